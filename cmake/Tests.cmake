@@ -1,0 +1,26 @@
+find_package(GTest REQUIRED)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
+add_executable(glimmets-tests ${test_sources})
+target_include_directories(glimmets-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(glimmets-tests PRIVATE GLIMMETS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_precompile_headers(glimmets-tests PRIVATE ${CMAKE_SOURCE_DIR}/src/Precompiled.h <gtest/gtest.h>)
+target_link_libraries(glimmets-tests PRIVATE
+    engine game device server packer launcher driver fmt::fmt GTest::gmock GTest::gtest_main)
+
+set(shard_count 8)
+math(EXPR last_shard "${shard_count} - 1")
+foreach(shard RANGE ${last_shard})
+    add_test(NAME unit-${shard} COMMAND glimmets-tests --gtest_brief=1)
+    set_tests_properties(unit-${shard} PROPERTIES TIMEOUT 1200
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shard_count};GTEST_SHARD_INDEX=${shard};SDL_VIDEODRIVER=offscreen")
+endforeach()
+
+file(GLOB play_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/play/*.play)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+foreach(script ${play_scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME play-${name} COMMAND glimmets-drive ${script} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+    set_tests_properties(play-${name} PROPERTIES TIMEOUT 1200)
+endforeach()
