@@ -11,6 +11,8 @@ include_directories(${CMAKE_SOURCE_DIR}/src)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # std::stable_sort of this standard library calls a function that the same library deprecates.
+    add_compile_options(-Wno-deprecated-declarations)
     add_link_options(-fuse-ld=lld)
 endif()
 

@@ -9,6 +9,8 @@ pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer glesv2 egl bullet freetype2 harfbuzz icu-uc icu-i18n pugixml libbson-1.0 libcurl openssl
     theoradec theoraenc ogg stb zlib)
 pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 stb)
+# Their feature macros would contradict the shared precompiled header.
+set_target_properties(PkgConfig::ENGINE PkgConfig::PACKER PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE Threads::Threads)
