@@ -39,11 +39,11 @@ SceneObject& Collider::OwningObject() const
 
 Bounds Collider::GetBounds() const
 {
-    const Shape& placed = WorldShape();
+    const ConvexShape& placed = WorldShape();
     return {placed.center, placed.extents * 2};
 }
 
-const Shape& Collider::WorldShape() const
+const ConvexShape& Collider::WorldShape() const
 {
     const Transform& transform = GetTransform();
     if (shapeVersion != transform.Version())
@@ -76,9 +76,10 @@ void SphereCollider::SetRadius(float value)
     ShapeChanged();
 }
 
-Shape SphereCollider::BuildShape(Vector3 worldCenter, const Quaternion&, Vector3 scale) const
+ConvexShape SphereCollider::BuildShape(Vector3 worldCenter, const Quaternion&, Vector3 scale) const
 {
-    return Shape::Sphere(worldCenter, radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
+    return ConvexShape::Sphere(worldCenter,
+                               radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
 }
 
 void BoxCollider::Describe(Type<BoxCollider>& type)
@@ -92,9 +93,9 @@ void BoxCollider::SetSize(Vector3 value)
     ShapeChanged();
 }
 
-Shape BoxCollider::BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const
+ConvexShape BoxCollider::BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const
 {
-    return Shape::Box(worldCenter, rotation, Vector3::Scale(size, scale) * 0.5f);
+    return ConvexShape::Box(worldCenter, rotation, Vector3::Scale(size, scale) * 0.5f);
 }
 
 void MeshCollider::Describe(Type<MeshCollider>& type)
@@ -108,12 +109,12 @@ void MeshCollider::SetPoints(std::vector<Vector3> value)
     ShapeChanged();
 }
 
-Shape MeshCollider::BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const
+ConvexShape MeshCollider::BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const
 {
     corners.clear();
     for (const Vector3 point : points)
         corners.push_back(rotation * Vector3::Scale(point, scale));
-    return Shape::Hull(worldCenter, corners);
+    return ConvexShape::Hull(worldCenter, corners);
 }
 
 } // namespace engine

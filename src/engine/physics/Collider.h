@@ -2,8 +2,8 @@
 // Rigidbody on its object or above it; without any it stands still.
 #pragma once
 
+#include "engine/physics/ConvexShape.h"
 #include "engine/physics/PhysicsMaterial.h"
-#include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
 namespace engine
@@ -29,7 +29,7 @@ public:
     // The axis-aligned box around it in the world.
     Bounds GetBounds() const;
     // Its shape in the world as of now.
-    const Shape& WorldShape() const;
+    const ConvexShape& WorldShape() const;
     // How often it has been switched off, which tells a touch from before that apart from one after.
     unsigned DisableCount() const { return disableCount; }
 
@@ -37,7 +37,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    virtual Shape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const = 0;
+    virtual ConvexShape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const = 0;
     void ShapeChanged() { shapeVersion.reset(); }
 
 private:
@@ -45,7 +45,7 @@ private:
     Handle<PhysicsMaterial> material;
     Vector3 center;
     unsigned disableCount = 0;
-    mutable Shape shape;
+    mutable ConvexShape shape;
     // The transform's version that `shape` was built for.
     mutable std::optional<std::uint32_t> shapeVersion;
 };
@@ -60,7 +60,7 @@ public:
     void SetRadius(float value);
 
 private:
-    Shape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
+    ConvexShape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
 
     float radius = 0.5f;
 };
@@ -74,7 +74,7 @@ public:
     void SetSize(Vector3 value);
 
 private:
-    Shape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
+    ConvexShape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
 
     Vector3 size{1, 1, 1};
 };
@@ -89,7 +89,7 @@ public:
     void SetPoints(std::vector<Vector3> value);
 
 private:
-    Shape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
+    ConvexShape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
 
     std::vector<Vector3> points;
     mutable std::vector<Vector3> corners;

@@ -32,12 +32,12 @@ enum class StartOverlap
 
 struct Cast
 {
-    Shape shape;
+    ConvexShape shape;
     Vector3 direction;
     float distance;
     StartOverlap startOverlap;
 
-    Cast(const Shape& shape, Vector3 direction, float maxDistance, StartOverlap startOverlap)
+    Cast(const ConvexShape& shape, Vector3 direction, float maxDistance, StartOverlap startOverlap)
         : shape(shape), direction(direction.Normalized()), distance(std::clamp(maxDistance, 0.0f, farthest)),
           startOverlap(startOverlap)
     {
@@ -45,7 +45,7 @@ struct Cast
 
     void CollectHits(LayerMask layers, Triggers triggers, std::vector<RaycastHit>& hits) const
     {
-        const Envelope reach = shape.Reach(direction * distance);
+        const AlignedBox reach = shape.Reach(direction * distance);
         for (Collider* collider : PhysicsWorld::Current().Colliders())
         {
             if (!Accepts(*collider, layers, triggers) || !reach.Meets(collider->WorldShape().Reach()))
@@ -57,7 +57,7 @@ struct Cast
 
     std::optional<RaycastHit> HitOn(Collider& collider) const
     {
-        const Shape& target = collider.WorldShape();
+        const ConvexShape& target = collider.WorldShape();
         if (startOverlap != StartOverlap::HitIfClosing && shape.Reach().Meets(target.Reach()) &&
             Separate(shape, target).distance < -overlapSlop)
         {
@@ -131,7 +131,8 @@ std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vect
                                               LayerMask layers, Triggers triggers)
 {
     std::vector<RaycastHit> hits;
-    Cast(Shape::Sphere(origin, radius), direction, maxDistance, StartOverlap::Skip).CollectHits(layers, triggers, hits);
+    Cast(ConvexShape::Sphere(origin, radius), direction, maxDistance, StartOverlap::Skip)
+        .CollectHits(layers, triggers, hits);
     if (hits.empty())
         return std::nullopt;
     return std::ranges::min(hits, {}, &RaycastHit::distance);
@@ -141,7 +142,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vec
                                                LayerMask layers, Triggers triggers)
 {
     std::vector<RaycastHit> hits;
-    Cast(Shape::Sphere(origin, radius), direction, maxDistance, StartOverlap::Report)
+    Cast(ConvexShape::Sphere(origin, radius), direction, maxDistance, StartOverlap::Report)
         .CollectHits(layers, triggers, hits);
     return NearestFirst(std::move(hits));
 }
@@ -164,8 +165,8 @@ std::vector<RaycastHit> Physics::SweepBodyAll(const Rigidbody& body, Vector3 dir
 
 std::vector<Handle<Collider>> Physics::OverlapSphere(Vector3 center, float radius, LayerMask layers, Triggers triggers)
 {
-    const Shape sphere = Shape::Sphere(center, radius);
-    const Envelope reach = sphere.Reach();
+    const ConvexShape sphere = ConvexShape::Sphere(center, radius);
+    const AlignedBox reach = sphere.Reach();
     std::vector<Handle<Collider>> found;
     for (Collider* collider : PhysicsWorld::Current().Colliders())
     {

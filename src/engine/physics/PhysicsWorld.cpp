@@ -23,15 +23,15 @@ PhysicsWorld& PhysicsWorld::Current()
 void PhysicsWorld::Remove(Collider& collider)
 {
     std::erase(colliders, &collider);
-    touches.Forget(collider);
+    contacts.Forget(collider);
 }
 
 void PhysicsWorld::Step(float seconds)
 {
     if (bodies.empty() && colliders.empty())
         return;
-    Simulation(*this, touches, seconds).Run();
-    touches.Report();
+    Simulation(*this, contacts, seconds).Run();
+    contacts.Report();
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 // Everything that physics remembers from one step to the next. The game goes through Physics.h instead.
 #pragma once
 
-#include "engine/physics/Touches.h"
+#include "engine/physics/Contacts.h"
 
 namespace engine
 {
@@ -28,7 +28,7 @@ public:
 private:
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
-    Touches touches;
+    Contacts contacts;
 };
 
 } // namespace engine

@@ -51,7 +51,7 @@ Vector3 Simulation::Piece::Yield(Vector3 direction) const
     return free.SqrMagnitude() < minFreedom ? Vector3{} : free / body->Mass();
 }
 
-Simulation::Simulation(const PhysicsWorld& world, Touches& touches, float step) : touches(touches), step(step)
+Simulation::Simulation(const PhysicsWorld& world, Contacts& contacts, float step) : contacts(contacts), step(step)
 {
     for (Rigidbody* body : world.Bodies())
     {
@@ -73,7 +73,7 @@ void Simulation::Run()
 {
     for (Mover& mover : movers)
         mover.body->Accelerate(step);
-    EndPartedTouches();
+    EndPartedContacts();
     for (int pass = 0; pass < maxOverlapPasses && ResolveOverlaps(); ++pass)
     {
     }
@@ -114,7 +114,7 @@ bool Simulation::ResolveOverlaps()
         const Separation gap = Separate(first.shape, second.shape);
         if (gap.distance >= -overlapSlop)
             return;
-        BeginTouch(first, second, gap);
+        BeginContact(first, second, gap);
         const Vector3 firstYield = first.Yield(gap.normal);
         const Vector3 secondYield = second.Yield(-gap.normal);
         const float give = (firstYield - secondYield).Magnitude();
@@ -152,14 +152,14 @@ float Simulation::AdvanceToNextImpact(float seconds)
     for (const Meeting& crossing : crossings)
     {
         if (crossing.impact.fraction <= fraction)
-            BeginTouch(*crossing.first, *crossing.second, crossing.impact);
+            BeginContact(*crossing.first, *crossing.second, crossing.impact);
     }
     for (Mover& mover : movers)
     {
         if (mover.impacts < maxImpactsPerStep)
             Move(mover, mover.body->Velocity() * (seconds * fraction));
     }
-    EndPartedTouches();
+    EndPartedContacts();
     if (bounce)
         Bounce(*bounce);
     return seconds * fraction;
@@ -184,7 +184,7 @@ void Simulation::Bounce(const Meeting& meeting)
     const Vector3 normal = meeting.impact.normal;
     Separation where = meeting.impact;
     where.point = Separate(first.shape, second.shape).point;
-    BeginTouch(first, second, where);
+    BeginContact(first, second, where);
 
     const float closing = Vector3::Dot(second.Velocity() - first.Velocity(), normal);
     const bool falls = (first.mover && first.body->UseGravity()) || (second.mover && second.body->UseGravity());
@@ -201,19 +201,19 @@ void Simulation::Bounce(const Meeting& meeting)
     }
 }
 
-void Simulation::BeginTouch(const Piece& first, const Piece& second, const Separation& where)
+void Simulation::BeginContact(const Piece& first, const Piece& second, const Separation& where)
 {
-    touches.Begin({first.collider, second.collider, first.isTrigger || second.isTrigger, where,
-                   first.Velocity() - second.Velocity()});
+    contacts.Begin({first.collider, second.collider, first.isTrigger || second.isTrigger, where,
+                    first.Velocity() - second.Velocity()});
 }
 
-void Simulation::EndPartedTouches()
+void Simulation::EndPartedContacts()
 {
-    touches.EndIf([&](const Touch& touch) {
-        const Piece& first = *std::ranges::find(pieces, touch.first, &Piece::collider);
-        const Piece& second = *std::ranges::find(pieces, touch.second, &Piece::collider);
-        return touch.isTrigger != (first.isTrigger || second.isTrigger) || !first.collidesWith.Contains(second.layer) ||
-               Separate(first.shape, second.shape).distance > partingGap;
+    contacts.EndIf([&](const Contact& contact) {
+        const Piece& first = *std::ranges::find(pieces, contact.first, &Piece::collider);
+        const Piece& second = *std::ranges::find(pieces, contact.second, &Piece::collider);
+        return contact.isTrigger != (first.isTrigger || second.isTrigger) ||
+               !first.collidesWith.Contains(second.layer) || Separate(first.shape, second.shape).distance > partingGap;
     });
 }
 

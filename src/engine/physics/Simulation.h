@@ -2,7 +2,7 @@
 // by the bounce formula, so nothing tunnels at any speed and a shot follows the path that sphere casts predict.
 #pragma once
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/ConvexShape.h"
 #include "engine/scene/Layers.h"
 
 namespace engine
@@ -11,12 +11,12 @@ namespace engine
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
-class Touches;
+class Contacts;
 
 class Simulation
 {
 public:
-    Simulation(const PhysicsWorld& world, Touches& touches, float step);
+    Simulation(const PhysicsWorld& world, Contacts& contacts, float step);
 
     void Run();
 
@@ -36,7 +36,7 @@ private:
         Collider* collider;
         const Rigidbody* body;
         Mover* mover;
-        Shape shape;
+        ConvexShape shape;
         int layer;
         LayerMask collidesWith;
         bool isTrigger;
@@ -63,14 +63,14 @@ private:
     float AdvanceToNextImpact(float seconds);
     void Move(Mover& mover, Vector3 offset);
     void Bounce(const Meeting& meeting);
-    void BeginTouch(const Piece& first, const Piece& second, const Separation& where);
-    void EndPartedTouches();
+    void BeginContact(const Piece& first, const Piece& second, const Separation& where);
+    void EndPartedContacts();
 
-    Touches& touches;
+    Contacts& contacts;
     float step;
     std::vector<Mover> movers;
     std::vector<Piece> pieces;
-    std::vector<Envelope> reaches;
+    std::vector<AlignedBox> reaches;
 };
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/physics/Shape.h"
+#include "engine/physics/ConvexShape.h"
 
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -38,10 +38,10 @@ Vector3 Abs(Vector3 v)
 class BulletShape final : public btConvexInternalShape
 {
 public:
-    explicit BulletShape(const Shape& shape) : shape(shape)
+    explicit BulletShape(const ConvexShape& shape) : shape(shape)
     {
         m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
-        m_collisionMargin = shape.kind == Shape::Kind::Box
+        m_collisionMargin = shape.kind == ConvexShape::Kind::Box
                                 ? std::min({boxRounding, shape.halfSize.x, shape.halfSize.y, shape.halfSize.z})
                                 : shape.radius;
     }
@@ -49,13 +49,13 @@ public:
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override
     {
         const Vector3 towards = FromBullet(direction);
-        if (shape.kind == Shape::Kind::Hull)
+        if (shape.kind == ConvexShape::Kind::Hull)
         {
             return ToBullet(
                 std::ranges::max(shape.corners, {}, [&](Vector3 corner) { return Vector3::Dot(corner, towards); }));
         }
         Vector3 corner;
-        for (int i = 0; i < 3 && shape.kind == Shape::Kind::Box; ++i)
+        for (int i = 0; i < 3 && shape.kind == ConvexShape::Kind::Box; ++i)
         {
             const Vector3 axis = shape.axes[i];
             corner += axis * std::copysign(shape.halfSize[i] - m_collisionMargin, Vector3::Dot(axis, towards));
@@ -71,13 +71,13 @@ public:
     }
 
     void calculateLocalInertia(btScalar, btVector3& inertia) const override { inertia.setZero(); }
-    const char* getName() const override { return "Shape"; }
+    const char* getName() const override { return "ConvexShape"; }
 
 private:
-    const Shape& shape;
+    const ConvexShape& shape;
 };
 
-Separation SeparateConvex(const Shape& first, const Shape& second)
+Separation SeparateConvex(const ConvexShape& first, const ConvexShape& second)
 {
     const BulletShape a(first);
     const BulletShape b(second);
@@ -95,7 +95,7 @@ Separation SeparateConvex(const Shape& first, const Shape& second)
 }
 
 // Balls against balls and boxes are nearly all that happens, and have closed forms that are exact and far quicker.
-Separation SeparateSpheres(const Shape& first, const Shape& second)
+Separation SeparateSpheres(const ConvexShape& first, const ConvexShape& second)
 {
     const Vector3 offset = first.center - second.center;
     const float length = offset.Magnitude();
@@ -103,7 +103,7 @@ Separation SeparateSpheres(const Shape& first, const Shape& second)
     return {length - first.radius - second.radius, normal, second.center + normal * second.radius};
 }
 
-Separation SeparateSphereFromBox(const Shape& sphere, const Shape& box)
+Separation SeparateSphereFromBox(const ConvexShape& sphere, const ConvexShape& box)
 {
     const Vector3 offset = sphere.center - box.center;
     Vector3 outside;
@@ -131,39 +131,39 @@ Separation SeparateSphereFromBox(const Shape& sphere, const Shape& box)
 
 } // namespace
 
-Shape Shape::Sphere(Vector3 center, float radius)
+ConvexShape ConvexShape::Sphere(Vector3 center, float radius)
 {
     return {.kind = Kind::Sphere, .center = center, .extents = {radius, radius, radius}, .radius = radius};
 }
 
-Shape Shape::Box(Vector3 center, const Quaternion& rotation, Vector3 halfSize)
+ConvexShape ConvexShape::Box(Vector3 center, const Quaternion& rotation, Vector3 halfSize)
 {
-    Shape box{.kind = Kind::Box, .center = center, .halfSize = Abs(halfSize)};
+    ConvexShape box{.kind = Kind::Box, .center = center, .halfSize = Abs(halfSize)};
     box.axes = {rotation * Vector3{1, 0, 0}, rotation * Vector3{0, 1, 0}, rotation * Vector3{0, 0, 1}};
     for (int i = 0; i < 3; ++i)
         box.extents += Abs(box.axes[i]) * box.halfSize[i];
     return box;
 }
 
-Shape Shape::Hull(Vector3 center, std::span<const Vector3> corners)
+ConvexShape ConvexShape::Hull(Vector3 center, std::span<const Vector3> corners)
 {
     if (corners.empty())
         return Sphere(center, 0);
-    Shape hull{.kind = Kind::Hull, .center = center, .corners = corners};
+    ConvexShape hull{.kind = Kind::Hull, .center = center, .corners = corners};
     for (const Vector3 corner : corners)
         hull.extents = Vector3::Max(hull.extents, Abs(corner));
     return hull;
 }
 
-Envelope Shape::Reach(Vector3 motion) const
+AlignedBox ConvexShape::Reach(Vector3 motion) const
 {
-    const Envelope start = Reach();
+    const AlignedBox start = Reach();
     return {start.min + Vector3::Min(motion, {}), start.max + Vector3::Max(motion, {})};
 }
 
-Separation Separate(const Shape& first, const Shape& second)
+Separation Separate(const ConvexShape& first, const ConvexShape& second)
 {
-    using enum Shape::Kind;
+    using enum ConvexShape::Kind;
     if (first.kind == Sphere && second.kind == Sphere)
         return SeparateSpheres(first, second);
     if (first.kind == Sphere && second.kind == Box)
@@ -178,12 +178,12 @@ Separation Separate(const Shape& first, const Shape& second)
 
 // The distance between two convex shapes is a convex function of the motion, so Newton's method closes in on the
 // first touch from before it and never steps through anything.
-std::optional<Impact> Sweep(Shape moving, Vector3 motion, const Shape& fixed)
+std::optional<Impact> Sweep(ConvexShape moving, Vector3 motion, const ConvexShape& fixed)
 {
     const Vector3 start = moving.center;
     const float minClosing = motion.Magnitude() * grazingSlope;
     const bool isRayAtHull =
-        moving.kind == Shape::Kind::Sphere && moving.radius == 0 && fixed.kind == Shape::Kind::Hull;
+        moving.kind == ConvexShape::Kind::Sphere && moving.radius == 0 && fixed.kind == ConvexShape::Kind::Hull;
     Separation gap = Separate(moving, fixed);
     float fraction = 0;
     for (int i = 0;; ++i)

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/ConvexShape.h"
 
 namespace engine
 {
 
 class Collider;
 
-struct Touch
+struct Contact
 {
     Collider* first = nullptr;
     Collider* second = nullptr;
@@ -19,12 +19,12 @@ struct Touch
     Vector3 approach;
 };
 
-class Touches
+class Contacts
 {
 public:
     // Does nothing for a pair that is touching already.
-    void Begin(const Touch& touch);
-    void EndIf(const std::function<bool(const Touch&)>& hasEnded);
+    void Begin(const Contact& contact);
+    void EndIf(const std::function<bool(const Contact&)>& hasEnded);
     // Drops a collider's touches without an end.
     void Forget(const Collider& collider);
     // Tells the listeners, in the order in which things happened.
@@ -42,17 +42,17 @@ private:
 
     struct Notice
     {
-        Touch touch;
+        Contact contact;
         bool isBeginning;
         Side first;
         Side second;
     };
 
     bool Contains(const Collider& first, const Collider& second) const;
-    void Queue(const Touch& touch, bool isBeginning);
+    void Queue(const Contact& contact, bool isBeginning);
     static void Tell(const Notice& notice, const Side& receiver, const Side& other, float sign);
 
-    std::vector<Touch> current;
+    std::vector<Contact> current;
     std::vector<Notice> pending;
 };
 

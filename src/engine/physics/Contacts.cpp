@@ -1,4 +1,4 @@
-#include "engine/physics/Touches.h"
+#include "engine/physics/Contacts.h"
 
 #include "engine/core/Errors.h"
 #include "engine/physics/Collider.h"
@@ -21,48 +21,52 @@ std::vector<Handle<Component>> AudienceOf(const Collider& collider)
 
 } // namespace
 
-bool Touches::Side::IsCurrent() const
+bool Contacts::Side::IsCurrent() const
 {
     return collider && collider->DisableCount() == disableCount;
 }
 
-bool Touches::Contains(const Collider& first, const Collider& second) const
+bool Contacts::Contains(const Collider& first, const Collider& second) const
 {
-    return std::ranges::any_of(current, [&](const Touch& touch) {
-        return (touch.first == &first && touch.second == &second) || (touch.first == &second && touch.second == &first);
+    return std::ranges::any_of(current, [&](const Contact& contact) {
+        return (contact.first == &first && contact.second == &second) ||
+               (contact.first == &second && contact.second == &first);
     });
 }
 
-void Touches::Begin(const Touch& touch)
+void Contacts::Begin(const Contact& contact)
 {
-    if (Contains(*touch.first, *touch.second))
+    if (Contains(*contact.first, *contact.second))
         return;
-    current.push_back(touch);
-    Queue(touch, true);
+    current.push_back(contact);
+    Queue(contact, true);
 }
 
-void Touches::EndIf(const std::function<bool(const Touch&)>& hasEnded)
+void Contacts::EndIf(const std::function<bool(const Contact&)>& hasEnded)
 {
-    std::erase_if(current, [&](const Touch& touch) {
-        if (!hasEnded(touch))
+    std::erase_if(current, [&](const Contact& contact) {
+        if (!hasEnded(contact))
             return false;
-        Queue(touch, false);
+        Queue(contact, false);
         return true;
     });
 }
 
-void Touches::Forget(const Collider& collider)
+void Contacts::Forget(const Collider& collider)
 {
-    std::erase_if(current, [&](const Touch& touch) { return touch.first == &collider || touch.second == &collider; });
+    std::erase_if(current,
+                  [&](const Contact& contact) { return contact.first == &collider || contact.second == &collider; });
 }
 
-void Touches::Queue(const Touch& touch, bool isBeginning)
+void Contacts::Queue(const Contact& contact, bool isBeginning)
 {
-    pending.push_back(
-        {touch, isBeginning, {touch.first, touch.first->DisableCount()}, {touch.second, touch.second->DisableCount()}});
+    pending.push_back({contact,
+                       isBeginning,
+                       {contact.first, contact.first->DisableCount()},
+                       {contact.second, contact.second->DisableCount()}});
 }
 
-void Touches::Report()
+void Contacts::Report()
 {
     for (const Notice& notice : std::exchange(pending, {}))
     {
@@ -74,20 +78,20 @@ void Touches::Report()
     }
 }
 
-void Touches::Tell(const Notice& notice, const Side& receiver, const Side& other, float sign)
+void Contacts::Tell(const Notice& notice, const Side& receiver, const Side& other, float sign)
 {
     if (!receiver.IsCurrent() || !other.collider)
         return;
-    const Touch& touch = notice.touch;
-    const Collision collision{other.collider,    other.collider->AttachedRigidbody(), &other.collider->OwningObject(),
-                              touch.where.point, touch.where.normal * sign,           touch.approach * -sign};
+    const Contact& contact = notice.contact;
+    const Collision collision{other.collider,      other.collider->AttachedRigidbody(), &other.collider->OwningObject(),
+                              contact.where.point, contact.where.normal * sign,         contact.approach * -sign};
     for (const Handle<Component>& component : AudienceOf(*receiver.collider))
     {
         auto* listener = dynamic_cast<ContactListener*>(component.Get());
         if (!listener || !other.collider)
             continue;
         Guarded([&] {
-            if (touch.isTrigger)
+            if (contact.isTrigger)
                 notice.isBeginning ? listener->OnTriggerEnter(*other.collider)
                                    : listener->OnTriggerExit(*other.collider);
             else

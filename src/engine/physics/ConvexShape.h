@@ -11,19 +11,19 @@ namespace engine
 constexpr float overlapSlop = 5e-4f;
 
 // An axis-aligned box around a shape or its path, for ruling pairs out cheaply.
-struct Envelope
+struct AlignedBox
 {
     Vector3 min;
     Vector3 max;
 
-    bool Meets(const Envelope& other) const
+    bool Meets(const AlignedBox& other) const
     {
         return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
                min.y <= other.max.y && max.y >= other.min.y;
     }
 };
 
-struct Shape
+struct ConvexShape
 {
     enum class Kind
     {
@@ -32,19 +32,19 @@ struct Shape
         Hull
     };
 
-    static Shape Sphere(Vector3 center, float radius);
-    static Shape Box(Vector3 center, const Quaternion& rotation, Vector3 halfSize);
+    static ConvexShape Sphere(Vector3 center, float radius);
+    static ConvexShape Box(Vector3 center, const Quaternion& rotation, Vector3 halfSize);
     // The convex hull of `corners`, which are in world directions from `center` and must outlive the shape.
-    static Shape Hull(Vector3 center, std::span<const Vector3> corners);
+    static ConvexShape Hull(Vector3 center, std::span<const Vector3> corners);
 
     // Everything that the shape covers, and a little more.
-    Envelope Reach() const
+    AlignedBox Reach() const
     {
         const Vector3 padded = extents + Vector3{0.01f, 0.01f, 0.01f};
         return {center - padded, center + padded};
     }
     // The same along the whole of `motion`.
-    Envelope Reach(Vector3 motion) const;
+    AlignedBox Reach(Vector3 motion) const;
 
     Kind kind = Kind::Sphere;
     Vector3 center;
@@ -72,9 +72,9 @@ struct Impact : Separation
     float fraction = 0;
 };
 
-Separation Separate(const Shape& first, const Shape& second);
+Separation Separate(const ConvexShape& first, const ConvexShape& second);
 
 // Where `moving` first touches `fixed` while closing in on it. Shapes that touch but are parting have no impact.
-std::optional<Impact> Sweep(Shape moving, Vector3 motion, const Shape& fixed);
+std::optional<Impact> Sweep(ConvexShape moving, Vector3 motion, const ConvexShape& fixed);
 
 } // namespace engine
