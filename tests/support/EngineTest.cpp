@@ -1,7 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/ThreadPool.h"
+#include "engine/net/BackgroundWork.h"
+#include "engine/platform/Platform.h"
 
 namespace engine
 {
@@ -11,6 +12,7 @@ EngineTest::EngineTest()
     std::string pattern = std::filesystem::temp_directory_path() / "glimmets-test-XXXXXX";
     tempFolder = &Require(mkdtemp(pattern.data()), "temporary folder");
     FrameLoop::Reset();
+    Platform::SetDataFolder(tempFolder);
     Random::Seed(1);
     listener.emplace([this](LogLevel level, const std::string& message) { OnLogged(level, message); });
 }
@@ -48,7 +50,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
     {
         if (frames <= 0)
             return false;
-        ThreadPool::WaitUntilIdle();
+        BackgroundWork::WaitUntilIdle();
         Step();
     }
     return true;

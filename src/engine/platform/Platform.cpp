@@ -1,0 +1,108 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Version.h"
+
+#include <SDL.h>
+
+namespace engine::Platform
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::mutex dataFolderMutex;
+fs::path chosenDataFolder;
+std::function<void(const std::string&)> urlOpener;
+// Stands in for the system's clipboard while there is no window.
+std::string ownClipboard;
+
+fs::path DefaultDataFolder()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+        return fs::path(dataHome) / "glimmets";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/glimmets";
+}
+
+bool HasDesktop()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
+
+} // namespace
+
+fs::path DataFolder()
+{
+    const std::lock_guard lock(dataFolderMutex);
+    return chosenDataFolder.empty() ? DefaultDataFolder() : chosenDataFolder;
+}
+
+void SetDataFolder(fs::path folder)
+{
+    const std::lock_guard lock(dataFolderMutex);
+    chosenDataFolder = folder.empty() ? folder : fs::absolute(folder);
+}
+
+std::int64_t FreeStorage()
+{
+    for (fs::path folder = fs::absolute(DataFolder());; folder = folder.parent_path())
+    {
+        std::error_code error;
+        const fs::space_info space = fs::space(folder, error);
+        if (!error)
+            return static_cast<std::int64_t>(space.available);
+        if (!folder.has_relative_path())
+            return 0;
+    }
+}
+
+fs::path ProgramFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::string VersionName()
+{
+    return fmt::format("{}.{}.{}", Version::Major, Version::Minor, Version::Patch);
+}
+
+int VersionCode()
+{
+    return Version::Major * 10000 + Version::Minor * 100 + Version::Patch;
+}
+
+std::string ClipboardText()
+{
+    if (!HasDesktop())
+        return ownClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboardText(const std::string& text)
+{
+    ownClipboard = text;
+    if (HasDesktop())
+        SDL_SetClipboardText(text.c_str());
+}
+
+void OpenUrl(const std::string& url)
+{
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
+        Log::Warning(fmt::format("Not opening '{}': it is neither a web nor a mail link", url));
+    else if (urlOpener)
+        urlOpener(url);
+    else if (!HasDesktop())
+        Log::Info(fmt::format("Not opening '{}': there is no desktop", url));
+    else if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning(fmt::format("Cannot open '{}': {}", url, SDL_GetError()));
+}
+
+void SetUrlOpener(std::function<void(const std::string&)> opener)
+{
+    urlOpener = std::move(opener);
+}
+
+} // namespace engine::Platform
