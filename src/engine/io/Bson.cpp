@@ -65,7 +65,8 @@ private:
     {
         // The library refuses a null pointer even for no bytes.
         const std::uint8_t none = 0;
-        return bson_append_binary(bson.get(), key, keyLength, BSON_SUBTYPE_BINARY, bytes.empty() ? &none : bytes.data(),
+        bson_t* const to = bson.get();
+        return bson_append_binary(to, key, keyLength, BSON_SUBTYPE_BINARY, bytes.empty() ? &none : bytes.data(),
                                   static_cast<std::uint32_t>(bytes.size()));
     }
 
