@@ -1,0 +1,104 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/core/Errors.h"
+#include "engine/io/Binary.h"
+
+namespace engine
+{
+namespace
+{
+
+template <class T>
+void WriteArray(BinaryWriter& writer, const std::vector<T>& values)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    writer.WriteInt32(static_cast<std::int32_t>(values.size()));
+    writer.WriteBytes({reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)});
+}
+
+template <class T>
+std::vector<T> ReadArray(BinaryReader& reader)
+{
+    const auto count = static_cast<std::uint32_t>(reader.ReadInt32());
+    const ByteView bytes = reader.ReadBytes(count * sizeof(T));
+    std::vector<T> values(count);
+    std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(values.data()));
+    return values;
+}
+
+void Include(std::optional<Bounds>& bounds, const Bounds& more)
+{
+    if (bounds)
+        bounds->Encapsulate(more);
+    else
+        bounds = more;
+}
+
+Bounds Placed(const Bounds& bounds, const Matrix4& matrix)
+{
+    Vector3 size;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            size[row] += std::abs(matrix.At(row, column)) * bounds.size[column];
+    return {matrix.MultiplyPoint(bounds.center), size};
+}
+
+} // namespace
+
+Bytes Mesh::Geometry::Pack() const
+{
+    BinaryWriter writer;
+    WriteArray(writer, vertices);
+    WriteArray(writer, indices);
+    for (const std::string& bone : bones)
+        writer.WriteString(bone);
+    return writer.TakeBuffer();
+}
+
+Mesh::Geometry Mesh::Geometry::Unpack(ByteView packed)
+{
+    BinaryReader reader(packed);
+    Geometry geometry;
+    geometry.vertices = ReadArray<Vertex>(reader);
+    geometry.indices = ReadArray<std::uint32_t>(reader);
+    while (!reader.AtEnd())
+        geometry.bones.push_back(reader.ReadString());
+    return geometry;
+}
+
+Mesh::Mesh(Geometry geometry)
+{
+    SetGeometry(std::move(geometry));
+}
+
+void Mesh::SetGeometry(Geometry value)
+{
+    if (value.bones.size() > maxBones)
+        throw ArgumentError(fmt::format("Mesh '{}' has more than {} bones", Name(), maxBones));
+    if (std::ranges::any_of(value.indices, [&](std::uint32_t index) { return index >= value.vertices.size(); }))
+        throw ArgumentError(fmt::format("Mesh '{}' has an index beyond its vertices", Name()));
+
+    std::vector<std::optional<Bounds>> bounds(std::max<std::size_t>(value.bones.size(), 1));
+    for (const Vertex& vertex : value.vertices)
+    {
+        if (vertex.bone >= bounds.size())
+            throw ArgumentError(fmt::format("Mesh '{}' has a vertex on a bone that it lacks", Name()));
+        Include(bounds[vertex.bone], {vertex.position, {}});
+    }
+    boneBounds = std::move(bounds);
+    geometry = std::move(value);
+    device.outdated = true;
+}
+
+Bounds Mesh::PlacedBounds(std::span<const Matrix4> matrices) const
+{
+    if (matrices.size() != MatrixCount())
+        throw ArgumentError(fmt::format("Mesh '{}' needs {} matrices", Name(), MatrixCount()));
+    std::optional<Bounds> total;
+    for (std::size_t bone = 0; bone < matrices.size(); ++bone)
+        if (boneBounds[bone])
+            Include(total, Placed(*boneBounds[bone], matrices[bone]));
+    return total.value_or(Bounds{matrices[0].Column(3), {}});
+}
+
+} // namespace engine
