@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -100,7 +101,17 @@ ConvexShape BoxCollider::BuildShape(Vector3 worldCenter, const Quaternion& rotat
 
 void MeshCollider::Describe(Type<MeshCollider>& type)
 {
+    type.Property("mesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
     type.Property("points", &MeshCollider::Points, &MeshCollider::SetPoints);
+}
+
+void MeshCollider::SetSharedMesh(Handle<Mesh> value)
+{
+    mesh = value;
+    std::vector<Vector3> positions;
+    if (mesh)
+        std::ranges::transform(mesh->Vertices(), std::back_inserter(positions), &Vertex::position);
+    SetPoints(std::move(positions));
 }
 
 void MeshCollider::SetPoints(std::vector<Vector3> value)

@@ -9,6 +9,7 @@
 namespace engine
 {
 
+class Mesh;
 class Rigidbody;
 
 class Collider : public Component
@@ -79,18 +80,22 @@ private:
     Vector3 size{1, 1, 1};
 };
 
-// The convex hull of some points, such as a mesh's vertices.
+// The convex hull of a mesh's vertices, or of some points.
 class MeshCollider : public Collider
 {
 public:
     static void Describe(Type<MeshCollider>& type);
 
+    // Takes the mesh's vertices as they are now.
+    void SetSharedMesh(Handle<Mesh> value);
+    Handle<Mesh> SharedMesh() const { return mesh; }
     const std::vector<Vector3>& Points() const { return points; }
     void SetPoints(std::vector<Vector3> value);
 
 private:
     ConvexShape BuildShape(Vector3 worldCenter, const Quaternion& rotation, Vector3 scale) const override;
 
+    Handle<Mesh> mesh;
     std::vector<Vector3> points;
     mutable std::vector<Vector3> corners;
 };

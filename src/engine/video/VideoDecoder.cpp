@@ -1,6 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/Image.h"
 
 #include <theora/theoradec.h>
 
@@ -131,7 +132,7 @@ bool VideoDecoder::NextFrame()
     return true;
 }
 
-std::vector<std::uint8_t> VideoDecoder::Pixels() const
+void VideoDecoder::CopyPicture(Image& image) const
 {
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(streams->decoder, planes);
@@ -141,8 +142,7 @@ std::vector<std::uint8_t> VideoDecoder::Pixels() const
     const int top = static_cast<int>(streams->info.pic_y);
     const int right = left + Width();
 
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Width()) * Height() * 4);
-    auto out = pixels.begin();
+    auto out = image.Pixels().begin();
     for (int y = top; y < top + Height(); ++y)
     {
         const unsigned char* lumaRow = planes[0].data + y * planes[0].stride;
@@ -154,13 +154,10 @@ std::vector<std::uint8_t> VideoDecoder::Pixels() const
             const int luma = 298 * (lumaRow[x] - 16);
             const int blue = blueRow[x >> chromaShiftX] - 128;
             const int red = redRow[x >> chromaShiftX] - 128;
-            *out++ = ToChannel(luma + 409 * red);
-            *out++ = ToChannel(luma - 100 * blue - 208 * red);
-            *out++ = ToChannel(luma + 516 * blue);
-            *out++ = 255;
+            *out++ = {ToChannel(luma + 409 * red), ToChannel(luma - 100 * blue - 208 * red),
+                      ToChannel(luma + 516 * blue)};
         }
     }
-    return pixels;
 }
 
 } // namespace engine

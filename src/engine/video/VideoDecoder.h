@@ -1,13 +1,13 @@
 // Reads the pictures of an Ogg Theora file in order. Other streams in the file, such as sound, are passed over.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine
 {
+
+class Image;
 
 class VideoDecoder
 {
@@ -22,8 +22,8 @@ public:
 
     // False at the end of the file.
     bool NextFrame();
-    // The current frame as RGBA, top row first.
-    std::vector<std::uint8_t> Pixels() const;
+    // Writes the current frame into an image of the video's size.
+    void CopyPicture(Image& image) const;
 
 private:
     struct Streams;
