@@ -106,8 +106,8 @@ std::string SoundStudio::Encode(const Samples& samples) const
 Samples SoundStudio::RunSox(const std::string& input, int channels, const std::string& effects) const
 {
     // -R makes noise and stream numbers the same on every run.
-    Run(fmt::format("sox -R {} {} {}", input, RawFile("output", channels), effects));
-    const std::string bytes = Files::ReadText(folder / "output");
+    Run(fmt::format("sox -R {} {} {}", input, RawFile("out.raw", channels), effects));
+    const std::string bytes = Files::ReadText(folder / "out.raw");
     Samples samples{channels, std::vector<float>(bytes.size() / sizeof(float))};
     std::ranges::copy_n(bytes.begin(), samples.values.size() * sizeof(float),
                         reinterpret_cast<char*>(samples.values.data()));
@@ -116,10 +116,10 @@ Samples SoundStudio::RunSox(const std::string& input, int channels, const std::s
 
 std::string SoundStudio::Store(const Samples& samples) const
 {
-    Files::Delete(folder / "input");
-    Files::Append(folder / "input",
+    Files::Delete(folder / "in.raw");
+    Files::Append(folder / "in.raw",
                   {reinterpret_cast<const char*>(samples.values.data()), samples.values.size() * sizeof(float)});
-    return RawFile("input", samples.channels);
+    return RawFile("in.raw", samples.channels);
 }
 
 std::string SoundStudio::Run(const std::string& command) const
