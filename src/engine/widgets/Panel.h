@@ -1,0 +1,27 @@
+// A layer of the interface: it orders, fades and optionally clips everything below it.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine
+{
+
+class Panel : public Component
+{
+public:
+    static void Describe(Type<Panel>& type);
+
+    /// The clipped area in the panel's own space.
+    Rect ClipRect() const;
+
+    /// Added to the depth of the panels above. It outranks any widget's depth.
+    int depth = 0;
+    float alpha = 1;
+    bool clips = false;
+    Vector2 clipCenter;
+    Vector2 clipSize;
+    /// Keeps the clip as large as the nearest widget above.
+    bool clipFollowsParent = true;
+};
+
+} // namespace engine

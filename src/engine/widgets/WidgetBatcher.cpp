@@ -1,0 +1,108 @@
+#include "engine/widgets/WidgetBatcher.h"
+
+#include "engine/render/Material.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/ModelWidget.h"
+
+namespace engine
+{
+namespace
+{
+// Below zero, so that loose effects on the interface's layer are drawn over it.
+constexpr int FirstOrder = -1'000'000;
+// Leaves room for the sorting orders of the renderers inside a model widget.
+constexpr int OrderStep = 100;
+constexpr float FaintestAlpha = 0.004f;
+
+Rect ExtentOf(const std::vector<WidgetVertex>& vertices)
+{
+    Rect extent = RectAround(vertices.front().position, {});
+    for (const WidgetVertex& vertex : vertices)
+        extent = Enclose(extent, RectAround(vertex.position, {}));
+    return extent;
+}
+
+bool IsClippedAway(const ShownItem& item, const Rect& pixels)
+{
+    return item.clip && !item.clip->Overlaps(pixels);
+}
+} // namespace
+
+WidgetBatcher::WidgetBatcher(const InterfaceRoot& root)
+{
+    geometry.pixelsPerUnit = root.PixelsPerUnit();
+    for (const ShownItem& item : ShownItems(root))
+    {
+        if (auto* model = dynamic_cast<ModelWidget*>(item.widget))
+            AddModel(item, *model);
+        else if (item.widget && item.alpha > FaintestAlpha)
+            Add(item);
+    }
+}
+
+void WidgetBatcher::Submit(DrawList& list) const
+{
+    for (const Batch& batch : batches)
+    {
+        list.place = batch.place;
+        if (!batch.corners.empty())
+            list.AddQuads(batch.style, batch.corners);
+    }
+}
+
+void WidgetBatcher::Add(const ShownItem& item)
+{
+    geometry.vertices.clear();
+    item.widget->Fill(geometry);
+    if (geometry.vertices.empty() || item.widget->Alpha() < FaintestAlpha)
+        return;
+    const Transform& transform = item.object->GetTransform();
+    const Rect pixels = item.root->ToScreen(ExtentOf(geometry.vertices), transform);
+    if (IsClippedAway(item, pixels))
+        return;
+
+    const DrawStyle style{.material = item.widget->GetMaterial().Get(), .texture = item.widget->MainTexture().Get()};
+    Batch& batch = BatchFor(style, item.clip, item.Clipped(pixels));
+    batch.covered.push_back(item.Clipped(pixels));
+    for (const WidgetVertex& vertex : geometry.vertices)
+        batch.corners.push_back({transform.TransformPoint(Vector3::FromXY(vertex.position)), vertex.uv,
+                                 vertex.color.WithAlpha(vertex.color.a * item.alpha)});
+}
+
+void WidgetBatcher::AddModel(const ShownItem& item, ModelWidget& model)
+{
+    const Rect pixels = item.root->ToScreen(model.LocalRect(), model.GetTransform());
+    const float alpha = item.alpha * model.Alpha();
+    if (IsClippedAway(item, pixels) || alpha < FaintestAlpha)
+        return model.SetPlace(std::nullopt);
+
+    Batch& batch = NewBatch(item.clip);
+    batch.isModel = true;
+    batch.covered.push_back(pixels);
+    batch.place.tint = model.GetColor().WithAlpha(alpha);
+    model.SetPlace(batch.place);
+}
+
+WidgetBatcher::Batch& WidgetBatcher::BatchFor(const DrawStyle& style, const std::optional<Rect>& clip,
+                                              const Rect& pixels)
+{
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch)
+    {
+        if (!batch->isModel && batch->style.texture == style.texture && batch->style.material == style.material &&
+            batch->place.clip == clip)
+            return *batch;
+        if (std::ranges::any_of(batch->covered, [&](const Rect& other) { return other.Overlaps(pixels); }))
+            break;
+    }
+    Batch& batch = NewBatch(clip);
+    batch.style = style;
+    return batch;
+}
+
+WidgetBatcher::Batch& WidgetBatcher::NewBatch(const std::optional<Rect>& clip)
+{
+    const int order = FirstOrder + int(batches.size()) * OrderStep;
+    return batches.emplace_back(Batch{.place = {.order = order, .clip = clip}});
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/text/Label.h"
+#include "support/InterfaceTest.h"
+
+namespace engine
+{
+using WidgetLayout = InterfaceTest;
+
+TEST_F(WidgetLayout, TallScreensKeepTheWidthAndWideOnesTheHeight)
+{
+    Screen::SetSize(1080, 1920);
+    EXPECT_EQ(root->Size().y, 1137);
+    Screen::SetSize(768, 1024);
+    EXPECT_NEAR(root->Size().x, 801, 0.01);
+    EXPECT_EQ(root->Size().y, 1068);
+}
+
+TEST_F(WidgetLayout, StacksShareRoomSkipInactiveChildrenAndFitTheirContent)
+{
+    Show(R"({"name":"Bar","components":{"Widget":{"anchor":"FillTop","margin":20},
+                                         "Stack":{"direction":"Row","spacing":10,"padding":5}},
+             "children":[{"name":"Icon","components":{"Widget":{"size":[80,60]}}},
+                         {"name":"Off","active":false,"components":{"Widget":{"size":300}}},
+                         {"name":"Rest","components":{"Widget":{"grow":1}}},
+                         {"name":"Badge","components":{"Widget":{"size":10,"anchor":"TopRight"}}}]})");
+    EXPECT_EQ(RectOf("Bar"), (Rect{-300, 444, 600, 70}));
+    EXPECT_EQ(RectOf("Icon"), (Rect{-295, 449, 80, 60}));
+    EXPECT_EQ(RectOf("Rest"), (Rect{-205, 449, 500, 60}));
+    EXPECT_EQ(RectOf("Badge"), (Rect{290, 504, 10, 10}));
+
+    The<Transform>("Icon")->SetLocalPosition({1, 2, 0});
+    Step();
+    EXPECT_EQ(The<Transform>("Icon")->LocalPosition(), (Vector3{1, 2, 0})) << "the layout fights an animation";
+}
+
+TEST_F(WidgetLayout, LabelsWrapThenShrinkThenOverflow)
+{
+    Show(R"({"name":"Text","components":{"Label":{"size":[200,0],"text":"The quick brown fox jumps over it"}}})");
+    const auto label = The<Label>("Text");
+    EXPECT_GT(label->Height(), 90);
+    EXPECT_LE(label->PrintedSize().x, 200);
+
+    label->SetHeight(50);
+    EXPECT_LT(label->PrintedSize().y, 56);
+    EXPECT_FALSE(label->Overflows());
+    label->SetHeight(20);
+    EXPECT_TRUE(label->Overflows());
+}
+
+TEST_F(WidgetLayout, MarkupIsReadOnlyWhereAskedFor)
+{
+    const auto glyphs = [](bool markup) { return ShapedText("a[FF0000]b[-]c", markup).Wrap(20, 999).lines[0].glyphs; };
+    EXPECT_EQ(glyphs(false).size(), 14u);
+    ASSERT_EQ(glyphs(true).size(), 3u);
+    EXPECT_EQ(glyphs(true)[1].color, Color::red);
+    EXPECT_EQ(glyphs(true)[2].color, std::nullopt);
+    for (const ShapedGlyph& glyph : Font::Default().Shape(U"aЖ漢"))
+        EXPECT_NE(glyph.id.index, 0);
+}
+
+TEST_F(WidgetLayout, AlternatingFramesAndTextsDrawInTwoCalls)
+{
+    Atlas::Shared().Add("Frame", {.uv = {0, 0, 1, 1}, .size = {40, 40}, .border = {10, 10, 10, 10}});
+    const auto camera = Spawn<Camera>();
+    camera->orthographic = true;
+    camera->nearClipPlane = -1;
+    for (int row = 0; row < 5; ++row)
+        Show(fmt::format(R"({{"name":"Row","position":[0,{},0],
+                              "components":{{"SpriteWidget":{{"sprite":"Frame","size":[200,60]}}}},
+                              "children":[{{"name":"Text","components":{{"Label":{{"text":"Hello"}}}}}}]}})",
+                         row * 80));
+    EXPECT_EQ(Graphics::CountDrawCalls().drawCalls, 2);
+}
+
+} // namespace engine
