@@ -166,11 +166,7 @@ void ScrollView::Scroll(float wheelDelta)
 void ScrollView::LateUpdate()
 {
     if (!std::exchange(settled, true))
-    {
-        Layout::Update(GetObject());
-        if (restrictWithinPanel)
-            RestrictWithinBounds(true);
-    }
+        Settle();
     if (dragging)
         momentum = Vector2::Lerp(momentum, draggedThisFrame, 0.5f);
     else if (spring)
@@ -187,6 +183,18 @@ void ScrollView::OnDisable()
 {
     Stop();
     dragging = settled = false;
+}
+
+// A view that has just appeared shows its start, unless code has already moved it.
+void ScrollView::Settle()
+{
+    Layout::Update(GetObject());
+    if (!restrictWithinPanel || spring)
+        return;
+    if (GetPanel()->clipCenter == Vector2::zero)
+        ResetPosition();
+    else
+        RestrictWithinBounds(true);
 }
 
 bool ScrollView::HasContent() const

@@ -83,6 +83,7 @@ private:
         float strength = 0;
     };
 
+    void Settle();
     bool HasContent() const;
     /// The move that would bring the content back within its ends.
     Vector2 Overshoot() const;
