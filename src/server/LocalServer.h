@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/Server.h"
+
+namespace server
+{
+
+/// The server that the game runs inside its own process, on loopback and a free port.
+class LocalServer : public Server
+{
+public:
+    /// `content` is the packer's output folder; `profile` names the prepared account that a new player starts as.
+    LocalServer(std::filesystem::path dataFolder, std::filesystem::path content, std::string profile = {})
+        : Server({.dataFolder = std::move(dataFolder), .content = std::move(content), .profile = std::move(profile)})
+    {
+    }
+};
+
+} // namespace server

@@ -1,0 +1,139 @@
+#include "server/Server.h"
+
+#include "engine/core/Errors.h"
+#include "server/core/GameApi.h"
+
+namespace server
+{
+namespace
+{
+
+/// The route of exactly this path, else that of the longest folder above it.
+const Route::Handler& FindRoute(const std::string& path)
+{
+    const Route::Handler* best = nullptr;
+    for (const auto& [name, handler] : Route::All())
+    {
+        if (name == path || (name.ends_with('/') && path.starts_with(name)))
+            best = &handler;
+    }
+    if (!best)
+        throw Refusal("NotFound", "Nothing is served at this address", Refusal::NotFound);
+    return *best;
+}
+
+/// Gives each call of a socket's handler a transaction of its own.
+class TransactedHandler : public SocketHandler
+{
+public:
+    TransactedHandler(Server& server, std::unique_ptr<SocketHandler> handler)
+        : server(server), handler(std::move(handler))
+    {
+    }
+
+    void OnText(const std::string& text) override
+    {
+        Run([&] { handler->OnText(text); });
+    }
+    void OnBinary(const std::string& bytes) override
+    {
+        Run([&] { handler->OnBinary(bytes); });
+    }
+    void OnClose() override
+    {
+        Run([&] { handler->OnClose(); });
+    }
+
+private:
+    void Run(const std::function<void()>& call)
+    {
+        try
+        {
+            server.Transact([&](Context&) { call(); });
+        }
+        catch (const std::exception&)
+        {
+            throw Refusal::FromCurrentException("a WebSocket handler");
+        }
+    }
+
+    Server& server;
+    std::unique_ptr<SocketHandler> handler;
+};
+
+} // namespace
+
+Server::Server(const ServerOptions& options)
+    : folderLock(options.dataFolder), context(options), listener(options.listen, *this)
+{
+    if (!options.profile.empty() && !context.content.Exists("profiles/" + options.profile + ".json"))
+        throw engine::ArgumentError(fmt::format("There is no prepared profile named '{}'", options.profile));
+    listener.Start();
+}
+
+Server::~Server()
+{
+    listener.Stop();
+    // Open rooms hold sockets, which must go before the listener that they belong to.
+    context.DropStates();
+}
+
+void Server::Transact(const std::function<void(Context&)>& work)
+{
+    const std::lock_guard lock(mutex);
+    context.db.Atomically([&] { work(context); });
+}
+
+HttpResponse Server::Handle(const HttpRequest& request)
+{
+    try
+    {
+        HttpResponse response;
+        Transact([&](Context&) { response = FindRoute(request.path)(context, request); });
+        return response;
+    }
+    catch (const std::exception&)
+    {
+        return GameApi::ErrorResponse(Refusal::FromCurrentException(request.path));
+    }
+}
+
+Listener::Answer Server::Serve(const HttpRequest& request)
+{
+    const std::optional<Fault> fault = faults.Draw(request);
+    if (!fault)
+        return {Handle(request)};
+    switch (fault->kind)
+    {
+    case Fault::Kind::Delay:
+        return {Handle(request), fault->delay};
+    case Fault::Kind::Fail:
+        return {fault->response};
+    case Fault::Kind::DropReply:
+        Handle(request);
+        break;
+    case Fault::Kind::DropRequest:
+        break;
+    }
+    return {};
+}
+
+std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Server::Upgrade(const HttpRequest& request,
+                                                                           std::shared_ptr<Socket> socket)
+{
+    try
+    {
+        const auto* accept = SocketRoute::Find(request.path);
+        if (!accept)
+            throw Refusal("NotFound", "No WebSocket is served at this address", Refusal::NotFound);
+        std::unique_ptr<SocketHandler> handler;
+        Transact([&](Context&) { handler = (*accept)(context, request, std::move(socket)); });
+        return std::make_unique<TransactedHandler>(*this, std::move(handler));
+    }
+    catch (const std::exception&)
+    {
+        return GameApi::ErrorResponse(Refusal::FromCurrentException(request.path));
+    }
+}
+
+} // namespace server

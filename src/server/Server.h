@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/core/Context.h"
+#include "server/core/Faults.h"
+#include "server/store/FolderLock.h"
+
+namespace server
+{
+
+/// The game server, backend, asset server and rooms on one port, over one store. It serves from its own thread
+/// between construction and destruction.
+class Server : private Listener::Application
+{
+public:
+    /// Throws when the data folder is in use, the port is taken or the prepared profile does not exist.
+    explicit Server(const ServerOptions& options);
+    ~Server() override;
+
+    uint16_t Port() const { return listener.Port(); }
+    /// Also the backend's address.
+    std::string Url() const { return listener.Url(); }
+
+    Clock& GetClock() { return context.clock; }
+    Faults& GetFaults() { return faults; }
+
+    /// Runs `work` as one transaction, from any thread, while no request is being served.
+    void Transact(const std::function<void(Context&)>& work);
+    /// Answers a request directly, with no socket and no faults.
+    HttpResponse Handle(const HttpRequest& request);
+
+private:
+    Listener::Answer Serve(const HttpRequest& request) override;
+    std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Upgrade(const HttpRequest& request,
+                                                                       std::shared_ptr<Socket> socket) override;
+
+    FolderLock folderLock;
+    std::mutex mutex;
+    Faults faults;
+    Context context;
+    Listener listener;
+};
+
+} // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/core/Clock.h"
+#include "server/core/Content.h"
+#include "server/core/ServerOptions.h"
+#include "server/store/Database.h"
+
+namespace server
+{
+
+/// What every handler works with. One handler runs at a time, inside one database transaction.
+class Context
+{
+public:
+    explicit Context(const ServerOptions& options)
+        : options(options), db(options.dataFolder / "server.sqlite", options.durable), content(options.content),
+          clock(options.timeSource)
+    {
+    }
+
+    Timestamp Now() const { return clock.Now(); }
+
+    /// This server's one `T`, made on first use: for what lives in memory only, such as open rooms and parsed
+    /// tables. `T` takes a `Context&` or nothing.
+    template <class T>
+    T& State()
+    {
+        std::shared_ptr<void>& state = states[typeid(T)];
+        if (!state)
+        {
+            if constexpr (std::is_constructible_v<T, Context&>)
+                state = std::make_shared<T>(*this);
+            else
+                state = std::make_shared<T>();
+        }
+        return *static_cast<T*>(state.get());
+    }
+
+    void DropStates() { states.clear(); }
+
+    const ServerOptions options;
+    Database db;
+    Content content;
+    Clock clock;
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> states;
+};
+
+} // namespace server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace server
+{
+
+/// Thrown by a handler to refuse a request. Everything the request changed is undone, and the client receives
+/// the code and message.
+class Refusal : public std::runtime_error
+{
+public:
+    static constexpr int BadRequest = 400;
+    static constexpr int Unauthorized = 401;
+    static constexpr int Forbidden = 403;
+    static constexpr int NotFound = 404;
+    static constexpr int Internal = 500;
+
+    Refusal(std::string code, const std::string& message, int status = BadRequest)
+        : std::runtime_error(message), code(std::move(code)), status(status)
+    {
+    }
+
+    /// What to tell the client of the exception being handled. A value of the wrong shape is the client's
+    /// mistake; anything else is ours, so it is logged and not shown.
+    static Refusal FromCurrentException(std::string_view where);
+
+    std::string code;
+    /// The HTTP status, or for a backend call its error code.
+    int status;
+    std::map<std::string, std::string> details;
+};
+
+} // namespace server

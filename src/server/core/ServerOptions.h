@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/core/Clock.h"
+#include "server/http/Listener.h"
+
+namespace server
+{
+
+/// The settings of one server.
+struct ServerOptions
+{
+    /// Holds the store. Only one process can use it at a time.
+    std::filesystem::path dataFolder;
+    /// The packer's output folder.
+    std::filesystem::path content;
+    ListenOptions listen;
+    Clock::Source timeSource;
+    /// Whether a change reaches the disk before it is answered.
+    bool durable = true;
+    /// The prepared account, from server/profiles/, that new accounts start as.
+    std::string profile;
+    bool maintenanceMode = false;
+    /// The oldest game version that may connect; empty for any.
+    std::string minimumVersion;
+    /// The key with which the billing service signs its receipts.
+    std::string receiptKey = "glimmets-sandbox-receipts";
+};
+
+} // namespace server

@@ -1,0 +1,334 @@
+#include "server/http/Listener.h"
+
+#include "engine/core/Errors.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <thread>
+
+namespace server
+{
+namespace
+{
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using RawRequest = http::request<http::string_body>;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+constexpr std::chrono::seconds IdleLimit{120};
+constexpr std::chrono::seconds DrainLimit{2};
+constexpr std::chrono::milliseconds AcceptRetryWait{50};
+constexpr size_t MaxQueuedFrames = 4096;
+
+awaitable<void> Wait(std::chrono::milliseconds time)
+{
+    asio::steady_timer timer(co_await asio::this_coro::executor, time);
+    co_await timer.async_wait(use_awaitable);
+}
+
+HttpRequest ToRequest(RawRequest& raw, std::string_view scheme)
+{
+    HttpRequest request{.method = raw.method_string(), .body = std::move(raw.body())};
+    request.SetTarget(raw.target());
+    for (const auto& field : raw)
+    {
+        std::string name = field.name_string();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        request.headers[name] = field.value();
+    }
+    request.origin = fmt::format("{}://{}", scheme, request.Header("host"));
+    return request;
+}
+
+template <class Stream>
+awaitable<void> Write(Stream& stream, HttpResponse response, bool keepAlive)
+{
+    http::response<http::string_body> raw(static_cast<http::status>(response.status), 11, std::move(response.body));
+    raw.set(http::field::content_type, response.contentType);
+    raw.keep_alive(keepAlive);
+    raw.prepare_payload();
+    beast::get_lowest_layer(stream).expires_after(IdleLimit);
+    co_await http::async_write(stream, raw, use_awaitable);
+}
+
+/// Answers a request that cannot be read. What the client still sends is read away, or it would see a reset
+/// in place of the answer.
+template <class Stream>
+awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause)
+{
+    HttpResponse response{.status = 400, .body = R"({"errorCode":"BadRequest","errorMessage":"Malformed HTTP"})"};
+    if (cause == http::error::body_limit)
+        response = {.status = 413, .body = R"({"errorCode":"TooLarge","errorMessage":"The body is too large"})"};
+    co_await Write(stream, std::move(response), false);
+
+    beast::get_lowest_layer(stream).expires_after(DrainLimit);
+    std::array<char, 16384> unread;
+    for (beast::error_code error; !error;)
+        co_await stream.async_read_some(asio::buffer(unread), asio::redirect_error(use_awaitable, error));
+}
+
+/// Ends in the middle of a reply: on a connection that just closes, HTTP clients quietly repeat the request.
+template <class Stream>
+awaitable<void> BreakOff(Stream& stream)
+{
+    constexpr std::string_view unfinished = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n";
+    co_await asio::async_write(stream, asio::buffer(unfinished), use_awaitable);
+}
+
+template <class Stream>
+class WebSocket : public Socket, public std::enable_shared_from_this<WebSocket<Stream>>
+{
+public:
+    explicit WebSocket(Stream stream) : socket(std::move(stream)) {}
+
+    void SendText(std::string text) override { Post({Frame::Text, std::move(text)}); }
+    void SendBinary(std::string bytes) override { Post({Frame::Binary, std::move(bytes)}); }
+    void Close() override { Post({Frame::Close}); }
+
+    awaitable<void> Refuse(HttpResponse response) { return Write(socket.next_layer(), std::move(response), false); }
+
+    awaitable<void> Run(const RawRequest& upgrade, SocketHandler& handler)
+    {
+        beast::get_lowest_layer(socket).expires_never();
+        socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        socket.read_message_max(Listener::MaxFrameBytes);
+        try
+        {
+            co_await socket.async_accept(upgrade, use_awaitable);
+            isOpen = true;
+            StartWriting();
+            co_await ReadFrames(handler);
+        }
+        catch (const std::exception&)
+        {
+            Close();
+        }
+        handler.OnClose();
+    }
+
+private:
+    struct Frame
+    {
+        enum Kind
+        {
+            Text,
+            Binary,
+            Close
+        } kind;
+        std::string bytes;
+    };
+
+    awaitable<void> ReadFrames(SocketHandler& handler)
+    {
+        while (true)
+        {
+            beast::flat_buffer buffer;
+            co_await socket.async_read(buffer, use_awaitable);
+            const std::string bytes = beast::buffers_to_string(buffer.data());
+            if (socket.got_text())
+                handler.OnText(bytes);
+            else
+                handler.OnBinary(bytes);
+        }
+    }
+
+    void Post(Frame frame)
+    {
+        asio::post(socket.get_executor(), [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
+            if (self->outbox.size() >= MaxQueuedFrames)
+                return beast::get_lowest_layer(self->socket).close();
+            self->outbox.push_back(std::move(frame));
+            self->StartWriting();
+        });
+    }
+
+    void StartWriting()
+    {
+        if (isOpen && !std::exchange(isWriting, true))
+            asio::co_spawn(socket.get_executor(), WriteFrames(this->shared_from_this()), asio::detached);
+    }
+
+    /// A failed write leaves `isWriting` set, so nothing more is tried.
+    static awaitable<void> WriteFrames(std::shared_ptr<WebSocket> self)
+    {
+        for (; !self->outbox.empty(); self->outbox.pop_front())
+        {
+            const Frame& frame = self->outbox.front();
+            if (frame.kind == Frame::Close)
+                co_return co_await self->socket.async_close(websocket::close_code::normal, use_awaitable);
+            self->socket.text(frame.kind == Frame::Text);
+            co_await self->socket.async_write(asio::buffer(frame.bytes), use_awaitable);
+        }
+        self->isWriting = false;
+    }
+
+    websocket::stream<Stream> socket;
+    std::deque<Frame> outbox;
+    bool isOpen = false;
+    bool isWriting = false;
+};
+
+} // namespace
+
+class Listener::Impl
+{
+public:
+    Impl(const ListenOptions& options, Application& application) : application(application)
+    {
+        if (!options.certificate.empty())
+        {
+            tls.emplace(asio::ssl::context::tls_server);
+            tls->use_certificate_chain_file(options.certificate);
+            tls->use_private_key_file(options.privateKey.empty() ? options.certificate : options.privateKey,
+                                      asio::ssl::context::pem);
+        }
+        acceptor = tcp::acceptor(context, {asio::ip::make_address(options.address), options.port});
+        endpoint = acceptor.local_endpoint();
+    }
+
+    void Start()
+    {
+        asio::co_spawn(context, Accept(), asio::detached);
+        thread = std::thread([this] { context.run(); });
+    }
+
+    void Stop()
+    {
+        context.stop();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::string_view Scheme() const { return tls ? "https" : "http"; }
+    const tcp::endpoint& Endpoint() const { return endpoint; }
+
+private:
+    awaitable<void> Accept()
+    {
+        while (true)
+        {
+            beast::error_code error;
+            tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, error));
+            if (error)
+            {
+                co_await Wait(AcceptRetryWait);
+                continue;
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            beast::tcp_stream stream(std::move(socket));
+            asio::co_spawn(context, tls ? ServeTls(std::move(stream)) : Serve(std::move(stream)), asio::detached);
+        }
+    }
+
+    awaitable<void> ServeTls(beast::tcp_stream plain)
+    {
+        plain.expires_after(IdleLimit);
+        TlsStream stream(std::move(plain), *tls);
+        co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+        co_await Serve(std::move(stream));
+    }
+
+    template <class Stream>
+    awaitable<void> Serve(Stream stream)
+    {
+        beast::flat_buffer buffer;
+        for (bool keepAlive = true; keepAlive;)
+        {
+            http::request_parser<http::string_body> parser;
+            parser.body_limit(MaxBodyBytes);
+            beast::error_code error;
+            beast::get_lowest_layer(stream).expires_after(IdleLimit);
+            co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            if (error && parser.got_some())
+                co_await RejectUnreadable(stream, error);
+            if (error)
+                co_return;
+
+            RawRequest raw = parser.release();
+            const HttpRequest request = ToRequest(raw, Scheme());
+            if (websocket::is_upgrade(raw))
+                co_return co_await ServeSocket(std::move(stream), raw, request);
+
+            Answer answer = application.Serve(request);
+            if (answer.delay.count() > 0)
+                co_await Wait(answer.delay);
+            if (!answer.response)
+                co_return co_await BreakOff(stream);
+            keepAlive = raw.keep_alive();
+            co_await Write(stream, std::move(*answer.response), keepAlive);
+        }
+    }
+
+    template <class Stream>
+    awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request)
+    {
+        const auto socket = std::make_shared<WebSocket<Stream>>(std::move(stream));
+        auto outcome = application.Upgrade(request, socket);
+        if (auto* refusal = std::get_if<HttpResponse>(&outcome))
+            co_await socket->Refuse(std::move(*refusal));
+        else
+            co_await socket->Run(raw, *std::get<0>(outcome));
+    }
+
+    Application& application;
+    std::optional<asio::ssl::context> tls;
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+    tcp::endpoint endpoint;
+    std::thread thread;
+};
+
+Listener::Listener(const ListenOptions& options, Application& application)
+{
+    try
+    {
+        impl = std::make_unique<Impl>(options, application);
+    }
+    catch (const boost::system::system_error& error)
+    {
+        throw engine::IoError(
+            fmt::format("Cannot listen on {}:{}: {}", options.address, options.port, error.code().message()));
+    }
+}
+
+Listener::~Listener()
+{
+    Stop();
+}
+
+void Listener::Start()
+{
+    impl->Start();
+}
+
+void Listener::Stop()
+{
+    impl->Stop();
+}
+
+uint16_t Listener::Port() const
+{
+    return impl->Endpoint().port();
+}
+
+std::string Listener::Url() const
+{
+    const asio::ip::address address = impl->Endpoint().address();
+    const std::string host = address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+    return fmt::format("{}://{}:{}", impl->Scheme(), host, Port());
+}
+
+} // namespace server

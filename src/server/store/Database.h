@@ -1,0 +1,123 @@
+#pragma once
+
+namespace SQLite
+{
+class Database;
+}
+
+namespace server
+{
+
+/// A parameter or a column of a statement.
+class SqlValue
+{
+public:
+    using Value = std::variant<std::monostate, int64_t, double, std::string>;
+
+    SqlValue() = default;
+    SqlValue(std::nullopt_t) {}
+    template <std::integral T>
+    SqlValue(T number) : value(static_cast<int64_t>(number))
+    {
+    }
+    SqlValue(double number) : value(number) {}
+    SqlValue(std::string text) : value(std::move(text)) {}
+    SqlValue(std::string_view text) : value(std::string(text)) {}
+    SqlValue(const char* text) : value(std::string(text)) {}
+    template <class T>
+    SqlValue(const std::optional<T>& optional) : SqlValue(optional ? SqlValue(*optional) : SqlValue())
+    {
+    }
+
+    bool IsNull() const { return value.index() == 0; }
+    /// Null reads as 0 or as empty text.
+    int64_t Int64() const;
+    int Int() const { return static_cast<int>(Int64()); }
+    bool Bool() const { return Int64() != 0; }
+    double Double() const;
+    /// Any bytes, also zeros.
+    std::string Text() const;
+    const Value& Get() const { return value; }
+
+private:
+    Value value;
+};
+
+using Row = std::vector<SqlValue>;
+
+/// The text of a statement. Only a literal converts to it, so outside input can never become SQL.
+struct Sql
+{
+    consteval Sql(const char* text) : text(text) {}
+    const char* text;
+};
+
+/// Adds tables to every store. Define one beside the code that uses them:
+/// `const Schema schema{"CREATE TABLE IF NOT EXISTS mail (...)"};`
+/// Rows that belong to a player use `REFERENCES accounts(id) ON DELETE CASCADE`.
+struct Schema
+{
+    explicit Schema(Sql statements);
+};
+
+/// The SQLite store. Statements take their values as `?` parameters.
+class Database
+{
+public:
+    /// Opens or creates the file with every registered `Schema`. A store that is not `durable` skips the wait
+    /// for the disk, which suits throw-away folders only.
+    Database(const std::filesystem::path& file, bool durable);
+    ~Database();
+
+    /// Returns the number of rows changed.
+    template <class... Values>
+    int Execute(Sql sql, const Values&... values)
+    {
+        Run(sql, {SqlValue(values)...});
+        return ChangedRows();
+    }
+
+    /// Returns the id of the new row.
+    template <class... Values>
+    int64_t Insert(Sql sql, const Values&... values)
+    {
+        Run(sql, {SqlValue(values)...});
+        return LastInsertedId();
+    }
+
+    template <class... Values>
+    std::vector<Row> Query(Sql sql, const Values&... values)
+    {
+        return Run(sql, {SqlValue(values)...});
+    }
+
+    template <class... Values>
+    std::optional<Row> First(Sql sql, const Values&... values)
+    {
+        std::vector<Row> rows = Query(sql, values...);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+
+    /// The first column of the first row; null without one.
+    template <class... Values>
+    SqlValue Scalar(Sql sql, const Values&... values)
+    {
+        const std::optional<Row> row = First(sql, values...);
+        return row ? row->front() : SqlValue();
+    }
+
+    /// Grows with every row that any statement changes.
+    int64_t TotalChanges() const;
+
+    /// Keeps all that `work` changes, or nothing of it when it throws. Calls may nest.
+    void Atomically(const std::function<void()>& work);
+
+private:
+    std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
+    int ChangedRows() const;
+    int64_t LastInsertedId() const;
+
+    std::unique_ptr<SQLite::Database> connection;
+};
+
+} // namespace server
