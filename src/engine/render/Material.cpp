@@ -50,6 +50,14 @@ Color Material::GetColor(std::string_view name) const
     return {value.x, value.y, value.z, value.w};
 }
 
+void Material::SetTextureOffset(std::string_view textureName, Vector2 offset)
+{
+    if (textureName != "_MainTex")
+        throw ArgumentError(fmt::format("A material has no texture '{}'", textureName));
+    const Vector4 tiling = GetVector("_Tiling");
+    SetVector("_Tiling", {tiling.x, tiling.y, offset.x, offset.y});
+}
+
 Vector4 Material::DefaultOf(std::string_view name)
 {
     if (name == "_Tiling")

@@ -42,6 +42,9 @@ public:
     void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
     void SetColor(Color value) { SetColor("_Color", value); }
 
+    /// Slides a texture, which can only be "_MainTex", across the surface.
+    void SetTextureOffset(std::string_view textureName, Vector2 offset);
+
     /// The value of a property that a material has not set.
     static Vector4 DefaultOf(std::string_view name);
 

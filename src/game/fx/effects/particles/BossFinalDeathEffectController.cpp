@@ -1,0 +1,8 @@
+#include "game/fx/effects/particles/BossFinalDeathEffectController.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(BossFinalDeathEffectController, Component);
+
+} // namespace glimmets
