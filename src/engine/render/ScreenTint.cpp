@@ -9,8 +9,8 @@ namespace engine
 void ScreenTint::Cover(const Camera& covered)
 {
     camera = covered;
-    if (covered.cullingMask != 0)
-        GetObject().SetLayer(std::countr_zero(static_cast<unsigned>(covered.cullingMask)));
+    for (int layer = 0; layer < 32 && !covered.Shows(GetObject().Layer()); ++layer)
+        GetObject().SetLayer(layer);
 }
 
 void ScreenTint::Draw(DrawList& list)
