@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,7 @@ void FrameLoop::Step(float elapsed)
 {
     World& world = World::Get();
     Time::BeginFrame(elapsed);
+    Clock::OnFrame(elapsed);
     MainThread::RunPosted();
     RunPhase(FramePhase::Input);
     RunFixedSteps(world);

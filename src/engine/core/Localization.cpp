@@ -1,0 +1,122 @@
+#include "engine/core/Localization.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+
+namespace engine::Localization
+{
+namespace
+{
+/// A plain key holds one text, and a group, under its "%" key, any number.
+using Table = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+struct State
+{
+    std::string language = "English";
+    std::optional<Table> source;
+    Table added;
+};
+
+RunState<State> state;
+
+SourceReader& Reader()
+{
+    static SourceReader reader;
+    return reader;
+}
+
+void AddLine(Table& table, std::string_view line, std::string_view prefix)
+{
+    const size_t equals = line.find('=');
+    if (line.starts_with("//") || equals == std::string_view::npos)
+        return;
+    std::string key = Strings::Trim(line.substr(0, equals));
+    const bool isGroup = key.starts_with('%');
+    key.insert(isGroup ? 1 : 0, prefix);
+
+    std::vector<std::string>& texts = table[Strings::ToUpper(key)];
+    if (!isGroup)
+        texts.clear();
+    texts.push_back(Strings::Replace(Strings::Trim(line.substr(equals + 1)), "\\n", "\n"));
+}
+
+void AddBlock(Table& table, std::string_view block, std::string_view prefix)
+{
+    for (const std::string& line : Strings::Lines(Strings::TrimStart(block)))
+    {
+        if (line.empty())
+            return;
+        AddLine(table, Strings::TrimStart(line), prefix);
+    }
+}
+
+void ReadSource(Table& table, const std::string& path)
+{
+    const auto text = Reader() ? Reader()(path) : std::nullopt;
+    if (!text)
+        return;
+    const Json source = Json::Parse(*text, path);
+    for (const auto& [key, value] : source.AsObject())
+    {
+        for (const Json& each : value.IsArray() ? value.AsArray() : Json::Array{value})
+            table[Strings::ToUpper(key)].push_back(each.AsString());
+    }
+}
+
+const std::vector<std::string>* Find(std::string_view key)
+{
+    if (!state->source)
+    {
+        state->source.emplace();
+        ReadSource(*state->source, SourcePath(state->language));
+    }
+    for (const Table* table : {&state->added, &*state->source})
+    {
+        if (const auto found = table->find(key); found != table->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::string Get(std::string_view key)
+{
+    const auto* texts = Find(key);
+    if (!texts)
+        return std::string(key);
+    return key.starts_with('%') ? texts->at(Random::Range(0, static_cast<int>(texts->size()))) : texts->front();
+}
+
+bool Exists(std::string_view key)
+{
+    return Find(key) != nullptr;
+}
+
+void AddTexts(std::string_view block, std::string_view prefix)
+{
+    AddBlock(state->added, block, prefix);
+}
+
+const std::string& Language()
+{
+    return state->language;
+}
+
+void SetLanguage(std::string language)
+{
+    state->language = std::move(language);
+    state->source.reset();
+}
+
+std::string SourcePath(std::string_view language)
+{
+    return fmt::format("Localization/{}", language);
+}
+
+void SetSourceReader(SourceReader reader)
+{
+    Reader() = std::move(reader);
+}
+} // namespace engine::Localization

@@ -1,0 +1,227 @@
+#include "engine/core/Strings.h"
+
+#include "engine/core/Errors.h"
+
+#include <fmt/ranges.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+namespace engine::Strings
+{
+namespace
+{
+/// Reads the character at `offset` and moves past it.
+char32_t Next(std::string_view text, size_t& offset)
+{
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character);
+    return static_cast<char32_t>(character);
+}
+
+void Append(std::string& text, char32_t character)
+{
+    if (character > UCHAR_MAX_VALUE || U_IS_SURROGATE(character))
+        character = U'\uFFFD';
+    char bytes[U8_MAX_LENGTH];
+    size_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, character);
+    text.append(bytes, length);
+}
+
+std::string MapCharacters(std::string_view text, char32_t (*map)(char32_t))
+{
+    std::string result;
+    result.reserve(text.size());
+    for (size_t offset = 0; offset < text.size();)
+        Append(result, map(Next(text, offset)));
+    return result;
+}
+} // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator, SplitMode mode)
+{
+    return Split(text, std::string_view(&separator, 1), mode);
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator, SplitMode mode)
+{
+    if (separator.empty())
+        throw ArgumentError("Cannot split at an empty separator");
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= text.size();)
+    {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start || mode == SplitMode::KeepEmpty)
+            parts.emplace_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+    return parts;
+}
+
+std::vector<std::string> Lines(std::string_view text)
+{
+    std::vector<std::string> lines = Split(text, '\n');
+    if (lines.back().empty())
+        lines.pop_back();
+    for (std::string& line : lines)
+    {
+        if (line.ends_with('\r'))
+            line.pop_back();
+    }
+    return lines;
+}
+
+std::string Join(std::string_view separator, const std::vector<std::string>& parts)
+{
+    return fmt::format("{}", fmt::join(parts, separator));
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to)
+{
+    return Join(to, Split(text, from));
+}
+
+std::string Trim(std::string_view text)
+{
+    return TrimEnd(TrimStart(text));
+}
+
+std::string TrimStart(std::string_view text)
+{
+    for (size_t offset = 0; offset < text.size();)
+    {
+        const size_t start = offset;
+        if (!IsWhiteSpace(Next(text, offset)))
+            return std::string(text.substr(start));
+    }
+    return {};
+}
+
+std::string TrimEnd(std::string_view text)
+{
+    size_t end = 0;
+    for (size_t offset = 0; offset < text.size();)
+    {
+        if (!IsWhiteSpace(Next(text, offset)))
+            end = offset;
+    }
+    return std::string(text.substr(0, end));
+}
+
+bool IsBlank(std::string_view text)
+{
+    return TrimStart(text).empty();
+}
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    return MapCharacters(text, ToUpper);
+}
+
+std::string ToLower(std::string_view text)
+{
+    return MapCharacters(text, ToLower);
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    size_t inA = 0;
+    size_t inB = 0;
+    while (inA < a.size() && inB < b.size())
+    {
+        if (ToUpper(Next(a, inA)) != ToUpper(Next(b, inB)))
+            return false;
+    }
+    return inA == a.size() && inB == b.size();
+}
+
+int Utf16Length(std::string_view text)
+{
+    return static_cast<int>(ToUtf16(text).size());
+}
+
+std::string Utf16Substring(std::string_view text, int start, int length)
+{
+    const std::u16string units = ToUtf16(text);
+    if (start < 0 || length < 0 || start > std::ssize(units) - length)
+        throw OutOfRangeError(fmt::format("No {} characters at {} in a text of {}", length, start, units.size()));
+    return ToUtf8(std::u16string_view(units).substr(start, length));
+}
+
+std::string Utf16Truncate(std::string_view text, int maxLength)
+{
+    int length = 0;
+    for (size_t offset = 0; offset < text.size();)
+    {
+        const size_t start = offset;
+        length += U16_LENGTH(Next(text, offset));
+        if (length > maxLength)
+            return std::string(text.substr(0, start));
+    }
+    return std::string(text);
+}
+
+std::u16string ToUtf16(std::string_view text)
+{
+    const icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    return {units.getBuffer(), static_cast<size_t>(units.length())};
+}
+
+std::u32string ToUtf32(std::string_view text)
+{
+    std::u32string result;
+    for (size_t offset = 0; offset < text.size();)
+        result += Next(text, offset);
+    return result;
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string result;
+    return icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(result);
+}
+
+std::string ToUtf8(std::u32string_view text)
+{
+    std::string result;
+    for (const char32_t character : text)
+        Append(result, character);
+    return result;
+}
+
+bool IsLetter(char32_t character)
+{
+    return u_isalpha(static_cast<UChar32>(character));
+}
+
+bool IsDigit(char32_t character)
+{
+    return u_isdigit(static_cast<UChar32>(character));
+}
+
+bool IsUpper(char32_t character)
+{
+    return u_isupper(static_cast<UChar32>(character));
+}
+
+bool IsWhiteSpace(char32_t character)
+{
+    return u_isUWhiteSpace(static_cast<UChar32>(character));
+}
+
+char32_t ToUpper(char32_t character)
+{
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(character)));
+}
+
+char32_t ToLower(char32_t character)
+{
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(character)));
+}
+} // namespace engine::Strings

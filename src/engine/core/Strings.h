@@ -1,0 +1,54 @@
+// Helpers for UTF-8 text. Case and character classes follow Unicode and never depend on the player's culture.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::Strings
+{
+enum class SplitMode
+{
+    KeepEmpty,
+    RemoveEmpty
+};
+
+std::vector<std::string> Split(std::string_view text, char separator, SplitMode mode = SplitMode::KeepEmpty);
+std::vector<std::string> Split(std::string_view text, std::string_view separator,
+                               SplitMode mode = SplitMode::KeepEmpty);
+/// The lines of a text without their "\n" or "\r\n"; a final line break starts no further line.
+std::vector<std::string> Lines(std::string_view text);
+std::string Join(std::string_view separator, const std::vector<std::string>& parts);
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+std::string Trim(std::string_view text);
+std::string TrimStart(std::string_view text);
+std::string TrimEnd(std::string_view text);
+/// Whether the text is empty or only white space.
+bool IsBlank(std::string_view text);
+bool Contains(std::string_view text, std::string_view part);
+
+/// Case is mapped character by character, so the number of characters never changes.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+/// Length and positions in UTF-16 units, which is how every limit on characters is counted.
+int Utf16Length(std::string_view text);
+std::string Utf16Substring(std::string_view text, int start, int length);
+/// At most `maxLength` UTF-16 units, never ending in half a character.
+std::string Utf16Truncate(std::string_view text, int maxLength);
+
+/// Malformed input becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+std::u32string ToUtf32(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+std::string ToUtf8(std::u32string_view text);
+
+bool IsLetter(char32_t character);
+bool IsDigit(char32_t character);
+bool IsUpper(char32_t character);
+bool IsWhiteSpace(char32_t character);
+char32_t ToUpper(char32_t character);
+char32_t ToLower(char32_t character);
+} // namespace engine::Strings
