@@ -1,0 +1,29 @@
+// The game.
+#include "engine/audio/Mixer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/FrameLoop.h"
+#include "launcher/RunningGame.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    launcher::Options options;
+    CLI::App commandLine("Glimmets: aim, launch and bounce your heroes to victory.", "glimmets");
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+    try
+    {
+        const engine::Window window({.title = "Glimmets", .width = options.width, .height = options.height});
+        const launcher::RunningGame game(options);
+        engine::Mixer::Open();
+        engine::FrameLoop::RunInRealTime();
+        engine::Mixer::Close();
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "glimmets: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

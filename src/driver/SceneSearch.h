@@ -1,0 +1,13 @@
+// Finds what a script names.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace driver
+{
+
+// The active objects that a name stands for, in the order of the scene. The name is that of an object or of a component
+// type; "A/B" is a B anywhere below an A, and "A#2" only the second A.
+std::vector<engine::Handle<engine::SceneObject>> FindActive(std::string_view name);
+
+} // namespace driver

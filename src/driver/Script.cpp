@@ -1,0 +1,154 @@
+#include "driver/Script.h"
+
+#include "driver/Driver.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace driver
+{
+namespace
+{
+
+// One line of a script, read word by word. A word with spaces in it stands in double quotes.
+class Line
+{
+public:
+    Line(const std::string& text, std::ostream& output) : output(output), words(text) {}
+
+    bool AtEnd() { return (words >> std::ws).eof(); }
+
+    std::string Word()
+    {
+        std::string word;
+        if (!(words >> std::quoted(word)))
+            throw DriveError("an argument is missing");
+        return word;
+    }
+
+    template <class T = float>
+    T Number()
+    {
+        T number{};
+        if (!(words >> number) || number < 0)
+            throw DriveError("expected a number of at least 0");
+        return number;
+    }
+
+    float Patience() { return AtEnd() ? Driver::defaultPatience : Number(); }
+    engine::Vector2 Place() { return {Number(), Number()}; }
+
+    std::string Rest()
+    {
+        if (AtEnd() || words.peek() == '"')
+            return Word();
+        std::string rest;
+        std::getline(words, rest);
+        return rest;
+    }
+
+    std::ostream& output;
+
+private:
+    std::istringstream words;
+};
+
+void Wait(Driver& driver, Line& line)
+{
+    const std::string name = line.Word();
+    driver.Wait(name, line.Patience());
+}
+
+void Gone(Driver& driver, Line& line)
+{
+    const std::string name = line.Word();
+    driver.WaitUntilGone(name, line.Patience());
+}
+
+void Drag(Driver& driver, Line& line)
+{
+    const engine::Vector2 from = line.Place();
+    driver.Drag(from, line.Place());
+}
+
+struct Command
+{
+    std::string_view name;
+    std::string_view arguments;
+    void (*run)(Driver&, Line&);
+};
+
+constexpr Command commands[] = {
+    {"wait", "NAME [SECONDS]", Wait},
+    {"gone", "NAME [SECONDS]", Gone},
+    {"tap", "NAME", [](Driver& driver, Line& line) { driver.Tap(line.Rest()); }},
+    {"touch", "X Y", [](Driver& driver, Line& line) { driver.TapAt(line.Place()); }},
+    {"drag", "X1 Y1 X2 Y2", Drag},
+    {"press", "X Y", [](Driver& driver, Line& line) { driver.Press(line.Place()); }},
+    {"move", "X Y", [](Driver& driver, Line& line) { driver.MoveTo(line.Place()); }},
+    {"release", "", [](Driver& driver, Line&) { driver.Release(); }},
+    {"back", "", [](Driver& driver, Line&) { driver.Back(); }},
+    {"type", "TEXT", [](Driver& driver, Line& line) { driver.Type(line.Rest()); }},
+    {"monkey", "N", [](Driver& driver, Line& line) { driver.Monkey(line.Number<int>()); }},
+    {"run", "SECONDS", [](Driver& driver, Line& line) { driver.Run(line.Number()); }},
+    {"skip", "SECONDS", [](Driver& driver, Line& line) { driver.Skip(line.Number<double>()); }},
+    {"restart", "", [](Driver& driver, Line&) { driver.Restart(); }},
+    {"expect", "TEXT", [](Driver& driver, Line& line) { driver.Expect(line.Rest()); }},
+    {"tree", "", [](Driver& driver, Line& line) { line.output << driver.Tree() << std::flush; }},
+    {"shot", "FILE.png", [](Driver& driver, Line& line) { driver.Shot(line.Rest()); }},
+    {"audit", "", [](Driver& driver, Line&) { driver.Audit(); }},
+    {"allow", "TEXT", [](Driver& driver, Line& line) { driver.AllowError(line.Rest()); }},
+};
+
+void Execute(Driver& driver, Line line)
+{
+    if (line.AtEnd())
+        return;
+    const std::string name = line.Word();
+    if (name.starts_with('#'))
+        return;
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands))
+        throw DriveError("there is no such command");
+    command->run(driver, line);
+    if (!line.AtEnd())
+        throw DriveError("there are too many arguments");
+}
+
+} // namespace
+
+Script::Script(std::istream& source, std::string name) : source(source), name(std::move(name))
+{
+    std::getline(source, firstLine);
+}
+
+std::string Script::Options() const
+{
+    return firstLine.starts_with("# --") ? firstLine.substr(2) : "";
+}
+
+void Script::Play(Driver& driver, std::ostream& output)
+{
+    std::string text = firstLine;
+    int number = 1;
+    try
+    {
+        do
+            Execute(driver, Line(text, output));
+        while (++number, std::getline(source, text));
+    }
+    catch (const std::exception& error)
+    {
+        throw DriveError(fmt::format("{}:{}: {}: {}", name, number, text, error.what()));
+    }
+}
+
+std::string Script::Help()
+{
+    std::string help = "Commands:\n";
+    for (const Command& command : commands)
+        help += fmt::format("  {} {}\n", command.name, command.arguments);
+    return help;
+}
+
+} // namespace driver

@@ -1,0 +1,50 @@
+#include "launcher/RunningGame.h"
+
+#include "engine/core/Random.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "server/LocalServer.h"
+
+namespace launcher
+{
+
+using namespace engine;
+
+namespace
+{
+
+void LoadFirstScene(const std::string& name)
+{
+    Scenes::Load(name);
+    Scenes::ApplyChanges();
+    if (Scenes::LoadedNames().empty())
+        throw KeyNotFoundError(fmt::format("Cannot start without the scene \"{}\"", name));
+}
+
+} // namespace
+
+RunningGame::RunningGame(const Options& options)
+{
+    Platform::SetDataFolder(options.dataFolder);
+    Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
+    const std::filesystem::path content = Platform::ProgramFolder().parent_path() / "content";
+    // TODO(wire): mount the content in Resources
+    if (options.serverUrl.empty())
+        localServer =
+            std::make_unique<server::LocalServer>(Platform::DataFolder() / "server", content, options.profile);
+    // TODO(wire): give the server's address to NetworkConfig::SetServer and device::SetServer
+    if (!options.scene.empty())
+        LoadFirstScene(options.scene);
+}
+
+RunningGame::~RunningGame()
+{
+    FrameLoop::NotifyQuit();
+    Guarded(Preferences::Save);
+    FrameLoop::Reset();
+}
+
+} // namespace launcher

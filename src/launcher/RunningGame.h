@@ -1,0 +1,31 @@
+// One run of the game: its content, its data folder, its server and its first scene. Whoever holds it steps the frames.
+// When it ends the game is told to quit and the engine is left clean, so that another run can follow.
+#pragma once
+
+#include "launcher/Options.h"
+
+#include <memory>
+
+namespace server
+{
+class LocalServer;
+}
+
+namespace launcher
+{
+
+class RunningGame
+{
+public:
+    // Throws when the content or the first scene is missing, or another game is using the data folder.
+    explicit RunningGame(const Options& options);
+    ~RunningGame();
+
+    // Null when the game plays on a server elsewhere.
+    server::LocalServer* GetLocalServer() const { return localServer.get(); }
+
+private:
+    std::unique_ptr<server::LocalServer> localServer;
+};
+
+} // namespace launcher
