@@ -57,6 +57,17 @@ std::string HmacSha256(std::string_view key, std::string_view data)
     return ToHex(digest);
 }
 
+std::string StretchPassword(std::string_view password, std::string_view salt)
+{
+    constexpr int rounds = 200'000;
+    std::string key(EVP_MD_get_size(EVP_sha256()), '\0');
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), AsBytes(salt).data(),
+                           static_cast<int>(salt.size()), rounds, EVP_sha256(), static_cast<int>(key.size()),
+                           Writable(key)))
+        throw NotSupportedError("PBKDF2 is not available");
+    return ToHex(key);
+}
+
 std::string ToHex(std::string_view data)
 {
     return fmt::format("{:02x}", fmt::join(AsBytes(data), ""));

@@ -13,6 +13,8 @@ std::string Md5(std::string_view data);
 std::string Sha1(std::string_view data);
 std::string Sha256(std::string_view data);
 std::string HmacSha256(std::string_view key, std::string_view data);
+// Deliberately slow (PBKDF2), so that guessing the password from the result is too.
+std::string StretchPassword(std::string_view password, std::string_view salt);
 
 std::string ToHex(std::string_view data);
 std::string ToBase64(std::string_view data);

@@ -1,0 +1,77 @@
+// Who is playing on this device: a guest made at the first start, or someone who signed in with a name and password.
+// The server learns an id's secret at first sight and checks it ever after. The password itself is never kept.
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Type.h"
+
+namespace device
+{
+
+class SocialAccount : public engine::Tracked
+{
+public:
+    enum class SignInResult
+    {
+        SignedIn,
+        BadName,
+        ShortPassword,
+        WrongPassword,
+        Unreachable
+    };
+    using OnSignIn = engine::Delegate<void(SignInResult)>;
+
+    static constexpr int MinNameLength = 3;
+    static constexpr int MaxNameLength = 32;
+    static constexpr int MinPasswordLength = 6;
+
+    static SocialAccount& Instance();
+    SocialAccount();
+
+    std::string Id() const { return state.current.id; }
+    std::string AccessToken() const { return TokenOf(state.current); }
+    bool IsGuest() const { return state.current.isGuest; }
+    bool IsAuthenticated() const { return !IsGuest(); }
+    std::string DisplayName() const { return state.current.displayName; }
+    void SetDisplayName(const std::string& name);
+    // The account before the current one; empty when there was none.
+    std::string LastId() const { return state.lastId; }
+    bool WasLastGuest() const { return state.lastWasGuest; }
+
+    // A name that nobody has used yet becomes a new account. The game is told when the current account changes.
+    void SignIn(const std::string& name, const std::string& password, OnSignIn onDone);
+    // Goes on as a new guest.
+    void SignOut();
+
+private:
+    struct Identity
+    {
+        static void Describe(engine::Type<Identity>& type);
+
+        std::string id;
+        std::string secret;
+        std::string displayName;
+        bool isGuest = true;
+    };
+
+    struct State
+    {
+        static void Describe(engine::Type<State>& type);
+
+        // Tells the server which accounts this installation has held.
+        std::string deviceKey;
+        Identity current;
+        std::string lastId;
+        bool lastWasGuest = false;
+    };
+
+    static Identity NewGuest();
+    std::string TokenOf(const Identity& identity) const { return identity.secret + "." + state.deviceKey; }
+    void Verify(const Identity& identity, OnSignIn onDone);
+    void SwitchTo(const Identity& identity);
+    void Store(State newState);
+
+    State state;
+};
+
+} // namespace device
