@@ -34,6 +34,12 @@ const FrameSystem presenting(FramePhase::Draw, PresentVisibleWindow);
     throw NotSupportedError(fmt::format("No usable display: {}", reason));
 }
 
+/// Null leaves the choice to SDL. Wayland needs a runtime folder, and prints a complaint if it is tried without one.
+const char* PreferredDriver()
+{
+    return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR") ? nullptr : "x11";
+}
+
 /// Keeps SDL's video system running.
 struct VideoSystem
 {
@@ -43,7 +49,7 @@ struct VideoSystem
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0)
+        if (SDL_VideoInit(offscreen ? "offscreen" : PreferredDriver()) != 0)
             FailForDisplay(SDL_GetError());
     }
     ~VideoSystem() { SDL_VideoQuit(); }
