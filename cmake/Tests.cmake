@@ -9,6 +9,9 @@ target_precompile_headers(glimmets-tests PRIVATE ${CMAKE_SOURCE_DIR}/src/Precomp
 target_link_libraries(glimmets-tests PRIVATE
     engine game device server packer launcher driver fmt::fmt GTest::gmock GTest::gtest_main)
 
+# Some tests kill a real server process.
+add_dependencies(glimmets-tests glimmets-server)
+
 set(shard_count 8)
 math(EXPR last_shard "${shard_count} - 1")
 foreach(shard RANGE ${last_shard})
@@ -24,3 +27,15 @@ foreach(script ${play_scripts})
     add_test(NAME play-${name} COMMAND glimmets-drive ${script} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
     set_tests_properties(play-${name} PROPERTIES TIMEOUT 1200)
 endforeach()
+
+if(GLIMMETS_FUZZ)
+    add_custom_target(fuzzers)
+    file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*Fuzzer.cpp)
+    foreach(source ${fuzz_sources})
+        cmake_path(GET source STEM name)
+        add_executable(${name} ${source})
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+        target_link_libraries(${name} PRIVATE engine game server fmt::fmt -fsanitize=fuzzer)
+        add_dependencies(fuzzers ${name})
+    endforeach()
+endif()

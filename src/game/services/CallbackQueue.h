@@ -1,38 +1,30 @@
-// Carries callbacks from the network's threads to the main thread. The lock is never held while one runs.
+// Carries the game server's replies to the main thread.
 #pragma once
 
-#include <functional>
-#include <mutex>
-#include <string>
-#include <vector>
+#include "game/services/ReplyQueue.h"
+
+#include <fmt/format.h>
 
 namespace glimmets::Quarb
 {
 
-class CallbackQueue
+class CallbackQueue : public ReplyQueue
 {
 public:
-    using OnCallbackFunction = std::function<void()>;
     using LogErrorDelegate = std::function<void(const std::string&)>;
 
     static constexpr std::size_t pendingMaxSize = 1024;
     // Told of callbacks that throw. While it is unset, their errors are dropped.
     static inline LogErrorDelegate errorLogger;
 
-    // From any thread. `name` identifies the callback to the error logger. Throws when the queue is full.
-    void Queue(OnCallbackFunction callbackAction, const char* name = "reply");
-    // Runs what was queued before this call; what is queued meanwhile waits for the next.
-    void Process();
+    CallbackQueue() : ReplyQueue(pendingMaxSize) {}
 
 private:
-    struct Entry
+    void ReportFailure(const char* name, const std::exception& error) override
     {
-        OnCallbackFunction callback;
-        const char* name;
-    };
-
-    std::mutex lock;
-    std::vector<Entry> pending;
+        if (errorLogger)
+            errorLogger(fmt::format("Quarb Server callback \"{0}\" threw exception: {1}", name, error.what()));
+    }
 };
 
 } // namespace glimmets::Quarb

@@ -1,26 +1,24 @@
 #include "server/core/Clock.h"
 
-#include "engine/core/Errors.h"
-
-#include <fmt/chrono.h>
+#include "engine/core/Clock.h"
 
 namespace server
 {
 
+using engine::DateTime;
+
 std::string FormatUtc(Timestamp time)
 {
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(static_cast<std::time_t>(time / Second)));
+    return DateTime::FromUnixMilliseconds(time).ToString(DateTime::WireFormat);
 }
 
 Timestamp ParseUtc(const std::string& text)
 {
-    std::tm parts{};
-    if (!strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts))
-        throw engine::FormatError(fmt::format("'{}' is not a UTC time", text));
-    return timegm(&parts) * Second;
+    return DateTime::Parse(text).ToUnixMilliseconds();
 }
 
-Clock::Clock(Source source) : source(source ? std::move(source) : [] { return Timestamp(std::time(nullptr) * Second); })
+Clock::Clock(Source source)
+    : source(source ? std::move(source) : [] { return engine::Clock::UtcNow().ToUnixMilliseconds(); })
 {
 }
 

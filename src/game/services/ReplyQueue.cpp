@@ -1,19 +1,19 @@
-#include "game/services/CallbackQueue.h"
+#include "game/services/ReplyQueue.h"
 
 #include "engine/core/Errors.h"
 
-namespace glimmets::Quarb
+namespace glimmets
 {
 
-void CallbackQueue::Queue(OnCallbackFunction callbackAction, const char* name)
+void ReplyQueue::Queue(OnCallbackFunction callbackAction, const char* name)
 {
     const std::lock_guard guard(lock);
-    if (pending.size() >= pendingMaxSize)
+    if (pending.size() >= capacity)
         throw engine::InvalidOperationError("Maximum pending callback size exceeded");
     pending.push_back({std::move(callbackAction), name});
 }
 
-void CallbackQueue::Process()
+void ReplyQueue::Process()
 {
     std::vector<Entry> executing;
     {
@@ -28,11 +28,9 @@ void CallbackQueue::Process()
         }
         catch (const std::exception& error)
         {
-            if (errorLogger)
-                errorLogger(
-                    fmt::format("Quarb Server callback \"{0}\" threw exception: {1}", entry.name, error.what()));
+            ReportFailure(entry.name, error);
         }
     }
 }
 
-} // namespace glimmets::Quarb
+} // namespace glimmets

@@ -1,0 +1,258 @@
+#include "game/net/NetworkManager.h"
+
+#include "game/net/GlimmetServer.h"
+#include "game/net/account/PlayerDataService.h"
+#include "game/net/account/RaveManager.h"
+#include "game/net/login/LoginMachine.h"
+#include "game/net/services/BattleService.h"
+#include "game/net/services/EventScheduleService.h"
+#include "game/net/services/TimeService.h"
+#include "game/publisher/AmbServer.h"
+#include "game/publisher/SavePlayerTransaction.h"
+
+namespace glimmets
+{
+namespace
+{
+RunState<Handle<NetworkManager>> instance;
+}
+
+REGISTER_TYPE(NetworkManager, Component);
+
+NetworkManager::NetworkManager() = default;
+NetworkManager::~NetworkManager() = default;
+
+Handle<NetworkManager> NetworkManager::Instance()
+{
+    return *instance;
+}
+
+bool NetworkManager::IsReady()
+{
+    return Instance() && Instance()->isLoggedIn;
+}
+
+bool NetworkManager::IsBusy()
+{
+    return Instance() && Instance()->activeTransaction;
+}
+
+Handle<GlimmetServer> NetworkManager::GameServer()
+{
+    return IsReady() ? Instance()->gameServer.get() : nullptr;
+}
+
+Handle<RaveManager> NetworkManager::Zozi()
+{
+    return IsReady() ? Instance()->raveManager.get() : nullptr;
+}
+
+Handle<AmbServer> NetworkManager::DataServer()
+{
+    return IsReady() ? Instance()->dataServer.get() : nullptr;
+}
+
+Handle<TimeService> NetworkManager::ServerTime()
+{
+    return Service<TimeService>();
+}
+
+Handle<EventScheduleService> NetworkManager::EventSchedule()
+{
+    return Service<EventScheduleService>();
+}
+
+Handle<BattleService> NetworkManager::GetBattleService()
+{
+    return Service<BattleService>();
+}
+
+Handle<PlayerDataService> NetworkManager::playerDataService()
+{
+    return Service<PlayerDataService>();
+}
+
+void NetworkManager::Awake()
+{
+    raveManager = std::make_unique<RaveManager>();
+    gameServer = std::make_unique<GlimmetServer>();
+    session = gameServer.get();
+    dataServer = std::make_unique<AmbServer>();
+    *instance = this;
+    KeepAcrossScenes(GetObject());
+}
+
+void NetworkManager::OnDestroy()
+{
+    raveManager->UnRegisterListeners();
+}
+
+void NetworkManager::Update()
+{
+    dataServer->Update();
+    gameServer->Update();
+    // TODO(wire): update the GlimmetSocketClient, and expose it as SocketClient
+    if (loginMachine)
+        return loginMachine->Update();
+    if (isUIShowing || isFailurePending)
+        return;
+
+    if (activeTransaction && activeTransaction->Update())
+        FinishActiveTransaction();
+    EventSchedule()->Update();
+    // TODO(wire): update the PvpService
+    GetBattleService()->Update();
+}
+
+void NetworkManager::BeginConnect(ConnectedDelegate connected)
+{
+    if (isLoggedIn)
+        return connected();
+    if (loginMachine)
+        return;
+    onConnected = std::move(connected);
+    loginMachine =
+        std::make_unique<LoginMachine>(*raveManager, *dataServer, *gameServer,
+                                       LoginMachine::OnFinishedDelegate{this, &NetworkManager::OnLoginFinished});
+    loginMachine->Begin();
+}
+
+void NetworkManager::OnLoginFinished(bool success)
+{
+    if (!success)
+        return ShowErrorDialog();
+    Retire(std::move(loginMachine));
+    isLoggedIn = true;
+    onConnected();
+}
+
+bool NetworkManager::AcceptsTransactions()
+{
+    return IsReady() && !Instance()->IsUIDesired();
+}
+
+bool NetworkManager::AddTransaction(std::shared_ptr<ITransaction> transaction, TransactionFlags flags)
+{
+    if (!AcceptsTransactions())
+        return false;
+    NetworkManager& hub = *Instance();
+    if (flags.triggersUI)
+    {
+        hub.transactionDesiringUI = transaction;
+        hub.isCancelOK = flags.canCancelOnFail;
+        if (flags.showConnectionWait)
+            hub.SetBlockingInput(true);
+    }
+    hub.StartTransaction(std::move(transaction));
+    return true;
+}
+
+void NetworkManager::SavePlayer(Delegate<void(const bool&)> onFinished, bool showConnectionWait)
+{
+    Save(std::move(onFinished), {.triggersUI = true, .showConnectionWait = showConnectionWait});
+}
+
+void NetworkManager::BackgroundSavePlayer(Delegate<void(const bool&)> onFinished)
+{
+    Save(std::move(onFinished), {});
+}
+
+void NetworkManager::Save(Delegate<void(const bool&)> onFinished, TransactionFlags flags)
+{
+    // A save takes the pending changes with it, so one that would be dropped is never made.
+    if (AcceptsTransactions())
+        AddTransaction(std::make_shared<SavePlayerTransaction>(DataServer(), std::move(onFinished)), flags);
+}
+
+void NetworkManager::StartTransaction(std::shared_ptr<ITransaction> transaction)
+{
+    if (activeTransaction)
+    {
+        transactionQueue.push_back(std::move(transaction));
+        if (isFailurePending && IsUIDesired())
+            ShowErrorDialog();
+        return;
+    }
+    activeTransaction = std::move(transaction);
+    if (!activeTransaction->Begin())
+        FinishActiveTransaction();
+}
+
+void NetworkManager::FinishActiveTransaction()
+{
+    if (activeTransaction->Status() == TransactionStatus::Failed)
+    {
+        if (IsUIDesired())
+            return ShowErrorDialog();
+        if (!activeTransaction->DiscardOnFailure())
+        {
+            isFailurePending = true;
+            return SetBlockingInput(false);
+        }
+    }
+    else
+        NotifyActiveTransaction(TransactionResult::Success);
+    StartNextTransaction();
+}
+
+void NetworkManager::NotifyActiveTransaction(TransactionResult result)
+{
+    if (activeTransaction == transactionDesiringUI)
+        transactionDesiringUI = nullptr;
+    Guarded([&] { activeTransaction->DoOnFinished(result); });
+}
+
+void NetworkManager::StartNextTransaction()
+{
+    activeTransaction = nullptr;
+    if (transactionQueue.empty())
+        return AllFinished();
+    std::shared_ptr<ITransaction> next = std::move(transactionQueue.front());
+    transactionQueue.pop_front();
+    StartTransaction(std::move(next));
+}
+
+void NetworkManager::AllFinished()
+{
+    isCancelOK = false;
+    transactionDesiringUI = nullptr;
+    isFailurePending = false;
+    SetBlockingInput(false);
+}
+
+void NetworkManager::ShowErrorDialog()
+{
+    isUIShowing = true;
+    // TODO(wire): push the ConnectionErrorPopup on the system alerts, with isDuringInitialization = !isLoggedIn,
+    // onRetry = OnRetry and, when OffersCancel(), onCancel = OnCancel
+}
+
+void NetworkManager::OnRetry()
+{
+    if (!std::exchange(isUIShowing, false))
+        return;
+    isFailurePending = false;
+    if (loginMachine)
+        loginMachine->Begin();
+    else
+        activeTransaction->Begin();
+}
+
+void NetworkManager::OnCancel()
+{
+    if (!activeTransaction || !std::exchange(isUIShowing, false))
+        return;
+    isFailurePending = false;
+    NotifyActiveTransaction(TransactionResult::Failure);
+    StartNextTransaction();
+}
+
+void NetworkManager::SetBlockingInput(bool blocking)
+{
+    if (isBlockingInput == blocking)
+        return;
+    isBlockingInput = blocking;
+    // TODO(wire): push or pop the InputBlocker
+}
+
+} // namespace glimmets

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "game/net/transactions/ITransaction.h"
+
+namespace glimmets
+{
+
+class AmbServer;
+class BattleService;
+class EventScheduleService;
+class GlimmetServer;
+class LoginMachine;
+class PlayerDataService;
+class RaveManager;
+class TimeService;
+
+/// How a transaction shows itself to the player. The last two mean nothing without the first.
+struct TransactionFlags
+{
+    /// A failure opens the connection-error dialog; otherwise it holds the queue in silence.
+    bool triggersUI = false;
+    bool showConnectionWait = false;
+    bool canCancelOnFail = false;
+};
+
+/// The network hub. It owns the sessions and the services, logs in, and then runs transactions one at a time.
+/// It lives across scenes until the game restarts.
+class NetworkManager : public Component
+{
+public:
+    using ConnectedDelegate = Callback;
+
+    NetworkManager();
+    ~NetworkManager() override;
+
+    static Handle<NetworkManager> Instance();
+    /// Whether login has succeeded.
+    static bool IsReady();
+    /// Whether a transaction is active.
+    static bool IsBusy();
+
+    // Empty until `IsReady`.
+    static Handle<GlimmetServer> GameServer();
+    static Handle<RaveManager> Zozi();
+    static Handle<AmbServer> DataServer();
+
+    /// The hub's one `S`, a `Tracked` class constructed from a `Handle<GlimmetServer>` (or from nothing) on first
+    /// use. Empty without a hub.
+    template <class S>
+    static Handle<S> Service();
+
+    static Handle<TimeService> ServerTime();
+    static Handle<EventScheduleService> EventSchedule();
+    static Handle<BattleService> GetBattleService();
+    static Handle<PlayerDataService> playerDataService();
+    // TODO(wire): name each service here as above: pvpService (PvpService), feedbackService, pachinkoService,
+    // gearService, abilityService, heroUpgradeService, evoMaterialService, advertisementService, guildEventService,
+    // vamService, liberationService, playerProfileService, GuildsServer (GlimmetsGuildServer), leaderboardService,
+    // mailboxService (MailboxService)
+
+    /// Queues a transaction. Before login, or while one that wants UI is pending, it is dropped without a callback,
+    /// and the answer is false.
+    static bool AddTransaction(std::shared_ptr<ITransaction> transaction, TransactionFlags flags = {});
+    /// Sends the changed items and records. When the hub cannot take the save, they wait for the next one.
+    static void SavePlayer(Delegate<void(const bool&)> onFinished = {}, bool showConnectionWait = false);
+    static void BackgroundSavePlayer(Delegate<void(const bool&)> onFinished = {});
+
+    /// Logs in, and calls back once that has succeeded.
+    void BeginConnect(ConnectedDelegate onConnected);
+
+    bool IsUIDesired() const { return transactionDesiringUI != nullptr; }
+    bool IsUIShowing() const { return isUIShowing; }
+    bool IsFailurePending() const { return isFailurePending; }
+    bool IsBlockingInput() const { return isBlockingInput; }
+    bool OffersCancel() const { return isCancelOK && transactionQueue.empty(); }
+
+    // The answers of the connection-error dialog.
+    void OnRetry();
+    void OnCancel();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static bool AcceptsTransactions();
+    static void Save(Delegate<void(const bool&)> onFinished, TransactionFlags flags);
+
+    void OnLoginFinished(bool success);
+    void StartTransaction(std::shared_ptr<ITransaction> transaction);
+    void FinishActiveTransaction();
+    void NotifyActiveTransaction(TransactionResult result);
+    void StartNextTransaction();
+    void AllFinished();
+    void ShowErrorDialog();
+    void SetBlockingInput(bool blocking);
+
+    std::unique_ptr<RaveManager> raveManager;
+    std::unique_ptr<GlimmetServer> gameServer;
+    Handle<GlimmetServer> session;
+    std::unique_ptr<AmbServer> dataServer;
+    std::map<std::type_index, std::unique_ptr<Tracked>> services;
+
+    bool isLoggedIn = false;
+    std::unique_ptr<LoginMachine> loginMachine;
+    ConnectedDelegate onConnected;
+
+    std::deque<std::shared_ptr<ITransaction>> transactionQueue;
+    std::shared_ptr<ITransaction> activeTransaction;
+    std::shared_ptr<ITransaction> transactionDesiringUI;
+    /// The active transaction has failed in the background, and holds the queue.
+    bool isFailurePending = false;
+    bool isUIShowing = false;
+    bool isBlockingInput = false;
+    bool isCancelOK = false;
+};
+
+template <class S>
+Handle<S> NetworkManager::Service()
+{
+    const Handle<NetworkManager> hub = Instance();
+    if (!hub)
+        return {};
+    std::unique_ptr<Tracked>& service = hub->services[typeid(S)];
+    if (!service)
+    {
+        if constexpr (std::is_constructible_v<S, Handle<GlimmetServer>>)
+            service = std::make_unique<S>(hub->session);
+        else
+            service = std::make_unique<S>();
+    }
+    return static_cast<S*>(service.get());
+}
+
+} // namespace glimmets

@@ -1,0 +1,75 @@
+// How game-server replies carry the items that the server has changed.
+#pragma once
+
+#include "game/net/transactions/GameDataChange.h"
+#include "game/net/transactions/GameServerTransaction.h"
+#include "game/publisher/backend/VirtualItem.h"
+
+namespace glimmets
+{
+
+struct VirtualItemDTO
+{
+    static void Describe(Type<VirtualItemDTO>& type);
+
+    VirtualItem ToVirtualItem() const { return {ItemID, Amount, ParseAmbDateTime(Updated)}; }
+    static std::vector<VirtualItem> ToVirtualItemList(const std::vector<VirtualItemDTO>& list);
+    static DateTime ParseAmbDateTime(int64_t milliseconds) { return DateTime::FromUnixMilliseconds(milliseconds); }
+
+    std::string ItemID;
+    /// The new amount, not the change.
+    int Amount = 0;
+    int64_t Updated = 0;
+};
+
+struct VirtualItemListResponse : TransactionResponseBase
+{
+    static void Describe(Type<VirtualItemListResponse>& type);
+
+    std::vector<VirtualItemDTO> Items;
+};
+
+struct VirtualItemAndGameDataChangeResponse : TransactionResponseBase
+{
+    static void Describe(Type<VirtualItemAndGameDataChangeResponse>& type);
+
+    std::vector<VirtualItemDTO> modifiedItems;
+    std::vector<GameDataStringDTO> modifiedGameData;
+};
+
+struct VirtualItemAndGameDataChangeResponsePayload : TransactionResponsePayloadBase
+{
+    VirtualItemAndGameDataChangeResponsePayload() = default;
+    explicit VirtualItemAndGameDataChangeResponsePayload(const VirtualItemAndGameDataChangeResponse& response)
+        : Success(true), ModifiedItems(response.modifiedItems), ModifiedGameData(response.modifiedGameData)
+    {
+    }
+
+    bool Success = false;
+    std::vector<VirtualItemDTO> ModifiedItems;
+    std::vector<GameDataStringDTO> ModifiedGameData;
+};
+
+/// Puts the items into the player's inventory. They are not saved back.
+void ApplyServerChanges(const std::vector<VirtualItemDTO>& modifiedItems);
+
+/// A POST whose reply brings changed items and records, which are applied before the caller hears of it.
+template <class RequestType, class ResponseType = VirtualItemAndGameDataChangeResponse,
+          class ResponsePayloadType = VirtualItemAndGameDataChangeResponsePayload>
+class PlayerChangeTransactionBase : public GameServerPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>
+{
+    using Base = GameServerPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>;
+
+public:
+    using Base::Base;
+
+protected:
+    void OnResponse(const ResponseType& response) override
+    {
+        ApplyServerChanges(response.modifiedItems);
+        ApplyServerChanges(response.modifiedGameData);
+        Base::OnResponse(response);
+    }
+};
+
+} // namespace glimmets

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/widgets/touch/TouchReceiver.h"
+#include "game/Prelude.h"
+
+namespace glimmets
+{
+
+/// Opens the store page that the backend names for this platform, if it names one.
+class UIAppUpgradeBtn : public Component, public TouchReceiver
+{
+public:
+    void OnClick() override;
+};
+
+// TODO(wire): add UIUpgradeAppPopup, an empty MenuBase whose template holds one of these
+
+} // namespace glimmets

@@ -1,0 +1,311 @@
+#include "support/ServerTest.h"
+
+#include "engine/io/Bson.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Platform.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace engine
+{
+namespace
+{
+
+using testing::HasSubstr;
+
+Json Change(const std::string& item, int amount, int kind = 0)
+{
+    return Json::Object{{"itemId", item}, {"amount", amount}, {"cause", "test"}, {"transaction", kind}};
+}
+
+Json::Object Save(Json::Array changes, Json::Array records = {})
+{
+    return {{"items", std::move(changes)}, {"data", std::move(records)}, {"withLimits", true}};
+}
+
+Json TextRecord(const std::string& key, std::string_view text)
+{
+    return Json::Object{{"keyId", key}, {"dataType", 1}, {"data", ToBytes(text)}};
+}
+
+std::string OutputOf(const std::string& command)
+{
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output(4096, '\0');
+    output.resize(fread(output.data(), 1, output.size(), pipe.get()));
+    return output;
+}
+
+TEST_F(ServerTest, ARepeatedSaveIsAppliedOnceHoweverLateItComes)
+{
+    const Peer alice = LogInAs("alice");
+    const Json request = BackendRequest(alice, "changeItemsAndSaveData", Save({Change("COIN", 5)}));
+    const Json first = CallBackend(request);
+    EXPECT_EQ(CallBackend(request), first);
+
+    for (int i = 0; i < 40; ++i)
+        CallBackend(BackendRequest(alice, "changeItemsAndSaveData", Save({Change("GEM", 1)})));
+    StopServer();
+    EXPECT_EQ(CallBackend(request)["errorCode"], 4602);
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
+}
+
+TEST_F(ServerTest, ChangesApplyInOrderAndStayWithinLimits)
+{
+    const Peer alice = LogInAs("alice");
+    constexpr int Most = std::numeric_limits<int>::max();
+    CallBackend(BackendRequest(
+        alice, "changeItemsAndSaveData",
+        Save({Change("A", 3, 2), Change("A", 9, 1), Change("A", 2), Change("B", Most), Change("B", Most)})));
+    EXPECT_EQ(AmountOnServer(alice.account, "A"), 2);
+    EXPECT_EQ(AmountOnServer(alice.account, "B"), Most);
+}
+
+TEST_F(ServerTest, BadBackendRequestsGetAnErrorAndChangeNothing)
+{
+    const Peer alice = LogInAs("alice");
+    const Peer bob = LogInAs("bob");
+    const auto spoiled = [&](const char* key, Json value) {
+        Json request = BackendRequest(alice, "changeItemsAndSaveData", Save({Change("COIN", 5)}));
+        request[key] = std::move(value);
+        return Bson::Encode(request);
+    };
+    const std::string good = spoiled("withLimits", true);
+    for (const std::string& body :
+         {spoiled("sessionKey", bob.backendKey), spoiled("sessionId", bob.backendId), spoiled("sessionId", 7),
+          spoiled("api", "dropTables"), spoiled("reqID", "one"),
+          spoiled("items", Json::Array{Change("COIN", 5), Change("COIN", -1)}),
+          spoiled("items", Json::Array{Change("COIN", 5), Change("COIN", 1, 3)}),
+          spoiled("items", Json::Array{Change("COIN", 5), Change("", 1)}), spoiled("data", Json::Array{Json(1)}),
+          good.substr(0, good.size() - 3), std::string(), std::string("{}")})
+    {
+        const HttpResponse response = Send("/v1/session", body);
+        EXPECT_EQ(response.status, 200);
+        EXPECT_TRUE(Bson::Decode(response.body)["errorCode"].IsInteger());
+    }
+    EXPECT_EQ(Send("/v1/session", good + std::string(server::Listener::MaxBodyBytes, '\0')).status, 413);
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN") + AmountOnServer(bob.account, "COIN"), 0);
+}
+
+TEST_F(ServerTest, BadGameServerRequestsGetAnErrorAndChangeNothing)
+{
+    const Peer alice = LogInAs("alice");
+    const Peer mallory = LogInAs("mallory", "another device");
+    WithAccount(alice.account, [](server::Account& account) { account.Add("COIN", 5); });
+    const auto migration = [](const Peer& from, const Peer& to, const std::string& token) {
+        return Json(Json::Object{{"AnonymousViveRu", from.socialId},
+                                 {"AuthenticatedViveRu", to.socialId},
+                                 {"AuthenticatedRaveToken", token}})
+            .Dump();
+    };
+    const struct
+    {
+        const char* endpoint;
+        std::string body;
+        HttpHeaders headers;
+        int status;
+    } cases[] = {
+        {"amb/delete", "{}", {}, 401},
+        {"amb/delete", "{}", {alice.headers[0], mallory.headers[1]}, 401},
+        {"login/ambsession", R"({"raveUserID":"alice","raveAccessToken":"guess.device"})", {}, 401},
+        {"login/ambsession", R"({"raveUserID":7})", {}, 400},
+        {"hello/session", "{", alice.headers, 400},
+        {"hello/session", std::string(100'000, '['), alice.headers, 400},
+        {"auth/getProfileData", R"({"viveRU":"alice"})", mallory.headers, 403},
+        {"auth/migrateAccount", migration(alice, mallory, mallory.token), mallory.headers, 403},
+        {"auth/migrateAccount", migration(mallory, alice, mallory.token), mallory.headers, 401},
+        {"no/such/endpoint", "{}", alice.headers, 404},
+    };
+    for (const auto& each : cases)
+    {
+        const HttpResponse response = Send(std::string("/java06/v1/") + each.endpoint, each.body, each.headers);
+        EXPECT_EQ(response.status, each.status) << each.endpoint << " " << response.body;
+        EXPECT_TRUE(Json::Parse(response.body)["errorMessage"].IsString());
+    }
+    EXPECT_EQ(LogInAs("alice").account, alice.account);
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
+}
+
+TEST_F(ServerTest, MigrationReplacesProgressKeepsSessionsAndMayBeRepeated)
+{
+    const Peer guest = LogInAs("guest");
+    const Peer member = LogInAs("member");
+    CallBackend(BackendRequest(guest, "changeItemsAndSaveData", Save({Change("PLAYER.XP", 70)})));
+    CallBackend(BackendRequest(member, "changeItemsAndSaveData", Save({Change("OLD", 1)})));
+
+    const Json request = Json::Object{
+        {"AnonymousViveRu", "guest"}, {"AuthenticatedViveRu", "member"}, {"AuthenticatedRaveToken", member.token}};
+    for (int repeat = 0; repeat < 2; ++repeat)
+        EXPECT_EQ(Post(guest, "auth/migrateAccount", request)["ResultingAccountID"], std::to_string(guest.account));
+
+    for (const Peer& peer : {guest, member, LogInAs("member")})
+    {
+        const Json items = CallBackend(BackendRequest(peer, "loadItems"))["reply"]["items"];
+        ASSERT_EQ(items.Size(), 1u);
+        EXPECT_EQ(items.At(0)["amount"], 70);
+    }
+    EXPECT_EQ(Post(member, "auth/getProfileData", Json::Object{{"viveRU", "member"}})["profileSummary"]["xp"], 70);
+    EXPECT_EQ(Post(member, "amb/delete")["success"], true);
+    EXPECT_FALSE(Post(member, "auth/getProfileData", Json::Object{{"viveRU", "member"}}).Contains("profileSummary"));
+}
+
+TEST_F(ServerTest, ActionSetsAndPurchasesAreAllOrNothingAndOnce)
+{
+    WriteContent("actionsets/a.json", R"({"Trade":{"subtract":{"GEM":2,"KEY":1},"add":{"COIN":100}}})");
+    WriteContent("products/a.json", R"({"pack":{"productId":"gems","add":{"GEM":3}}})");
+    const Peer alice = LogInAs("alice");
+    const std::string receipt = R"({"orderId":"1","productId":"gems"})";
+    const auto purchase = [&](const std::string& key) {
+        const Json data = Json::Object{{"purchaseData", receipt}, {"signature", Digest::HmacSha256(key, receipt)}};
+        return CallBackend(BackendRequest(alice, "applyPurchase", {{"market", "google"}, {"data", data}}));
+    };
+    const auto execute = [&](const char* name) {
+        return CallBackend(BackendRequest(alice, "execActionSet", {{"action", name}}));
+    };
+
+    EXPECT_TRUE(purchase("forged").Contains("error"));
+    EXPECT_TRUE(execute("pack").Contains("error"));
+    EXPECT_EQ(purchase(options.receiptKey)["reply"]["items"].At(0)["amount"], 3);
+    EXPECT_EQ(purchase(options.receiptKey)["errorCode"], 4353);
+    EXPECT_TRUE(execute("Trade").Contains("error"));
+    EXPECT_EQ(AmountOnServer(alice.account, "GEM"), 3);
+
+    WithAccount(alice.account, [](server::Account& account) { account.Add("KEY", 1); });
+    EXPECT_EQ(execute("Trade")["reply"]["items"].Size(), 3u);
+    EXPECT_EQ(AmountOnServer(alice.account, "GEM"), 1);
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 100);
+}
+
+TEST_F(ServerTest, BattleDataNeverLeavesItsFolder)
+{
+    WriteContent("battle/Guilds/tiles/1.2.json", "{}");
+    WriteContent("private.json", "{}");
+    const Peer alice = LogInAs("alice");
+    const auto tile = [&](const char* id) {
+        return Post(alice, "/battle/getTile", Json::Object{{"worldType", 1}, {"id", id}});
+    };
+    EXPECT_EQ(tile("1.2")["result"], "{}");
+    EXPECT_EQ(tile("../../../private")["isSuccess"], false);
+}
+
+TEST_F(ServerTest, NewAccountsStartAsThePreparedProfile)
+{
+    WriteContent("profiles/base.json", R"({"items":{"COIN":1,"GEM":2},"records":{"A.B":{"x":1}}})");
+    WriteContent("profiles/rich.json", R"({"extends":"base","items":{"COIN":900}})");
+    options.profile = "nobody";
+    EXPECT_THROW(Server(), ArgumentError);
+
+    options.profile = "rich";
+    WithAccount(LogInAs("alice").account, [](server::Account& account) {
+        EXPECT_EQ(account.Amount("COIN"), 900);
+        EXPECT_EQ(account.Amount("GEM"), 2);
+        EXPECT_EQ(account.RecordText("A.B"), R"({"x":1})");
+    });
+}
+
+TEST_F(ServerTest, ASecondServerOnTheFolderIsRefused)
+{
+    Server();
+    EXPECT_THAT([&] { server::Server second(options); }, testing::ThrowsMessage<IoError>(HasSubstr("already running")));
+}
+
+TEST_F(ServerTest, SpeaksTlsWhenGivenACertificate)
+{
+    options.listen.certificate = TempFolder() / "certificate.pem";
+    options.listen.privateKey = TempFolder() / "key.pem";
+    OutputOf(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
+                         "-out '{}' -keyout '{}' 2>&1",
+                         options.listen.certificate.string(), options.listen.privateKey.string()));
+    EXPECT_TRUE(Send("/java06/v1/server/status", "{}").error);
+    Http::SetTrustedAuthority(options.listen.certificate);
+    EXPECT_EQ(Post({}, "server/status")["maintenanceMode"], false);
+    Http::SetTrustedAuthority({});
+}
+
+TEST_F(ServerTest, AnIndependentDecoderReadsTheBson)
+{
+    Server().GetClock().Set(server::ParseUtc("2031-04-05T06:07:08Z"));
+    const Peer alice = LogInAs("alice");
+    const std::string save = Bson::Encode(
+        BackendRequest(alice, "changeItemsAndSaveData", Save({Change("COIN", 5)}, {TextRecord("A.B", "héllo")})));
+    Send("/v1/session", save);
+    const auto file = TempFolder() / "documents.bson";
+    Files::Append(file, save + Send("/v1/session", Bson::Encode(BackendRequest(alice, "loadData"))).body);
+
+    EXPECT_EQ(
+        OutputOf(
+            "/usr/bin/python3 -X utf8 -c \"import bson, sys; save, load = bson.decode_all(sys.stdin.buffer.read());"
+            "r = load['reply']['data'][0]; print(*save, save['items'][0]['amount'], r['data'].decode(),"
+            "r['updatedAt'].date())\" 2>&1 < " +
+            file.string()),
+        "api sessionId sessionKey reqID items data withLimits 5 héllo 2031-04-05\n");
+}
+
+/// The server as a process of its own, so that it can be killed.
+class ServerProcessTest : public ServerTest
+{
+protected:
+    ~ServerProcessTest() override { Kill(); }
+
+    std::string Url() override { return url; }
+
+    void Launch()
+    {
+        const auto program = Platform::ProgramFolder() / "glimmets-server";
+        output = popen(
+            fmt::format("echo $$; exec '{}' --data '{}' --listen 127.0.0.1:0", program.string(), TempFolder().string())
+                .c_str(),
+            "r");
+        std::array<char, 100> address{};
+        ASSERT_EQ(fscanf(output, "%d Listening on %99s", &process, address.data()), 2);
+        url = address.data();
+    }
+
+    void Kill()
+    {
+        if (process > 0)
+            kill(std::exchange(process, 0), SIGKILL);
+        if (output)
+            pclose(std::exchange(output, nullptr));
+    }
+
+    FILE* output = nullptr;
+    int process = 0;
+    std::string url;
+};
+
+TEST_F(ServerProcessTest, EveryAnsweredSaveSurvivesAKill)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const Peer alice = LogInAs("alice");
+    int sent = 0;
+    for (int round = 0; round < 50; ++round)
+    {
+        std::thread killer([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(1000 + 211 * round));
+            Kill();
+        });
+        Json request;
+        do
+        {
+            const Json record = TextRecord("Count.Instance", std::to_string(++sent));
+            request = BackendRequest(alice, "changeItemsAndSaveData", Save({Change("COIN", 1)}, {record}));
+        } while (!Send("/v1/session", Bson::Encode(request)).error);
+        killer.join();
+
+        // The unanswered save is there whole or not at all, and its repeat settles it.
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        const Json items = CallBackend(BackendRequest(alice, "loadItems"))["reply"]["items"];
+        const Json records = CallBackend(BackendRequest(alice, "loadData"))["reply"]["data"];
+        const int stored = items.Size() > 0 ? items.At(0)["amount"].AsInt() : 0;
+        ASSERT_GE(stored, sent - 1);
+        ASSERT_EQ(records.Size() > 0 ? AsText(records.At(0)["data"].AsBinary()) : "0", std::to_string(stored));
+        ASSERT_EQ(CallBackend(request)["reply"]["items"].At(0)["amount"], sent);
+    }
+}
+
+} // namespace
+} // namespace engine
