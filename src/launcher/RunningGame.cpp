@@ -1,11 +1,13 @@
 #include "launcher/RunningGame.h"
 
+#include "device/DeviceSettings.h"
 #include "engine/core/Random.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "game/net/NetworkConfig.h"
 #include "server/LocalServer.h"
 
 namespace launcher
@@ -35,7 +37,9 @@ RunningGame::RunningGame(const Options& options)
     if (options.serverUrl.empty())
         localServer =
             std::make_unique<server::LocalServer>(Platform::DataFolder() / "server", content, options.profile);
-    // TODO(wire): give the server's address to NetworkConfig::SetServer and device::SetServer
+    const std::string serverUrl = localServer ? localServer->Url() : options.serverUrl;
+    glimmets::NetworkConfig::SetServer(serverUrl);
+    device::SetServer(serverUrl);
     if (!options.scene.empty())
         LoadFirstScene(options.scene);
 }

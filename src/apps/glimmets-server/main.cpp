@@ -43,7 +43,7 @@ void ServeUntilInterrupted(const server::ServerOptions& options)
 int main(int argc, char** argv)
 {
     constexpr uint16_t DefaultPort = 8600;
-    server::ServerOptions options{.dataFolder = engine::Platform::DataFolder(),
+    server::ServerOptions options{.dataFolder = engine::Platform::DataFolder() / "server",
                                   .content = engine::Platform::ProgramFolder().parent_path() / "content",
                                   .listen = {.port = DefaultPort}};
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "game/foundation/TimeUtils.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/services/TimeService.h"
 
 namespace glimmets
 {
@@ -17,8 +19,8 @@ TimerUpdater::TimerUpdater(int64_t unixAnchorTime, Direction direction, Format f
 
 TimeSpan TimerUpdater::Span() const
 {
-    // TODO(wire): take the server's time from TimeService
-    const DateTime now = Clock::UtcNow();
+    const Handle<TimeService> serverTime = NetworkManager::ServerTime();
+    const DateTime now = serverTime ? serverTime->Now() : Clock::UtcNow();
     return direction == Direction::Countdown ? anchorTime - now : now - anchorTime;
 }
 
