@@ -1,0 +1,153 @@
+// The device's chat: one WebSocket to the server's chat rooms, which it opens again whenever it is lost. It answers
+// the game by object and method name, always in a later frame than the call.
+
+#include "device/DeviceSettings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/net/WebSocket.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+
+namespace device
+{
+namespace
+{
+
+using namespace engine;
+
+constexpr double ReconnectSeconds = 5;
+
+struct ChatSetup
+{
+    std::string url;
+    std::string receiver;
+    std::string onConnect;
+    std::string onRoom;
+    std::string onMessage;
+};
+
+// With no host of its own, chat is served by the game's server.
+std::string ChatUrl(const std::string& host, const std::string& port)
+{
+    if (!host.empty())
+        return fmt::format("wss://{}:{}/chat", host, port);
+    if (!ServerUrl().starts_with("http"))
+        throw InvalidOperationError("The device has not been told of a server");
+    return "ws" + ServerUrl().substr(std::strlen("http")) + "/chat";
+}
+
+class ChatLink : public Tracked
+{
+public:
+    ChatLink(ChatSetup chatSetup, std::string token)
+        : setup(std::move(chatSetup)), token(std::move(token)), socket(setup.url, MakeHandlers())
+    {
+        Open();
+    }
+
+    void Send(const Json& frame) { socket.SendText(frame.Dump()); }
+
+    void ReconnectWhenDue()
+    {
+        if (reconnectAt && Clock::Uptime() >= *reconnectAt)
+            Open();
+    }
+
+private:
+    WebSocket::Handlers MakeHandlers()
+    {
+        const Callback onClosed(this, &ChatLink::OnClosed);
+        const Delegate<void(const std::string&)> onFrame(this, &ChatLink::OnFrame);
+        return {.closed = [onClosed] { MainThread::Post(onClosed); },
+                .text = [onFrame](const std::string& text) { MainThread::Post([=] { onFrame(text); }); }};
+    }
+
+    void Open()
+    {
+        reconnectAt.reset();
+        socket.Open();
+        Send(Json::Object{{"op", "connect"}, {"token", token}});
+    }
+
+    void OnClosed()
+    {
+        reconnectAt = Clock::Uptime() + TimeSpan::FromSeconds(ReconnectSeconds);
+        Tell(setup.onConnect, Json::Object{{"host", setup.url}, {"error", "The connection was lost"}});
+    }
+
+    void OnFrame(const std::string& text)
+    {
+        const Json frame = Json::Parse(text, "a chat frame");
+        const std::string& event = frame.At("event").AsString();
+        if (event == "connected")
+            Tell(setup.onConnect, Json::Object{{"host", setup.url}, {"error", ""}});
+        else if (event == "joined" || event == "left")
+            OnRoomChange(event == "joined", frame.At("roomName").AsString());
+        else if (event == "message")
+            OnLine(frame);
+    }
+
+    void OnRoomChange(bool joined, const std::string& roomName)
+    {
+        if (!joined)
+            newestLineIn.clear();
+        Tell(setup.onRoom, Json::Object{{"direction", joined ? "Joined" : "Left"}, {"roomName", roomName}});
+    }
+
+    // After a reconnection the server sends the room's history again, much of which the game still shows.
+    void OnLine(const Json& line)
+    {
+        std::int64_t& newest = newestLineIn[line.At("roomName").AsString()];
+        if (line.At("id").AsInt64() <= newest)
+            return;
+        newest = line.At("id").AsInt64();
+        Tell(setup.onMessage, line);
+    }
+
+    void Tell(const std::string& method, const Json& notification) const
+    {
+        Scenes::SendMessage(setup.receiver, method, notification.Dump());
+    }
+
+    ChatSetup setup;
+    std::string token;
+    std::optional<TimeSpan> reconnectAt;
+    std::map<std::string, std::int64_t> newestLineIn;
+    WebSocket socket;
+};
+
+RunState<ChatSetup> setup;
+RunState<std::unique_ptr<ChatLink>> activeLink;
+
+void Send(const Json& frame)
+{
+    Require(*activeLink, "chat connection").Send(frame);
+}
+
+void ReconnectWhenDue()
+{
+    if (*activeLink)
+        (*activeLink)->ReconnectWhenDue();
+}
+
+const FrameSystem reconnection(FramePhase::EndOfFrame, ReconnectWhenDue);
+
+// The server knows the player's id and name from the token, so it is told neither.
+const NativeExport chat("Chat", [](NativeMethods& methods) {
+    using Text = const std::string&;
+    methods.Add("tarnwickChat_Setup", [](Text host, Text port, Text /*domain*/, Text /*systemUserName*/, Text receiver,
+                                         Text onConnect, Text onRoom, Text onMessage) {
+        *setup = {ChatUrl(host, port), receiver, onConnect, onRoom, onMessage};
+    });
+    methods.Add("tarnwickChat_Connect", [](Text /*userId*/, Text token, Text /*gameName*/) {
+        *activeLink = std::make_unique<ChatLink>(*setup, token);
+    });
+    methods.Add("tarnwickChat_JoinRoom",
+                [](Text room, Text /*nickname*/) { Send(Json::Object{{"op", "join"}, {"room", room}}); });
+    methods.Add("tarnwickChat_SendMessage", [](Text body) { Send(Json::Object{{"op", "say"}, {"body", body}}); });
+});
+
+} // namespace
+} // namespace device

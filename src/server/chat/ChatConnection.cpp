@@ -1,0 +1,122 @@
+// The WebSocket of the device's chat, and the token that opens it. Frames are JSON objects:
+//
+//     to the server    {"op": "connect", "token"}   {"op": "join", "room"}   {"op": "say", "body"}
+//     to the device    {"event": "connected"}   {"event": "joined" or "left", "roomName"}
+//                      {"event": "message", "id", "roomName", "nickname", "body", "timestamp"}
+//
+// A frame that is malformed or not allowed closes the connection.
+
+#include "engine/core/Strings.h"
+#include "engine/io/Digest.h"
+#include "server/chat/ChatRooms.h"
+
+namespace server
+{
+namespace
+{
+
+constexpr int MaxLineLength = 256;
+
+const Schema schema{R"(
+    CREATE TABLE IF NOT EXISTS chat_tokens (
+        session_id INTEGER PRIMARY KEY REFERENCES sessions(id) ON DELETE CASCADE,
+        digest TEXT NOT NULL UNIQUE))"};
+
+void IssueToken(Call& call, Json& hello)
+{
+    const std::string token = engine::Digest::RandomToken();
+    call.db.Execute("INSERT OR REPLACE INTO chat_tokens VALUES (?, ?)", call.session.id, engine::Digest::Sha256(token));
+    hello["chatAuthToken"] = token;
+    hello["chatRoomInstanceName"] = ChatRooms::GlobalRoom;
+}
+
+class ChatConnection : public SocketHandler
+{
+public:
+    ChatConnection(Context& context, std::shared_ptr<Socket> socket)
+        : context(context), rooms(context.State<ChatRooms>()), socket(std::move(socket))
+    {
+    }
+
+    void OnText(const std::string& text) override
+    {
+        const Json frame = Json::Parse(text);
+        const std::string op = frame.At("op").AsString();
+        if (op == "connect")
+            Connect(frame.At("token").AsString());
+        else if (op == "join")
+            Join(engine::Strings::ToLower(frame.At("room").AsString()));
+        else if (op == "say")
+            Say(frame.At("body").AsString());
+        else
+            throw Refusal("UnknownMessage", "There is no such message");
+    }
+
+    void OnBinary(const std::string&) override { throw Refusal("UnknownMessage", "Chat frames are text"); }
+    void OnClose() override { rooms.StopListening(socket); }
+
+private:
+    void Connect(const std::string& token)
+    {
+        tokenDigest = engine::Digest::Sha256(token);
+        Speaker();
+        socket->SendText(Json(Json::Object{{"event", "connected"}}).Dump());
+    }
+
+    // Looked up for every frame, because signing in moves a session to another account.
+    Account Speaker() const
+    {
+        const SqlValue account = context.db.Scalar(
+            "SELECT account_id FROM sessions JOIN chat_tokens ON session_id = id WHERE digest = ?", tokenDigest);
+        if (account.IsNull())
+            throw Refusal("BadToken", "The chat token is not valid", Refusal::Unauthorized);
+        return Account(context, account.Int());
+    }
+
+    // On hearing that it left a room the game empties its list of lines and asks for its preferred room again. So
+    // the new room is announced first, to become the preferred one, and its history waits for that second request.
+    void Join(const std::string& wanted)
+    {
+        const AccountId account = Speaker().Id();
+        const std::string previous =
+            std::exchange(room, rooms.MayUse(account, wanted) ? wanted : ChatRooms::GlobalRoom);
+        Announce("joined", room);
+        if (!previous.empty() && previous != room)
+        {
+            rooms.StopListening(socket);
+            isListening = false;
+            Announce("left", previous);
+            return;
+        }
+        if (!std::exchange(isListening, true))
+            rooms.SendHistory(*socket, room);
+        rooms.Listen(socket, account, room);
+    }
+
+    void Say(const std::string& body)
+    {
+        const Account speaker = Speaker();
+        if (rooms.MayUse(speaker.Id(), room) && !engine::Strings::IsBlank(body))
+            rooms.Post(room, speaker.DisplayName(), engine::Strings::Utf16Truncate(body, MaxLineLength));
+    }
+
+    void Announce(const char* event, const std::string& name)
+    {
+        socket->SendText(Json(Json::Object{{"event", event}, {"roomName", name}}).Dump());
+    }
+
+    Context& context;
+    ChatRooms& rooms;
+    std::shared_ptr<Socket> socket;
+    std::string tokenDigest;
+    std::string room;
+    bool isListening = false;
+};
+
+const HelloFields chatFields{"chat", IssueToken};
+const SocketRoute chat{"/chat", [](Context& context, const HttpRequest&, std::shared_ptr<Socket> socket) {
+                           return std::make_unique<ChatConnection>(context, std::move(socket));
+                       }};
+
+} // namespace
+} // namespace server

@@ -1,0 +1,141 @@
+// The WebSocket on which a player logs in, takes the seat that the matchmaker holds, and talks to the room.
+
+#include "RoomMessages.pb.h"
+#include "engine/core/Errors.h"
+#include "server/core/Routes.h"
+#include "server/rooms/Matchmaker.h"
+
+namespace server
+{
+namespace
+{
+
+constexpr std::size_t MaxChatBytes = 1024;
+
+/// A frame that cannot be served is answered with an exception frame, and changes nothing.
+class RoomConnection : public SocketHandler
+{
+public:
+    RoomConnection(Context& context, std::shared_ptr<Socket> socket) : context(context), socket(std::move(socket)) {}
+
+    void OnText(const std::string& text) override
+    {
+        Serve([&] { HandleText(Json::Parse(text)); });
+    }
+
+    void OnBinary(const std::string& bytes) override
+    {
+        Serve([&] { HandleEnvelope(bytes); });
+    }
+
+    void OnClose() override { LeaveRoom(); }
+
+private:
+    void Serve(const std::function<void()>& handle)
+    {
+        try
+        {
+            handle();
+        }
+        catch (const std::exception&)
+        {
+            const Refusal refusal = Refusal::FromCurrentException("a room frame");
+            socket->SendText(RoomFrame("room", "exception",
+                                       Json::Object{{"errorCode", refusal.code}, {"errorMessage", refusal.what()}}));
+        }
+    }
+
+    void HandleText(const Json& frame)
+    {
+        const Json* id = frame.Find("id");
+        const std::optional<int> toAcknowledge = id && !id->IsNull() ? std::optional(id->AsInt()) : std::nullopt;
+        const std::string key = frame.At("group").AsString() + ":" + frame.At("type").AsString();
+        const std::string payload = frame.At("payload").AsString();
+
+        if (key == "ping:ping" || key == "ping:echo")
+            socket->SendText(frame.Dump());
+        else if (key == "login:login")
+            LogIn(Json::Parse(payload));
+        else if (key == "relay:connect")
+            JoinRoom();
+        else if (key == "relay:chat")
+            Chat(Json::Parse(payload).At("message").AsString());
+        else if (key == "relay:leaveRoom")
+            LeaveRoom();
+        else
+            throw Refusal("UnknownMessage", "There is no such message");
+
+        if (toAcknowledge)
+            socket->SendText(RoomFrame("ack", "ack", Json::Object{{"messageId", *toAcknowledge}}));
+    }
+
+    void HandleEnvelope(const std::string& bytes)
+    {
+        messages::EnvelopePBM envelope;
+        if (!envelope.ParseFromString(bytes))
+            throw Refusal("BadEnvelope", "The frame is not an envelope");
+        if (envelope.type() == messages::SYNC_OBJ_UPDATE)
+            RequireRoom().Update(seat, envelope.content());
+        else if (envelope.type() != messages::KEEP_ALIVE)
+            throw Refusal("UnknownMessage", "There is no such message");
+    }
+
+    void LogIn(const Json& credentials)
+    {
+        if (session)
+            throw Refusal("LoggedIn", "This connection is logged in already");
+        session = Sessions::FindGame(context, credentials.At("sessionId").AsString(),
+                                     credentials.At("sessionKey").AsString());
+        socket->SendText(RoomFrame("login", "login", Json::Object{{"result", session ? "success" : "failure"}}));
+    }
+
+    void JoinRoom()
+    {
+        if (!session)
+            throw Refusal("NotLoggedIn", "Log in first");
+        const std::shared_ptr<Room> matched = context.State<Matchmaker>().RoomOf(session->account);
+        if (!matched)
+            throw Refusal("NoMatch", "No seat is held for you");
+        const int held = *matched->SeatOf(session->account);
+        if (matched->IsTaken(held))
+            throw Refusal("Seated", "You are in a room already");
+
+        matched->Join(held, {session->socialId, Account(context, session->account).DisplayName(), socket});
+        room = matched;
+        seat = held;
+    }
+
+    // The sender is the one who logged in, whatever the frame claims.
+    void Chat(const std::string& message)
+    {
+        if (message.size() > MaxChatBytes)
+            throw Refusal("TooLong", "The message is too long");
+        RequireRoom().Chat(seat, message);
+    }
+
+    void LeaveRoom()
+    {
+        if (room)
+            std::exchange(room, nullptr)->Leave(seat, context.Now());
+    }
+
+    Room& RequireRoom() const
+    {
+        if (!room)
+            throw Refusal("NotInRoom", "You are in no room");
+        return *room;
+    }
+
+    Context& context;
+    std::shared_ptr<Socket> socket;
+    std::optional<Session> session;
+    std::shared_ptr<Room> room;
+    int seat = 0;
+};
+
+const SocketRoute rooms{"/rooms", [](Context& context, const HttpRequest&, std::shared_ptr<Socket> socket) {
+                            return std::make_unique<RoomConnection>(context, std::move(socket));
+                        }};
+
+} // namespace
+} // namespace server
