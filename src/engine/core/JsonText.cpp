@@ -1,6 +1,6 @@
 // Json's text form. The only place that includes the JSON library, which is slow to compile.
+#include "engine/core/JsonText.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -139,14 +139,24 @@ Library ToLibrary(const Json& json)
 
 } // namespace
 
-Json Json::Parse(std::string_view text, std::string_view source)
+static Json ParseText(std::string_view text, std::string_view source, bool skipComments)
 {
-    if (text.size() > maxTextSize)
+    if (text.size() > Json::maxTextSize)
         throw FormatError(fmt::format("{}: too large", source));
     Builder builder;
-    if (!Library::sax_parse(text, &builder))
+    if (!Library::sax_parse(text, &builder, Library::input_format_t::json, true, skipComments))
         throw FormatError(fmt::format("{}: {}", source, builder.problem));
     return std::move(builder.root);
+}
+
+Json Json::Parse(std::string_view text, std::string_view source)
+{
+    return ParseText(text, source, false);
+}
+
+Json ParseJsonWithComments(std::string_view text, std::string_view source)
+{
+    return ParseText(text, source, true);
 }
 
 std::string Json::Dump(int indent) const

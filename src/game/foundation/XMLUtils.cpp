@@ -1,6 +1,7 @@
 #include "game/foundation/XMLUtils.h"
 
 #include "engine/core/Strings.h"
+#include "game/foundation/TextSource.h"
 
 namespace glimmets::XMLUtils
 {
@@ -166,5 +167,27 @@ XmlNode CreateNodeWithAttributes(std::string_view name, const XmlDocument& docum
     for (size_t index = 0; index < keyvaluepairs.size(); index += 2)
         element.SetAttribute(keyvaluepairs[index], keyvaluepairs[index + 1]);
     return element;
+}
+
+XmlNode GetXMLNode(const std::string& path)
+{
+    return GetXmlNode(TextSource::Assets().Find(path), path);
+}
+
+XmlNode GetXMLNode(std::string_view location, std::string_view root)
+{
+    return GetXMLNode(Format("{0}/{1}", root, location));
+}
+
+XmlNode GetXmlNode(const std::optional<std::string>& text, std::string_view path)
+{
+    try
+    {
+        return text ? XmlDocument::Parse(*text, path).Root() : XmlNode();
+    }
+    catch (const FormatError&)
+    {
+        return {};
+    }
 }
 } // namespace glimmets::XMLUtils

@@ -193,5 +193,8 @@ XmlNode CreateNode(std::string_view name, const XmlDocument& document = {});
 XmlNode CreateNodeWithAttributes(std::string_view name, const XmlDocument& document,
                                  const std::vector<std::string>& keyvaluepairs);
 
-// TODO(wire): GetXMLNode and GetXmlNode, which read a TextAsset through VAMAPI
+/// The root element of a text asset; absent when the asset is missing, empty or not well-formed.
+XmlNode GetXMLNode(const std::string& path);
+XmlNode GetXMLNode(std::string_view location, std::string_view root);
+XmlNode GetXmlNode(const std::optional<std::string>& text, std::string_view path);
 } // namespace glimmets::XMLUtils

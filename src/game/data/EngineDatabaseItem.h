@@ -1,0 +1,29 @@
+// Static data that is one engine asset. Declare it beside the asset's class:
+//     REGISTER_DATABASE_ITEM(EngineDatabaseItem<MusicLibrary>, "Data/Database/Engine/Audio/MusicLibrary.asset");
+#pragma once
+
+#include "game/data/Database.h"
+
+namespace glimmets
+{
+template <class T>
+class EngineDatabaseItem : public DatabaseItem
+{
+public:
+    static Handle<T> GetData() { return Database::Instance().GetItem<EngineDatabaseItem>().Data(); }
+
+    /// Empty when the asset is not loaded.
+    Handle<T> Data() const { return data; }
+
+protected:
+    Routine InitializeDerived() override
+    {
+        const std::string assetId = DatabaseAssets::AssetIdOf(typeid(EngineDatabaseItem));
+        co_yield {};
+        // TODO(wire): data = VAMAPI::GetAsset<T>(assetId)
+    }
+
+private:
+    Handle<T> data;
+};
+} // namespace glimmets
