@@ -1,6 +1,7 @@
 #include "launcher/RunningGame.h"
 
 #include "device/DeviceSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Preferences.h"
@@ -32,8 +33,7 @@ RunningGame::RunningGame(const Options& options)
 {
     Platform::SetDataFolder(options.dataFolder);
     Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
-    const std::filesystem::path content = Platform::ProgramFolder().parent_path() / "content";
-    // TODO(wire): mount the content in Resources
+    const std::filesystem::path content = Resources::ContentFolder();
     if (options.serverUrl.empty())
         localServer =
             std::make_unique<server::LocalServer>(Platform::DataFolder() / "server", content, options.profile);

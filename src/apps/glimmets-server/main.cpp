@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 {
     constexpr uint16_t DefaultPort = 8600;
     server::ServerOptions options{.dataFolder = engine::Platform::DataFolder() / "server",
-                                  .content = engine::Platform::ProgramFolder().parent_path() / "content",
+                                  .content = engine::Platform::ProgramFolder() / "content",
                                   .listen = {.port = DefaultPort}};
 
     CLI::App app("The Glimmets server");

@@ -1,9 +1,21 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/Mixer.h"
 
 namespace engine
 {
+
+namespace
+{
+
+const AssetLoader<AudioClip> loader{"audio", [](const AssetData& data) {
+                                        auto clip = std::make_unique<AudioClip>();
+                                        clip->SetData(std::string(data.bytes));
+                                        return clip;
+                                    }};
+
+} // namespace
 
 REGISTER_TYPE(AudioClip, Asset);
 

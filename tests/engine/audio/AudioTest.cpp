@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "packer/audio/SoundStudio.h"
@@ -72,6 +73,13 @@ TEST_F(AudioTest, SoundsAndMusicReachTheDeviceAtTheirVolume)
         source->Stop();
         EXPECT_EQ(RecordedPeak(), 0);
     }
+}
+
+TEST_F(AudioTest, APackedRecipeLoadsAsAClip)
+{
+    const auto chime = Resources::Load<AudioClip>("Audio/Sounds/Chime.wav");
+    ASSERT_TRUE(chime);
+    EXPECT_GT(chime->Length(), 0.3f);
 }
 
 TEST_F(AudioTest, AScoreLastsToItsLastBarAndItsFaultsAreRefused)
