@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -76,6 +77,15 @@ ClipEvent ReadEvent(float time, const std::string& call)
         event.argument = argument;
     return event;
 }
+
+std::shared_ptr<AnimationClip> Load(const AssetData& data)
+{
+    auto asset = std::make_shared<AnimationClip>();
+    asset->Read(data.AsJson());
+    return asset;
+}
+
+const AssetLoader<AnimationClip> loader{"clip", Load};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/assets/AssetLoader.h"
+
 #include <fmt/ranges.h>
 #include <sstream>
 
@@ -134,6 +136,15 @@ private:
     const Json& source;
     const std::vector<AnimatorParameter>& parameters;
 };
+
+std::shared_ptr<AnimatorController> Load(const AssetData& data)
+{
+    auto asset = std::make_shared<AnimatorController>();
+    asset->Read(data.AsJson());
+    return asset;
+}
+
+const AssetLoader<AnimatorController> loader{"animator", Load};
 
 } // namespace
 

@@ -24,6 +24,18 @@ std::shared_ptr<const Scope> KeepVariables(const Node& family, const Scope& memb
     return scope;
 }
 
+// A member of `assets` is a document of that name, with those of its holder's keys that it lacks.
+Node WithSharedKeys(Node member, const Node& holder)
+{
+    if (!member.IsMap())
+        member.Fail("a document must be a map");
+    member.Set("asset", Node::Text(member.Key(), member.Where()));
+    for (const Node& shared : holder.Items())
+        if (!member.Has(shared.Key()))
+            member.Set(shared.Key(), shared);
+    return member;
+}
+
 } // namespace
 
 Library::Library(std::vector<Node> documents, Problems& problems)
@@ -61,6 +73,12 @@ void Library::Add(Node document)
 {
     if (!document.IsMap())
         document.Fail("a document must be a map");
+    if (std::optional<Node> members = document.Take("assets"))
+    {
+        for (Node& member : members->Items())
+            Add(WithSharedKeys(std::move(member), document));
+        return;
+    }
     const auto source = std::make_shared<const Node>(std::move(document));
     const Node& family = (*source)["family"];
     const std::string name = (*source)["asset"].TextOr(std::filesystem::path(source->Where().file).stem());
