@@ -1,11 +1,24 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Transform.h"
 
 namespace engine
 {
+namespace
+{
+
+bool LooksSmall(const Matrix4& localToWorld, const Camera& camera)
+{
+    constexpr float smallPixelsPerUnit = 120;
+    const Vector3 origin = localToWorld.Column(3);
+    const Vector3 oneUnitUp = origin + camera.GetTransform().Up() * localToWorld.Column(0).Magnitude();
+    return camera.WorldToScreenPoint(oneUnitUp).y - camera.WorldToScreenPoint(origin).y < smallPixelsPerUnit;
+}
+
+} // namespace
 
 REGISTER_TYPE(MeshRenderer, Renderer);
 REGISTER_TYPE(SkinnedMeshRenderer, MeshRenderer);
@@ -13,6 +26,7 @@ REGISTER_TYPE(SkinnedMeshRenderer, MeshRenderer);
 void MeshRenderer::Describe(Type<MeshRenderer>& type)
 {
     type.Property("mesh", &MeshRenderer::SharedMesh, &MeshRenderer::SetSharedMesh);
+    type.OptionalField("coarseMesh", &MeshRenderer::coarseMesh);
     type.Field("color", &MeshRenderer::color);
 }
 
@@ -22,7 +36,9 @@ void MeshRenderer::Draw(DrawList& list)
         return;
     static const Shader& plain = Shader::Get("Toon");
     list.place.tint = list.place.tint * color;
-    list.AddMesh({SharedMaterial().Get(), &plain}, *mesh, BoneMatrices());
+    const std::vector<Matrix4> matrices = BoneMatrices();
+    const bool coarse = coarseMesh && LooksSmall(matrices.front(), list.GetCamera());
+    list.AddMesh({SharedMaterial().Get(), &plain}, coarse ? *coarseMesh : *mesh, matrices);
 }
 
 Bounds MeshRenderer::GetBounds() const
@@ -32,6 +48,8 @@ Bounds MeshRenderer::GetBounds() const
 
 void MeshRenderer::SetSharedMesh(Handle<Mesh> value)
 {
+    if (mesh && mesh != value)
+        coarseMesh = nullptr;
     mesh = value;
     bones.clear();
 }

@@ -22,6 +22,8 @@ public:
     Handle<Mesh> SharedMesh() const { return mesh; }
     void SetSharedMesh(Handle<Mesh> value);
 
+    /// Drawn instead while the mesh is small on the screen. It has the same bones; setting another mesh drops it.
+    Handle<Mesh> coarseMesh;
     /// Multiplies the material's colour, without the cost of a copy of the material.
     Color color{1, 1, 1, 1};
 
