@@ -74,7 +74,7 @@ TEST(ModelBuilderTest, FaultsNameTheirLine)
         }
         catch (const PackError& error)
         {
-            EXPECT_TRUE(std::string_view(error.what()).starts_with("Test.yaml:2")) << error.what();
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("content/Test.yaml:2")) << error.what();
         }
     }
 }
