@@ -11,7 +11,6 @@ TextSource& TextSource::Assets()
 
 TextSource& TextSource::Configurations()
 {
-    // TODO(wire): read from NetworkManager::DataServer, AmbervaultConfigData::GetConfigValueString
     static TextSource source;
     return source;
 }

@@ -1,7 +1,10 @@
+#include "game/data/ActionSetCatalogueDatabaseItem.h"
 #include "game/data/DatabaseBackgroundLoader.h"
+#include "game/data/DefaultHeroSettings.h"
 #include "game/data/HitComboSettings.h"
 #include "game/data/RarityDatabaseItem.h"
 #include "game/data/RarityTiersTableDatabaseItem.h"
+#include "game/foundation/BackgroundTaskManager.h"
 #include "support/DataTest.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +81,20 @@ TEST_F(DatabaseTest, ABadFileFailsEveryRequestUntilItIsMended)
     }
     assets[ComboFile] = "<S>" + good + "</S>";
     EXPECT_EQ(Item<HitComboSettings>().Thresholds().minimumCountToShow, 3);
+}
+
+TEST_F(DatabaseTest, TheBackgroundLoaderLoadsTheGamesOwnData)
+{
+    DatabaseBackgroundLoader::StartBackgroundTasks();
+    EXPECT_FALSE(Database::Instance().Contains(TypeOf<RarityDatabaseItem>()));
+    ASSERT_TRUE(RunUntil([] { return !BackgroundTaskManager::Instance().HasWork(); }));
+    EXPECT_FALSE(Database::Instance().StartInitializeItem<RarityDatabaseItem>().Step());
+
+    const auto& tiers = Item<RarityTiersTableDatabaseItem>();
+    EXPECT_TRUE(tiers.Contains("Common"));
+    for (int tier = 0; tier < tiers.Count(); ++tier)
+        EXPECT_NE(Item<RarityDatabaseItem>().GetShardPrefabPath(tiers[tier]), "");
+    EXPECT_FALSE(Item<DefaultHeroSettings>().DefaultHeroes().empty());
 }
 
 TEST_F(DatabaseTest, AConfigurationThatDoesNotMapIsLoggedAndNamed)
