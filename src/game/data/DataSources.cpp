@@ -1,4 +1,6 @@
 // Connects static data to the systems that hold its texts.
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "game/foundation/TextSource.h"
 #include "game/publisher/AmbServer.h"
 
@@ -6,6 +8,13 @@ namespace glimmets
 {
 namespace
 {
+std::optional<std::string> ReadTextAsset(const std::string& assetId)
+{
+    // TODO(wire): ask VAMAPI::GetAsset
+    const Handle<TextAsset> asset = Resources::Resolve<TextAsset>(assetId);
+    return asset ? std::optional(asset->Text()) : std::nullopt;
+}
+
 std::optional<std::string> ReadConfiguration(const std::string& configName)
 {
     const Handle<AmbServer> backend = NetworkManager::DataServer();
@@ -13,6 +22,7 @@ std::optional<std::string> ReadConfiguration(const std::string& configName)
 }
 
 [[maybe_unused]] const bool connected = [] {
+    TextSource::Assets().SetReader(ReadTextAsset);
     TextSource::Configurations().SetReader(ReadConfiguration);
     return true;
 }();

@@ -2,6 +2,7 @@
 //     REGISTER_DATABASE_ITEM(EngineDatabaseItem<MusicLibrary>, "Data/Database/Engine/Audio/MusicLibrary.asset");
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -20,7 +21,8 @@ protected:
     {
         const std::string assetId = DatabaseAssets::AssetIdOf(typeid(EngineDatabaseItem));
         co_yield {};
-        // TODO(wire): data = VAMAPI::GetAsset<T>(assetId)
+        // TODO(wire): ask VAMAPI::GetAsset
+        data = Resources::Resolve<T>(assetId);
     }
 
 private:

@@ -4,7 +4,6 @@ namespace glimmets
 {
 TextSource& TextSource::Assets()
 {
-    // TODO(wire): read TextAssets through VAMAPI::GetAsset, and give Localization::SetSourceReader the same reader
     static TextSource source;
     return source;
 }

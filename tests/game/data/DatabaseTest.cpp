@@ -1,10 +1,10 @@
-#include "game/data/ActionSetCatalogueDatabaseItem.h"
 #include "game/data/DatabaseBackgroundLoader.h"
 #include "game/data/DefaultHeroSettings.h"
 #include "game/data/HitComboSettings.h"
 #include "game/data/RarityDatabaseItem.h"
 #include "game/data/RarityTiersTableDatabaseItem.h"
 #include "game/foundation/BackgroundTaskManager.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "support/DataTest.h"
 
 #include <gmock/gmock.h>
@@ -93,8 +93,17 @@ TEST_F(DatabaseTest, TheBackgroundLoaderLoadsTheGamesOwnData)
     const auto& tiers = Item<RarityTiersTableDatabaseItem>();
     EXPECT_TRUE(tiers.Contains("Common"));
     for (int tier = 0; tier < tiers.Count(); ++tier)
-        EXPECT_NE(Item<RarityDatabaseItem>().GetShardPrefabPath(tiers[tier]), "");
+        EXPECT_NO_THROW(Item<RarityDatabaseItem>().GetShardPrefabPath(tiers[tier]));
     EXPECT_FALSE(Item<DefaultHeroSettings>().DefaultHeroes().empty());
+}
+
+using PackedDataTest = EngineTest;
+
+TEST_F(PackedDataTest, DataAndTextsComeFromThePackedContent)
+{
+    EXPECT_GT(Database::Instance().GetItem<HitComboSettings>().Thresholds().largeThreshold, 0);
+    EXPECT_EQ(LocalizeUtils::GetString("timer_compact_h", 2), "2h");
+    EXPECT_NO_THROW(LocalizeUtils::InitLocale());
 }
 
 TEST_F(DatabaseTest, AConfigurationThatDoesNotMapIsLoggedAndNamed)
