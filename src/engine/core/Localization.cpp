@@ -1,6 +1,5 @@
 #include "engine/core/Localization.h"
 
-#include "engine/core/Json.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -52,25 +51,13 @@ void AddBlock(Table& table, std::string_view block, std::string_view prefix)
     }
 }
 
-void ReadSource(Table& table, const std::string& path)
-{
-    const auto text = Reader() ? Reader()(path) : std::nullopt;
-    if (!text)
-        return;
-    const Json source = Json::Parse(*text, path);
-    for (const auto& [key, value] : source.AsObject())
-    {
-        for (const Json& each : value.IsArray() ? value.AsArray() : Json::Array{value})
-            table[Strings::ToUpper(key)].push_back(each.AsString());
-    }
-}
-
 const std::vector<std::string>* Find(std::string_view key)
 {
     if (!state->source)
     {
         state->source.emplace();
-        ReadSource(*state->source, SourcePath(state->language));
+        if (const auto text = Reader() ? Reader()(SourcePath(state->language)) : std::nullopt)
+            AddBlock(*state->source, *text, {});
     }
     for (const Table* table : {&state->added, &*state->source})
     {

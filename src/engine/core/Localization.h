@@ -23,8 +23,7 @@ void SetLanguage(std::string language);
 /// The asset id of a language's source.
 std::string SourcePath(std::string_view language);
 
-/// How a source, a JSON object of texts or lists of texts by key, is read given its asset id; installed by the asset
-/// system.
+/// How a source, one block as for AddTexts, is read given its asset id; installed by the asset system.
 using SourceReader = std::function<std::optional<std::string>(const std::string& path)>;
 void SetSourceReader(SourceReader reader);
 } // namespace engine::Localization
