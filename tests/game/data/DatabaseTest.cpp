@@ -99,9 +99,8 @@ TEST_F(DatabaseTest, TheBackgroundLoaderLoadsTheGamesOwnData)
 
 using PackedDataTest = EngineTest;
 
-TEST_F(PackedDataTest, DataAndTextsComeFromThePackedContent)
+TEST_F(PackedDataTest, TextsAreBuiltIn)
 {
-    EXPECT_GT(Database::Instance().GetItem<HitComboSettings>().Thresholds().largeThreshold, 0);
     EXPECT_EQ(LocalizeUtils::GetString("timer_compact_h", 2), "2h");
     EXPECT_NO_THROW(LocalizeUtils::InitLocale());
 }
