@@ -3,26 +3,51 @@
 #include "engine/core/Errors.h"
 #include "engine/io/Binary.h"
 
+#include <zlib.h>
+
 namespace engine
 {
 namespace
 {
 
+constexpr std::uint32_t longestArray = 1 << 24;
+
+/// Arrays are stored as differences between neighbouring values, byte by byte, which deflate to a fraction of the size.
 template <class T>
 void WriteArray(BinaryWriter& writer, const std::vector<T>& values)
 {
     static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+    Bytes differences;
+    for (std::size_t offset = 0; offset < sizeof(T); ++offset)
+        for (std::size_t at = offset; at < values.size() * sizeof(T); at += sizeof(T))
+            differences.push_back(static_cast<std::uint8_t>(bytes[at] - (at == offset ? 0 : bytes[at - sizeof(T)])));
+
+    uLongf size = compressBound(differences.size());
+    Bytes deflated(size);
+    if (compress2(deflated.data(), &size, differences.data(), differences.size(), Z_BEST_SPEED) != Z_OK)
+        throw InvalidOperationError("A mesh cannot be compressed");
     writer.WriteInt32(static_cast<std::int32_t>(values.size()));
-    writer.WriteBytes({reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)});
+    writer.WriteString(AsText(ByteView(deflated).first(size)));
 }
 
 template <class T>
 std::vector<T> ReadArray(BinaryReader& reader)
 {
     const auto count = static_cast<std::uint32_t>(reader.ReadInt32());
-    const ByteView bytes = reader.ReadBytes(count * sizeof(T));
+    const std::string deflated = reader.ReadString();
+    Bytes differences(std::min(count, longestArray) * sizeof(T));
+    uLongf size = differences.size();
+    if (uncompress(differences.data(), &size, AsBytes(deflated).data(), deflated.size()) != Z_OK ||
+        size != count * sizeof(T))
+        throw FormatError("A mesh is damaged");
+
     std::vector<T> values(count);
-    std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(values.data()));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(values.data());
+    auto difference = differences.begin();
+    for (std::size_t offset = 0; offset < sizeof(T); ++offset)
+        for (std::size_t at = offset; at < size; at += sizeof(T))
+            bytes[at] = static_cast<std::uint8_t>(*difference++ + (at == offset ? 0 : bytes[at - sizeof(T)]));
     return values;
 }
 

@@ -58,7 +58,7 @@ void main()
     float outline = inExtra.w * 0.001;
     if (outline > 0.0)
     {
-        float pixel = (projection * position).w / (projection[1][1] * 640.0);
+        float pixel = (projection * position).w / (projection[1][1] * 0.5 * nominalHeight);
         position.xyz += normal * clamp(outline * length(x), outline * 75.0 * pixel, outline * 260.0 * pixel);
     }
     gl_Position = projection * position;

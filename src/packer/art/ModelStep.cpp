@@ -13,6 +13,9 @@ namespace
 using Bone = Skeleton::Bone;
 using BoneList = std::vector<const Bone*>;
 
+/// Raise it when a change to the shapes, the builder or the packed form makes other meshes of the same model.
+constexpr int geometryVersion = 1;
+
 /// How finely the coarse copy of a mesh is divided, against the fine one.
 constexpr float coarseDetail = 0.44f;
 
@@ -20,11 +23,6 @@ constexpr float coarseDetail = 0.44f;
 bool HasCoarseCopy(const Node& model)
 {
     return !model.Has("detail");
-}
-
-std::string AsText(const engine::Bytes& bytes)
-{
-    return std::string(engine::AsText(bytes));
 }
 
 /// The fields of a renderer that draws one of a model's meshes.
@@ -46,11 +44,7 @@ Json WholeModel(const std::string& path, const Node& model)
 class ModelPacker
 {
 public:
-    explicit ModelPacker(PackJob& job)
-        : job(job), model(job.Document()), skeleton(model), fine(model, skeleton, 1),
-          coarse(model, skeleton, coarseDetail)
-    {
-    }
+    explicit ModelPacker(PackJob& job) : job(job), model(job.Document()), skeleton(model) {}
 
     void Pack()
     {
@@ -96,9 +90,18 @@ private:
     {
         if (bones.size() > engine::Mesh::maxBones)
             model["bones"].Fail(fmt::format("a model has at most {} bones", engine::Mesh::maxBones));
-        job.EmitPart(name, "mesh", AsText(fine.Merge(bones).Pack()));
+        EmitMesh(name, bones, 1);
         if (HasCoarseCopy(model))
-            job.EmitPart(name + "Coarse", "mesh", AsText(coarse.Merge(bones).Pack()));
+            EmitMesh(name + "Coarse", bones, coarseDetail);
+    }
+
+    void EmitMesh(const std::string& name, const BoneList& bones, float detail)
+    {
+        const std::string inputs = fmt::format("{} {} {}", geometryVersion, name, model.ToJson().Dump());
+        job.EmitPart(name, "mesh", job.Cached(inputs, [&] {
+            const ModelBuilder& builder = builders.try_emplace(detail, model, skeleton, detail).first->second;
+            return std::string(engine::AsText(builder.Merge(bones).Pack()));
+        }));
     }
 
     void EmitTemplate(const std::string& path, const Json& object)
@@ -109,8 +112,8 @@ private:
     PackJob& job;
     const Node& model;
     Skeleton skeleton;
-    ModelBuilder fine;
-    ModelBuilder coarse;
+    /// By detail; made only when a mesh is not in the cache.
+    std::map<float, ModelBuilder> builders;
 };
 
 void PackModel(PackJob& job)

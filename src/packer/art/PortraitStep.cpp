@@ -19,16 +19,16 @@ namespace
 using namespace engine;
 
 /// Raise it when the shaders change how a model looks.
-constexpr int lookVersion = 1;
+constexpr int lookVersion = 2;
 
 RunState<std::optional<Window>> studio;
 
 Handle<Camera> SetUpCamera(const Node& view, RenderTexture& target)
 {
-    view.AllowOnly({"at", "turn", "span", "pixels"});
+    view.AllowOnly({"at", "turn", "span", "pixels", "hide"});
     constexpr float distance = 10;
     const auto camera = SceneObject::Create("Portrait camera")->AddComponent<Camera>();
-    camera->fieldOfView = 2 * std::atan(view["span"].FloatOr(1.7f) / 2 / distance) * Math::radToDeg;
+    camera->fieldOfView = 2 * std::atan(view["span"].FloatOr(1.8f) / 2 / distance) * Math::radToDeg;
     camera->clear = Camera::Clear::Color;
     camera->backgroundColor = Color::clear;
     camera->targetTexture = target;
@@ -49,6 +49,8 @@ Image DrawPortrait(const std::string& modelPath, const std::string& materialPath
     const auto renderer = sitter->GetComponent<MeshRenderer>();
     renderer->SetSharedMaterial(Resources::Load<Material>(materialPath));
     renderer->coarseMesh = nullptr;
+    for (const Node& bone : view["hide"].Items())
+        Require(sitter->FindDescendant(bone.AsText()), "bone to hide").SetActive(false);
 
     Image image = Graphics::Capture(*camera);
     DestroyImmediate(sitter);

@@ -80,6 +80,12 @@ bool Mirrors(const Matrix4& matrix)
     return Vector3::Dot(Vector3::Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0;
 }
 
+/// Outlines are measured in pixels of this height, so that the screen looks the same at any resolution.
+float NominalHeightOf(const Camera& camera)
+{
+    return camera.targetTexture ? camera.PixelSize().y : 1280;
+}
+
 /// The orders that use the depth buffer, lowest first.
 std::vector<int> OrdersWithDepth(const DrawList& list)
 {
@@ -184,6 +190,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Matrix4& view, const 
                        firstMatrix.values.data());
     glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
     glUniform3f(program.ambient, ambient.r, ambient.g, ambient.b);
+    glUniform1f(program.nominalHeight, NominalHeightOf(list.GetCamera()));
     glUniform1f(program.flipTexture, BindTexture(batch.texture));
     SetDrawState(*batch.shader, batch.place);
     glFrontFace(Mirrors(firstMatrix) ? GL_CCW : GL_CW);

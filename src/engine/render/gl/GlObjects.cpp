@@ -24,7 +24,7 @@ layout(location = 4) in vec4 inExtra;
 uniform mat4 view, projection, bones[MAX_BONES];
 uniform vec4 tint, _Color;
 uniform vec3 ambient;
-uniform float flipTexture;
+uniform float flipTexture, nominalHeight;
 mat4 Bone() { return bones[int(inExtra.x)]; }
 vec4 BaseColor() { return inColor * tint * _Color; }
 vec2 TextureCoordinate(vec2 uv) { return vec2(uv.x, mix(uv.y, 1.0 - uv.y, flipTexture)); }
@@ -217,6 +217,7 @@ GlProgram::GlProgram(const Shader& shader) : program(Link(shader))
     tint = find("tint");
     ambient = find("ambient");
     flipTexture = find("flipTexture");
+    nominalHeight = find("nominalHeight");
 
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);

@@ -91,7 +91,7 @@ public:
     /// Without a material, every property takes its default.
     void SetProperties(const Material* material) const;
 
-    GLint view, projection, bones, tint, ambient, flipTexture;
+    GLint view, projection, bones, tint, ambient, flipTexture, nominalHeight;
 
 private:
     GLuint program;
