@@ -9,6 +9,7 @@
 #include "game/net/services/TimeService.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
+#include "game/services/rooms/GlimmetSocketClient.h"
 
 namespace glimmets
 {
@@ -52,6 +53,11 @@ Handle<AmbServer> NetworkManager::DataServer()
     return IsReady() ? Instance()->dataServer.get() : nullptr;
 }
 
+Handle<GlimmetSocketClient> NetworkManager::SocketClient()
+{
+    return IsReady() ? Instance()->socketClient.get() : nullptr;
+}
+
 Handle<TimeService> NetworkManager::ServerTime()
 {
     return Service<TimeService>();
@@ -78,6 +84,7 @@ void NetworkManager::Awake()
     gameServer = std::make_unique<GlimmetServer>();
     session = gameServer.get();
     dataServer = std::make_unique<AmbServer>();
+    socketClient = std::make_unique<GlimmetSocketClient>(*gameServer);
     *instance = this;
     KeepAcrossScenes(GetObject());
 }
@@ -91,7 +98,7 @@ void NetworkManager::Update()
 {
     dataServer->Update();
     gameServer->Update();
-    // TODO(wire): update the GlimmetSocketClient, and expose it as SocketClient
+    socketClient->Update();
     if (loginMachine)
         return loginMachine->Update();
     if (isUIShowing || isFailurePending)

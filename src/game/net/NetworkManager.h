@@ -9,6 +9,7 @@ class AmbServer;
 class BattleService;
 class EventScheduleService;
 class GlimmetServer;
+class GlimmetSocketClient;
 class LoginMachine;
 class PlayerDataService;
 class RaveManager;
@@ -43,6 +44,7 @@ public:
     static Handle<GlimmetServer> GameServer();
     static Handle<RaveManager> Zozi();
     static Handle<AmbServer> DataServer();
+    static Handle<GlimmetSocketClient> SocketClient();
 
     /// The hub's one `S`, a `Tracked` class constructed from a `Handle<GlimmetServer>` (or from nothing) on first
     /// use. Empty without a hub.
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<GlimmetServer> gameServer;
     Handle<GlimmetServer> session;
     std::unique_ptr<AmbServer> dataServer;
+    std::unique_ptr<GlimmetSocketClient> socketClient;
     std::map<std::type_index, std::unique_ptr<Tracked>> services;
 
     bool isLoggedIn = false;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/DeviceInfo.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/account/RaveManager.h"
+#include "game/publisher/AmbServer.h"
 #include "game/publisher/sdk/tarnwickGameReporting.h"
 
 namespace glimmets
@@ -18,8 +21,9 @@ std::string Normalize(const std::string& name)
 
 void TarnwickGameReportingManager::Init()
 {
+    sessionId = std::to_string(NetworkManager::DataServer()->UserId());
     device = DeviceInfo::Model();
-    // TODO(wire): take sessionId from AmbServer and viveru from RaveManager
+    viveru = NetworkManager::Zozi()->UserId();
 }
 
 void TarnwickGameReportingManager::logCustomEvent(const std::string& name, int value, int level,
