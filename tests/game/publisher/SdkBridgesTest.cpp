@@ -1,13 +1,15 @@
 #include "engine/io/Preferences.h"
+#include "game/foundation/EventManager.h"
 #include "game/publisher/chat/TarnwickChatClients.h"
 #include "game/publisher/sdk/EngineMessageHandler.h"
+#include "game/publisher/sdk/MarketingPlacementManager.h"
 #include "game/publisher/sdk/NotificationCenter.h"
 #include "game/publisher/sdk/TarnwickGameReportingManager.h"
 #include "game/publisher/sdk/TarnwickSignUpData.h"
 #include "game/publisher/sdk/tarnwickPurchase.h"
 #include "game/publisher/sdk/tarnwickPurchaseAndroid.h"
 #include "support/ChatLog.h"
-#include "support/EngineTest.h"
+#include "support/DataTest.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +22,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Records each native call as its method and its text arguments.
-class SdkBridgesTest : public EngineTest, public Tracked
+class SdkBridgesTest : public DataTest, public Tracked
 {
 public:
     void Hear(const std::string& arg) { heard.push_back(arg); }
@@ -90,6 +92,16 @@ TEST_F(SdkBridgesTest, ListsAndMapsCrossAsEscapedJson)
     result = R"({"mPurchaseMap":{"p":{"count":2}},"mSkuMap":{}})";
     EXPECT_EQ(tarnwickPurchaseAndroid::getVolatileInventory().value().at("PurchaseMap").at("p").at("count"), "2");
     EXPECT_THROW(tarnwickPurchase::restorePurchases(), NotSupportedError);
+}
+
+TEST_F(SdkBridgesTest, AnEventInBothPlacementTablesPreparesBeforeItShows)
+{
+    assets["Data/Database/XML/MarketingPlacementData.xml"] =
+        R"(<T><Placement event="Hero.Won" id="shown"/><Preload event="HERO.WON" id="prepared"/></T>)";
+    MarketingPlacementManager::Instance().Initialize();
+    MarketingPlacementManager::Instance().Initialize();
+    EventManager::NotifyEvent("hero.Won");
+    EXPECT_THAT(calls, ElementsAre("preloadCustomPlacement prepared", "logCustomPlacement shown"));
 }
 
 TEST_F(SdkBridgesTest, SignUpDataToleratesMissingParts)
