@@ -1,17 +1,15 @@
 #include "support/ServerTest.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/io/Bson.h"
 #include "engine/io/Files.h"
-#include "engine/platform/Platform.h"
 
 #include <future>
 
 namespace engine
 {
 
-ServerTest::ServerTest()
-    : options{
-          .dataFolder = TempFolder(), .content = Platform::ProgramFolder().parent_path() / "content", .durable = false}
+ServerTest::ServerTest() : options{.dataFolder = TempFolder(), .content = Resources::ContentFolder(), .durable = false}
 {
 }
 

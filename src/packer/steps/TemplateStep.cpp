@@ -77,6 +77,7 @@ public:
         for (const Node& member : object.Items())
             ReadMember(packed, member);
         objects.emplace(path, std::move(object));
+        std::erase_if(children.Items(), [](const Node& removed) { return removed.IsMap() && removed.Size() == 0; });
         for (Node& child : children.Items())
             packed["children"].Append(ReadChild(std::move(child), path + "/"));
         return packed;
