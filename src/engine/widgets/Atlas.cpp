@@ -1,5 +1,7 @@
 #include "engine/widgets/Atlas.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/Texture.h"
 
@@ -27,15 +29,19 @@ void Atlas::Add(std::string name, const AtlasSprite& sprite)
 
 const AtlasSprite* Atlas::Find(const std::string& name)
 {
-    // TODO(wire): read the sprite through Resources
-    const auto entry = sprites.try_emplace(name).first;
+    const auto [entry, isNew] = sprites.try_emplace(name);
+    if (isNew && !name.empty())
+        if (const auto record = Resources::Load<TextAsset>(fmt::format("{}#{}", ResourcePath, name)))
+            entry->second = FromJson<AtlasSprite>(Json::Parse(record->Text()));
     return entry->second ? &*entry->second : nullptr;
 }
 
 Handle<Texture> Atlas::Page(int page)
 {
-    // TODO(wire): load the page through Resources
-    return pages[page];
+    Handle<Texture>& texture = pages[page];
+    if (!texture)
+        texture = Resources::Load<Texture>(fmt::format("{}#{}", ResourcePath, page));
+    return texture;
 }
 
 } // namespace engine

@@ -19,6 +19,7 @@ void Toggle::Describe(Type<Toggle>& type)
     type.OptionalField("offLook", &Toggle::offLook);
     type.OptionalField("page", &Toggle::page);
     type.Field("onChange", &Toggle::onChange);
+    type.Method("Switch", &Toggle::OnClick);
 }
 
 Handle<Toggle> Toggle::Current()

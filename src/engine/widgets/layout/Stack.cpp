@@ -22,6 +22,7 @@ void Stack::Describe(Type<Stack>& type)
     type.Field("spacing", &Stack::spacing);
     type.Field("padding", &Stack::padding);
     type.Field("align", &Stack::align);
+    type.Field("evenly", &Stack::evenly);
     type.Field("justify", &Stack::justify);
 }
 
@@ -69,11 +70,13 @@ std::vector<Stack::Item> Stack::Measure(float width) const
 // Growing children share what the others leave. If the row is still too long, texts and the like give way.
 void Stack::ShareWidth(std::vector<Item>& items, float width) const
 {
-    const bool anyGrows = std::ranges::any_of(items, [](const Item& item) { return item.widget->grow > 0; });
+    const bool anyGrows = evenly || std::ranges::any_of(items, [](const Item& item) { return item.widget->grow > 0; });
     if (!anyGrows && LengthOf(items) <= width)
         return;
     const auto weightOf = [&](const Item& item) {
         const bool yields = item.widget->size.x <= 0 && item.widget->Stretches();
+        if (evenly)
+            return yields ? 1.0f : 0.0f;
         return anyGrows ? item.widget->grow : yields ? item.size.x : 0;
     };
     float room = width - LengthOf(items);

@@ -37,6 +37,8 @@ public:
     Align align = Align::Stretch;
     /// Along the direction, when nothing grows. Stretch spreads the children out.
     Align justify = Align::Start;
+    /// In a row, the children with no width of their own share the room equally.
+    bool evenly = false;
 
 private:
     struct Item

@@ -1,5 +1,6 @@
 #include "engine/widgets/text/Label.h"
 
+#include "engine/core/Localization.h"
 #include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/text/GlyphSheet.h"
 
@@ -47,8 +48,12 @@ void Label::Describe(Type<Label>& type)
 
 const std::string& Label::Text() const
 {
-    // TODO(wire): look the key up in Localization
-    return key.empty() ? text : key;
+    if (!key.empty() && textLanguage != Localization::Language())
+    {
+        text = Localization::Get(key);
+        textLanguage = Localization::Language();
+    }
+    return text;
 }
 
 void Label::SetText(std::string value)

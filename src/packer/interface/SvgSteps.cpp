@@ -1,0 +1,117 @@
+// Packs every sprite sheet into the interface's atlas, and each other SVG file into a texture of its own.
+#include "engine/render/Texture.h"
+#include "engine/widgets/Atlas.h"
+#include "packer/PackStep.h"
+#include "packer/interface/Svg.h"
+
+namespace packer
+{
+using namespace engine;
+
+namespace
+{
+constexpr int pageSide = 2048;
+constexpr float pixelsPerUnit = 2;
+// Each sprite's edge is repeated this far out, so that filtering never meets a neighbour.
+constexpr int gutter = 4;
+
+struct Cell
+{
+    const SpriteSource* sprite;
+    int x, y, width, height;
+};
+
+using Page = std::vector<Cell>;
+
+std::string Packed(Image image, Texture::Sampling sampling)
+{
+    image.BleedEdges();
+    const Bytes bytes = Texture::Pack(image, sampling);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Shelves, lowest sprites first: that keeps the kit's frames together on the first page.
+std::vector<Page> Paginate(const std::vector<SpriteSource>& sprites)
+{
+    std::multimap<int, Cell> byHeight;
+    for (const SpriteSource& sprite : sprites)
+    {
+        const Cell cell{&sprite, 0, 0, int(std::ceil(sprite.size.x * pixelsPerUnit)),
+                        int(std::ceil(sprite.size.y * pixelsPerUnit))};
+        if (std::max(cell.width, cell.height) > pageSide / 2)
+            throw PackError(sprite.place, "too large for a sprite; give it an SVG file of its own");
+        byHeight.emplace(sprite.border.Total() == Vector2::zero ? cell.height : 0, cell);
+    }
+
+    std::vector<Page> pages(1);
+    int x = 0, y = 0, shelfHeight = 0;
+    for (auto [order, cell] : byHeight)
+    {
+        if (x + cell.width + 2 * gutter > pageSide)
+            std::tie(x, y, shelfHeight) = std::tuple(0, y + shelfHeight, 0);
+        if (y + cell.height + 2 * gutter > pageSide)
+        {
+            pages.emplace_back();
+            x = y = shelfHeight = 0;
+        }
+        cell.x = x + gutter;
+        cell.y = y + gutter;
+        pages.back().push_back(cell);
+        x += cell.width + 2 * gutter;
+        shelfHeight = std::max(shelfHeight, cell.height + 2 * gutter);
+    }
+    return pages;
+}
+
+Image DrawPage(const Page& page)
+{
+    Image sheet(pageSide, pageSide);
+    for (const Cell& cell : page)
+    {
+        const Image image = DrawSvg(cell.sprite->drawing, pixelsPerUnit, cell.sprite->place);
+        for (int y = -gutter; y < cell.height + gutter; ++y)
+            for (int x = -gutter; x < cell.width + gutter; ++x)
+                sheet.At(cell.x + x, cell.y + y) =
+                    image.At(std::clamp(x, 0, cell.width - 1), std::clamp(y, 0, cell.height - 1));
+    }
+    return sheet;
+}
+
+void PackPage(PackJob& job, const Page& page, int number)
+{
+    std::string inputs;
+    for (const Cell& cell : page)
+    {
+        inputs += fmt::format("{} {} {}", cell.x, cell.y, cell.sprite->drawing);
+        const Rect uv{float(cell.x) / pageSide, 1 - float(cell.y + cell.height) / pageSide,
+                      float(cell.width) / pageSide, float(cell.height) / pageSide};
+        const Json record = ToJson(AtlasSprite{number, uv, cell.sprite->size, cell.sprite->border});
+        for (const std::string& name : cell.sprite->names)
+            job.EmitPart(name, "text", record.Dump()).place = cell.sprite->place;
+    }
+    job.EmitPart(std::to_string(number), "texture",
+                 job.Cached(inputs, [&] { return Packed(DrawPage(page), {.mipmaps = true}); }));
+}
+
+void PackAtlas(PackJob& job)
+{
+    const std::vector<SpriteSource> sprites = ReadSpriteSheets(job.Sources());
+    int number = 0;
+    for (const Page& page : Paginate(sprites))
+        PackPage(job, page, number++);
+}
+
+void PackPicture(PackJob& job)
+{
+    if (job.Where().file.ends_with(spriteSheetSuffix))
+        return;
+    const Texture::Sampling sampling{.repeat = job.Bytes().find("data-repeat") != std::string::npos};
+    job.Emit("texture",
+             job.Cached(job.Bytes(), [&] { return Packed(DrawSvg(job.Bytes(), 1, job.Where()), sampling); }));
+}
+
+const PackStep atlasStep{"atlas", PackAtlas};
+const PackStep pictureStep{".svg", PackPicture};
+} // namespace
+
+} // namespace packer
