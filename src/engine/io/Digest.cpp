@@ -38,6 +38,18 @@ std::string Md5(std::string_view data)
     return Hash(EVP_md5(), data);
 }
 
+std::string Md5OfPieces(const std::function<std::string()>& next)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr))
+        throw NotSupportedError("The digest MD5 is not available");
+    for (std::string piece = next(); !piece.empty(); piece = next())
+        EVP_DigestUpdate(context.get(), piece.data(), piece.size());
+    std::string digest(static_cast<size_t>(EVP_MD_get_size(EVP_md5())), '\0');
+    EVP_DigestFinal_ex(context.get(), Writable(digest), nullptr);
+    return ToHex(digest);
+}
+
 std::string Sha1(std::string_view data)
 {
     return Hash(EVP_sha1(), data);

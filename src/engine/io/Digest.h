@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace engine::Digest
 
 // Digests in lower-case hexadecimal.
 std::string Md5(std::string_view data);
+// Of the pieces that `next` gives, until it gives an empty one.
+std::string Md5OfPieces(const std::function<std::string()>& next);
 std::string Sha1(std::string_view data);
 std::string Sha256(std::string_view data);
 std::string HmacSha256(std::string_view key, std::string_view data);

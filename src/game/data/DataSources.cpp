@@ -1,6 +1,6 @@
 // Connects static data to the systems that hold its texts.
-#include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "game/assets/VAMAPI.h"
 #include "game/foundation/TextSource.h"
 #include "game/publisher/AmbServer.h"
 
@@ -10,8 +10,7 @@ namespace
 {
 std::optional<std::string> ReadTextAsset(const std::string& assetId)
 {
-    // TODO(wire): ask VAMAPI::GetAsset
-    const Handle<TextAsset> asset = Resources::Resolve<TextAsset>(assetId);
+    const Handle<TextAsset> asset = VAMAPI::GetAsset<TextAsset>(assetId);
     return asset ? std::optional(asset->Text()) : std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 //     REGISTER_DATABASE_ITEM(EngineDatabaseItem<MusicLibrary>, "Data/Database/Engine/Audio/MusicLibrary.asset");
 #pragma once
 
-#include "engine/assets/Resources.h"
+#include "game/assets/VAMAPI.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -21,8 +21,7 @@ protected:
     {
         const std::string assetId = DatabaseAssets::AssetIdOf(typeid(EngineDatabaseItem));
         co_yield {};
-        // TODO(wire): ask VAMAPI::GetAsset
-        data = Resources::Resolve<T>(assetId);
+        data = VAMAPI::GetAsset<T>(assetId);
     }
 
 private:

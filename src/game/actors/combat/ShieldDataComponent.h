@@ -1,0 +1,31 @@
+// Shield points, which take a hit before health does, and the bubble that shows them.
+#pragma once
+
+#include "game/actors/core/DataComponent.h"
+
+namespace glimmets
+{
+
+class ShieldDataComponent : public DataComponent
+{
+public:
+    float ShieldHealth() const { return shieldHealth; }
+    bool ShieldIsActive() const { return shieldHealth > 0; }
+    float MaxShieldHealth() const;
+    float ShieldPercentage() const { return shieldHealth / MaxShieldHealth(); }
+
+    void IncreaseShield(float amount);
+    // Answers what the shield did not absorb.
+    float DecreaseShield(float amount);
+    // For the next spawn only.
+    void SetInitialShieldValue(float amount) { initialShields = amount; }
+
+private:
+    void OnPostInitialize() override;
+    void OnShutdown() override;
+
+    float shieldHealth = 0;
+    float initialShields = 0;
+};
+
+} // namespace glimmets

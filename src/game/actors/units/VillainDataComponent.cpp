@@ -1,0 +1,15 @@
+#include "game/actors/units/VillainDataComponent.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(VillainAttributeSet);
+REGISTER_TYPE(VillainDataComponent);
+
+void VillainDataComponent::ResetTurnCounter()
+{
+    if (std::exchange(turnsUntilAttack, Xml().turnFrequency) != Xml().turnFrequency)
+        OnTurnCounterChange(turnsUntilAttack);
+}
+
+} // namespace glimmets

@@ -1,0 +1,8 @@
+#include "game/actors/units/ZoneDataComponent.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(ZoneDataComponent);
+
+} // namespace glimmets

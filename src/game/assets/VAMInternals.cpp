@@ -1,0 +1,116 @@
+#include "game/assets/VAMInternals.h"
+
+#include "game/assets/loading/LoadedAssetManager.h"
+#include "game/assets/release/ReleaseManifests.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(VAMInternals, Component);
+
+VAMInternals::VAMInternals() = default;
+VAMInternals::~VAMInternals() = default;
+
+void VAMInternals::BeginInitialization(bool isDownloadingEnabled)
+{
+    config = VAMConfig(isDownloadingEnabled);
+    areAssetsValidated = areAssetsValidated || !isDownloadingEnabled;
+    LoadManifests(std::nullopt);
+}
+
+void VAMInternals::BeginOnlineRefresh(Delegate<void(bool)> onFinished)
+{
+    onOnlineRefreshFinished = std::move(onFinished);
+    LoadManifests(pendingVersion);
+}
+
+void VAMInternals::LoadManifests(std::optional<std::string> version)
+{
+    DropRelease();
+    manifests = std::make_unique<ReleaseManifests>(config, std::move(version));
+}
+
+void VAMInternals::DropRelease()
+{
+    isReady = false;
+    assetManager.reset();
+    manifests.reset();
+    spriteSheetCache.clear();
+}
+
+void VAMInternals::ManifestsLoadingCallback(bool isSuccess)
+{
+    isInitialized = isSuccess || !onOnlineRefreshFinished;
+    if (isSuccess)
+    {
+        assetManager = std::make_unique<LoadedAssetManager>(config, *manifests);
+        return;
+    }
+    DropRelease();
+    if (const auto report = std::exchange(onOnlineRefreshFinished, std::nullopt))
+        (*report)(false);
+}
+
+void VAMInternals::Update()
+{
+    if (manifests && !manifests->IsLoadingFinished())
+    {
+        manifests->Update();
+        if (manifests->IsLoadingFinished())
+            ManifestsLoadingCallback(manifests->IsLoaded());
+    }
+    if (!assetManager)
+        return;
+    assetManager->Update();
+
+    if (onShutdownFinished && !assetManager->IsLoading())
+    {
+        DropRelease();
+        (*std::exchange(onShutdownFinished, std::nullopt))();
+    }
+    else if (!onShutdownFinished && assetManager->IsInitialized())
+    {
+        isReady = areAssetsValidated;
+        if (const auto report = std::exchange(onOnlineRefreshFinished, std::nullopt))
+            (*report)(true);
+    }
+}
+
+ValidateAssetsRequest VAMInternals::BuildValidateAssetsRequest(const std::string& clientVersion) const
+{
+    if (!Manifests())
+        return {clientVersion, VAMConfig::PlatformSubDir};
+    return {clientVersion,          VAMConfig::PlatformSubDir, manifests->Version(),
+            manifests->bundlesHash, manifests->assetsHash,     manifests->filesHash};
+}
+
+void VAMInternals::ProccessValidateAssetsResponse(const ValidateAssetsResponse& response,
+                                                  Delegate<void(bool)> onFinished)
+{
+    if (!isInitialized)
+        return;
+    config.UpdateRootDownloadUrl(response.useRootUrl);
+    areAssetsValidated = response.versionIsValid;
+    if (response.versionIsValid)
+    {
+        pendingVersion.reset();
+        return onFinished(true);
+    }
+    pendingVersion = response.useAssetsVerion;
+    Shutdown([onFinished] { onFinished(false); });
+}
+
+void VAMInternals::Shutdown(Callback onResetFinished)
+{
+    isInitialized = isReady = false;
+    onOnlineRefreshFinished.reset();
+    if (!assetManager)
+    {
+        DropRelease();
+        return onResetFinished();
+    }
+    assetManager->StopDownloads();
+    onShutdownFinished = std::move(onResetFinished);
+}
+
+} // namespace glimmets

@@ -1,0 +1,133 @@
+#include "game/assets/release/VAMService.h"
+
+#include "game/assets/VAMAPI.h"
+#include "game/assets/VAMAssetLoadGroup.h"
+#include "game/assets/release/ValidateAssetsRecords.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/transactions/GameServerTransaction.h"
+#include "game/net/version/GameVersion.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+class ValidateAssetsTransaction : public TransactionBase<bool, Quarb::QuarbRequestException>
+{
+public:
+    ValidateAssetsTransaction(std::shared_ptr<Quarb::HTTPClient> httpClient, FinishedDelegate onFinished)
+        : TransactionBase("Game Server", NetworkConfig::BaseGameServerRequestWait,
+                          NetworkConfig::MaxGameServerRequestTries, std::move(onFinished)),
+          httpClient(std::move(httpClient))
+    {
+    }
+
+private:
+    static constexpr const char* requestEndpoint = "vam/validate";
+
+    int Request() override
+    {
+        httpClient->SendRequestPostJson(requestEndpoint, ToJson(VAMAPI::GetAssetCheckRequest(GameVersion().ToString())),
+                                        {this, &ValidateAssetsTransaction::OnResponse});
+        return RequestUnderWay;
+    }
+
+    void OnResponse(const std::optional<std::string>& text, std::exception_ptr exception)
+    {
+        if (HasEnded())
+            return;
+        if (exception)
+            return HandleCommonException(exception);
+        const ValidateAssetsResponse response = Read(text.value_or(""));
+        if (!response.requestSucceeded)
+            return HandleResponse(TransactionResult::Failure, IsRecoverable::No);
+        // Applying the reply may take several frames.
+        isTimeOutDisabled = true;
+        VAMAPI::ProcessAssetCheckResponse(response, {this, &ValidateAssetsTransaction::OnVAMProcessAssetCheckFinished});
+    }
+
+    static ValidateAssetsResponse Read(const std::string& text)
+    {
+        try
+        {
+            return FromJson<ValidateAssetsResponse>(Json::Parse(text));
+        }
+        catch (const Error&)
+        {
+            return {};
+        }
+    }
+
+    void OnVAMProcessAssetCheckFinished(bool valid) { Succeed(valid); }
+
+    std::shared_ptr<Quarb::HTTPClient> httpClient;
+};
+
+void OfferRetry([[maybe_unused]] Callback onRetry, [[maybe_unused]] bool isDuringInitialization)
+{
+    // TODO(wire): push ConnectionErrorPopup with this retry and flag, and no cancel
+}
+
+} // namespace
+
+VAMService::VAMService() : httpClient(std::make_shared<Quarb::HTTPClient>(NetworkConfig::GameServerUrl() + "/")) {}
+
+VAMService::~VAMService() = default;
+
+void VAMService::RequestAssetValidation(Callback onFinished)
+{
+    onValidationFinished = std::move(onFinished);
+    Validate();
+}
+
+void VAMService::Update()
+{
+    httpClient->Update();
+}
+
+void VAMService::Validate()
+{
+    const Delegate<void(const bool&)> onFinished{this, &VAMService::OnValidationFinishedInternal};
+    NetworkManager::AddTransaction(std::make_shared<ValidateAssetsTransaction>(httpClient, onFinished),
+                                   {.triggersUI = true});
+}
+
+void VAMService::Refresh()
+{
+    VAMAPI::BeginOnlineRefresh({this, &VAMService::OnRefreshFinishedInternal});
+}
+
+void VAMService::OnValidationFinishedInternal(const bool& isValid)
+{
+    if (isValid)
+        onValidationFinished();
+    else
+        Refresh();
+}
+
+void VAMService::OnRefreshFinishedInternal(bool isSuccess)
+{
+    if (isSuccess)
+        Validate();
+    else
+        OfferRetry({this, &VAMService::Refresh}, true);
+}
+
+void VAMService::LoadAssetGroupWithDefaultUI(const std::shared_ptr<VAMAssetLoadGroup>& group, const Callback& onLoaded)
+{
+    const Callback resume{group.get(), &VAMAssetLoadGroup::ResumeLoading};
+    group->StartLoading(onLoaded, [resume] { OfferRetry(resume, false); });
+}
+
+bool VAMService::LoadAssetWithDefaultUI(const std::string& assetId, const Delegate<void(const std::string&)>& onLoaded)
+{
+    return VAMAPI::LoadAsset(assetId, [onLoaded](const std::string& id, const std::string& error) {
+        if (error.empty())
+            onLoaded(id);
+        else
+            OfferRetry([id, onLoaded] { LoadAssetWithDefaultUI(id, onLoaded); }, false);
+    });
+}
+
+} // namespace glimmets

@@ -1,0 +1,78 @@
+#include "game/battle/model/ArenaTeam.h"
+
+#include "game/actors/events/ActorEventManager.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(TeamDataComponent);
+
+ArenaTeamMember::ArenaTeamMember(const Handle<Actor>& actor, std::shared_ptr<ActorConfiguration> config)
+    : actorTag(actor->Tag()), actorCategory(actor->Category()), actorConfig(std::move(config)), actor(actor)
+{
+    auto& bus = ActorEventManager::Instance();
+    bus.SubscribeToDirectEvent<ActorEvents::ActorDeath>(actor, {this, &ArenaTeamMember::OnActorGone});
+    bus.SubscribeToDirectEvent<ActorEvents::ActorDiscarded>(actor, {this, &ArenaTeamMember::OnActorGone});
+}
+
+void ArenaTeamMember::OnActorGone()
+{
+    auto& bus = ActorEventManager::Instance();
+    bus.UnsubscribeFromDirectEvent<ActorEvents::ActorDeath>(actor, {this, &ArenaTeamMember::OnActorGone});
+    bus.UnsubscribeFromDirectEvent<ActorEvents::ActorDiscarded>(actor, {this, &ArenaTeamMember::OnActorGone});
+    actor = nullptr;
+}
+
+ActorList ArenaTeam::GetAliveMemberActors() const
+{
+    ActorList alive;
+    for (const auto& member : members)
+        if (member->IsAlive())
+            alive.push_back(member->GetActor());
+    return alive;
+}
+
+int ArenaTeam::GetAliveMemberCount() const
+{
+    return static_cast<int>(std::ranges::count_if(members, &ArenaTeamMember::IsAlive));
+}
+
+bool ArenaTeam::HasDeadMembers() const
+{
+    return GetAliveMemberCount() < std::ssize(members);
+}
+
+bool ArenaTeam::IsActorAnAlly(const Handle<Actor>& actor) const
+{
+    const auto* teamData = actor->Data().TryGet<TeamDataComponent>();
+    return teamData && teamData->team.get() == this;
+}
+
+bool ArenaTeam::IsActorAnEnemy(const Handle<Actor>& actor) const
+{
+    return enemyTeam && enemyTeam->IsActorAnAlly(actor);
+}
+
+ActorList ArenaTeam::GetAliveEnemies() const
+{
+    return enemyTeam ? enemyTeam->GetAliveMemberActors() : ActorList();
+}
+
+int ArenaTeam::GetAliveEnemyCount() const
+{
+    return enemyTeam ? enemyTeam->GetAliveMemberCount() : 0;
+}
+
+void ArenaTeamData::OnNewStage()
+{
+    enemyTeam = std::make_shared<ArenaTeam>();
+    UpdateEnemyState();
+}
+
+void ArenaTeamData::UpdateEnemyState()
+{
+    playerTeam->enemyTeam = enemyTeam.get();
+    enemyTeam->enemyTeam = playerTeam.get();
+}
+
+} // namespace glimmets

@@ -1,0 +1,82 @@
+// The two sides of a battle. Members are never removed: one that died stays in its team, without an actor.
+#pragma once
+
+#include "game/actors/core/Actor.h"
+
+namespace glimmets
+{
+
+class ActorConfiguration;
+
+class ArenaTeamMember : public Tracked
+{
+public:
+    ArenaTeamMember(const Handle<Actor>& actor, std::shared_ptr<ActorConfiguration> config);
+
+    const std::string& ActorTag() const { return actorTag; }
+    ActorCategory GetActorCategory() const { return actorCategory; }
+    const std::shared_ptr<ActorConfiguration>& ActorConfig() const { return actorConfig; }
+    // Empty once the actor has died or been discarded.
+    const Handle<Actor>& GetActor() const { return actor; }
+    bool IsAlive() const { return static_cast<bool>(actor); }
+
+private:
+    void OnActorGone();
+
+    std::string actorTag;
+    ActorCategory actorCategory;
+    std::shared_ptr<ActorConfiguration> actorConfig;
+    Handle<Actor> actor;
+};
+
+class ArenaTeam : public Tracked
+{
+public:
+    void AddMember(std::shared_ptr<ArenaTeamMember> member) { members.push_back(std::move(member)); }
+    void AssignLeader(std::string tag) { leaderTag = std::move(tag); }
+    const std::string& LeaderTag() const { return leaderTag; }
+
+    const std::vector<std::shared_ptr<ArenaTeamMember>>& GetMembers() const { return members; }
+    ActorList GetAliveMemberActors() const;
+    int GetAliveMemberCount() const;
+    bool HasDeadMembers() const;
+
+    bool IsActorAnAlly(const Handle<Actor>& actor) const;
+    bool IsActorAnEnemy(const Handle<Actor>& actor) const;
+    const Handle<ArenaTeam>& EnemyTeam() const { return enemyTeam; }
+    ActorList GetAliveEnemies() const;
+    int GetAliveEnemyCount() const;
+
+private:
+    friend class ArenaTeamData;
+
+    std::string leaderTag;
+    std::vector<std::shared_ptr<ArenaTeamMember>> members;
+    Handle<ArenaTeam> enemyTeam;
+};
+
+class ArenaTeamData
+{
+public:
+    ArenaTeamData() { UpdateEnemyState(); }
+
+    const std::shared_ptr<ArenaTeam>& PlayerTeam() const { return playerTeam; }
+    const std::shared_ptr<ArenaTeam>& EnemyTeam() const { return enemyTeam; }
+    // The player's team goes on; the enemy gets a new, empty one.
+    void OnNewStage();
+
+private:
+    void UpdateEnemyState();
+
+    std::shared_ptr<ArenaTeam> playerTeam = std::make_shared<ArenaTeam>();
+    std::shared_ptr<ArenaTeam> enemyTeam = std::make_shared<ArenaTeam>();
+};
+
+// The team that an actor fights for.
+class TeamDataComponent : public DataComponent
+{
+public:
+    std::shared_ptr<ArenaTeam> team;
+};
+
+} // namespace glimmets

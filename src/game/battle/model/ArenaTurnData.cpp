@@ -1,0 +1,115 @@
+#include "game/battle/model/ArenaTurnData.h"
+
+#include "game/actors/events/ActorEventManager.h"
+#include "game/actors/events/ActorEventPayloads.h"
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
+
+namespace glimmets
+{
+namespace
+{
+
+bool IsAlive(const Handle<Actor>& actor)
+{
+    // TODO(wire): ActorUtils::IsActorAlive
+    return static_cast<bool>(actor);
+}
+
+// Those under a turn-controlling effect first, the locked last, and otherwise as they stood.
+void PutInTurnOrder(ActorList& actors)
+{
+    // TODO(wire): stable-partition by StatusEffectCollection: controls-turn first,
+    // ActorUtils::IsActorLockedByStatusEffects last
+    std::erase(actors, nullptr);
+}
+
+int CountAlive(const ActorList& actors)
+{
+    return static_cast<int>(std::ranges::count_if(actors, IsAlive));
+}
+
+} // namespace
+
+void ArenaTurnData::StartNewRound()
+{
+    const ArenaTeamData& teams = GameStateManager::Arena().teamData;
+    remainingPlayerActors = teams.PlayerTeam()->GetAliveMemberActors();
+    remainingEnemyActors = teams.EnemyTeam()->GetAliveMemberActors();
+    PutInTurnOrder(remainingPlayerActors);
+    PutInTurnOrder(remainingEnemyActors);
+}
+
+void ArenaTurnData::StartPlayerTurn()
+{
+    isPlayerTurn = true;
+    isEnemyTurn = false;
+}
+
+void ArenaTurnData::StartEnemyTurn()
+{
+    isPlayerTurn = false;
+    isEnemyTurn = true;
+}
+
+void ArenaTurnData::SelectNextActor()
+{
+    ActorList& side = isPlayerTurn ? remainingPlayerActors : remainingEnemyActors;
+    PutInTurnOrder(side);
+    const auto next = std::ranges::find_if(side, IsAlive);
+    SelectActor(next == side.end() ? nullptr : *next);
+}
+
+bool ArenaTurnData::TrySelectActor(const Handle<Actor>& actor)
+{
+    if (IsActorSelected(actor) || !CanActorTakeAction(actor))
+        return false;
+    SelectActor(actor);
+    return true;
+}
+
+void ArenaTurnData::ClearSelection()
+{
+    if (currentlySelected)
+        SelectActor(nullptr);
+}
+
+void ArenaTurnData::SelectActor(Handle<Actor> actor)
+{
+    ActorSelectionPayload payload(actor, std::exchange(currentlySelected, actor));
+    auto& bus = ActorEventManager::Instance();
+    bus.FireBroadcastEvent<ActorEvents::ActorSelected>(payload);
+    if (actor)
+        bus.FireDirectEvent<ActorEvents::ActorSelected>(actor, payload);
+}
+
+bool ArenaTurnData::CanActorTakeAction(const Handle<Actor>& actor) const
+{
+    const auto lists = [&](const ActorList& side) { return std::find(side.begin(), side.end(), actor) != side.end(); };
+    // TODO(wire): and not ActorUtils::IsActorLockedByStatusEffects
+    return actor && (lists(remainingPlayerActors) || lists(remainingEnemyActors)) &&
+           actor->GetObject().ActiveInHierarchy();
+}
+
+void ArenaTurnData::MarkActorAsUsed(Handle<Actor> actor)
+{
+    std::erase(remainingPlayerActors, actor);
+    std::erase(remainingEnemyActors, actor);
+}
+
+int ArenaTurnData::GetNumberOfRemainingPlayerActors() const
+{
+    return CountAlive(remainingPlayerActors);
+}
+
+int ArenaTurnData::GetNumberOfRemainingEnemyActors() const
+{
+    return CountAlive(remainingEnemyActors);
+}
+
+int ArenaTurnData::GetNumberOfRemainingActorsForTurn() const
+{
+    return CountAlive(isPlayerTurn ? remainingPlayerActors : remainingEnemyActors);
+}
+
+} // namespace glimmets
