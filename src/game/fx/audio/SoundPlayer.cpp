@@ -1,0 +1,29 @@
+#include "game/fx/audio/SoundPlayer.h"
+
+#include "game/fx/audio/SoundManager.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(SoundPlayer, Component);
+
+void SoundPlayer::Describe(Type<SoundPlayer>& type)
+{
+    type.OptionalField("DefaultSoundGroup", &SoundPlayer::defaultSoundGroup);
+    type.Field("PlayDefaultOnEnable", &SoundPlayer::playDefaultOnEnable);
+    type.Method("PlayDefaultSoundGroup", &SoundPlayer::PlayDefaultSoundGroup);
+    type.Method("PlaySoundGroup", &SoundPlayer::PlaySoundGroup);
+}
+
+void SoundPlayer::OnEnable()
+{
+    if (playDefaultOnEnable)
+        PlayDefaultSoundGroup();
+}
+
+void SoundPlayer::PlaySoundGroup(Handle<SoundGroup> soundGroup)
+{
+    SoundManager::Instance().SfxPlayer().Play(soundGroup);
+}
+
+} // namespace glimmets

@@ -1,0 +1,96 @@
+#include "game/fx/cinematics/CinematicPlayer.h"
+
+#include "game/assets/VAMAPI.h"
+#include "game/fx/audio/SoundManager.h"
+
+namespace glimmets
+{
+
+bool CinematicPlayer::IsPlaying() const
+{
+    return loadedSequence && loadedSequence->GetObject().ActiveSelf() && !isFadingOut;
+}
+
+void CinematicPlayer::PreloadSequence(const std::string& path)
+{
+    if (path == loadedSequencePath)
+        return;
+    // TODO(wire): switch PivotPoint::UseBattleRotations off while the sequence loads, then set it back
+    LoadSequence(path);
+}
+
+void CinematicPlayer::PlaySequence(const std::string& path, bool skippable, Callback done)
+{
+    onDone = std::move(done);
+    isSkippable = skippable;
+    isFadingOut = false;
+    PreloadSequence(path);
+    loadedSequence->GetObject().SetActive(true);
+}
+
+void CinematicPlayer::OnCinematicEndEvent()
+{
+    if (IsPlaying())
+        FadeOut();
+}
+
+void CinematicPlayer::TrySkip()
+{
+    if (isSkippable && IsPlaying())
+        FadeOut();
+}
+
+void CinematicPlayer::Update()
+{
+    // TODO(wire): call TrySkip when TarnwickInput::JustPressed(0)
+}
+
+void CinematicPlayer::LoadSequence(const std::string& path)
+{
+    UnloadSequence();
+    ShowGameUI(false);
+    const auto prefab = VAMAPI::GetAsset<SceneObject>(path);
+    if (!prefab || !prefab->GetComponent<CinematicSequence>())
+    {
+        ShowGameUI(true);
+        throw NullReferenceError(fmt::format("{} is not a loaded template with a CinematicSequence", path));
+    }
+    loadedSequence = Instantiate(prefab, GetTransform())->GetComponent<CinematicSequence>();
+    loadedSequencePath = path;
+    loadedSequence->GetObject().SetActive(false);
+}
+
+void CinematicPlayer::UnloadSequence()
+{
+    if (loadedSequence)
+    {
+        loadedSequence->GetObject().SetActive(false);
+        Destroy(loadedSequence->GetObject());
+    }
+    loadedSequence = nullptr;
+    loadedSequencePath.reset();
+}
+
+void CinematicPlayer::FadeOut()
+{
+    isFadingOut = true;
+    loadedSequence->FadeOut({this, &CinematicPlayer::OnSequenceEnded});
+}
+
+void CinematicPlayer::OnSequenceEnded()
+{
+    UnloadSequence();
+    ShowGameUI(true);
+    std::exchange(onDone, nullptr)();
+}
+
+void CinematicPlayer::ShowGameUI(bool enable)
+{
+    // TODO(wire): set the object of MenuManager active or inactive by `enable`
+    if (enable)
+        return;
+    SoundManager::Instance().MusicPlayer().Stop();
+    SoundManager::Instance().SfxPlayer().StopExistingSounds();
+}
+
+} // namespace glimmets
