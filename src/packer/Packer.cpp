@@ -67,7 +67,7 @@ bool HasBytes(const std::filesystem::path& file, const std::string& bytes)
     return Files::Exists(file) && std::cmp_equal(Files::Size(file), bytes.size()) && Files::ReadText(file) == bytes;
 }
 
-/// Only the packer's own folders are cleared of what no source makes any more.
+/// Only the packer's own two folders are cleared of what no source makes any more.
 void WriteOutput(const std::filesystem::path& folder, const OutputFiles& files)
 {
     for (const auto& [name, bytes] : files)
@@ -76,7 +76,7 @@ void WriteOutput(const std::filesystem::path& folder, const OutputFiles& files)
             Files::WriteText(folder / name, bytes);
     }
     std::vector<std::filesystem::path> stale;
-    for (const char* own : {"android_bundles", "release", "server"})
+    for (const char* own : {"release", "server"})
     {
         Files::CreateFolder(folder / own);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / own))

@@ -17,8 +17,6 @@ using namespace engine;
 using Entries = std::vector<Catalogue::Entry>;
 
 const std::string releaseFolder = "release/android/";
-/// The same bundles under their plain names, for a game that runs without downloads.
-const std::string localFolder = "android_bundles/";
 constexpr size_t versionLength = 12;
 
 std::vector<std::string> DependenciesOf(const std::string& bundle, const Entries& entries, const Catalogue& catalogue,
@@ -64,7 +62,6 @@ public:
         for (const Catalogue::Entry& entry : entries)
             bundleByAsset[std::string(AssetPath::Main(entry.asset->path))] = bundle;
         dependencies[bundle] = std::move(needed);
-        files[localFolder + bundle + ".bundle"] = bytes;
         files[releaseFolder + fileName] = std::move(bytes);
     }
 
@@ -78,8 +75,6 @@ public:
             Json(Json::Object{{"assetIdToBundleId", ToJson(bundleByAsset)}}).Dump(1);
         files[releaseFolder + "FileManifest.json"] =
             Json(Json::Object{{"releaseVersion", version}, {"infoTable", infoTable}}).Dump(1);
-        for (const char* name : {"BundleManifest.bundle", "AssetManifest.json"})
-            files[localFolder + name] = files[releaseFolder + name];
     }
 
     std::optional<std::string> FindCycle() const { return BundleManifest::FindCycle(dependencies); }

@@ -1,0 +1,78 @@
+#include "engine/io/Files.h"
+#include "game/assets/download/CachedBundleList.h"
+#include "game/assets/download/DownloadCacheDirectory.h"
+#include "game/assets/download/FileComparer.h"
+#include "game/assets/download/HttpDownload.h"
+#include "support/EngineTest.h"
+#include "support/StubHttpServer.h"
+
+#include <thread>
+
+namespace glimmets
+{
+namespace
+{
+
+using namespace std::literals;
+using enum HttpDownload::EErrorCode;
+
+class DownloadTest : public EngineTest
+{
+protected:
+    // Each round of waiting passes for a second of the game's time.
+    HttpDownload::Context Fetch(const std::string& fileName, int expectedSize)
+    {
+        HttpDownload download;
+        download.Begin({.url = server.Url() + "/f", .fileName = fileName, .expectedSize = expectedSize});
+        for (; !download.CurrentContext().HasEnded(); Time::SkipRealtime(1))
+            std::this_thread::sleep_for(5ms);
+        return download.CurrentContext();
+    }
+
+    StubHttpServer server;
+};
+
+TEST_F(DownloadTest, AWrongSizeAStallAHostileNameAndAFullDiskEachFail)
+{
+    server.Reply(200, "123");
+    EXPECT_TRUE(Fetch("f", 10).error.ends_with("/f, Size mismatch. Expected: 10, but had: 0 plus got: 3 is: 3"));
+
+    EXPECT_EQ(Fetch("../escape", 0).errorCode, MiscMayhem);
+    EXPECT_FALSE(Files::Exists(TempFolder() / "escape.partial"));
+
+    std::filesystem::create_symlink("/dev/full", DownloadCacheDirectory::CachePath() / "full.partial");
+    server.Reply(200, "123");
+    EXPECT_TRUE(Fetch("full", 3).error.ends_with("No space left on device"));
+
+    EXPECT_EQ(Fetch("f", 3).errorCode, TimedOut);
+    EXPECT_FALSE(Files::Exists(DownloadCacheDirectory::CachePath() / "f"));
+}
+
+TEST_F(DownloadTest, TheIndexKeepsLiveBundlesInRankOrder)
+{
+    Files::WriteText(TempFolder() / "CacheMRU.bak", "\1a\5\0"
+                                                    "\1b\xFF\xFF"
+                                                    "\1c\2\0"
+                                                    "\1d\x09\0"s);
+    CachedBundleList index(TempFolder());
+    index.Load({"a", "b", "c"});
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\0\0\1a\1\0"s);
+    index.Touch("c");
+    EXPECT_EQ(index.RemoveLast(), "a");
+}
+
+TEST_F(DownloadTest, FilesWithEqualDigestsAreStillComparedByteForByte)
+{
+    std::string bytes(51300, 'a');
+    Files::WriteText(TempFolder() / "1", bytes);
+    bytes[51210] = 'b';
+    Files::WriteText(TempFolder() / "2", bytes);
+    std::string error;
+    EXPECT_TRUE(FileComparer::AreFilesIdentical({TempFolder() / "1"}, {TempFolder() / "1"}, error));
+    EXPECT_FALSE(FileComparer::AreFilesIdentical({TempFolder() / "1"},
+                                                 {TempFolder() / "2", GetCRC::FromFile(TempFolder() / "1")}, error));
+    EXPECT_EQ(error, "File Comparison failed: Files contents different at index: 10");
+}
+
+} // namespace
+} // namespace glimmets
