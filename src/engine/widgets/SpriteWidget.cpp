@@ -132,8 +132,16 @@ void SpriteWidget::FillSliced(WidgetGeometry& geometry, const AtlasSprite& sprit
     const auto v = Cuts(sprite.uv.y, sprite.uv.height, border.bottom * uvPerUnit.y, border.top * uvPerUnit.y);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            geometry.AddQuad(Rect::FromMinMax({x[column], y[row]}, {x[column + 1], y[row + 1]}),
-                             Rect::FromMinMax({u[column], v[row]}, {u[column + 1], v[row + 1]}), color);
+        {
+            const Rect slice = Rect::FromMinMax({x[column], y[row]}, {x[column + 1], y[row + 1]});
+            Rect uv = Rect::FromMinMax({u[column], v[row]}, {u[column + 1], v[row + 1]});
+            // A squeezed middle is cut short instead, or it would be drawn from a blurred mipmap and show as a seam.
+            if (column == 1)
+                uv.width = std::min(uv.width, slice.width * uvPerUnit.x / scale);
+            if (row == 1)
+                uv.height = std::min(uv.height, slice.height * uvPerUnit.y / scale);
+            geometry.AddQuad(slice, uv, color);
+        }
 }
 
 void SpriteWidget::FillTiled(WidgetGeometry& geometry, const AtlasSprite& sprite) const

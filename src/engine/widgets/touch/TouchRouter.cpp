@@ -60,7 +60,6 @@ std::vector<Handle<ScrollView>> ScrollViewsOf(const Handle<SceneObject>& object)
 void BeginDrag(RoutedTouch& touch)
 {
     touch.dragging = true;
-    touch.delta = touch.totalDelta;
     for (const Handle<ScrollView>& view : ScrollViewsOf(touch.pressed))
         if (!touch.scrollView && view->MovesAlong(touch.totalDelta))
             touch.scrollView = view;
