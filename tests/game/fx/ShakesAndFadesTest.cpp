@@ -1,6 +1,7 @@
 #include "game/fx/animation/ObjectShaker.h"
 #include "game/fx/cinematics/CinematicFader.h"
 #include "game/fx/cinematics/Fader.h"
+#include "game/fx/effects/particles/ReturnToCacheAfterDelay.h"
 
 #include "support/GameTest.h"
 
@@ -70,6 +71,17 @@ TEST_F(ShakesAndFadesTest, EveryCinematicFadeCallsBackOnce)
     Step(2);
     EXPECT_EQ(done, "replaced timed instant");
     EXPECT_EQ(fader->GetComponentInChildren<ScreenTint>()->color, Color::black);
+}
+
+TEST_F(ShakesAndFadesTest, ATimedEffectGoesBackToItsPoolOnlyOnce)
+{
+    const auto effect = PrefabCacheManager::Instance().GetInstance("FX/Aura");
+    effect->GetObject().AddComponent<ReturnToCacheAfterDelay>()->delay = 0.5f;
+    RunFor(0.6f);
+    EXPECT_FALSE(effect->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(PrefabCacheManager::Instance().GetInstance("FX/Aura"), effect);
+    RunFor(1);
+    EXPECT_TRUE(effect->GetObject().ActiveInHierarchy());
 }
 
 } // namespace
