@@ -4,6 +4,7 @@
 #include "game/actors/combat/ShieldDataComponent.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/events/ActorEventPayloads.h"
+#include "game/fx/texts/FlyawayManager.h"
 
 namespace glimmets
 {
@@ -40,7 +41,8 @@ std::shared_ptr<DamageResult> ApplyDamageAction::ApplyDamageToTarget(Damage& dam
     DamagePayload payload(result);
     bus.FireDirectEvent<ActorEvents::ApplyDamage>(attacker, payload);
     bus.FireDirectEvent<ActorEvents::ReceiveDamage>(target, payload);
-    // TODO(wire): on a hero or villain, show the damage flyaway of the result (FlyawayManager)
+    if (target->Category() == ActorCategory::Hero || target->Category() == ActorCategory::Villain)
+        FlyawayManager::ShowDamageFlyaway(*result);
     return result;
 }
 

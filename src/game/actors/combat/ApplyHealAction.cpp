@@ -4,6 +4,7 @@
 #include "game/actors/core/Actor.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/events/ActorEventPayloads.h"
+#include "game/fx/texts/FlyawayManager.h"
 
 namespace glimmets
 {
@@ -28,7 +29,7 @@ void ApplyHealAction::Execute()
     actorToBeHealed->Data().Get<HealthDataComponent>().AddHealth(payload.healingResult->finalHealing);
     bus.FireDirectEvent<ActorEvents::ApplyHealing>(healingActor, payload);
     bus.FireDirectEvent<ActorEvents::ReceiveHealing>(actorToBeHealed, payload);
-    // TODO(wire): show the healing flyaway with the final healing (FlyawayManager)
+    FlyawayManager::ShowHealingFlyaway(*actorToBeHealed, payload.healingResult->finalHealing);
 }
 
 } // namespace glimmets

@@ -1,9 +1,13 @@
 #include "game/actors/combat/ShieldDataComponent.h"
 
+#include "engine/animation/Animation.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/core/Actor.h"
+#include "game/actors/events/ActorEventManager.h"
 #include "game/actors/units/ActorDefaultSettings.h"
+#include "game/assets/pool/PrefabCacheManager.h"
 #include "game/data/Database.h"
+#include "game/fx/effects/PersistentVFXController.h"
 
 namespace glimmets
 {
@@ -18,7 +22,8 @@ float ShieldDataComponent::MaxShieldHealth() const
 
 void ShieldDataComponent::IncreaseShield(float amount)
 {
-    // TODO(wire): from 0, StartShieldVisuals (PrefabCacheManager and the persistent effect controller)
+    if (!vfxInstance && amount > 0)
+        StartShieldVisuals();
     shieldHealth = std::min(shieldHealth + amount, MaxShieldHealth());
 }
 
@@ -28,7 +33,10 @@ float ShieldDataComponent::DecreaseShield(float amount)
         return amount;
     const float taken = std::min(amount, shieldHealth);
     shieldHealth -= taken;
-    // TODO(wire): play the bubble's hit clip, or at 0 EndShieldVisuals
+    if (ShieldIsActive())
+        vfxInstance->GetComponent<Animation>()->Play("shieldHit");
+    else
+        EndShieldVisuals();
     return amount - taken;
 }
 
@@ -40,8 +48,40 @@ void ShieldDataComponent::OnPostInitialize()
 
 void ShieldDataComponent::OnShutdown()
 {
-    // TODO(wire): EndShieldVisuals when they are shown
+    if (vfxInstance)
+        EndShieldVisuals();
     shieldHealth = 0;
+}
+
+void ShieldDataComponent::StartShieldVisuals()
+{
+    vfxInstance = PrefabCacheManager::Instance().GetInstance(shieldVfxPath, MyActor()->GetTransform());
+    vfxInstance->GetTransform().ResetLocal();
+    vfxInstance->GetComponent<PersistentVFXController>()->PlayIntro();
+    if (MyActor()->Category() != ActorCategory::Hero)
+        return;
+    auto& bus = ActorEventManager::Instance();
+    bus.SubscribeToDirectEvent<ActorEvents::TriggeredAbilityInitiated>(MyActor(),
+                                                                       {this, &ShieldDataComponent::OnCloseUp});
+    bus.SubscribeToDirectEvent<ActorEvents::TriggeredAbilityExecute>(MyActor(),
+                                                                     {this, &ShieldDataComponent::OnCloseUp});
+}
+
+void ShieldDataComponent::EndShieldVisuals()
+{
+    std::exchange(vfxInstance, nullptr)->GetComponent<PersistentVFXController>()->PlayOutroAndCache();
+    auto& bus = ActorEventManager::Instance();
+    bus.UnsubscribeFromDirectEvent<ActorEvents::TriggeredAbilityInitiated>(MyActor(),
+                                                                           {this, &ShieldDataComponent::OnCloseUp});
+    bus.UnsubscribeFromDirectEvent<ActorEvents::TriggeredAbilityExecute>(MyActor(),
+                                                                         {this, &ShieldDataComponent::OnCloseUp});
+}
+
+// The bubble would be in the way of the hero's close-up.
+void ShieldDataComponent::OnCloseUp(const ActorEvent& event) const
+{
+    if (vfxInstance)
+        vfxInstance->GetObject().SetActive(event.Is<ActorEvents::TriggeredAbilityExecute>());
 }
 
 } // namespace glimmets

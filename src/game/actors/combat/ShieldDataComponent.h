@@ -6,9 +6,14 @@
 namespace glimmets
 {
 
+class PrefabCacheInstance;
+struct ActorEvent;
+
 class ShieldDataComponent : public DataComponent
 {
 public:
+    static constexpr const char* shieldVfxPath = "FX/Prefabs/p_fx_gooShield.prefab";
+
     float ShieldHealth() const { return shieldHealth; }
     bool ShieldIsActive() const { return shieldHealth > 0; }
     float MaxShieldHealth() const;
@@ -23,7 +28,11 @@ public:
 private:
     void OnPostInitialize() override;
     void OnShutdown() override;
+    void StartShieldVisuals();
+    void EndShieldVisuals();
+    void OnCloseUp(const ActorEvent& event) const;
 
+    Handle<PrefabCacheInstance> vfxInstance;
     float shieldHealth = 0;
     float initialShields = 0;
 };

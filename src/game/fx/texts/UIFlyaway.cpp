@@ -1,0 +1,84 @@
+#include "game/fx/texts/UIFlyaway.h"
+
+#include "engine/widgets/text/Label.h"
+#include "engine/widgets/tween/Tweener.h"
+#include "game/assets/pool/PrefabCacheManager.h"
+
+namespace glimmets
+{
+
+namespace
+{
+constexpr float motionScale = 0.1f;
+// Fountains drift to alternate sides.
+RunState<bool> lastFountainWentLeft;
+} // namespace
+
+REGISTER_TYPE(UIFlyaway, Component);
+
+void UIFlyaway::Describe(Type<UIFlyaway>& type)
+{
+    type.Field("duration", &UIFlyaway::duration);
+    type.Field("behaviour", &UIFlyaway::behaviour);
+    type.Field("label", &UIFlyaway::label);
+    type.Field("magnitude", &UIFlyaway::magnitude);
+    type.Method("OnFinished", &UIFlyaway::OnFinished);
+}
+
+void UIFlyaway::Initialize(const std::string& text, [[maybe_unused]] const std::string& colorType)
+{
+    label->SetText(text);
+    anchorPosition = GetTransform().Position();
+    GetTransform().SetLocalScale(originalScale);
+    lifetime = 0;
+    if (behaviour == EFlyawayBehaviour::Fountain)
+    {
+        *lastFountainWentLeft = !*lastFountainWentLeft;
+        randomX = Random::Range(0.5f, 1.0f) * (*lastFountainWentLeft ? -1.0f : 1.0f);
+    }
+    // TODO(wire): UIColorWidgetCollection::ShowColorType(colorType), if this object has one
+    for (const Handle<Tweener>& tween : GetComponentsInChildren<Tweener>(Inactive::Include))
+    {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    Invoke("OnFinished", duration);
+}
+
+void UIFlyaway::Shutdown()
+{
+    CancelInvoke();
+    OnFinished();
+}
+
+void UIFlyaway::OnFinished()
+{
+    std::exchange(OnFlyawayComplete, {})(*this);
+    GetComponent<PrefabCacheInstance>()->ReturnToCache();
+}
+
+void UIFlyaway::LateUpdate()
+{
+    if (behaviour == EFlyawayBehaviour::None)
+        return;
+    lifetime += Time::DeltaTime();
+    GetTransform().SetPosition(anchorPosition + GetMovementOffset() * motionScale);
+}
+
+Vector3 UIFlyaway::GetMovementOffset() const
+{
+    const float jitter = 0.1f * magnitude;
+    switch (behaviour)
+    {
+    case EFlyawayBehaviour::Fountain:
+        return Vector3{randomX * lifetime, std::sin(Math::pi * lifetime / duration), 0} * magnitude;
+    case EFlyawayBehaviour::Shake:
+        return {Random::Range(-jitter, jitter), Random::Range(-jitter, jitter) - lifetime, 0};
+    case EFlyawayBehaviour::Float:
+        return Vector3::up * (lifetime * magnitude);
+    default:
+        return Vector3::zero;
+    }
+}
+
+} // namespace glimmets
