@@ -1,5 +1,7 @@
 #include "game/actors/creation/ActorCreationFilter.h"
 
+#include "game/abilities/bases/AbilityDataComponents.h"
+
 namespace glimmets
 {
 namespace
@@ -21,8 +23,8 @@ const Names numbers = {"AbilityInventoryDataComponent", "StatDataComponent", "Ev
 const Names looks = {"AppearanceDataComponent", "VFXDataComponent", "SFXDataComponent", "AnimationDataComponent",
                      "DroneVFXDataComponent"};
 
-// TODO(wire): add the test `type.IsA<IAbilityDataComponent>()`
-const std::vector<ActorCreationFilter::BaseTypeTest> abilities = {};
+const std::vector<ActorCreationFilter::BaseTypeTest> abilities = {
+    [](const TypeInfo& type) { return type.IsA<IAbilityDataComponent>(); }};
 
 const ActorCreationFilter CombatFilter(Excludes, {"WeakAgainstDataComponent"});
 const ActorCreationFilter LiberationFilter(Excludes, {"WeakAgainstDataComponent", "DropPrizeballBehaviour"});
