@@ -9,8 +9,6 @@ namespace glimmets
 {
 namespace JsonFileUtils
 {
-// TODO(wire): give HexPosition a Codec that maps it to the text "X,Y"; no CustomJsonTypeBindings call is then needed
-
 template <class T>
 std::string LoadError(std::string_view msg)
 {

@@ -1,0 +1,196 @@
+#include "game/net/boot/Game.h"
+
+#include "engine/core/Localization.h"
+#include "engine/scene/Scenes.h"
+#include "game/assets/AssetsRegistrar.h"
+#include "game/assets/VAMAPI.h"
+#include "game/data/Database.h"
+#include "game/data/DatabaseBackgroundLoader.h"
+#include "game/data/DefaultHeroSettings.h"
+#include "game/data/EngineDatabaseItem.h"
+#include "game/foundation/BackgroundTaskManager.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/fx/animation/KinetryStateEvent.h"
+#include "game/fx/audio/SoundManager.h"
+#include "game/fx/cinematics/CinematicPlayer.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/services/TimeService.h"
+#include "game/publisher/sdk/MarketingPlacementDatabaseItem.h"
+#include "game/publisher/sdk/MarketingPlacementManager.h"
+
+namespace glimmets
+{
+namespace
+{
+
+struct Roots
+{
+    bool isCreated = false;
+    std::shared_ptr<ActorManager> actorManager;
+    std::shared_ptr<User> user;
+    std::shared_ptr<PurchaseManager> purchaseManager;
+    std::shared_ptr<PachinkoData> pachinkoData;
+};
+
+RunState<Roots> roots;
+
+/// Loads a static-data item, by its registered name, a step a frame.
+Routine InitializeItem(const char* className)
+{
+    // TODO(wire): use TypeRegistry::Get, which refuses an unknown name, once every item named below exists
+    if (const TypeInfo* itemType = TypeRegistry::Find(className))
+        co_await Database::Instance().StartInitializeItem(*itemType);
+}
+
+Routine InitStoreAndMissions()
+{
+    // TODO(wire): AdvertManager::Init
+    co_await NextFrame();
+    co_await InitializeItem("LanguageFilterDatabaseItem");
+    co_await InitializeItem("GummiesDatabaseItem");
+    co_await NextFrame();
+    // TODO(wire): roots->purchaseManager = a new PurchaseManager
+    co_await NextFrame();
+    Settings::Init();
+    co_await InitializeItem("ScriptedMachinePullsDatabaseItem");
+    co_await InitializeItem("TipsDatabaseItem");
+    co_await NextFrame();
+    co_await InitializeItem("DailyMissionsData");
+    // TODO(wire): DailyMissionsManager::Initialize
+    co_await InitializeItem("MarketingPlacementDatabaseItem");
+    MarketingPlacementManager::Instance().Initialize();
+    co_await InitializeItem("DailyMissionEventDatabaseItem");
+    // TODO(wire): DailyMissionsEventManager::Initialize
+}
+
+Routine InitChatAndWorlds()
+{
+    co_await InitializeItem("ChatSettings");
+    // TODO(wire): TarnwickChat::Initialize from the ChatSettings, the session and GlimmetsGuildServer::GetChatRoomName
+    co_await NextFrame();
+    // TODO(wire): co_await BattleManager::Initialize
+    // TODO(wire): co_await GuildEventManager::Initialize
+    co_await NextFrame();
+}
+
+Routine InitTablesAndHeroes()
+{
+    co_await Database::Instance().StartInitializeItem<EngineDatabaseItem<MusicLibrary>>();
+    co_await InitializeItem("VirtualItemDatabaseItem");
+    co_await NextFrame();
+    co_await InitializeItem("StatDefaultSetDatabaseItem");
+    DatabaseBackgroundLoader::StartBackgroundTasks();
+    co_await NextFrame();
+    // TODO(wire): FTUEManager::BuildSteps, then FTUEManager::LoadStepStates
+    co_await NextFrame();
+    co_await InitializeItem("GearIconDatabaseItem");
+    co_await InitializeItem("HeroRarityTableDatabaseItem");
+    co_await InitializeItem("HeroStarUpgradeCostDatabaseItem");
+    co_await InitializeItem("HeroEvoUpgradeCostDatabaseItem");
+    // TODO(wire): LeaderboardManager::Initialize
+    co_await InitializeItem("DefaultHeroSettings");
+    // TODO(wire): GlimmetManager::AddDefaultHeroes
+    // TODO(wire): GlimmetsCrashReporterSettings::SetJiraSearchSummaryRegexPattern
+    co_await NextFrame();
+}
+
+} // namespace
+
+User* Game::user()
+{
+    return roots->user.get();
+}
+
+ActorManager* Game::actorManager()
+{
+    return roots->actorManager.get();
+}
+
+PurchaseManager* Game::purchaseManager()
+{
+    return roots->purchaseManager.get();
+}
+
+std::shared_ptr<PachinkoData>& Game::pachinkoData()
+{
+    return roots->pachinkoData;
+}
+
+void Game::Create()
+{
+    if (std::exchange(roots->isCreated, true))
+        return;
+    // TODO(wire): SessionReporting::Create
+    // TODO(wire): roots->actorManager = a new ActorManager
+    // TODO(wire): roots->user = a new User
+}
+
+Routine Game::Init()
+{
+    co_await InitStoreAndMissions();
+    CinematicPlayer::Instance();
+    co_await LocalizationInitialization();
+    co_await InitChatAndWorlds();
+    co_await InitTablesAndHeroes();
+    // TODO(wire): ActionablesManager::Initialize
+    // TODO(wire): co_await GlobalUI::Initialize
+    co_await Until([] { return !BackgroundTaskManager::Instance().HasWork(); });
+    SoundManager::Instance().MusicPlayer().Play("IntroMusic", PlayMode::Loop | PlayMode::Shuffle);
+}
+
+Routine Game::LocalizationInitialization()
+{
+    TemporaryBucket bucket;
+    LocalizeUtils::InitLocale();
+    const std::string language = Localization::Language();
+    co_await AssetsRegistrar::LoadAssetsRoutine(&bucket, {Localization::SourcePath(language)});
+    Localization::SetLanguage(language);
+}
+
+void Game::Shutdown()
+{
+    // TODO(wire): ActorManager::DiscardAllActors, then ActorManager::ClearCache
+    // TODO(wire): User::Shutdown
+    Retire(std::move(roots->user));
+}
+
+void Game::Restart()
+{
+    Shutdown();
+    // TODO(wire): AnimClipPlayer::ReleaseCache
+    // TODO(wire): TowersMapData::ClearTowerData
+    KinetryStateEvent::ClearRegistrations();
+    VAMAPI::UnregisterAllGetAssetMonitor();
+    EventManager::ClearAllEventRegistration();
+    BackgroundTaskManager::Instance().Reset(SingletonResetMode::Zozi);
+    VAMAPI::Shutdown(FinishRestart);
+}
+
+void Game::FinishRestart()
+{
+    SingletonManager::Instance().Reset(SingletonResetMode::Zozi);
+    LoadScene(EmptyScene);
+    for (const Handle<SceneObject>& root : Scenes::Roots())
+        Destroy(root);
+    Retire(std::make_shared<Roots>(std::exchange(*roots, {})));
+    LoadScene(BootScene);
+}
+
+void Game::LoadScene(const std::string& sceneName)
+{
+    Scenes::Load(sceneName);
+}
+
+DateTime Game::GetNow()
+{
+    return NetworkManager::ServerTime()->Now();
+}
+
+bool Game::OnSystemBackPressed()
+{
+    // TODO(wire): hand the key to SystemAlerts::Peek
+    return false;
+}
+
+} // namespace glimmets

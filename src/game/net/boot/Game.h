@@ -1,0 +1,46 @@
+// The root objects of one run of the game: how they are made, initialised and torn down.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "game/Prelude.h"
+
+namespace glimmets
+{
+
+class ActorManager;
+class PachinkoData;
+class PurchaseManager;
+class User;
+
+class Game
+{
+public:
+    static constexpr const char* BootScene = "GameStart";
+    static constexpr const char* EmptyScene = "Empty";
+
+    // Null until they are made, and after a restart.
+    static User* user();
+    static ActorManager* actorManager();
+    static PurchaseManager* purchaseManager();
+    static std::shared_ptr<PachinkoData>& pachinkoData();
+
+    /// Makes the player and the actor manager, once in a run. It needs the login and the start-up data.
+    static void Create();
+    /// Brings up the game's managers, in order, over many frames.
+    static Routine Init();
+    static Routine LocalizationInitialization();
+    /// Ends the run and boots again.
+    static void Restart();
+
+    static void LoadScene(const std::string& sceneName);
+    /// By the server's clock, in UTC.
+    static DateTime GetNow();
+    /// Gives the back key to the system alert on top, and answers whether there was one.
+    static bool OnSystemBackPressed();
+
+private:
+    static void Shutdown();
+    static void FinishRestart();
+};
+
+} // namespace glimmets
