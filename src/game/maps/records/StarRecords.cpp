@@ -14,7 +14,6 @@ void ScoringRequirementDTO::Describe(Type<ScoringRequirementDTO>& type)
 
 void StarObjectivesDTO::Describe(Type<StarObjectivesDTO>& type)
 {
-    type.Field("MaxStarCount", &StarObjectivesDTO::MaxStarCount);
     type.Field("requirements", &StarObjectivesDTO::requirements);
 }
 
@@ -26,7 +25,6 @@ void PointValueDTO::Describe(Type<PointValueDTO>& type)
 
 void StarPointsDTO::Describe(Type<StarPointsDTO>& type)
 {
-    type.Field("MaxStarCount", &StarPointsDTO::MaxStarCount);
     type.Field("mode", &StarPointsDTO::mode);
     type.Field("scope", &StarPointsDTO::scope);
     type.Field("pointValues", &StarPointsDTO::pointValues);
