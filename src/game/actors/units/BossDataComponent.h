@@ -11,6 +11,12 @@ class BossDataComponent;
 
 struct BossRecurringInfo
 {
+    // From "number/total"; nothing for any other text.
+    static std::optional<BossRecurringInfo> Parse(std::string_view text);
+    std::string ToString() const { return fmt::format("{0}/{1}", number, total); }
+    bool IsLastAppearance() const { return number == total; }
+    bool operator==(const BossRecurringInfo&) const = default;
+
     int number = 0;
     int total = 0;
 };
@@ -22,7 +28,7 @@ class BossAttributeSet : public AttributeSet<BossDataComponent>
 class BossDataComponent : public XmlDataComponent<BossAttributeSet>
 {
 public:
-    bool IsLastAppearance() const { return !recurringInfo || recurringInfo->number == recurringInfo->total; }
+    bool IsLastAppearance() const { return !recurringInfo || recurringInfo->IsLastAppearance(); }
 
     std::optional<BossRecurringInfo> recurringInfo;
 

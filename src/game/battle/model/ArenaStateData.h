@@ -2,14 +2,20 @@
 #pragma once
 
 #include "game/actors/events/ActorEventPayloads.h"
+#include "game/battle/rules/RuleSet.h"
 
 namespace glimmets
 {
 
 struct ArenaStateData
 {
-    // TODO(wire): the RuleSet, IsGameOver, DetermineBattleResult, DoesRuleSetHaveRoundsRequirement, GetMaxRoundCount
-    // TODO(wire): CurrentStageIsFinalStage from the BattleLoader's layout; count numVillainDeaths for the enemy team
+    bool IsGameOver() const;
+    // By the victory rules, except that a surrender stays a loss.
+    void DetermineBattleResult();
+    bool DoesRuleSetHaveRoundsRequirement() const;
+    // -1 without a rounds requirement.
+    int GetMaxRoundCount() const;
+    bool CurrentStageIsFinalStage() const;
 
     void OnNewRound();
     void OnStageTransition();
@@ -30,6 +36,7 @@ struct ArenaStateData
     bool userSurrendered = false;
     bool stageTransitionBeginComplete = false;
     bool stageTransitionTeleportOutComplete = false;
+    RuleSet rules;
 };
 
 } // namespace glimmets

@@ -1,0 +1,40 @@
+// Whether the planner may play the player's heroes in this battle, and whether it does. Every battle starts with it
+// off.
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace glimmets
+{
+
+class BaseTileData;
+
+class AutoPlayController
+{
+public:
+    using AutoPlayModeChangeDelegate = Delegate<void(bool)>;
+
+    // A developer's switch that makes every tile count as unlocked.
+    static inline RunState<bool> isDebugAutoPlayEnabled;
+
+    Event<bool> OnAutoPlayModeChange;
+
+    explicit AutoPlayController(bool autoplayAllowed) : isAutoPlayAllowed(autoplayAllowed) {}
+
+    bool IsAutoPlayAllowed() const { return isAutoPlayAllowed; }
+    bool IsInAutoPlayMode() const { return isInAutoPlayMode; }
+    // Does not ask for the permission: the HUD offers the switch only where there is one.
+    void ToggleAutoPlay();
+
+    // TODO(wire): TryAwardPassivePlay(BaseTileData), with UnlockPassivePlayReward
+
+#if GLIMMETS_DEVELOPER
+    static bool CheatUnlockPassivePlayButtonClicked(bool change);
+#endif
+
+private:
+    bool isAutoPlayAllowed;
+    bool isInAutoPlayMode = false;
+};
+
+} // namespace glimmets
