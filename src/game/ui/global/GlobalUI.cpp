@@ -1,0 +1,142 @@
+#include "game/ui/global/GlobalUI.h"
+
+#include "game/assets/AssetsRegistrar.h"
+#include "game/assets/VAMAPI.h"
+#include "game/ui/global/NavStack.h"
+#include "game/ui/global/ShowGlobalUI.h"
+#include "game/ui/widgets/SetActiveAnimated.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+void Animate(const Handle<SceneObject>& piece, bool visible)
+{
+    if (piece)
+        SetActiveAnimated(piece, visible);
+}
+
+} // namespace
+
+REGISTER_TYPE(GlobalUI, Component);
+
+void GlobalUI::Describe(Type<GlobalUI>& type)
+{
+    type.Field("portalStagePath", &GlobalUI::portalStagePath);
+    type.Field("trackerAnnouncerPath", &GlobalUI::trackerAnnouncerPath);
+    type.Field("staticBackgroundPath", &GlobalUI::staticBackgroundPath);
+    type.Field("hamburgerMenuPath", &GlobalUI::hamburgerMenuPath);
+    type.Field("navStackPath", &GlobalUI::navStackPath);
+    type.Field("bankPath", &GlobalUI::bankPath);
+    type.Field("landingPath", &GlobalUI::landingPath);
+    type.Field("chatPath", &GlobalUI::chatPath);
+    type.Field("postBattlePath", &GlobalUI::postBattlePath);
+    type.Field("backPath", &GlobalUI::backPath);
+}
+
+Routine GlobalUI::Initialize()
+{
+    co_await AssetsRegistrar::LoadAssetsRoutine(this, {portalStagePath, trackerAnnouncerPath, staticBackgroundPath,
+                                                       hamburgerMenuPath, navStackPath, bankPath, landingPath, chatPath,
+                                                       postBattlePath, backPath});
+    BuildPieces();
+    CreateBrokers();
+    BackNavChatSection().RequestShow(this);
+    initialized = true;
+}
+
+void GlobalUI::BuildPieces()
+{
+    Build(portalStage, portalStagePath);
+    Build(staticBackground, staticBackgroundPath);
+    Build(navStack, navStackPath);
+    navStack->SetActive(true);
+    Build(bank, bankPath);
+    Build(chat, chatPath);
+    Build(postBattle, postBattlePath);
+    Build(back, backPath);
+    Build(landingHeader, landingPath);
+    Build(hamburger, hamburgerMenuPath);
+    Build(trackerAnnouncer, trackerAnnouncerPath);
+}
+
+void GlobalUI::Build(Handle<SceneObject>& piece, const std::string& path)
+{
+    if (piece || path.empty())
+        return;
+    piece = Instantiate(Require(VAMAPI::GetAsset<SceneObject>(path), path.c_str()), GetTransform());
+    piece->SetActive(false);
+}
+
+void GlobalUI::CreateBrokers()
+{
+    using Setter = Delegate<void(bool)>;
+    staticBackgroundBroker.emplace(Setter{staticBackground, &SceneObject::SetActive});
+    bankBroker.emplace(Setter{this, [this](bool visible) { PlaceAtHead(bank, visible); }});
+    landingHeaderBroker.emplace(Setter{this, [this](bool visible) { PlaceAtHead(landingHeader, visible); }});
+    chatBroker.emplace(Setter{this, [this](bool visible) { Animate(chat, visible); }});
+    postBattleBroker.emplace(Setter{this, [this](bool visible) { Animate(postBattle, visible); }});
+    backBroker.emplace(Setter{this, &GlobalUI::SetBackVisible});
+    backNavChatSectionBroker.emplace(Setter{this, &GlobalUI::SetBackChatGroupVisible});
+}
+
+void GlobalUI::PlaceAtHead(const Handle<SceneObject>& piece, bool visible)
+{
+    if (!piece)
+        return;
+    const auto card = piece->GetComponent<NavStackCard>();
+    if (visible)
+    {
+        piece->SetActive(true);
+        return GetNavStack()->InsertIfNoneExist(0, card);
+    }
+    GetNavStack()->Remove(card);
+    piece->SetActive(false);
+    piece->GetTransform().SetParent(GetTransform(), Keep::Local);
+}
+
+void GlobalUI::SetBackVisible(bool visible)
+{
+    Animate(back, visible);
+    // The two share the foot of the screen.
+    if (visible)
+        Chat().TryRequestHide(this);
+    else
+        Chat().TryUnrequestHide(this);
+}
+
+// HubBackNav describes this method.
+void GlobalUI::SetBackChatGroupVisible(bool visible)
+{
+    if (back)
+        back->SendMessage("SetChatGroupVisible", visible);
+}
+
+VisibilityBroker* GlobalUI::Portal() const
+{
+    const auto stage = portalStage ? portalStage->GetComponent<ISelfBrokered>() : nullptr;
+    return stage ? &stage->Broker() : nullptr;
+}
+
+Handle<NavStack> GlobalUI::GetNavStack() const
+{
+    return navStack ? navStack->GetComponent<NavStack>() : nullptr;
+}
+
+void GlobalUI::LateUpdate()
+{
+    if (!initialized)
+        return;
+    for (VisibilityBroker* broker :
+         {&Bank(), &Chat(), &Back(), &PostBattle(), &LandingHeader(), &BackNavChatSection(), &StaticBackground()})
+        broker->Update();
+}
+
+void GlobalUI::OnDestroyDerived()
+{
+    ShowGlobalUI::CancelCarryOverBackground();
+}
+
+} // namespace glimmets

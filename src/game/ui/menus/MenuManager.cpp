@@ -1,0 +1,229 @@
+#include "game/ui/menus/MenuManager.h"
+
+#include "engine/input/Input.h"
+#include "game/ui/menus/LoadScreenBase.h"
+#include "game/ui/menus/MenuManagerSettings.h"
+
+namespace glimmets
+{
+
+namespace
+{
+// Leaves room for the panels inside a menu.
+constexpr int depthBetweenMenus = 10;
+} // namespace
+
+REGISTER_TYPE(MenuManager, Component);
+
+void MenuManager::Describe(Type<MenuManager>& type)
+{
+    type.Field("uiRoot", &MenuManager::uiRoot);
+    type.Field("CameraBucket", &MenuManager::cameraBucket);
+    type.OptionalField("loadScreenTemplate", &MenuManager::loadScreenTemplate);
+    type.OptionalField("inputBlockerTemplate", &MenuManager::inputBlockerTemplate);
+}
+
+void MenuManager::Start()
+{
+    uiRoot->SetActive(true);
+    Transition();
+}
+
+void MenuManager::Update()
+{
+    if (Input::BackPressed())
+        OnSystemBackPressed();
+}
+
+void MenuManager::FixedUpdate()
+{
+    secondsUntilTokenizationPass -= Time::fixedDeltaTime;
+    if (secondsUntilTokenizationPass > 0)
+        return;
+    secondsUntilTokenizationPass = SecondsBetweenTokenization;
+    TokenizeNext();
+}
+
+void MenuManager::TokenizeNext()
+{
+    if (const Token hidden = FindTopmost(&MenuToken::IsHiding))
+        hidden->Tokenize();
+}
+
+MenuTransition& MenuManager::Transition()
+{
+    if (!transition)
+        transition.emplace(uiRoot, loadScreenTemplate, inputBlockerTemplate);
+    return *transition;
+}
+
+MenuActivator MenuManager::FindAppropriateActivator(Options options)
+{
+    return HasFlag(options, Options::Animated) ? Transition().Activator() : MenuTransition::DefaultTransitionActivator;
+}
+
+void MenuManager::OnSystemBackPressed()
+{
+    if (OnSystemBackPressedClientHandler() || Transition().IsMenuPreparing() || Transition().IsInputBlockerActive())
+        return;
+    if (const auto loadScreen = Transition().SharedLoadScreen(); loadScreen && loadScreen->IsShowing())
+        return;
+    if (const Handle<MenuBase> top = Peek())
+        top->OnNavigationBack();
+}
+
+void MenuManager::Push(const TypeInfo& type, MenuContext context, PushOptions options, OnMenuShown onDone)
+{
+    PushToken(std::make_shared<MenuToken>(type, std::move(context)), options.value,
+              {this, [=, this](const Token& token) { token->Show(FindAppropriateActivator(options.value), onDone); }});
+}
+
+void MenuManager::PushToken(const Token& token, Options options, const Delegate<void(Token)>& onDone)
+{
+    const Token covered = TopOpenToken();
+    const Callback place{this, [=, this] {
+                             // Another menu may have taken the top while this one was on its way out.
+                             if (const Token top = TopOpenToken(); top && top != covered)
+                                 return PushToken(token, options, onDone);
+                             if (covered)
+                                 covered->NotifyLoseFocus(token.get());
+                             stack.push_back(token);
+                             onDone(token);
+                         }};
+    if (covered && HasFlag(options, Options::UnloadActiveMenu) &&
+        MenuManagerSettings::Instance().ShouldHideOnPush(*covered))
+        HideBlockingInput(*covered, options, place);
+    else
+        place();
+}
+
+void MenuManager::HideBlockingInput(MenuToken& token, Options options, const Callback& onHidden)
+{
+    if (!HasFlag(options, Options::Animated))
+        return token.Hide(nullptr, onHidden);
+    Transition().PushInputBlocker();
+    token.Hide(Transition().Activator(), {this, [=, this] {
+                                              Guarded(onHidden);
+                                              Transition().PopInputBlocker();
+                                          }});
+}
+
+void MenuManager::Replace(const TypeInfo& type, MenuContext context)
+{
+    if (!stack.empty())
+        Discard(stack.back());
+    const auto token = std::make_shared<MenuToken>(type, std::move(context));
+    token->Show(MenuTransition::DefaultTransitionActivator);
+    if (token->hasLeftStack)
+        return ShowTop(Options::None);
+    stack.push_back(token);
+    ArrangeDepths();
+}
+
+void MenuManager::Pop(Options options, Callback onDone)
+{
+    if (const Token top = TopOpenToken())
+        PopToken(top, options, onDone);
+}
+
+bool MenuManager::Close(const MenuBase& menu, Options options, Callback onDone)
+{
+    const Token token = FindTopmost([&](const Token& each) { return each->MenuInstance() == &menu; });
+    if (!token || token->isClosing)
+        return false;
+    PopToken(token, options, onDone);
+    return true;
+}
+
+void MenuManager::PopToken(const Token& token, Options options, const Callback& onDone)
+{
+    token->isClosing = true;
+    const Callback finalize{this, [=, this] {
+                                if (Discard(token) && !HasFlag(options, Options::DontShowTopMenu))
+                                    ShowTop(options);
+                                onDone();
+                            }};
+    if (HasFlag(options, Options::Animated))
+        HideBlockingInput(*token, options, finalize);
+    else
+        finalize();
+}
+
+void MenuManager::PopAll()
+{
+    for (const Token& token : EditorStack())
+        Discard(token);
+}
+
+void MenuManager::PopUntil(const TokenTest& test, bool showTop, Options showTopOptions)
+{
+    while (!stack.empty() && !test(stack.back()))
+        Discard(stack.back());
+    if (showTop && !stack.empty() && !stack.back()->IsShowing())
+        ShowTop(showTopOptions);
+}
+
+void MenuManager::PopAllButType(const TypeInfo& type)
+{
+    for (const Token& token : EditorStack())
+        if (&token->MenuType() != &type)
+            Discard(token);
+    if (!stack.empty() && !stack.back()->IsShowing())
+        ShowTop(Options::None);
+}
+
+void MenuManager::Remove(const Handle<MenuBase>& menu)
+{
+    if (const Token token = FindTopmost([&](const Token& each) { return menu && each->MenuInstance() == menu; }))
+        Remove(*token);
+}
+
+void MenuManager::Remove(const MenuToken& token)
+{
+    const Token found = FindTopmost([&](const Token& each) { return each.get() == &token; });
+    if (found && Discard(found))
+        ShowTop(Options::None);
+}
+
+void MenuManager::RemoveFirst(const TypeInfo& type, bool showNextIfRemovingTop)
+{
+    const Token token = FindTopmost([&](const Token& each) { return &each->MenuType() == &type; });
+    if (token && Discard(token) && showNextIfRemovingTop)
+        ShowTop(Options::None);
+}
+
+bool MenuManager::Discard(Token token)
+{
+    const bool wasTop = !stack.empty() && stack.back() == token;
+    std::erase(stack, token);
+    token->LeaveStack();
+    return wasTop;
+}
+
+void MenuManager::ShowTop(Options options)
+{
+    if (!stack.empty() && !stack.back()->isPreparing && !stack.back()->isClosing)
+        stack.back()->Show(FindAppropriateActivator(options));
+}
+
+// Draws each visible menu in front of those beneath it, whatever depths they were authored with.
+void MenuManager::ArrangeDepths()
+{
+    int lowestDepth = std::numeric_limits<int>::min();
+    for (const Token& token : stack)
+        if (token->IsShowing())
+            lowestDepth = token->MenuInstance()->RaiseTo(lowestDepth) + depthBetweenMenus;
+}
+
+MenuManager::Token MenuManager::FindTopmost(const TokenTest& test) const
+{
+    const auto found = std::find_if(stack.rbegin(), stack.rend(), test);
+    return found == stack.rend() ? nullptr : *found;
+}
+
+MenuManager::Token MenuManager::TopOpenToken() const
+{
+    return FindTopmost([](const Token& token) { return !token->isClosing; });
+}
+
+} // namespace glimmets

@@ -1,0 +1,91 @@
+#include "game/ui/popups/ConnectionErrorPopup.h"
+#include "game/ui/popups/GenericDialog.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
+#include "support/MenuTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+struct PopupsTest : MenuTest
+{
+    Callback Note(std::string what)
+    {
+        return [=, this] { notes += what + std::to_string(Menus().Count()); };
+    }
+
+    std::string notes;
+};
+
+TEST_F(PopupsTest, DialogAnswersAfterItHasClosedAndNotAtAllOnBack)
+{
+    GenericDialog::Show("Quit", "Really?", {}, Note("left"), "Stay", Note("right"));
+    Settle();
+    EXPECT_TRUE(Shows("Really?") && Shows("Yes") && Shows("Stay"));
+    EXPECT_EQ(driver::AuditInterface(), std::vector<std::string>());
+    Tap("Right");
+    EXPECT_EQ(notes, "right0");
+
+    GenericDialog::Show("", "Done", {}, Note("ok"));
+    Settle();
+    EXPECT_TRUE(Shows("OK") && !Shows("Stay"));
+    Back();
+    EXPECT_EQ(Menus().Count(), 0);
+    EXPECT_EQ(notes, "right0");
+}
+
+TEST_F(PopupsTest, MessageAnswersFirstAndThenClosesItselfRatherThanWhatTheAnswerOpened)
+{
+    const auto context = std::make_shared<SimpleMessagePopup::Context>();
+    context->okOnly = true;
+    context->okText = "Got it";
+    context->callback = [this](SimpleMessagePopup::Response response) {
+        EXPECT_EQ(response, SimpleMessagePopup::Response::OK);
+        Note("ok")();
+        GenericDialog::Show("Next", "Another");
+    };
+    Open<SimpleMessagePopup>(context);
+    EXPECT_TRUE(Shows("Got it") && !Shows("Yes"));
+    Tap("OK");
+    EXPECT_EQ(notes, "ok1");
+    EXPECT_EQ(Menus().Count(), 1);
+    EXPECT_TRUE(Shows("Another"));
+
+    context->okText.clear();
+    Open<SimpleMessagePopup>(context);
+    EXPECT_FALSE(Shows("Got it"));
+}
+
+TEST_F(PopupsTest, ConnectionErrorsStackAboveTheBlockerAndNeverCloseUnanswered)
+{
+    GenericDialog::Show("", "Beneath");
+    Menus().Transition().PushInputBlocker();
+    ConnectionErrorPopup::Open(Note("first"));
+    ConnectionErrorPopup::Open(Note("second"), Note("cancel"));
+    Settle();
+    EXPECT_TRUE(Shows("Cancel"));
+    Back();
+    EXPECT_EQ(notes, "cancel1");
+
+    EXPECT_FALSE(Shows("Cancel"));
+    Back();
+    ASSERT_TRUE(Alerts().Peek());
+    Tap("CenteredRetry");
+    EXPECT_EQ(notes, "cancel1first1");
+    EXPECT_FALSE(Alerts().Peek());
+}
+
+TEST_F(PopupsTest, ConnectionErrorAtStartUpOffersOnlyRetryOrExit)
+{
+    ConnectionErrorPopup::Open(Note("retry"), Note("cancel"), true);
+    Back();
+    EXPECT_TRUE(Shows("Exit Game"));
+    EXPECT_FALSE(FrameLoop::QuitRequested());
+    Tap("Cancel");
+    EXPECT_TRUE(FrameLoop::QuitRequested());
+    EXPECT_EQ(notes, "");
+}
+
+} // namespace
+} // namespace glimmets
