@@ -1,6 +1,8 @@
 #include "game/actors/combat/ElementDataComponent.h"
 
 #include "game/actors/combat/ElementDatabaseItem.h"
+#include "game/actors/core/Actor.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -21,7 +23,7 @@ void ElementDataComponent::SetElement(const std::string& newElement, bool change
     element = newElement;
     if (!changeAppearance)
         return;
-    // TODO(wire): AppearanceDataComponent::TrySetVisualElement(element)
+    MyActor()->Data().Get<AppearanceDataComponent>().TrySetVisualElement(element);
     appearanceHasChanged = ElementHasChanged();
 }
 

@@ -28,11 +28,14 @@ public:
     void ProgressTurnCounter() { OnTurnCounterChange(--turnsUntilAttack); }
     // Tells nobody.
     void OverrideTurnCounter(int turnsUntilNextAttack) { turnsUntilAttack = turnsUntilNextAttack; }
+    // For the first countdown of the next spawn, in place of the turn frequency.
+    void SetInitialTurnCounter(int turns) { initialTurnCounter = turns; }
 
 private:
-    void OnInitialize() override { ResetTurnCounter(); }
+    void OnInitialize() override;
 
     int turnsUntilAttack = 0;
+    std::optional<int> initialTurnCounter;
 };
 
 } // namespace glimmets

@@ -1,5 +1,6 @@
 #include "game/battle/model/ArenaTurnData.h"
 
+#include "game/actors/ActorUtils.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/events/ActorEventPayloads.h"
 #include "game/battle/machine/GameStateManager.h"
@@ -9,12 +10,6 @@ namespace glimmets
 {
 namespace
 {
-
-bool IsAlive(const Handle<Actor>& actor)
-{
-    // TODO(wire): ActorUtils::IsActorAlive
-    return static_cast<bool>(actor);
-}
 
 // Those under a turn-controlling effect first, the locked last, and otherwise as they stood.
 void PutInTurnOrder(ActorList& actors)
@@ -26,7 +21,7 @@ void PutInTurnOrder(ActorList& actors)
 
 int CountAlive(const ActorList& actors)
 {
-    return static_cast<int>(std::ranges::count_if(actors, IsAlive));
+    return static_cast<int>(std::ranges::count_if(actors, ActorUtils::IsActorAlive));
 }
 
 } // namespace
@@ -56,7 +51,7 @@ void ArenaTurnData::SelectNextActor()
 {
     ActorList& side = isPlayerTurn ? remainingPlayerActors : remainingEnemyActors;
     PutInTurnOrder(side);
-    const auto next = std::ranges::find_if(side, IsAlive);
+    const auto next = std::ranges::find_if(side, ActorUtils::IsActorAlive);
     SelectActor(next == side.end() ? nullptr : *next);
 }
 
@@ -86,9 +81,8 @@ void ArenaTurnData::SelectActor(Handle<Actor> actor)
 bool ArenaTurnData::CanActorTakeAction(const Handle<Actor>& actor) const
 {
     const auto lists = [&](const ActorList& side) { return std::find(side.begin(), side.end(), actor) != side.end(); };
-    // TODO(wire): and not ActorUtils::IsActorLockedByStatusEffects
     return actor && (lists(remainingPlayerActors) || lists(remainingEnemyActors)) &&
-           actor->GetObject().ActiveInHierarchy();
+           actor->GetObject().ActiveInHierarchy() && !ActorUtils::IsActorLockedByStatusEffects(actor);
 }
 
 void ArenaTurnData::MarkActorAsUsed(Handle<Actor> actor)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "game/actors/creation/ActorManager.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/data/Database.h"
@@ -122,7 +123,7 @@ void Game::Create()
     if (std::exchange(roots->isCreated, true))
         return;
     // TODO(wire): SessionReporting::Create
-    // TODO(wire): roots->actorManager = a new ActorManager
+    roots->actorManager = std::make_shared<ActorManager>();
     // TODO(wire): roots->user = a new User
 }
 
@@ -150,7 +151,11 @@ Routine Game::LocalizationInitialization()
 
 void Game::Shutdown()
 {
-    // TODO(wire): ActorManager::DiscardAllActors, then ActorManager::ClearCache
+    if (roots->actorManager)
+    {
+        roots->actorManager->DiscardAllActors();
+        roots->actorManager->ClearCache();
+    }
     // TODO(wire): User::Shutdown
     Retire(std::move(roots->user));
 }
