@@ -77,6 +77,7 @@ public:
             data = ConstructDefaultData();
         return *data;
     }
+    const T& Data() const { return const_cast<JsonProfileData*>(this)->Data(); }
 
     void LoadFromString(const std::string& content) override { FromJson(Json::Parse(content), data); }
     std::string WriteToString() override { return ToJson(data).Dump(); }

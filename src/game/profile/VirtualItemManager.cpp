@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Culture.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
 
 namespace glimmets
 {
@@ -72,8 +74,10 @@ void VirtualItemManager::UpdateFromServer(const std::vector<VirtualItem>& items)
 
 void VirtualItemManager::UpdateFromServer(const VirtualItem& item)
 {
+    const int delta = item.amount - GetAmount(item.id);
     Store(item);
-    // TODO(wire): User::TryInventoryChangeDelegate(item.id, new amount - old amount) on Game::user, also for 0
+    if (const User* user = Game::user())
+        user->TryInventoryChangeDelegate(item.id, delta);
 }
 
 void VirtualItemManager::Store(const VirtualItem& item)

@@ -1,47 +1,17 @@
 #include "game/publisher/ActionSetManager.h"
 
-#include "engine/core/Format.h"
+#include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
 #include "game/publisher/LoadActionSetListTransaction.h"
 
 namespace glimmets
 {
-namespace
-{
-
-constexpr int HighestEvolutionPaidFor = 4;
-
-/// The configuration is the list itself, or an object that holds it.
-std::vector<std::string> RarityTiers(const AmbervaultConfigData& configs)
-{
-    const Json config = configs.GetMappedJsonConfigData<Json>("RarityTiers");
-    std::vector<std::string> tiers;
-    Guarded([&] { FromJson(config.IsObject() ? config["RarityTiers"] : config, tiers); });
-    return tiers;
-}
-
-std::vector<std::string> EvolutionCostNames(const AmbervaultConfigData& configs)
-{
-    std::vector<std::string> names;
-    for (const std::string& rarity : RarityTiers(configs))
-    {
-        for (const char* element : {"Earth", "Fire", "Magic", "Tech", "Water"})
-        {
-            for (int level = 1; level <= HighestEvolutionPaidFor; ++level)
-                names.push_back(Format("HeroEvoUpgradeCost.{0}.{1}.{2}", rarity, element, level));
-        }
-    }
-    return names;
-}
-
-} // namespace
-
 ActionSetManager::ActionSetManager() = default;
 ActionSetManager::~ActionSetManager() = default;
 
 void ActionSetManager::BeginPreloadActionSets(AmbServer& ambServer)
 {
     if (actionSetNames.empty())
-        actionSetNames.emplace_back(EvolutionCosts, EvolutionCostNames(ambServer.Configs()));
+        actionSetNames.emplace_back(EvolutionCosts, HeroEvoUpgradeCostDatabaseItem::CompileActionSetNames(ambServer));
 }
 
 TransactionStatus ActionSetManager::UpdatePreloadActionSets(AmbServer& ambServer)

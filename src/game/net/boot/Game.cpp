@@ -15,8 +15,10 @@
 #include "game/fx/animation/KinetryStateEvent.h"
 #include "game/fx/audio/SoundManager.h"
 #include "game/fx/cinematics/CinematicPlayer.h"
+#include "game/heroes/GlimmetManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/services/TimeService.h"
+#include "game/profile/User.h"
 #include "game/publisher/sdk/MarketingPlacementDatabaseItem.h"
 #include "game/publisher/sdk/MarketingPlacementManager.h"
 
@@ -91,7 +93,7 @@ Routine InitTablesAndHeroes()
     co_await InitializeItem("HeroEvoUpgradeCostDatabaseItem");
     // TODO(wire): LeaderboardManager::Initialize
     co_await InitializeItem("DefaultHeroSettings");
-    // TODO(wire): GlimmetManager::AddDefaultHeroes
+    GlimmetManager::Instance().AddDefaultHeroes();
     // TODO(wire): GlimmetsCrashReporterSettings::SetJiraSearchSummaryRegexPattern
     co_await NextFrame();
 }
@@ -124,7 +126,7 @@ void Game::Create()
         return;
     // TODO(wire): SessionReporting::Create
     roots->actorManager = std::make_shared<ActorManager>();
-    // TODO(wire): roots->user = a new User
+    roots->user = std::make_shared<User>();
 }
 
 Routine Game::Init()
@@ -156,7 +158,8 @@ void Game::Shutdown()
         roots->actorManager->DiscardAllActors();
         roots->actorManager->ClearCache();
     }
-    // TODO(wire): User::Shutdown
+    if (roots->user)
+        roots->user->Shutdown();
     Retire(std::move(roots->user));
 }
 

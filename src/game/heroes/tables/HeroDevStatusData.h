@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/foundation/collections/SerializableDictionary.h"
+
+namespace glimmets
+{
+
+enum class EDevStatus
+{
+    INACTIVE,
+    /// Offered only in internal builds.
+    DEV_ACTIVE,
+    ACTIVE
+};
+ENUM_NAMES(EDevStatus, INACTIVE, DEV_ACTIVE, ACTIVE)
+
+/// Which heroes the collection offers. Reached with `EngineDatabaseItem<HeroDevStatusData>::GetData()`.
+class HeroDevStatusData : public Asset
+{
+public:
+    static void Describe(Type<HeroDevStatusData>& type);
+
+    /// Throws for a hero that is not listed.
+    EDevStatus GetDevStatusForHero(const std::string& heroTag) const { return devStatusMap.at(heroTag); }
+
+private:
+    SerializableDictionary<std::string, EDevStatus> devStatusMap;
+};
+
+} // namespace glimmets
