@@ -1,8 +1,7 @@
 // An EngineTest in which static data can be asked for without the asset library or a login. A text comes from
-// `assets` or `configurations` when the test has put it there, and otherwise from the files under content/.
+// `assets` or `configurations` when the test has put it there, and otherwise from the packed content.
 #pragma once
 
-#include "engine/io/Files.h"
 #include "game/data/Database.h"
 #include "game/foundation/TextSource.h"
 #include "support/EngineTest.h"
@@ -30,23 +29,19 @@ protected:
     Texts configurations;
 
 private:
-    static TextSource::Reader ReaderOf(const Texts& texts, const std::string& folder)
+    using Lookup = std::optional<std::string> (*)(const std::string& name);
+
+    static std::optional<std::string> PackedAsset(const std::string& id);
+    static std::optional<std::string> PackedConfiguration(const std::string& name);
+
+    static TextSource::Reader ReaderOf(const Texts& texts, Lookup packed)
     {
-        return [&texts, folder](const std::string& name) -> std::optional<std::string> {
-            if (texts.contains(name))
-                return texts.at(name);
-            for (const char* extension : {"", ".xml", ".json"})
-            {
-                const std::string file = GLIMMETS_SOURCE_DIR "/" + folder + name + extension;
-                if (std::filesystem::is_regular_file(file))
-                    return Files::ReadText(file);
-            }
-            return std::nullopt;
-        };
+        return
+            [&texts, packed](const std::string& name) { return texts.contains(name) ? texts.at(name) : packed(name); };
     }
 
-    TextSource::Reader realAssets = TextSource::Assets().SetReader(ReaderOf(assets, "content/"));
+    TextSource::Reader realAssets = TextSource::Assets().SetReader(ReaderOf(assets, PackedAsset));
     TextSource::Reader realConfigurations =
-        TextSource::Configurations().SetReader(ReaderOf(configurations, "content/server/config/"));
+        TextSource::Configurations().SetReader(ReaderOf(configurations, PackedConfiguration));
 };
 } // namespace glimmets

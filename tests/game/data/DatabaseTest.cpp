@@ -6,6 +6,7 @@
 #include "game/foundation/BackgroundTaskManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "support/DataTest.h"
+#include "support/PlayerTest.h"
 
 #include <gmock/gmock.h>
 
@@ -83,7 +84,9 @@ TEST_F(DatabaseTest, ABadFileFailsEveryRequestUntilItIsMended)
     EXPECT_EQ(Item<HitComboSettings>().Thresholds().minimumCountToShow, 3);
 }
 
-TEST_F(DatabaseTest, TheBackgroundLoaderLoadsTheGamesOwnData)
+using StartupDataTest = PlayerTest;
+
+TEST_F(StartupDataTest, TheBackgroundLoaderLoadsTheGamesOwnData)
 {
     DatabaseBackgroundLoader::StartBackgroundTasks();
     EXPECT_FALSE(Database::Instance().Contains(TypeOf<RarityDatabaseItem>()));

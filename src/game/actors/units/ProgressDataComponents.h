@@ -66,7 +66,9 @@ class StarRatingDataComponent : public DataComponent
 {
 public:
     int CurrentStarRating() const;
-    // TODO(wire): BaseStarRating and RequiredGummyId from StarRatingDatabaseItem
+    // The table's values for this actor: 1 and empty when it is not listed.
+    int BaseStarRating() const;
+    std::string RequiredGummyId() const;
     void AssignStarRating(int fixedRating);
     void AssignStarRating(HeroProgress record) { profileData = std::move(record); }
 

@@ -1,6 +1,8 @@
 #include "game/data/actors/ActorsDatabaseItem.h"
 
 #include "game/foundation/BackgroundTaskManager.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/SquadManager.h"
 
 namespace glimmets
 {
@@ -78,7 +80,8 @@ const ActorData& ActorsDatabaseItem::GetActor(const std::string& tag) const
 
 void ActorsDatabaseItem::BackgroundLoadActorData() const
 {
-    // TODO(wire): first the heroes of SquadManager's current squad, then GlimmetManager's owned heroes
+    AddToBackgroundTaskManager(ActorCategory::Hero, SquadManager::Instance().currentSquad()->GetHeroes());
+    AddToBackgroundTaskManager(ActorCategory::Hero, GlimmetManager::Instance().GetOwnedHeroTags());
     AddToBackgroundTaskManager(ActorCategory::Villain, GetAllActorTagsForCategory(ActorCategory::Villain));
 }
 

@@ -1,13 +1,17 @@
 #include "game/devtools/analytics/BattleObjects.h"
 
 #include "game/Prelude.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
 
 namespace glimmets::Reporting
 {
 
 BattleStatsZRVObject::BattleStatsZRVObject() : ZRVObject("bstats", {{"crates", Absent({"broken", "total"})}})
 {
-    // TODO(wire): "prize_balls" from the pending rewards of the User
+    const User* user = Game::user();
+    Add("prize_balls",
+        user ? static_cast<int>(user->GetPendingRewards(ERewardSource::RepeatableMission, false).size()) : 0);
 }
 
 ControlStatsZRVObject::ControlStatsZRVObject() : ZRVObject("controls", Absent({"type", "duration"}))

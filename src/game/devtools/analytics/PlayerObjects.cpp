@@ -1,7 +1,10 @@
 #include "game/devtools/analytics/PlayerObjects.h"
 
 #include "game/devtools/analytics/GameReportingManager.h"
+#include "game/heroes/GlimmetManager.h"
 #include "game/net/NetworkManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
 
 namespace glimmets::Reporting
@@ -9,11 +12,19 @@ namespace glimmets::Reporting
 
 PlayerStatsZRVObject::PlayerStatsZRVObject() : ZRVObject("pstats")
 {
-    // TODO(wire): "level" from the User
+    User* user = Game::user();
+    if (user)
+        Add("level", std::to_string(user->GetPlayerLevel()));
     const Handle<AmbServer> backend = NetworkManager::DataServer();
     Add("pid", backend ? Json(backend->AccountId()) : Json());
     // TODO(wire): "gid" = GlimmetsGuildServer::MyGuildId and, with MyGuildDetails, their "nation"
-    // TODO(wire): the rest from the User
+    if (!user)
+        return;
+    Add("xp", Json::Object{{"current", user->GetPlayerXPAmount()}, {"next", user->GetXPRequiredForNextLevel()}});
+    Add("gumption", user->Gumption().Current());
+    Add("crystal_bal", user->HardCurrencyBalance());
+    Add("ticket_bal", user->SoftCurrencyBalance());
+    Add("last_battle", Json::Object{{"type", user->LastCampaignPlayed()}, {"name", user->LastMissionCompleted()}});
 }
 
 MenuZRVObject::MenuZRVObject()
@@ -23,7 +34,13 @@ MenuZRVObject::MenuZRVObject()
 
 HeroStatsZRVObject::HeroStatsZRVObject(const std::string& heroTag) : ZRVObject("hstats", {{"name", heroTag}})
 {
-    // TODO(wire): level, stars, evo, xp and skills from the GlimmetManager
+    const auto progress = GlimmetManager::Instance().GetGlimmetLevelData(heroTag);
+    Add("level", progress->Level());
+    Add("stars", progress->StarRating());
+    Add("evo", progress->EvoLevel());
+    Add("xp", progress->Xp());
+    const auto skills = GlimmetManager::Instance().GetGlimmetSkills(heroTag)->GetUpgradedSkillLevels();
+    Add("skills", Json::Object{{"names", ToJson(skills.Keys())}, {"levels", ToJson(skills.Values())}});
 }
 
 GuildZRVObject::GuildZRVObject() : ZRVObject("guild")

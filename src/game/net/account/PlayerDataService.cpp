@@ -1,6 +1,8 @@
 #include "game/net/account/PlayerDataService.h"
 
+#include "game/data/Database.h"
 #include "game/net/NetworkManager.h"
+#include "game/profile/tables/PlayerLevelDatabaseItem.h"
 
 namespace glimmets
 {
@@ -57,7 +59,7 @@ private:
         if (const auto& summary = response.profileSummary)
         {
             payload.AccountExists = true;
-            // TODO(wire): payload.Level = PlayerLevelDatabaseItem::GetCurrentLevel(summary->xp)
+            payload.Level = Database::Instance().GetItem<PlayerLevelDatabaseItem>().GetCurrentLevel(summary->xp).level;
             payload.HardCurrency = summary->hardCurrency;
             payload.SoftCurrency = summary->softCurrency;
         }

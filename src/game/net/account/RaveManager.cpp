@@ -3,6 +3,8 @@
 #include "engine/io/Preferences.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/account/PlayerDataService.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/sdk/NotificationCenter.h"
 #include "game/publisher/sdk/tarnwickRave.h"
@@ -35,8 +37,8 @@ AccountDisplayData ToDisplayData(const std::string& id, const GetComparisonDataR
 AccountDisplayData LocalDisplayData(const std::string& id)
 {
     const VirtualItemManager& inventory = NetworkManager::DataServer()->Inventory();
-    // TODO(wire): take PlayerLevel from the User (Game::user)
     return {.ViveRU = id,
+            .PlayerLevel = Game::user() ? Game::user()->GetPlayerLevel() : 0,
             .HardCurrency = inventory.GetAmount("INVENTORY.HARD_CURRENCY"),
             .SoftCurrency = inventory.GetAmount("INVENTORY.CURRENCY")};
 }

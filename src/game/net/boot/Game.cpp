@@ -161,6 +161,7 @@ void Game::Shutdown()
     if (roots->user)
         roots->user->Shutdown();
     Retire(std::move(roots->user));
+    roots->isCreated = false;
 }
 
 void Game::Restart()

@@ -29,6 +29,8 @@ public:
     /// Brings up the game's managers, in order, over many frames.
     static Routine Init();
     static Routine LocalizationInitialization();
+    /// Releases the actors and the player, after which `Create` can make them anew.
+    static void Shutdown();
     /// Ends the run and boots again.
     static void Restart();
 
@@ -39,7 +41,6 @@ public:
     static bool OnSystemBackPressed();
 
 private:
-    static void Shutdown();
     static void FinishRestart();
 };
 
