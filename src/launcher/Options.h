@@ -27,7 +27,7 @@ struct Options
     int width = 720;
     int height = 1280;
     // Empty for none.
-    std::string scene = "Boot";
+    std::string scene = "GameStart";
     // The local server's prepared account that a new player starts as.
     std::string profile;
 };

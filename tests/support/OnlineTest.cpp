@@ -20,9 +20,6 @@ bool ClientTest::LogIn()
 {
     CreateHub();
     Hub().BeginConnect({});
-    // The first social sign-in only ends at its deadline.
-    Step(3);
-    Time::SkipRealtime(NetworkConfig::BaseRaveLoginWait);
     Await([] { return NetworkManager::IsReady() || Hub().IsUIShowing(); });
     return NetworkManager::IsReady();
 }

@@ -1,5 +1,7 @@
 // The game.
+#include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "launcher/RunningGame.h"
@@ -14,8 +16,9 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
     try
     {
-        const engine::Window window({.title = "Glimmets", .width = options.width, .height = options.height});
+        engine::Window window({.title = "Glimmets", .width = options.width, .height = options.height});
         const launcher::RunningGame game(options);
+        window.SetIcon(engine::Resources::Load<engine::Texture>("UI/Boot/Icon")->Pixels());
         engine::Mixer::Open();
         engine::FrameLoop::RunInRealTime();
         engine::Mixer::Close();

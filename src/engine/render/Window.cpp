@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/render/gl/Device.h"
@@ -154,6 +155,23 @@ Window::~Window()
 Window* Window::Current()
 {
     return current;
+}
+
+void Window::SetKeepAwake(bool keepAwake)
+{
+    if (current)
+        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::SetIcon(const Image& icon)
+{
+    constexpr int bytesPerPixel = sizeof(Color32);
+    Image pixels = icon;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.Pixels().data(), icon.Width(), icon.Height(), 8 * bytesPerPixel,
+                                           icon.Width() * bytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(state->window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::PollEvents()

@@ -6,6 +6,7 @@ namespace engine
 {
 
 class Device;
+class Image;
 
 /// The resizable window with its graphics context; at most one exists. While a visible one does, every frame is drawn
 /// and shown.
@@ -30,6 +31,10 @@ public:
 
     /// Null while there is none.
     static Window* Current();
+
+    /// Holds off the screen saver, or leaves it to the system again.
+    static void SetKeepAwake(bool keepAwake);
+    void SetIcon(const Image& icon);
 
     /// Hands the player's input to Input, and tells the frame loop of focus, minimising and the wish to quit. The frame
     /// loop calls it for a visible window.

@@ -40,6 +40,7 @@ void ActorsDatabaseItem::LoadFromXML(const XmlNode& node)
     for (const XmlNode& group : node.Elements("Category"))
     {
         const ActorCategory category = ActorCategories::GetCategoryFromString(group.Attribute("category").value_or(""));
+        setByCategoryByTag[category];
         for (const XmlNode& actor : group.Elements("Actor"))
         {
             std::vector<std::string> files;

@@ -66,9 +66,9 @@ void RaveManager::InitialLogin(Delegate<void(bool)> onComplete)
     if (!isRaveInitialized)
     {
         isRaveInitialized = tarnwickRave::isRaveInitialized();
-        if (isRaveInitialized)
-            RegisterListeners();
-        return;
+        if (!isRaveInitialized)
+            return;
+        RegisterListeners();
     }
     if (userId.empty())
         userId = tarnwickRave::currentViveRu();

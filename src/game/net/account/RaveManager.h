@@ -14,7 +14,7 @@ class RaveManager : public Tracked
 {
 public:
     bool IsReady() const;
-    /// The first call of a run only links the SDK, and does not answer.
+    /// Does not answer while the SDK is not ready.
     void InitialLogin(Delegate<void(bool)> onLoginComplete);
     bool CheckIfLoggedIn();
     void ResetConnection();

@@ -5,22 +5,28 @@
 #include "game/actors/creation/ActorManager.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
+#include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseBackgroundLoader.h"
 #include "game/data/DefaultHeroSettings.h"
 #include "game/data/EngineDatabaseItem.h"
+#include "game/devtools/analytics/SessionReporting.h"
 #include "game/foundation/BackgroundTaskManager.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/fx/animation/AnimClipPlayer.h"
 #include "game/fx/animation/KinetryStateEvent.h"
 #include "game/fx/audio/SoundManager.h"
 #include "game/fx/cinematics/CinematicPlayer.h"
 #include "game/heroes/GlimmetManager.h"
+#include "game/maps/data/TowersMapData.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/services/TimeService.h"
 #include "game/profile/User.h"
+#include "game/publisher/AmbServer.h"
 #include "game/publisher/sdk/MarketingPlacementDatabaseItem.h"
 #include "game/publisher/sdk/MarketingPlacementManager.h"
+#include "game/ui/global/GlobalUI.h"
 
 namespace glimmets
 {
@@ -72,7 +78,7 @@ Routine InitChatAndWorlds()
     co_await InitializeItem("ChatSettings");
     // TODO(wire): TarnwickChat::Initialize from the ChatSettings, the session and GlimmetsGuildServer::GetChatRoomName
     co_await NextFrame();
-    // TODO(wire): co_await BattleManager::Initialize
+    co_await BattleManager::Initialize(&NetworkManager::DataServer()->PlayerData());
     // TODO(wire): co_await GuildEventManager::Initialize
     co_await NextFrame();
 }
@@ -124,7 +130,7 @@ void Game::Create()
 {
     if (std::exchange(roots->isCreated, true))
         return;
-    // TODO(wire): SessionReporting::Create
+    Reporting::SessionReporting::Create();
     roots->actorManager = std::make_shared<ActorManager>();
     roots->user = std::make_shared<User>();
 }
@@ -137,7 +143,7 @@ Routine Game::Init()
     co_await InitChatAndWorlds();
     co_await InitTablesAndHeroes();
     // TODO(wire): ActionablesManager::Initialize
-    // TODO(wire): co_await GlobalUI::Initialize
+    co_await GlobalUI::Instance().Initialize();
     co_await Until([] { return !BackgroundTaskManager::Instance().HasWork(); });
     SoundManager::Instance().MusicPlayer().Play("IntroMusic", PlayMode::Loop | PlayMode::Shuffle);
 }
@@ -167,8 +173,8 @@ void Game::Shutdown()
 void Game::Restart()
 {
     Shutdown();
-    // TODO(wire): AnimClipPlayer::ReleaseCache
-    // TODO(wire): TowersMapData::ClearTowerData
+    AnimClipPlayer::ReleaseCache();
+    TowersMapData::ClearTowerData();
     KinetryStateEvent::ClearRegistrations();
     VAMAPI::UnregisterAllGetAssetMonitor();
     EventManager::ClearAllEventRegistration();
@@ -194,12 +200,6 @@ void Game::LoadScene(const std::string& sceneName)
 DateTime Game::GetNow()
 {
     return NetworkManager::ServerTime()->Now();
-}
-
-bool Game::OnSystemBackPressed()
-{
-    // TODO(wire): hand the key to SystemAlerts::Peek
-    return false;
 }
 
 } // namespace glimmets

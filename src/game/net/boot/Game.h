@@ -37,8 +37,6 @@ public:
     static void LoadScene(const std::string& sceneName);
     /// By the server's clock, in UTC.
     static DateTime GetNow();
-    /// Gives the back key to the system alert on top, and answers whether there was one.
-    static bool OnSystemBackPressed();
 
 private:
     static void FinishRestart();
