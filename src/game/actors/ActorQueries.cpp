@@ -6,6 +6,7 @@
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/physics/ActorPhysics.h"
+#include "game/actors/status/StatusEffectCollection.h"
 #include "game/actors/units/BossDataComponent.h"
 #include "game/actors/units/GlimmetDataComponent.h"
 #include "game/battle/machine/GameStateManager.h"
@@ -82,10 +83,10 @@ bool IsActorAlive(const Handle<Actor>& actor)
     return !death || !death->WaitingToDiscard();
 }
 
-bool IsActorLockedByStatusEffects(const Handle<Actor>& /*actor*/)
+bool IsActorLockedByStatusEffects(const Handle<Actor>& actor)
 {
-    // TODO(wire): whether its StatusEffectCollection holds an effect with preventsTurn
-    return false;
+    const StatusEffectCollection* effects = actor ? actor->StatusEffects() : nullptr;
+    return effects && effects->ActorHasStatusEffectWithAttributes(EStatusEffectAttributes::preventsTurn);
 }
 
 bool IsActorPlayerOwned(const Handle<Actor>& actor)

@@ -3,6 +3,7 @@
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/physics/PhysicsDataComponent.h"
+#include "game/actors/status/StatusEffectCollection.h"
 #include "game/fx/effects/VFXActions.h"
 #include "game/fx/effects/VFXDataComponent.h"
 
@@ -28,7 +29,8 @@ void DeathBehaviour::Die()
 
 void DeathBehaviour::LeaveTheFight()
 {
-    // TODO(wire): StatusEffectCollection::Shutdown when the actor has one
+    if (StatusEffectCollection* effects = MyActor()->StatusEffects())
+        effects->Shutdown();
     ToggleCollision(false);
     TurnOffMovement();
 }

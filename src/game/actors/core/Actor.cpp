@@ -1,6 +1,7 @@
 #include "game/actors/core/Actor.h"
 
 #include "game/actors/events/ActorEventManager.h"
+#include "game/actors/status/StatusEffectCollection.h"
 
 namespace glimmets
 {
@@ -22,14 +23,20 @@ void Actor::Load()
 {
     data.Load();
     behaviours.Load();
-    // TODO(wire): a hero or villain built for (liberation) combat gets a new StatusEffectCollection, then a new Brain
+    const bool isUnit = category == ActorCategory::Hero || category == ActorCategory::Villain;
+    const bool fights = filterState == ActorFilterType::Combat || filterState == ActorFilterType::LiberationCombat;
+    if (!isUnit || !fights)
+        return;
+    statusEffects = std::make_unique<StatusEffectCollection>(*this);
+    // TODO(wire): a new Brain
 }
 
 void Actor::Initialize()
 {
     data.Initialize();
     behaviours.Initialize();
-    // TODO(wire): StatusEffectCollection::Initialize
+    if (statusEffects)
+        statusEffects->Initialize();
     // TODO(wire): Brain::Initialize
 }
 
@@ -42,25 +49,29 @@ void Actor::PostInitialize()
 void Actor::OnEnable()
 {
     behaviours.OnActorEnable();
-    // TODO(wire): StatusEffectCollection::OnActorEnable
+    if (statusEffects)
+        statusEffects->OnActorEnable();
 }
 
 void Actor::Update()
 {
     behaviours.Update();
-    // TODO(wire): StatusEffectCollection::Update
+    if (statusEffects)
+        statusEffects->Update();
     // TODO(wire): Brain::Update
 }
 
 void Actor::OnDisable()
 {
-    // TODO(wire): StatusEffectCollection::OnActorDisable
+    if (statusEffects)
+        statusEffects->OnActorDisable();
     behaviours.OnActorDisable();
 }
 
 void Actor::Shutdown()
 {
-    // TODO(wire): StatusEffectCollection::Shutdown
+    if (statusEffects)
+        statusEffects->Shutdown();
     behaviours.Shutdown();
     data.Shutdown();
     ActorEventManager::Instance().UnsubscribeAllDirectEventsForActor(this);

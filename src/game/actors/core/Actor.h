@@ -12,6 +12,8 @@
 namespace glimmets
 {
 
+class StatusEffectCollection;
+
 class Actor final : public Component, public IPublicAssetsBucket
 {
 public:
@@ -27,6 +29,8 @@ public:
     DataCollection& Data() { return data; }
     const DataCollection& Data() const { return data; }
     BehaviourCollection& Behaviours() { return behaviours; }
+    // Null but for heroes and villains that were built to fight.
+    StatusEffectCollection* StatusEffects() const { return statusEffects.get(); }
 
     // Once per build.
     void Load();
@@ -51,6 +55,7 @@ private:
     ActorFilterType filterState = ActorFilterType::Combat;
     DataCollection data;
     BehaviourCollection behaviours;
+    std::unique_ptr<StatusEffectCollection> statusEffects;
 };
 
 using ActorList = std::vector<Handle<Actor>>;

@@ -162,8 +162,6 @@ struct ApplyStatusEffectPayload : Payload
     std::shared_ptr<StatusEffectBase> statusEffect;
 };
 
-// TODO(wire): RemoveStatusEffectPayload, which reads its fields from a StatusEffectBase
-
 struct ActorSelectionPayload : Payload
 {
     ActorSelectionPayload(Handle<Actor> newSelection, Handle<Actor> previousSelection)

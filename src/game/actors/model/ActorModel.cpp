@@ -4,6 +4,7 @@
 #include "game/actors/core/Actor.h"
 #include "game/actors/model/ActorModelCache.h"
 #include "game/fx/animation/SkeletonMapper.h"
+#include "game/ui/colors/UIColorWidget.h"
 
 namespace glimmets
 {
@@ -122,10 +123,12 @@ void ActorModel::ApplyMaterial(const Handle<Renderer>& renderer, const MeshPrefa
         renderer->SetSharedMaterial(data.overrideMaterialData->GetMaterial(element));
 }
 
-bool ActorModel::TryShowElement(const SceneObject& /*object*/, const std::string& /*element*/)
+bool ActorModel::TryShowElement(const SceneObject& object, const std::string& element)
 {
-    // TODO(wire): UIColorWidgetCollection::ShowColorType(element) when the object has one
-    return false;
+    const auto colors = object.GetComponent<UIColorWidgetCollection>();
+    if (colors)
+        colors->ShowColorType(element);
+    return static_cast<bool>(colors);
 }
 
 void ActorModel::ReassignActor(const Actor& actor)

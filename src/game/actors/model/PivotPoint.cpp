@@ -23,15 +23,20 @@ void PivotPoint::Describe(Type<PivotPoint>& type)
     type.Field("rotationNode", &PivotPoint::rotationNode);
 }
 
-void PivotPoint::SetRotation(float angle)
+Vector3 PivotPoint::AnglesFor(float angle)
 {
     const float tiltAmount = *battleMode ? BATTLE_TILT : FRONTEND_TILT;
     const float yaw = MathUtil::NormalizeAngle360(angle);
-    const Vector3 tilt{tiltAmount * Triangle(yaw), 0, tiltAmount * Triangle(yaw - 90)};
+    return {tiltAmount * Triangle(yaw), yaw, tiltAmount * Triangle(yaw - 90)};
+}
+
+void PivotPoint::SetRotation(float angle)
+{
+    const Vector3 angles = AnglesFor(angle);
     if (rotationNode == tiltNode)
-        return rotationNode->SetLocalEulerAngles(tilt.WithY(yaw));
-    rotationNode->SetLocalEulerAngles({0, yaw, 0});
-    tiltNode->SetLocalEulerAngles(tilt);
+        return rotationNode->SetLocalEulerAngles(angles);
+    rotationNode->SetLocalEulerAngles({0, angles.y, 0});
+    tiltNode->SetLocalEulerAngles(angles.WithY(0));
 }
 
 float PivotPoint::GetPivotRotation() const

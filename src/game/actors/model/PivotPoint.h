@@ -22,6 +22,8 @@ public:
     static bool UseBattleRotations() { return *battleMode; }
     static float DefaultRotation() { return *battleMode ? BATTLE_ROTATION : FRONTEND_ROTATION; }
 
+    // The yaw, with the lean that goes with it.
+    static Vector3 AnglesFor(float angle);
     void SetRotation(float angle);
     void SetDirection(Vector3 direction) { SetRotation(direction.Yaw()); }
     void ResetRotation() { SetRotation(DefaultRotation()); }

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Panel.h"
 #include "game/actors/core/Layer.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -16,7 +17,8 @@ void ArenaEntityManager::Destroy()
 
 void ArenaEntityManager::AwakeDerived()
 {
-    // TODO(wire): parent this, keeping its local placement, under MenuManager's UI root
+    if (MenuManager::Exists())
+        GetTransform().SetParent(MenuManager::Instance().UIRoot()->GetTransform(), Keep::Local);
     GetObject().SetLayer(Layer::ActorUI.Value());
     GetObject().AddComponent<Panel>();
 }

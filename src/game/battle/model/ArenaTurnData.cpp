@@ -3,6 +3,7 @@
 #include "game/actors/ActorUtils.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/events/ActorEventPayloads.h"
+#include "game/actors/status/StatusEffectCollection.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
 
@@ -14,9 +15,12 @@ namespace
 // Those under a turn-controlling effect first, the locked last, and otherwise as they stood.
 void PutInTurnOrder(ActorList& actors)
 {
-    // TODO(wire): stable-partition by StatusEffectCollection: controls-turn first,
-    // ActorUtils::IsActorLockedByStatusEffects last
     std::erase(actors, nullptr);
+    const auto locked = std::ranges::stable_partition(actors, std::not_fn(ActorUtils::IsActorLockedByStatusEffects));
+    std::stable_partition(actors.begin(), locked.begin(), [](const Handle<Actor>& actor) {
+        const StatusEffectCollection* effects = actor->StatusEffects();
+        return effects && effects->ActorHasStatusEffectWithAttributes(EStatusEffectAttributes::controlsTurn);
+    });
 }
 
 int CountAlive(const ActorList& actors)

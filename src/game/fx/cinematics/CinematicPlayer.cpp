@@ -1,5 +1,6 @@
 #include "game/fx/cinematics/CinematicPlayer.h"
 
+#include "game/actors/model/PivotPoint.h"
 #include "game/assets/VAMAPI.h"
 #include "game/fx/audio/SoundManager.h"
 
@@ -15,8 +16,10 @@ void CinematicPlayer::PreloadSequence(const std::string& path)
 {
     if (path == loadedSequencePath)
         return;
-    // TODO(wire): switch PivotPoint::UseBattleRotations off while the sequence loads, then set it back
+    const bool wasInBattle = PivotPoint::UseBattleRotations();
+    PivotPoint::SetUseBattleRotations(false);
     LoadSequence(path);
+    PivotPoint::SetUseBattleRotations(wasInBattle);
 }
 
 void CinematicPlayer::PlaySequence(const std::string& path, bool skippable, Callback done)

@@ -1,6 +1,7 @@
 #include "game/fx/effects/VFXActions.h"
 
 #include "game/actors/core/Actor.h"
+#include "game/actors/model/PivotPoint.h"
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/data/Database.h"
 #include "game/fx/effects/PersistentVFXDataComponent.h"
@@ -8,6 +9,7 @@
 #include "game/fx/effects/behaviours/Placement.h"
 #include "game/fx/effects/particles/ParticleAttractor.h"
 #include "game/fx/effects/particles/ReturnParticleSystemVFXToCacheWhenDone.h"
+#include "game/ui/colors/UIColorWidget.h"
 
 namespace glimmets
 {
@@ -56,7 +58,8 @@ void PlayVFXAction::InitializeVFXInstance(PrefabCacheInstance& instance)
     effect.SetPosition(Vector3::zero);
     if (target)
         PlaceAtTarget(effect);
-    // TODO(wire): with an element, UIColorWidgetCollection::ShowColorType on the instance, if it has one
+    if (const auto colors = instance.GetComponent<UIColorWidgetCollection>(); colors && !element.empty())
+        colors->ShowColorType(element);
     effect.SetPosition(effect.Position() + positionOffset);
     effect.SetRotation(vfxRotation);
     instance.GetObject().AddComponent<ReturnParticleSystemVFXToCacheWhenDone>();
@@ -103,8 +106,13 @@ void AddPersistentVFXAction::ConfigureVfxInstance(PrefabCacheInstance& instance)
 
 void AddPersistentVFXAction::RotateFXObject(SceneObject& object) const
 {
-    // TODO(wire): with usePivotPointTiltRotation, turn to the yaw through PivotPoint
-    object.GetTransform().SetRotation(vfxRotation);
+    const float yaw = vfxRotation.EulerAngles().y;
+    if (!usePivotPointTiltRotation)
+        object.GetTransform().SetRotation(vfxRotation);
+    else if (const auto pivot = object.GetComponent<PivotPoint>())
+        pivot->SetRotation(yaw);
+    else
+        object.GetTransform().SetRotation(Quaternion::Euler(PivotPoint::AnglesFor(yaw)));
 }
 
 void RemovePersistentVFXAction::Execute()

@@ -4,6 +4,7 @@
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/core/Actor.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/battle/model/ArenaEntityManager.h"
 #include "game/foundation/LocalizeUtils.h"
@@ -94,8 +95,9 @@ void FlyawayManager::Shutdown()
 UIFlyaway& FlyawayManager::GetFlyaway(FlyawayStyle style, const std::string& text, const Actor& target,
                                       const std::string& element)
 {
-    // TODO(wire): raise the position by AppearanceDataComponent::MeshHeight
-    return GetFlyaway(style, text, target.GetTransform().Position(), element);
+    const auto appearance = target.Data().TryGet<AppearanceDataComponent>();
+    const float height = appearance && appearance->Model() ? appearance->MeshHeight() : 0;
+    return GetFlyaway(style, text, target.GetTransform().Position() + Vector3::up * height, element);
 }
 
 UIFlyaway& FlyawayManager::GetFlyaway(FlyawayStyle style, const std::string& text, Vector3 position,

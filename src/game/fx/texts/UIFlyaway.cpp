@@ -1,8 +1,9 @@
 #include "game/fx/texts/UIFlyaway.h"
 
 #include "engine/widgets/text/Label.h"
-#include "engine/widgets/tween/Tweener.h"
 #include "game/assets/pool/PrefabCacheManager.h"
+#include "game/ui/UIUtils.h"
+#include "game/ui/colors/UIColorWidget.h"
 
 namespace glimmets
 {
@@ -25,7 +26,7 @@ void UIFlyaway::Describe(Type<UIFlyaway>& type)
     type.Method("OnFinished", &UIFlyaway::OnFinished);
 }
 
-void UIFlyaway::Initialize(const std::string& text, [[maybe_unused]] const std::string& colorType)
+void UIFlyaway::Initialize(const std::string& text, const std::string& colorType)
 {
     label->SetText(text);
     anchorPosition = GetTransform().Position();
@@ -36,12 +37,9 @@ void UIFlyaway::Initialize(const std::string& text, [[maybe_unused]] const std::
         *lastFountainWentLeft = !*lastFountainWentLeft;
         randomX = Random::Range(0.5f, 1.0f) * (*lastFountainWentLeft ? -1.0f : 1.0f);
     }
-    // TODO(wire): UIColorWidgetCollection::ShowColorType(colorType), if this object has one
-    for (const Handle<Tweener>& tween : GetComponentsInChildren<Tweener>(Inactive::Include))
-    {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
+    if (const auto colors = GetComponent<UIColorWidgetCollection>())
+        colors->ShowColorType(colorType);
+    UIUtils::ReplayTweens(GetObject());
     Invoke("OnFinished", duration);
 }
 

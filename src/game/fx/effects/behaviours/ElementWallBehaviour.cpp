@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/events/ActorEvents.h"
+#include "game/fx/effects/VFXActions.h"
 
 namespace glimmets
 {
@@ -32,10 +33,11 @@ void ElementWallBehaviour::PlayWallCollideVFX(const Actor& collidedActor)
 {
     const Transform& wall = MyActor()->GetTransform();
     const Transform& creature = collidedActor.GetTransform();
-    [[maybe_unused]] const Vector3 positionOffset =
-        creature.Forward() * Vector3::Dot(creature.Position() - wall.Position(), wall.Forward());
-    // TODO(wire): queue a PlayVFXAction with the actor tag Smack, the creature as its target (neither parent nor
-    // scale), this positionOffset and the wall's element
+    auto& action = Actions().AddAction<PlayVFXAction>();
+    action.SetTag(VFXTagActor::Smack);
+    action.target = collidedActor.GetTransform();
+    action.positionOffset = creature.Forward() * Vector3::Dot(creature.Position() - wall.Position(), wall.Forward());
+    action.element = MyActor()->Data().Get<ElementDataComponent>().GetElement();
 }
 
 } // namespace glimmets

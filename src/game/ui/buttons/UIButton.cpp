@@ -1,0 +1,131 @@
+#include "game/ui/buttons/UIButton.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/widgets/touch/TouchRouter.h"
+
+namespace glimmets
+{
+
+namespace
+{
+RunState<Handle<UIButton>> current;
+}
+
+REGISTER_TYPE(UIButton, Button);
+REGISTER_TYPE(UIButtonToggleColor, UIButton);
+
+void UIButton::Describe(Type<UIButton>& type)
+{
+    type.Field("duration", &UIButton::duration);
+    type.Field("stopAnimsOnClick", &UIButton::stopAnimsOnClick);
+}
+
+Handle<UIButton> UIButton::Current()
+{
+    return *current;
+}
+
+void UIButton::SetIsEnabled(bool value)
+{
+    if (value == Enabled())
+        return;
+    SetInteractable(value);
+    UpdateColor(value, false);
+    OnEnableStateChange(value);
+}
+
+void UIButton::UpdateColor(bool shouldBeEnabled, bool immediate)
+{
+    Tween(shouldBeEnabled ? Theme::Normal : Theme::Disabled, immediate ? 0 : defaultTweenDuration);
+}
+
+const std::vector<Handle<UIButtonColorTweener>>& UIButton::Tweeners()
+{
+    if (!tweeners)
+        tweeners = GetComponents<UIButtonColorTweener>();
+    return *tweeners;
+}
+
+void UIButton::Tween(Theme theme, float overrideDuration)
+{
+    const float length = std::max(overrideDuration < 0 ? duration : overrideDuration, 0.0f);
+    for (const auto& tweener : Tweeners())
+        tweener->Tween(length, theme);
+}
+
+void UIButton::CopyTheme(Theme to, Theme from)
+{
+    for (const auto& tweener : Tweeners())
+        tweener->CopyTheme(to, from);
+}
+
+void UIButton::CopyTheme(Theme to, Color color)
+{
+    for (const auto& tweener : Tweeners())
+        tweener->CopyTheme(to, color);
+}
+
+void UIButton::OnEnable()
+{
+    if (!IsEnabled())
+        UpdateColor(false, true);
+    else if (mHighlighted)
+        OnHover(TouchRouter::IsHovered(GetObject()));
+    else
+        UpdateColor(true, false);
+}
+
+void UIButton::OnHover(bool isOver)
+{
+    if (!IsEnabled())
+        return;
+    Tween(isOver ? Theme::Hover : Theme::Normal, -1);
+    mHighlighted = isOver;
+}
+
+void UIButton::OnPress(bool isPressed)
+{
+    if (!IsEnabled())
+        return;
+    const Theme resting = TouchRouter::IsHovered(GetObject()) ? Theme::Hover : Theme::Normal;
+    Tween(isPressed ? Theme::Pressed : resting, -1);
+}
+
+void UIButton::OnClick()
+{
+    if (!IsEnabled())
+        return;
+    if (stopAnimsOnClick)
+        StopAnimations();
+    *current = this;
+    Button::OnClick();
+    *current = nullptr;
+}
+
+void UIButton::StopAnimations()
+{
+    for (const auto& animation : GetComponentsInChildren<Animation>())
+    {
+        animation->Rewind();
+        animation->Sample();
+        animation->Stop();
+    }
+}
+
+void UIButtonToggleColor::Awake()
+{
+    CopyTheme(Theme::Backup, Theme::Normal);
+    CopyTheme(Theme::Normal, Theme::Target);
+}
+
+void UIButtonToggleColor::OnPress(bool isPressed)
+{
+    if (!IsEnabled())
+        return;
+    if (isPressed)
+        isInActiveState = !isInActiveState;
+    CopyTheme(Theme::Normal, isInActiveState ? Theme::Active : Theme::Backup);
+    UIButton::OnPress(isPressed);
+}
+
+} // namespace glimmets

@@ -1,0 +1,61 @@
+// The game's button: it can be switched off, tints its parts by what the pointer does, and runs callbacks on a click.
+#pragma once
+
+#include "engine/widgets/controls/Button.h"
+#include "game/ui/buttons/UIButtonColorTweener.h"
+
+namespace glimmets
+{
+
+class UIButton : public Button
+{
+public:
+    using Theme = UIButtonColorTweener::Theme;
+    static constexpr float defaultTweenDuration = 0.15f;
+
+    static void Describe(Type<UIButton>& type);
+    /// The button whose click callbacks are running.
+    static Handle<UIButton> Current();
+
+    bool IsEnabled() const { return IsInteractable(); }
+    void SetIsEnabled(bool value);
+    void UpdateColor(bool shouldBeEnabled, bool immediate);
+    /// A negative duration stands for the button's own.
+    void Tween(Theme theme, float overrideDuration);
+    void AddOnClickDelegate(Callback callback) { onClick.Add(std::move(callback)); }
+    void ClearOnClickDelegates() { onClick.Clear(); }
+    void CopyTheme(Theme to, Theme from);
+    void CopyTheme(Theme to, Color color);
+
+    void OnPress(bool isPressed) override;
+    void OnHover(bool isOver) override;
+    void OnClick() override;
+
+    float duration = 0.2f;
+    bool stopAnimsOnClick = false;
+    Event<bool> OnEnableStateChange;
+
+protected:
+    void OnEnable() override;
+
+private:
+    const std::vector<Handle<UIButtonColorTweener>>& Tweeners();
+    void StopAnimations();
+
+    bool mHighlighted = false;
+    std::optional<std::vector<Handle<UIButtonColorTweener>>> tweeners;
+};
+
+/// Rests in its hover colour after every other press.
+class UIButtonToggleColor : public UIButton
+{
+public:
+    void OnPress(bool isPressed) override;
+
+    bool isInActiveState = false;
+
+private:
+    void Awake() override;
+};
+
+} // namespace glimmets

@@ -1,0 +1,24 @@
+#include "game/ui/colors/UIColorLabel.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(UIColorLabel, Label);
+
+void UIColorLabel::Describe(Type<UIColorLabel>& type)
+{
+    type.Field("modifyTextColor", &UIColorLabel::modifyTextColor);
+    type.Field("modifyTextShadowColor", &UIColorLabel::modifyTextShadowColor);
+    type.Field("ignoreAlpha", &UIColorLabel::ignoreAlpha);
+    type.Field("ignoreAlphaForShadow", &UIColorLabel::ignoreAlphaForShadow);
+}
+
+void UIColorLabel::SetColor(Color value)
+{
+    if (modifyTextColor)
+        color = {value.r, value.g, value.b, ignoreAlpha ? color.a : value.a};
+    if (modifyTextShadowColor)
+        effectColor = {value.r, value.g, value.b, ignoreAlphaForShadow ? effectColor.a : value.a};
+}
+
+} // namespace glimmets
