@@ -3,20 +3,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/ui/cameras/CameraManager.h"
 
 namespace glimmets::MathUtil
 {
 namespace
 {
-constexpr const char* WorldCameraName = "ENVIRONMENT_BG_CAMERA";
-constexpr const char* InterfaceCameraName = "BASE_UI_CAMERA";
+constexpr auto WorldCameraName = CameraTypes::EnvironmentBackground;
+constexpr auto InterfaceCameraName = CameraTypes::BaseUI;
 
 const Camera* FindCamera(std::string_view name)
 {
-    // TODO(wire): ask the CameraManager, which also knows the cameras that are switched off
-    const std::vector<Camera*> cameras = Camera::Active();
-    const auto found = std::ranges::find(cameras, name, &Camera::Name);
-    return found == cameras.end() ? nullptr : *found;
+    return CameraManager::Exists() ? CameraManager::Instance().GetCameraByType(std::string(name)).Get() : nullptr;
 }
 
 const Camera& GetCamera(const char* name)

@@ -10,6 +10,8 @@
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
 #include "game/services/rooms/GlimmetSocketClient.h"
+#include "game/ui/popups/ConnectionErrorPopup.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -230,8 +232,7 @@ void NetworkManager::AllFinished()
 void NetworkManager::ShowErrorDialog()
 {
     isUIShowing = true;
-    // TODO(wire): push the ConnectionErrorPopup on the system alerts, with isDuringInitialization = !isLoggedIn,
-    // onRetry = OnRetry and, when OffersCancel(), onCancel = OnCancel
+    ConnectionErrorPopup::Open({this, &NetworkManager::OnRetry}, OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn);
 }
 
 void NetworkManager::OnRetry()
@@ -259,7 +260,10 @@ void NetworkManager::SetBlockingInput(bool blocking)
     if (isBlockingInput == blocking)
         return;
     isBlockingInput = blocking;
-    // TODO(wire): push or pop the InputBlocker
+    if (!MenuManager::Exists())
+ return;
+ MenuTransition& transition = MenuManager::Instance().Transition();
+ blocking ? transition.PushInputBlocker() : transition.PopInputBlocker();
 }
 
 } // namespace glimmets

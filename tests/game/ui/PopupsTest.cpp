@@ -1,3 +1,4 @@
+#include "game/net/account/ChooseAccountPopup.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
 #include "game/ui/popups/GenericDialog.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
@@ -85,6 +86,21 @@ TEST_F(PopupsTest, ConnectionErrorAtStartUpOffersOnlyRetryOrExit)
     Tap("Cancel");
     EXPECT_TRUE(FrameLoop::QuitRequested());
     EXPECT_EQ(notes, "");
+}
+
+TEST_F(PopupsTest, TheAccountChooserInsistsOnAChoice)
+{
+    const auto context = std::make_shared<ChooseAccountPopup::Context>();
+    context->AnonymousAccountData = {"guest", 3, 40, 1500};
+    context->AuthenticatedAccountData = {"member", 27, 1200, 2500000};
+    context->OnAccountChosen = [this](const std::string& id) { notes = id; };
+    Open<ChooseAccountPopup>(context);
+    Back();
+    EXPECT_TRUE(Shows("27"));
+    EXPECT_EQ(driver::AuditInterface(), std::vector<std::string>());
+    Tap("Keep");
+    EXPECT_EQ(notes, "member");
+    EXPECT_EQ(Menus().Count(), 0);
 }
 
 } // namespace

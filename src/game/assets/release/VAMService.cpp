@@ -6,6 +6,7 @@
 #include "game/net/NetworkManager.h"
 #include "game/net/transactions/GameServerTransaction.h"
 #include "game/net/version/GameVersion.h"
+#include "game/ui/popups/ConnectionErrorPopup.h"
 
 namespace glimmets
 {
@@ -64,11 +65,6 @@ private:
     std::shared_ptr<Quarb::HTTPClient> httpClient;
 };
 
-void OfferRetry([[maybe_unused]] Callback onRetry, [[maybe_unused]] bool isDuringInitialization)
-{
-    // TODO(wire): push ConnectionErrorPopup with this retry and flag, and no cancel
-}
-
 } // namespace
 
 VAMService::VAMService() : httpClient(std::make_shared<Quarb::HTTPClient>(NetworkConfig::GameServerUrl() + "/")) {}
@@ -111,13 +107,13 @@ void VAMService::OnRefreshFinishedInternal(bool isSuccess)
     if (isSuccess)
         Validate();
     else
-        OfferRetry({this, &VAMService::Refresh}, true);
+        ConnectionErrorPopup::Open({this, &VAMService::Refresh}, nullptr, true);
 }
 
 void VAMService::LoadAssetGroupWithDefaultUI(const std::shared_ptr<VAMAssetLoadGroup>& group, const Callback& onLoaded)
 {
     const Callback resume{group.get(), &VAMAssetLoadGroup::ResumeLoading};
-    group->StartLoading(onLoaded, [resume] { OfferRetry(resume, false); });
+    group->StartLoading(onLoaded, [resume] { ConnectionErrorPopup::Open(resume, nullptr, false); });
 }
 
 bool VAMService::LoadAssetWithDefaultUI(const std::string& assetId, const Delegate<void(const std::string&)>& onLoaded)
@@ -126,7 +122,7 @@ bool VAMService::LoadAssetWithDefaultUI(const std::string& assetId, const Delega
         if (error.empty())
             onLoaded(id);
         else
-            OfferRetry([id, onLoaded] { LoadAssetWithDefaultUI(id, onLoaded); }, false);
+            ConnectionErrorPopup::Open([id, onLoaded] { LoadAssetWithDefaultUI(id, onLoaded); }, nullptr, false);
     });
 }
 

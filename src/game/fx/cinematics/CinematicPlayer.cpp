@@ -3,6 +3,8 @@
 #include "game/actors/model/PivotPoint.h"
 #include "game/assets/VAMAPI.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/input/TarnwickInput.h"
 
 namespace glimmets
 {
@@ -45,7 +47,8 @@ void CinematicPlayer::TrySkip()
 
 void CinematicPlayer::Update()
 {
-    // TODO(wire): call TrySkip when TarnwickInput::JustPressed(0)
+    if (TarnwickInput::JustPressed(0))
+ TrySkip();
 }
 
 void CinematicPlayer::LoadSequence(const std::string& path)
@@ -89,7 +92,8 @@ void CinematicPlayer::OnSequenceEnded()
 
 void CinematicPlayer::ShowGameUI(bool enable)
 {
-    // TODO(wire): set the object of MenuManager active or inactive by `enable`
+    if (MenuManager::Exists())
+ MenuManager::Instance().GetObject().SetActive(enable);
     if (enable)
         return;
     SoundManager::Instance().MusicPlayer().Stop();

@@ -8,6 +8,10 @@
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/sdk/NotificationCenter.h"
 #include "game/publisher/sdk/tarnwickRave.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
+#include "game/net/account/ChooseAccountPopup.h"
+#include "game/foundation/LocalizeUtils.h"
 
 namespace glimmets
 {
@@ -23,10 +27,16 @@ void Remember(const char* key, const std::string& id)
     Preferences::Save();
 }
 
-void ShowMessage([[maybe_unused]] const char* messageKey, [[maybe_unused]] Callback onClosed)
+void ShowMessage(const char* messageKey, Callback onClosed)
 {
-    // TODO(wire): push an OK-only SimpleMessagePopup ("MENU_OK", "RAVE_OPERATION_TITLE", messageKey) that calls
-    // onClosed
+    const auto context = std::make_shared<SimpleMessagePopup::Context>();
+    context->okOnly = context->backMeansOk = true;
+    context->okText = LocalizeUtils::GetString("MENU_OK");
+    context->title = LocalizeUtils::GetString("RAVE_OPERATION_TITLE");
+    context->message = LocalizeUtils::GetString(messageKey);
+    context->callback = [onClosed] { onClosed(); };
+    if (MenuManager::Exists())
+        MenuManager::Instance().Push<SimpleMessagePopup>(context, false);
 }
 
 AccountDisplayData ToDisplayData(const std::string& id, const GetComparisonDataResponsePayload& summary)
@@ -229,11 +239,14 @@ void RaveManager::OnComparisonCancelled()
     std::exchange(onAccountResolution, nullptr)();
 }
 
-void RaveManager::ShowChooser([[maybe_unused]] const AccountDisplayData& anonymous,
-                              [[maybe_unused]] const AccountDisplayData& authenticated)
+void RaveManager::ShowChooser(const AccountDisplayData& anonymous, const AccountDisplayData& authenticated)
 {
-    // TODO(wire): add ChooseAccountPopup, a MenuBase with two UIAccountDisplay panels that the back key does not
-    // close, and push it with both sides and OnAccountChosen
+    const auto context = std::make_shared<ChooseAccountPopup::Context>();
+    context->AnonymousAccountData = anonymous;
+    context->AuthenticatedAccountData = authenticated;
+    context->OnAccountChosen = {this, &RaveManager::OnAccountChosen};
+    if (MenuManager::Exists())
+        MenuManager::Instance().Push<ChooseAccountPopup>(context, false);
 }
 
 void RaveManager::OnAccountChosen(const std::string& chosenId)

@@ -27,6 +27,8 @@
 #include "game/publisher/sdk/MarketingPlacementDatabaseItem.h"
 #include "game/publisher/sdk/MarketingPlacementManager.h"
 #include "game/ui/global/GlobalUI.h"
+#include "game/ui/hints/ActionablesManager.h"
+#include "game/ui/menus/SystemAlerts.h"
 
 namespace glimmets
 {
@@ -142,7 +144,7 @@ Routine Game::Init()
     co_await LocalizationInitialization();
     co_await InitChatAndWorlds();
     co_await InitTablesAndHeroes();
-    // TODO(wire): ActionablesManager::Initialize
+    ActionablesManager::Instance().Initialize();
     co_await GlobalUI::Instance().Initialize();
     co_await Until([] { return !BackgroundTaskManager::Instance().HasWork(); });
     SoundManager::Instance().MusicPlayer().Play("IntroMusic", PlayMode::Loop | PlayMode::Shuffle);

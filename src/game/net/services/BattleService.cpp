@@ -1,5 +1,7 @@
 #include "game/net/services/BattleService.h"
 
+#include "game/ui/popups/ConnectionErrorPopup.h"
+
 namespace glimmets
 {
 
@@ -44,8 +46,8 @@ void BattleService::OnTileEnded(const std::shared_ptr<GetTileDtoTransaction>& tr
         Guarded([&] { transaction->DoOnFinished(TransactionResult::Success); });
     else if (transaction->Status() == TransactionStatus::Failed)
     {
-        // TODO(wire): when failedTransactions is empty, push the ConnectionErrorPopup on the system alerts, with
-        // onRetry = OnRetryFailedTransactions
+        if (failedTransactions.empty())
+ ConnectionErrorPopup::Open({this, &BattleService::OnRetryFailedTransactions});
         failedTransactions.push_back(transaction);
     }
 }

@@ -13,6 +13,4 @@ public:
     void OnClick() override;
 };
 
-// TODO(wire): add UIUpgradeAppPopup, an empty MenuBase whose template holds one of these
-
 } // namespace glimmets

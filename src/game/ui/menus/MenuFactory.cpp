@@ -23,7 +23,7 @@ bool RegisterMenuTemplate(const TypeInfo& type, std::string assetId)
 
 Handle<SceneObject> MenuFactoryEntry::GetPrefab() const
 {
-    Handle<SceneObject> prefab;
+    Handle<SceneObject> prefab = Prefab;
     if (HasValidLoadOption())
         Guarded([&] {
             prefab = Embedded ? Resources::Load<SceneObject>(BundleName) : VAMAPI::GetAsset<SceneObject>(BundleName);
@@ -41,6 +41,11 @@ void MenuFactory::AwakeDerived()
         entry.Embedded = Resources::Exists(entry.BundleName);
         entryDictionary.emplace(entry.TypeName, entry);
     }
+}
+
+void MenuFactory::SetTemplate(const TypeInfo& type, Handle<SceneObject> prefab)
+{
+    entryDictionary[type.Name()] = {.TypeName = type.Name(), .Embedded = true, .Prefab = prefab};
 }
 
 const MenuFactoryEntry& MenuFactory::EntryOf(const TypeInfo& type) const

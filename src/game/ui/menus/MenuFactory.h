@@ -19,6 +19,8 @@ struct MenuFactoryEntry
     std::string BundleName;
     // Whether the template is built in, which content/packing.yaml decides.
     bool Embedded = false;
+    // Set for a template that was made at run time.
+    Handle<SceneObject> Prefab;
 };
 
 class MenuFactory : public SingletonBehavior<MenuFactory>
@@ -35,6 +37,8 @@ public:
     const std::string& GetMenuPrefabPath(const TypeInfo& type) const { return EntryOf(type).BundleName; }
     bool IsMenuEmbedded(const TypeInfo& type) const { return EntryOf(type).Embedded; }
 
+    // Gives a class a template that is no asset, as tests do.
+    void SetTemplate(const TypeInfo& type, Handle<SceneObject> prefab);
     // By class name.
     const std::map<std::string, MenuFactoryEntry>& EntryDictionary() const { return entryDictionary; }
 

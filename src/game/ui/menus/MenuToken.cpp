@@ -6,6 +6,7 @@
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MenuManagerSettings.h"
 #include "game/ui/menus/TransitionHandler.h"
+#include "game/devtools/analytics/GameReportingManager.h"
 
 namespace glimmets
 {
@@ -86,7 +87,7 @@ void MenuToken::Reveal(const MenuActivator& activator)
         transition->HoldIntro(false);
     activator(menuInstance->GetObject(), true, nullptr);
     MenuManager::Instance().ArrangeDepths();
-    // TODO(wire): ZRVMenuReportingManager::AddMenu with the type's name after its last '.'
+    ZRVMenuReportingManager::Instance().AddMenu(Name().substr(Name().rfind('.') + 1));
     Guarded([this] { menuInstance->Show(MenuContext(contextData)); });
 }
 

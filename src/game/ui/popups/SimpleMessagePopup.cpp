@@ -35,6 +35,14 @@ void SimpleMessagePopup::Show(const MenuContext&)
     message->SetText(context->message);
 }
 
+void SimpleMessagePopup::OnNavigationBack()
+{
+ if (ContextAs<Context>()->backMeansOk)
+ OnOkClicked();
+ else
+ MenuBase::OnNavigationBack();
+}
+
 void SimpleMessagePopup::Answer(Response response)
 {
     SoundManager::Instance().PlayClick();

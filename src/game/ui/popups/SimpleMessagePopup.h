@@ -1,4 +1,4 @@
-// A message with OK, or with Yes and No. The answer is given before the popup closes; the back key gives none.
+// A message with OK, or with Yes and No. The answer is given before the popup closes; as a rule the back key gives none.
 #pragma once
 
 #include "game/ui/menus/MenuBase.h"
@@ -30,11 +30,14 @@ public:
         // Empty for the usual one.
         std::string okText;
         OnClosedDelegate callback;
+        // For a message that the game waits on.
+        bool backMeansOk = false;
     };
 
     static void Describe(Type<SimpleMessagePopup>& type);
 
     void Show(const MenuContext& context) override;
+    void OnNavigationBack() override;
 
     void OnYesClicked() { Answer(Response::Yes); }
     void OnNoClicked() { Answer(Response::No); }

@@ -1,6 +1,7 @@
 #include "game/fx/effects/behaviours/Placement.h"
 
 #include "engine/render/Camera.h"
+#include "game/ui/cameras/CameraManager.h"
 
 namespace glimmets
 {
@@ -9,8 +10,7 @@ REGISTER_TYPE(Billboard, Component);
 
 void Billboard::Update()
 {
-    // TODO(wire): take the camera of type "ARENA_CAMERA" from CameraManager
-    const Camera* camera = Camera::ForLayer(GetObject().Layer());
+    const auto camera = CameraManager::Exists() ? CameraManager::Instance().GetCameraByType(CameraTypes::Arena) : nullptr;
     if (!camera)
         return;
     const Transform& eye = camera->GetTransform();

@@ -1,0 +1,153 @@
+#include "engine/widgets/layout/Layout.h"
+#include "game/ui/cameras/CameraManager.h"
+#include "game/ui/global/NavStack.h"
+#include "game/ui/input/TarnwickInput.h"
+#include "game/ui/menus/MaterialManager.h"
+#include "game/ui/menus/MenuComponentLoader.h"
+#include "game/ui/popups/GenericDialog.h"
+#include "support/MenuTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using GlobalUITest = MenuTest;
+
+TEST_F(GlobalUITest, BrokersCountRequestsAndAnyHideWins)
+{
+    std::string applied;
+    VisibilityBroker broker([&](bool visible) { applied += visible ? '+' : '-'; }, true);
+    const int a = 0, b = 0;
+    broker.RequestShow(&a);
+    broker.RequestShow(&a);
+    broker.TryRequestShow(&a);
+    broker.RequestHide(&b);
+    broker.TryUnrequestHide(&b);
+    broker.UnrequestShow(&a);
+    EXPECT_EQ(applied, "-+-+");
+    broker.UnrequestShow(&a);
+    EXPECT_EQ(applied, "-+-+-");
+
+    GlobalUI& global = GlobalUI::Instance();
+    global.Chat().RequestShow(&a);
+    global.Back().RequestShow(&a);
+    Step();
+    EXPECT_FALSE(global.Chat().IsVisible());
+    global.Back().UnrequestShow(&a);
+    Step();
+    EXPECT_TRUE(global.Chat().IsVisible());
+}
+
+TEST_F(GlobalUITest, TheBackgroundIsCarriedOverUntilTheNextScreen)
+{
+    const auto screen = [](const char* background) {
+        return Instantiate(Templates::Build(Json::Parse(
+            fmt::format(R"({{"name": "S", "components": {{"ShowGlobalUI": {{"background": "{}"}}}}}})", background))));
+    };
+    screen("Static")->SetActive(false);
+    Step();
+    EXPECT_TRUE(SceneObject::Find("StaticBackground"));
+    screen("None");
+    Step();
+    EXPECT_FALSE(SceneObject::Find("StaticBackground"));
+}
+
+TEST_F(GlobalUITest, NavigationCardsHangEdgeToEdgeAndTheLastFallsOutOfAFullColumn)
+{
+    NavStack& stack = *GlobalUI::Instance().GetNavStack();
+    const auto push = [](const std::string& name) {
+        return NavStack::InstantiateAndPushNav(Resources::Load<NavStackCard>("UI_Reconstruction/NavStack/NavStack_" + name));
+    };
+    const auto rectOf = [&](const Handle<NavStackCard>& card) {
+        return Layout::RectIn(*card->GetComponent<Widget>(), stack.GetTransform());
+    };
+    auto first = push("CollectReward");
+    const auto second = push("EventBanner_A");
+    Step();
+    EXPECT_EQ(stack.Height(), 96 + 128);
+    EXPECT_NEAR(rectOf(second).Center().y, -96 - 64, 0.5);
+    NavStack::KillNav(first);
+    Step();
+    EXPECT_NEAR(rectOf(second).Center().y, -64, 0.5);
+
+    Handle<NavStackCard> last;
+    while (stack.Count() < 8)
+        last = push("GuildButtons");
+    stack.InsertIfNoneExist(3, second);
+    EXPECT_TRUE(last->GetTransform().Parent());
+    stack.Insert(0, Instantiate(second));
+    EXPECT_FALSE(last->GetTransform().Parent());
+    EXPECT_EQ(stack.RemoveAt(1), second);
+    EXPECT_EQ(stack.Count(), 7);
+}
+
+TEST_F(GlobalUITest, ALoadedBackButtonActsAsTheBackKey)
+{
+    GenericDialog::Show("Title", "Text");
+    const auto loader = Menus().Peek()->GetObject().AddComponent<MenuComponentLoader>();
+    loader->Load(std::string(MenuComponentLoader::DefaultComponents[0]));
+    Settle();
+    Tap("p_button_Back");
+    EXPECT_EQ(Menus().Count(), 0);
+}
+
+TEST_F(GlobalUITest, CamerasAreMadeOnDemandAndShowWhileRequested)
+{
+    CameraManager& cameras = CameraManager::Instance();
+    EXPECT_FALSE(cameras.GetCameraByType(CameraTypes::Actor));
+    cameras.PushRequest(CameraTypes::Actor);
+    cameras.PushRequest(CameraTypes::Actor);
+    cameras.PopRequest(CameraTypes::Actor);
+    const Handle<Camera> camera = cameras.FindFirstCameraForLayer(Layers::NameToLayer("Hero"));
+    EXPECT_TRUE(camera->IsActiveAndEnabled());
+    EXPECT_EQ(camera->Name(), CameraTypes::Actor);
+    cameras.PopRequest(CameraTypes::Actor);
+    EXPECT_FALSE(camera->IsActiveAndEnabled());
+    EXPECT_THROW(cameras.PopRequest(CameraTypes::Arena), KeyNotFoundError);
+    EXPECT_THROW(cameras.PushRequest("NO_CAMERA"), OutOfRangeError);
+}
+
+TEST_F(GlobalUITest, AMaterialIsSharedUntilItsLastUserReturnsIt)
+{
+    MaterialManager& pool = MaterialManager::Instance();
+    const auto texture = Resources::Load<Texture>("UI/Kit/Dusk");
+    const Object a, b;
+    const auto material = pool.GetMaterial(a, texture, Shader::Interface());
+    EXPECT_EQ(pool.GetMaterial(b, texture, Shader::Interface()), material);
+    pool.ReturnMaterial(a, material);
+    pool.ReturnMaterial(a, material);
+    Step();
+    EXPECT_TRUE(material);
+    pool.ReturnMaterial(b, material);
+    Step();
+    EXPECT_FALSE(material);
+}
+
+using TouchInputTest = EngineTest;
+
+TEST_F(TouchInputTest, OnlyAQuickPinchZooms)
+{
+    TarnwickInput::Init();
+    EXPECT_TRUE(std::isnan(TarnwickInput::GetPosition(-1).x));
+    Input::PostPress({100, 200}, 0);
+    Input::PostPress({200, 400}, 1);
+    Step();
+    EXPECT_TRUE(TarnwickInput::JustPressed(1) && !TarnwickInput::IsDragging(1) && !TarnwickInput::IsDown(2));
+    EXPECT_EQ(TarnwickInput::GetPosition(-1), Vector3(150, 300, 0));
+
+    float x = 200;
+    for (const float pixelsPerFrame : {20.0f, 30.0f})
+    {
+        for (int frame = 0; frame < 12; ++frame)
+        {
+            Input::PostMove({x += pixelsPerFrame, 200}, 1);
+            Step();
+            TarnwickInput::Update();
+        }
+        EXPECT_EQ(TarnwickInput::IsZooming(), pixelsPerFrame > 25);
+    }
+}
+
+} // namespace
+} // namespace glimmets

@@ -1,0 +1,247 @@
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Panel.h"
+#include "game/foundation/EventManager.h"
+#include "game/ui/menus/GlobalLoadScreen.h"
+#include "game/ui/menus/MenuCache.h"
+#include "game/ui/menus/MenuFactory.h"
+#include "support/MenuTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using Options = MenuTransition::Options;
+
+struct Script : MenuContextData
+{
+    std::string name;
+    int framesToPrepare = 0;
+    bool aborts = false;
+};
+
+RunState<std::string> calls;
+
+// Writes down what the stack does to it.
+class ProbeMenu : public MenuBase
+{
+public:
+    Routine OnPrepare(MenuContext, Callback doAbort) override
+    {
+        const auto script = ContextAs<Script>();
+        for (int frame = 0; frame < script->framesToPrepare; ++frame)
+            co_await NextFrame();
+        if (script->aborts)
+            doAbort();
+    }
+    void Show(const MenuContext&) override { Note("show"); }
+    MenuContext Hide() override
+    {
+        Note("hide");
+        return MenuBase::Hide();
+    }
+    void OnLoseFocus(const MenuToken*) override { Note("lose"); }
+    void OnGainFocus(const MenuContext&) override { Note("gain"); }
+
+private:
+    void Note(const char* what) { *calls += ContextAs<Script>()->name + "." + what + " "; }
+};
+
+class FleetingMenu : public ProbeMenu
+{
+    float GetSecondsUntilTokenClean() const override { return -1; }
+};
+
+class UnlistedMenu : public ProbeMenu
+{
+};
+
+REGISTER_TYPE(ProbeMenu, MenuBase);
+REGISTER_TYPE(FleetingMenu, ProbeMenu);
+
+struct MenuStackTest : MenuTest
+{
+    MenuStackTest()
+    {
+        AddTemplate<ProbeMenu>();
+        AddTemplate<FleetingMenu>();
+    }
+
+    template <class T>
+    static void AddTemplate()
+    {
+        Json packed = Json::Parse(R"({"name": "Probe", "components": {"Panel": {}, "TransitionHandler": {},
+                                      "Animator": {"controller": "Animations/UI/Fade"}}})");
+        packed["components"][TypeOf<T>().Name()] = Json::Object{};
+        MenuFactory::Instance().SetTemplate(TypeOf<T>(), Templates::Build(packed));
+    }
+
+    static MenuContext Named(std::string name, int framesToPrepare = 0, bool aborts = false)
+    {
+        const auto script = std::make_shared<Script>();
+        script->name = std::move(name);
+        script->framesToPrepare = framesToPrepare;
+        script->aborts = aborts;
+        return script;
+    }
+    static std::string TakeCalls() { return std::exchange(*calls, {}); }
+    // From the top down; those that show are marked.
+    static std::string Stack()
+    {
+        std::string names;
+        for (const auto& token : Menus().EditorStack())
+            names += static_cast<Script&>(*token->ContextData()).name + (token->IsShowing() ? "*" : "");
+        return names;
+    }
+    static bool IsHeldUp()
+    {
+        return Menus().Transition().IsInputBlockerActive() || Menus().Transition().SharedLoadScreen()->IsShowing();
+    }
+};
+
+TEST_F(MenuStackTest, CoveredMenusAreTokenisedAndComeBackWithTheirContext)
+{
+    int announced = 0;
+    EventManager::RegisterToEvent("MenuManager.Show.FleetingMenu", [&] { ++announced; });
+    const auto first = Open<FleetingMenu>(Named("a"));
+    Menus().Push<ProbeMenu>(Named("b"));
+    EXPECT_EQ(Stack(), "a*") << "the outro plays first";
+    Settle();
+    EXPECT_EQ(TakeCalls(), "a.show a.gain a.hide a.lose b.show b.gain ");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Menus().IsMenuTypeInStack<FleetingMenu>() && !Menus().GetFirst<FleetingMenu>());
+
+    Back();
+    EXPECT_EQ(TakeCalls(), "b.hide a.show a.gain ");
+    EXPECT_EQ(announced, 2);
+    EXPECT_FALSE(IsHeldUp());
+}
+
+TEST_F(MenuStackTest, APopupLeavesTheScreenVisibleBehindIt)
+{
+    const auto screen = Open<ProbeMenu>(Named("a"));
+    const auto popup = Open<ProbeMenu>(Named("b"), false);
+    EXPECT_GT(popup->GetComponent<Panel>()->depth, screen->GetComponent<Panel>()->depth);
+    Back();
+    EXPECT_EQ(TakeCalls(), "a.show a.gain a.lose b.show b.gain b.hide a.gain ");
+}
+
+TEST_F(MenuStackTest, OperationsMatchExactOrDerivedClasses)
+{
+    const std::pair<void (*)(), const char*> cases[] = {
+        {[] { Menus().PopUntil<FleetingMenu>(); }, "b*a"},
+        {[] { Menus().PopUntil<UnlistedMenu>(); }, ""},
+        {[] { Menus().PopAllButType<ProbeMenu>(); }, "c*a"},
+        {[] { Menus().RemoveFirst<FleetingMenu>(); }, "c*a"},
+        {[] { Menus().RemoveFirst<ProbeMenu>(false); }, "ba"},
+        {[] { Menus().Remove(Menus().Peek()); }, "b*a"},
+        {[] { Menus().Pop(Options::DontShowTopMenu); }, "ba"},
+        {[] { Menus().Pop(), Menus().Pop(); }, "a*"},
+        {[] { Menus().Replace<ProbeMenu>(Named("d")); }, "d*ba"},
+        {[] { Menus().Replace<ProbeMenu>(Named("d", 0, true)); }, "b*a"},
+        {[] { Menus().PushOrReplace<FleetingMenu>(Named("d")); }, "d*a"},
+        {[] { Menus().PushIfNoneExist<FleetingMenu>(Named("d")); }, "c*ba"},
+        {[] { Menus().PushIfNoneActive<FleetingMenu>(Named("d")); }, "d*cba"},
+        {[] { Menus().Push<ProbeMenu>(Named("d")), Menus().Push<ProbeMenu>(Named("e")); }, "e*dcba"},
+        {[] { Menus().Pop(), Menus().PopAll(), Menus().Push<ProbeMenu>(Named("d")); }, "d*"},
+    };
+    for (const auto& [operation, expected] : cases)
+    {
+        Menus().PopAll();
+        Open<ProbeMenu>(Named("a"));
+        Open<FleetingMenu>(Named("b"));
+        Open<ProbeMenu>(Named("c"));
+        operation();
+        Settle();
+        EXPECT_EQ(Stack(), expected);
+        EXPECT_FALSE(IsHeldUp()) << expected;
+        if (const auto top = Menus().Peek())
+            EXPECT_EQ(top->GetComponent<Panel>()->alpha, 1) << expected;
+    }
+}
+
+TEST_F(MenuStackTest, AMenuThatAbortsFailsOrIsPoppedWhilePreparingNeverShows)
+{
+    Open<ProbeMenu>(Named("a"));
+    int refused = 0;
+    const auto onDone = [&](Handle<ProbeMenu> menu) { refused += !menu; };
+
+    Menus().Push<ProbeMenu>(Named("x", 2, true), true, onDone);
+    Settle();
+    Menus().Push<ProbeMenu>(Named("x", 100), false, onDone);
+    Step(10);
+    EXPECT_EQ(Menus().Peek()->GetComponent<Panel>()->alpha, 0);
+    Menus().OnSystemBackPressed();
+    EXPECT_EQ(Stack(), "xa*");
+    Menus().Pop();
+    Step(2);
+    EXPECT_FALSE(IsHeldUp());
+    ExpectError("could not be found in the MenuFactory");
+    Menus().Push<UnlistedMenu>(Named("x"), true, onDone);
+    Settle();
+
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(Stack(), "a*");
+    EXPECT_EQ(TakeCalls().find('x'), std::string::npos);
+    EXPECT_FALSE(IsHeldUp());
+}
+
+TEST_F(MenuStackTest, AnAnimatedPopClosesTheMenuItHidEvenWhenPaused)
+{
+    Time::SetTimeScale(0);
+    Open<ProbeMenu>(Named("a"));
+    Open<ProbeMenu>(Named("b"), false);
+    Menus().Pop();
+    EXPECT_TRUE(Menus().Transition().IsInputBlockerActive());
+    Menus().Push<ProbeMenu>(Named("card"), false);
+    Settle();
+    EXPECT_EQ(Stack(), "card*a*");
+    EXPECT_FALSE(IsHeldUp() || SceneObject::Find("InputBlocker"));
+}
+
+TEST_F(MenuStackTest, AnOutroWhoseMarkerNeverComesEndsAfterThreeSeconds)
+{
+    Open<ProbeMenu>(Named("a"))->GetComponent<Animator>()->speed = 0;
+    Menus().Pop();
+    RunFor(2.8f);
+    EXPECT_TRUE(IsHeldUp());
+    RunFor(0.4f);
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(IsHeldUp());
+}
+
+TEST_F(MenuStackTest, TheCacheReusesAnInstanceUntilItExpiresUnlessPinned)
+{
+    const auto menu = Open<ProbeMenu>(Named("a"));
+    Back();
+    RunFor(3);
+    EXPECT_EQ(Open<ProbeMenu>(Named("a")), menu);
+    Back();
+    RunFor(5);
+    EXPECT_FALSE(menu);
+
+    const auto pinned = Open<ProbeMenu>(Named("a"));
+    Back();
+    MenuCache::Instance().CacheMenu<ProbeMenu>(false);
+    RunFor(6);
+    EXPECT_EQ(Open<ProbeMenu>(Named("a")), pinned);
+}
+
+TEST_F(MenuStackTest, TheLoadScreenStaysUpUntilAfterTheConditionsCallback)
+{
+    bool isReady = false;
+    std::vector<bool> wasUp;
+    const auto wait = [&] {
+        GlobalLoadScreen::ExecuteWhenConditionReached([&] { return isReady; }, [&] { wasUp.push_back(IsHeldUp()); });
+    };
+    wait();
+    Settle();
+    EXPECT_TRUE(Shows("Loading"));
+    isReady = true;
+    Step();
+    wait();
+    EXPECT_EQ(wasUp, (std::vector{true, false}));
+}
+
+} // namespace
+} // namespace glimmets
