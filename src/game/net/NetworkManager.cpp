@@ -10,8 +10,8 @@
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
 #include "game/services/rooms/GlimmetSocketClient.h"
-#include "game/ui/popups/ConnectionErrorPopup.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/ConnectionErrorPopup.h"
 
 namespace glimmets
 {
@@ -232,7 +232,8 @@ void NetworkManager::AllFinished()
 void NetworkManager::ShowErrorDialog()
 {
     isUIShowing = true;
-    ConnectionErrorPopup::Open({this, &NetworkManager::OnRetry}, OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn);
+    ConnectionErrorPopup::Open({this, &NetworkManager::OnRetry},
+                               OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn);
 }
 
 void NetworkManager::OnRetry()
@@ -261,9 +262,9 @@ void NetworkManager::SetBlockingInput(bool blocking)
         return;
     isBlockingInput = blocking;
     if (!MenuManager::Exists())
- return;
- MenuTransition& transition = MenuManager::Instance().Transition();
- blocking ? transition.PushInputBlocker() : transition.PopInputBlocker();
+        return;
+    MenuTransition& transition = MenuManager::Instance().Transition();
+    blocking ? transition.PushInputBlocker() : transition.PopInputBlocker();
 }
 
 } // namespace glimmets

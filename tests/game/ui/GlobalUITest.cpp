@@ -57,7 +57,8 @@ TEST_F(GlobalUITest, NavigationCardsHangEdgeToEdgeAndTheLastFallsOutOfAFullColum
 {
     NavStack& stack = *GlobalUI::Instance().GetNavStack();
     const auto push = [](const std::string& name) {
-        return NavStack::InstantiateAndPushNav(Resources::Load<NavStackCard>("UI_Reconstruction/NavStack/NavStack_" + name));
+        return NavStack::InstantiateAndPushNav(
+            Resources::Load<NavStackCard>("UI_Reconstruction/NavStack/NavStack_" + name));
     };
     const auto rectOf = [&](const Handle<NavStackCard>& card) {
         return Layout::RectIn(*card->GetComponent<Widget>(), stack.GetTransform());

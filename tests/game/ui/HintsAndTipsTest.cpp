@@ -44,7 +44,8 @@ TEST_F(HintsTest, ListenersAboveAChangeHearTheirBestHintDeepestFirst)
     Add("root/b/1", 2);
     std::string heard;
     for (const std::string path : {"root", "root/a", "root/b"})
-        tree.RegisterToNode(path, [&, path](IActionable* hint) { heard += path + "=" + (hint ? hint->Message() : "") + " "; });
+        tree.RegisterToNode(
+            path, [&, path](IActionable* hint) { heard += path + "=" + (hint ? hint->Message() : "") + " "; });
     EXPECT_EQ(std::exchange(heard, {}), "root= root/a= root/b= ");
 
     tree.Refresh("root/a");

@@ -3,8 +3,8 @@
 #include "game/actors/model/PivotPoint.h"
 #include "game/assets/VAMAPI.h"
 #include "game/fx/audio/SoundManager.h"
-#include "game/ui/menus/MenuManager.h"
 #include "game/ui/input/TarnwickInput.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -48,7 +48,7 @@ void CinematicPlayer::TrySkip()
 void CinematicPlayer::Update()
 {
     if (TarnwickInput::JustPressed(0))
- TrySkip();
+        TrySkip();
 }
 
 void CinematicPlayer::LoadSequence(const std::string& path)
@@ -93,7 +93,7 @@ void CinematicPlayer::OnSequenceEnded()
 void CinematicPlayer::ShowGameUI(bool enable)
 {
     if (MenuManager::Exists())
- MenuManager::Instance().GetObject().SetActive(enable);
+        MenuManager::Instance().GetObject().SetActive(enable);
     if (enable)
         return;
     SoundManager::Instance().MusicPlayer().Stop();

@@ -1,7 +1,9 @@
 #include "game/net/account/RaveManager.h"
 
 #include "engine/io/Preferences.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/net/NetworkManager.h"
+#include "game/net/account/ChooseAccountPopup.h"
 #include "game/net/account/PlayerDataService.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
@@ -10,8 +12,6 @@
 #include "game/publisher/sdk/tarnwickRave.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
-#include "game/net/account/ChooseAccountPopup.h"
-#include "game/foundation/LocalizeUtils.h"
 
 namespace glimmets
 {

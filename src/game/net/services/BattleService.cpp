@@ -47,7 +47,7 @@ void BattleService::OnTileEnded(const std::shared_ptr<GetTileDtoTransaction>& tr
     else if (transaction->Status() == TransactionStatus::Failed)
     {
         if (failedTransactions.empty())
- ConnectionErrorPopup::Open({this, &BattleService::OnRetryFailedTransactions});
+            ConnectionErrorPopup::Open({this, &BattleService::OnRetryFailedTransactions});
         failedTransactions.push_back(transaction);
     }
 }

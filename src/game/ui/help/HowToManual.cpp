@@ -29,7 +29,8 @@ REGISTER_MENU(HowToManual, MenuBase, "UI/Help/HowToManual");
 
 void HowToManual::Show(const MenuContext&)
 {
-    const auto& wanted = Database::Instance().GetItem<HowToManualDatabaseItem>().GetPages(ContextAs<Context>()->ManualName);
+    const auto& wanted =
+        Database::Instance().GetItem<HowToManualDatabaseItem>().GetPages(ContextAs<Context>()->ManualName);
     // A cached instance may hold a page of another manual.
     if (std::exchange(pages, wanted) != wanted)
         currentActivePageIndex.reset();

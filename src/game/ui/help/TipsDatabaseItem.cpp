@@ -15,15 +15,16 @@ void TipsDatabaseItem::TipLibrary::AddTipGroup(std::string_view tipGroupName, st
 
 std::optional<std::string> TipsDatabaseItem::TipLibrary::GetTip(std::string_view groupName) const
 {
-    const auto group = library.find(Strings::ToLower(groupName));
+    const auto group = library.Find(Strings::ToLower(groupName));
     if (!group || group->empty())
         return std::nullopt;
     return LocalizeUtils::GetString(Random::Pick(*group));
 }
 
-std::shared_ptr<const TipsDatabaseItem::TipLibrary> TipsDatabaseItem::GetTipLibrary(std::string_view tipLibraryName) const
+std::shared_ptr<const TipsDatabaseItem::TipLibrary> TipsDatabaseItem::GetTipLibrary(
+    std::string_view tipLibraryName) const
 {
-    const auto found = tipLibraries.find(Strings::ToLower(tipLibraryName));
+    const auto found = tipLibraries.Find(Strings::ToLower(tipLibraryName));
     return found ? *found : nullptr;
 }
 

@@ -111,8 +111,9 @@ bool TarnwickInput::IsZooming()
 bool TarnwickInput::ZoomingContinues()
 {
     const std::deque<float>& history = pinch->zoomHistory;
-    return !history.empty() && std::accumulate(history.begin(), history.end(), 0.0f) / static_cast<float>(history.size()) >
-                                   MINIMUM_THRESHOLD_FOR_ZOOM_CONTINUING;
+    return !history.empty() &&
+           std::accumulate(history.begin(), history.end(), 0.0f) / static_cast<float>(history.size()) >
+               MINIMUM_THRESHOLD_FOR_ZOOM_CONTINUING;
 }
 
 float TarnwickInput::GetZoomAdjust()

@@ -1,12 +1,12 @@
 #include "game/ui/menus/MenuToken.h"
 
 #include "game/assets/AssetsRegistrar.h"
+#include "game/devtools/analytics/GameReportingManager.h"
 #include "game/ui/menus/MenuCache.h"
 #include "game/ui/menus/MenuFactory.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MenuManagerSettings.h"
 #include "game/ui/menus/TransitionHandler.h"
-#include "game/devtools/analytics/GameReportingManager.h"
 
 namespace glimmets
 {
@@ -87,7 +87,7 @@ void MenuToken::Reveal(const MenuActivator& activator)
         transition->HoldIntro(false);
     activator(menuInstance->GetObject(), true, nullptr);
     MenuManager::Instance().ArrangeDepths();
-    ZRVMenuReportingManager::Instance().AddMenu(Name().substr(Name().rfind('.') + 1));
+    Reporting::ZRVMenuReportingManager::Instance().AddMenu(Name().substr(Name().rfind('.') + 1));
     Guarded([this] { menuInstance->Show(MenuContext(contextData)); });
 }
 

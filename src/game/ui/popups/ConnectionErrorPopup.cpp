@@ -27,7 +27,7 @@ void ConnectionErrorPopup::Describe(Type<ConnectionErrorPopup>& type)
 void ConnectionErrorPopup::Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel, bool isDuringInitialization)
 {
     if (!SystemAlerts::Exists())
- return Log::Warning("A connection failed, and there is no interface to say so");
+        return Log::Info("A connection failed, and there is no interface to say so");
     const auto context = std::make_shared<ConnectionErrorPopupContext>();
     context->isDuringInitialization = isDuringInitialization;
     context->onCancel = std::move(onCancel);

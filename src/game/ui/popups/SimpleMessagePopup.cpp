@@ -37,10 +37,10 @@ void SimpleMessagePopup::Show(const MenuContext&)
 
 void SimpleMessagePopup::OnNavigationBack()
 {
- if (ContextAs<Context>()->backMeansOk)
- OnOkClicked();
- else
- MenuBase::OnNavigationBack();
+    if (ContextAs<Context>()->backMeansOk)
+        OnOkClicked();
+    else
+        MenuBase::OnNavigationBack();
 }
 
 void SimpleMessagePopup::Answer(Response response)

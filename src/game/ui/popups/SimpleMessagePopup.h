@@ -1,4 +1,5 @@
-// A message with OK, or with Yes and No. The answer is given before the popup closes; as a rule the back key gives none.
+// A message with OK, or with Yes and No. The answer is given before the popup closes; as a rule the back key gives
+// none.
 #pragma once
 
 #include "game/ui/menus/MenuBase.h"

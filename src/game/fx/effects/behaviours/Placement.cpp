@@ -10,7 +10,8 @@ REGISTER_TYPE(Billboard, Component);
 
 void Billboard::Update()
 {
-    const auto camera = CameraManager::Exists() ? CameraManager::Instance().GetCameraByType(CameraTypes::Arena) : nullptr;
+    const auto camera =
+        CameraManager::Exists() ? CameraManager::Instance().GetCameraByType(CameraTypes::Arena) : nullptr;
     if (!camera)
         return;
     const Transform& eye = camera->GetTransform();
