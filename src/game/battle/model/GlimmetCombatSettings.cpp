@@ -44,6 +44,7 @@ void GlimmetCombatSettings::ReadSettings()
     powerTuning.aiWindupSpeed = std::clamp(GetByKey<float>("AIWindupSpeed"), 1.0f, 100.0f);
     powerTuning.minimumSpeed = GetByKey<float>("MinimumSpeed");
 
+    abilityRelocationDelay = GetByKey<float>("abilityRelocationDelay");
     passivePlay.isPassivePlayAlwaysAvailable = GetByKey<bool>("IsPassivePlayAlwaysAvailable");
     passivePlay.passivePlayUnlockRulesetName = GetByKey<std::string>("PassivePlayUnlockRuleset");
 }

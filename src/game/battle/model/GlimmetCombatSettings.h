@@ -79,6 +79,8 @@ public:
     InputTuning inputTuning;
     PowerTuning powerTuning;
     PassivePlay passivePlay;
+    // How long an actor stays unseen on its way to where its ability is used.
+    float abilityRelocationDelay = 0;
 
 private:
     void ReadSettings() override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "game/actors/core/Actor.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 #include "game/data/Database.h"
 #include "game/fx/animation/AnimationEventHandler.h"
 
@@ -56,8 +57,8 @@ void AnimationDataComponent::OnLoad()
 
 void AnimationDataComponent::OnPostInitialize()
 {
-    // TODO(wire): search from the model root of the AppearanceDataComponent
-    stateMachine->Initialize(FindOrAddAnimation(MyActor()->GetObject()));
+    const Handle<SceneObject> modelRoot = MyActor()->Data().Get<AppearanceDataComponent>().PrefabSceneObject();
+    stateMachine->Initialize(FindOrAddAnimation(*modelRoot));
 }
 
 const AnimInfos* AnimationDataComponent::FindGroup(AnimTag tag) const

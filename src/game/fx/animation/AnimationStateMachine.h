@@ -35,7 +35,9 @@ public:
     // Throws unless the actor is spawned.
     AnimStateID CurrentStateID() const;
     bool HasState(AnimStateID id) const { return animStateDict.contains(id); }
-    // The actor has died, whatever state it was in then, and has a Death state to show it.
+    // Whatever state it was in at the time.
+    bool HasActorDied() const { return actorHasDied; }
+    // It has died, and has a Death state to show it.
     bool IsDying() const { return actorHasDied && HasState(AnimStateID::Death); }
     MachineClassification Classification() const { return classification; }
     const std::string& ActorTag() const;
