@@ -7,7 +7,6 @@
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
-#include "game/aiming/shots/ShotCalculatorBase.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
 
@@ -54,16 +53,16 @@ bool WonBattle(const Handle<Actor>& actor)
            (result == EBattleResult::LOSE && ActorUtils::IsActorEnemyOwned(actor));
 }
 
-const ShotCalculationResult* PlannedShot(const Actor&)
+std::optional<Shot> PlannedShot(const Actor&)
 {
     // TODO(wire): the ShotResult of the Intent of the actor's Brain
-    return nullptr;
+    return std::nullopt;
 }
 
 bool FailedToFindShot(const Actor& actor)
 {
-    const ShotCalculationResult* shot = PlannedShot(actor);
-    return shot && !shot->hasValidShot;
+    const std::optional<Shot> shot = PlannedShot(actor);
+    return shot && !shot->isValid;
 }
 
 const SelectedAbilityDataComponent* AbilitySelection(const Actor& actor)

@@ -10,7 +10,6 @@ namespace glimmets
 class ActorModel;
 class BlasterReactionData;
 class SelectedAbilityDataComponent;
-struct ShotCalculationResult;
 } // namespace glimmets
 
 namespace glimmets::AnimationQueries
@@ -26,8 +25,13 @@ bool IsHeavilyInjured(const Actor& actor);
 // Whether the battle is over and the actor's side has won it.
 bool WonBattle(const Handle<Actor>& actor);
 
+struct Shot
+{
+    Vector3 positionToAimAt;
+    bool isValid = false;
+};
 // The shot that the actor's brain means to take.
-const ShotCalculationResult* PlannedShot(const Actor& actor);
+std::optional<Shot> PlannedShot(const Actor& actor);
 bool FailedToFindShot(const Actor& actor);
 
 const SelectedAbilityDataComponent* AbilitySelection(const Actor& actor);

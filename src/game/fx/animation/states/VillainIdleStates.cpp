@@ -1,7 +1,6 @@
 #include "game/fx/animation/states/VillainIdleStates.h"
 
 #include "game/abilities/slots/SelectedAbilityDataComponent.h"
-#include "game/aiming/shots/ShotCalculatorBase.h"
 
 namespace glimmets
 {
@@ -79,8 +78,8 @@ AnimStateID AnimationState_Idle_Sentinel::OnUpdate()
 void AnimationState_Idle_Sentinel::OnLaunch()
 {
     const auto* selection = AbilitySelection(*actor);
-    const ShotCalculationResult* shot = PlannedShot(*actor);
-    if ((!selection || selection->IsCurrentDefaultAbility()) && shot && shot->hasValidShot)
+    const std::optional<Shot> shot = PlannedShot(*actor);
+    if ((!selection || selection->IsCurrentDefaultAbility()) && shot && shot->isValid)
         isBeginningAttack = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/actors/ActorUtils.h"
 #include "game/actors/units/ActorDefaultSettings.h"
-#include "game/aiming/shots/ShotCalculatorBase.h"
 #include "game/battle/model/GlimmetCombatSettings.h"
 #include "game/data/Database.h"
 #include "game/fx/animation/states/AnimationQueries.h"
@@ -22,8 +21,8 @@ void AnimationState_WindUp::OnEnter()
     isActorLaunched = false;
     minPower = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.MIN_POWER;
     maxPower = Database::Instance().GetItem<ActorDefaultSettings>().maxPowerSettings.GetMaxPower(*actor);
-    if (const ShotCalculationResult* shot = PlannedShot(*actor))
-        ActorUtils::LookAtWithConstrainedY(actor, shot->PositionToAimAt);
+    if (const std::optional<Shot> shot = PlannedShot(*actor))
+        ActorUtils::LookAtWithConstrainedY(actor, shot->positionToAimAt);
 }
 
 AnimStateID AnimationState_WindUp::OnUpdate()
