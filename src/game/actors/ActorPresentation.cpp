@@ -4,8 +4,13 @@
 #include "game/actors/core/Layer.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/data/Database.h"
+#include "game/data/EngineDatabaseItem.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/tables/HeroDevStatusData.h"
+#include "game/net/version/VersionSettings.h"
 
 namespace glimmets::ActorUtils
 {
@@ -172,15 +177,20 @@ std::string GetHeroElement(const std::string& heroTag)
 LoadActorContext GenerateHeroLoadingContext(const std::string& heroTag)
 {
     LoadActorContext context;
-    // TODO(wire): an EvoContextItem from GlimmetManager::GetGlimmetLevelData
+    context.Add(EvoContextItem(GlimmetManager::Instance().GetGlimmetLevelData(heroTag)->EvoLevel()));
     context.Add(ElementContextItem(OriginalElementOf(Definitions().GetActor(heroTag))));
     return context;
 }
 
 std::vector<std::string> GetAllHeroTagsWithActiveDevStatus()
 {
-    // TODO(wire): only those that HeroDevStatusData calls ACTIVE, or DEV_ACTIVE when VersionSettings::IsInternal
-    return Definitions().GetAllActorTagsForCategory(ActorCategory::Hero);
+    const HeroDevStatusData& statuses = *EngineDatabaseItem<HeroDevStatusData>::GetData();
+    std::vector<std::string> tags = Definitions().GetAllActorTagsForCategory(ActorCategory::Hero);
+    std::erase_if(tags, [&](const std::string& tag) {
+        const EDevStatus status = statuses.GetDevStatusForHero(tag);
+        return status == EDevStatus::INACTIVE || (status == EDevStatus::DEV_ACTIVE && !VersionSettings::IsInternal);
+    });
+    return tags;
 }
 
 } // namespace glimmets::ActorUtils

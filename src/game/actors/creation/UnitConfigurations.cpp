@@ -1,10 +1,14 @@
 #include "game/actors/creation/UnitConfigurations.h"
 
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/abilities/slots/AbilityLevelDataComponent.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/units/ProgressDataComponents.h"
 #include "game/actors/units/VillainDataComponent.h"
 #include "game/battle/model/ArenaTeam.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/GlimmetSkillsProfileData.h"
 
 namespace glimmets
 {
@@ -20,9 +24,12 @@ void PlayerHeroActorConfiguration::ConfigureActor(Actor& actor) const
 {
     ActorConfiguration::ConfigureActor(actor);
     const DataCollection& data = actor.Data();
-    // TODO(wire): level, stars and evolution from GlimmetManager::GetGlimmetLevelData
-    data.Get<EvoLevelDataComponent>().AssignEvoLevel(1);
-    // TODO(wire): AbilityLevelDataComponent::AssignAbilityLevels(GlimmetManager::GetGlimmetSkills)
+    const GlimmetManager& heroes = GlimmetManager::Instance();
+    const HeroProgress record = heroes.GetGlimmetLevelData(actor.Tag());
+    data.Get<LevelDataComponent>().AssignLevel(record);
+    data.Get<StarRatingDataComponent>().AssignStarRating(record);
+    data.Get<EvoLevelDataComponent>().AssignEvoLevel(record);
+    data.Get<AbilityLevelDataComponent>().AssignAbilityLevels(heroes.GetGlimmetSkills(actor.Tag()));
     // TODO(wire): GearDataComponent::AssignEquippedGearListWithProfile(GlimmetManager::GetGlimmetGearProfileData)
     if (auto joined = team.lock())
         data.Get<TeamDataComponent>().team = std::move(joined);

@@ -18,8 +18,8 @@ public:
     int EvoLevel() const;
     // The model's root, or the single template's instance. Empty while the actor is not spawned.
     Handle<SceneObject> PrefabSceneObject() const;
-    // Before the actor's scale.
-    float MeshHeight() const { return Require(model, "model").MeshHeight(); }
+    // Before the actor's scale; 0 without a model.
+    float MeshHeight() const { return model ? model->MeshHeight() : 0; }
 
     void SetVisible(bool visible);
     void SetLayer(int layer);
