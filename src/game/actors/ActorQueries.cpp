@@ -1,4 +1,5 @@
 // The part of ActorUtils that goes by the registry, the teams and positions.
+#include "game/abilities/spawned/Construct.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/DeathDataComponent.h"
 #include "game/actors/combat/ElementDataComponent.h"
@@ -197,10 +198,13 @@ ActorList GetEnemyActors(const Handle<Actor>& actor)
     return team && team->EnemyTeam() ? team->GetAliveEnemies() : ActorList();
 }
 
-ActorList GetEnemyConstructs(const Handle<Actor>& /*actor*/)
+ActorList GetEnemyConstructs(const Handle<Actor>& actor)
 {
-    // TODO(wire): the living constructs whose ConstructDataComponent::Owner is an enemy of the actor
-    return {};
+    ActorList constructs = GetAliveActorsByCategory(ActorCategory::Construct);
+    std::erase_if(constructs, [&](const Handle<Actor>& construct) {
+        return !IsActorAnEnemyOf(actor, construct->Data().Get<ConstructDataComponent>().Owner());
+    });
+    return constructs;
 }
 
 ActorList GetEnemyTeamWithConstructs(const Handle<Actor>& actor)

@@ -193,8 +193,6 @@ struct ProxyPayload : Payload
     ActorCategory originCategory;
 };
 
-// TODO(wire): ProjectileProxyPayload with GetDistanceTravelled, beside ProjectileDataComponent
-
 struct TargetActorPayload : Payload
 {
     explicit TargetActorPayload(Handle<Actor> targetingActor) : targetingActor(std::move(targetingActor)) {}

@@ -1,0 +1,122 @@
+#include "game/abilities/bases/LeaderAbility.h"
+
+#include "game/actors/ActorUtils.h"
+#include "game/actors/combat/ElementDataComponent.h"
+#include "game/actors/stats/StatDataComponent.h"
+#include "game/actors/units/GlimmetDataComponent.h"
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
+#include "game/maps/data/Tiles.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+// The names are those of the flags, lowest bit first.
+template <class Flags>
+bool Allows(Flags allowed, std::string_view name, std::initializer_list<std::string_view> names)
+{
+    const auto found = std::ranges::find(names, name);
+    return found != names.end() && HasFlag(allowed, static_cast<Flags>(1 << (found - names.begin())));
+}
+
+} // namespace
+
+bool LeaderAbility::IsActorLeader() const
+{
+    const auto& team = MyActor()->Data().Get<TeamDataComponent>().team;
+    return team && team->LeaderTag() == MyActor()->Tag();
+}
+
+bool LeaderAbility::DoesGameModeMeetConstraints() const
+{
+    using enum GameModeConstraints;
+    const ArenaData& battle = GameStateManager::Arena();
+    const GameModeConstraints modes = ApplicableGameModes();
+    return (battle.IsPvpMatch() && HasFlag(modes, Pvp)) ||
+           (dynamic_cast<TowersTileData*>(battle.missionData.get()) && HasFlag(modes, Challenges)) ||
+           (dynamic_cast<CampaignTileData*>(battle.missionData.get()) && HasFlag(modes, Campaign));
+}
+
+bool LeaderAbility::DoesTeammateMeetAllConstraints(const Actor& teammate) const
+{
+    const GlimmetAttributeSet& unit = teammate.Data().Get<GlimmetDataComponent>().Xml();
+    return Allows(ApplicableElements(), teammate.Data().Get<ElementDataComponent>().GetElement(),
+                  {"fire", "water", "earth", "tech", "magic"}) &&
+           Allows(ApplicableRoles(), unit.role,
+                  {"attacker", "booster", "defender", "bruiser", "support", "disruptor"}) &&
+           Allows(ApplicableTypes(), unit.type, {"smacker", "strafer", "blaster", "jumper"});
+}
+
+ActorList LeaderAbility::CollectApplicableTeammates() const
+{
+    ActorList teammates = ActorUtils::GetAllyActors(MyActor());
+    teammates.push_back(MyActor());
+    std::erase_if(teammates, [this](const auto& teammate) { return !DoesTeammateMeetAllConstraints(*teammate); });
+    return teammates;
+}
+
+void LeaderAbility::ListenToTeammates(ActorEventKind kind, const ActorDelegate& handler)
+{
+    teamSubscriptions.emplace_back(kind, handler);
+    for (const Handle<Actor>& teammate : applicableTeammates)
+        ActorEventManager::Instance().SubscribeToDirectEvent(kind, teammate, handler);
+}
+
+void LeaderAbility::SubscribeToExecuteEvents()
+{
+    LeveledAbilityBehaviour::SubscribeToExecuteEvents();
+    SubscribeToBroadcast<ActorEvents::TeamCreated>();
+}
+
+void LeaderAbility::OnExecute(const ActorEvent& event)
+{
+    LeveledAbilityBehaviour::OnExecute(event);
+    if (!event.Is<ActorEvents::TeamCreated>() || !event.As<TeamPayload>().team->IsActorAnAlly(MyActor()))
+        return;
+    applicableTeammates = CollectApplicableTeammates();
+    ApplyToTeam(applicableTeammates);
+}
+
+void LeaderAbility::OnInitialize()
+{
+    LeveledAbilityBehaviour::OnInitialize();
+    leadershipBlock.Set(*this, !IsActorLeader() || !DoesGameModeMeetConstraints());
+}
+
+void LeaderAbility::OnShutdown()
+{
+    LeveledAbilityBehaviour::OnShutdown();
+    leadershipBlock.Set(*this, false);
+    for (const auto& [kind, handler] : std::exchange(teamSubscriptions, {}))
+        for (const Handle<Actor>& teammate : applicableTeammates)
+            ActorEventManager::Instance().UnsubscribeFromDirectEvent(kind, teammate, handler);
+    applicableTeammates.clear();
+}
+
+void StatModifierLeaderAbility::AddStatModifier(StatType stat, StatPackage amount, Mode mode, ModType sign)
+{
+    modifierPackages.push_back({stat, std::move(amount), mode, sign});
+}
+
+void StatModifierLeaderAbility::OnInitialize()
+{
+    LeaderAbility::OnInitialize();
+    modifierPackages.clear();
+    BuildModifiers();
+}
+
+void StatModifierLeaderAbility::ApplyToTeam(const ActorList& teammates)
+{
+    // All are worked out first: a value may depend on a stat that the leader is about to raise on itself.
+    StatModifiers modifiersToApply;
+    for (const StatModifierPackage& package : modifierPackages)
+        modifiersToApply.push_back(package.CreateModifier());
+    for (const Handle<Actor>& teammate : teammates)
+        for (const auto& modifier : modifiersToApply)
+            teammate->Data().Get<StatDataComponent>().AddModifier(modifier);
+}
+
+} // namespace glimmets

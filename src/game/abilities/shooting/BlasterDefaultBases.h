@@ -1,0 +1,39 @@
+// What the default abilities that fire volleys share.
+#pragma once
+
+#include "game/abilities/bases/AbilityDataComponents.h"
+#include "game/abilities/shooting/BlasterReactions.h"
+
+namespace glimmets
+{
+
+class BlasterDefaultAttributeSetBase : public DefaultAbilityAttributeSet
+{
+public:
+    static constexpr const char* defaultBoneToShootFrom = "armHand_L";
+
+    void CollectActorDependencies(ActorTagSet& actorTags) const override { actorTags.insert(projectileActorTag); }
+
+    std::string projectileActorTag;
+    int maxShotCount = 0;
+    bool tintProjectile = true;
+    std::string boneToShootFrom;
+
+protected:
+    void Map(const XmlFields& xml) override;
+};
+
+class BlasterDefaultData : public IDefaultAbilityDataComponent, public IBlasterReactionDataProvider
+{
+public:
+    // A volley of straight shots at enemies.
+    std::unique_ptr<ReactionBase> MakeBulletReaction();
+
+private:
+    void OnInitialize() override;
+};
+
+template <std::derived_from<BlasterDefaultAttributeSetBase> Set>
+using BlasterDefaultDataComponentBase = AbilityDataComponent<BlasterDefaultData, Set>;
+
+} // namespace glimmets
