@@ -58,7 +58,7 @@ Handle<Actor> BouncingBulletBehaviour::FindNextTarget(const Handle<Actor>& lastH
 {
     ActorList candidates = TargetCalculatorManager::Instance()
                                .Get<ClosestEnemyInSightProjectileTargetCalculator>()
-                               .GetTargetActorsForProjectile(DataSet());
+                               .GetTargetActorsForProjectile(MyActor(), DataSet().owningActor);
     std::erase(candidates, lastHit);
     if (candidates.empty())
         return {};
