@@ -1,6 +1,8 @@
 #include "game/ui/buttons/ClickHandlers.h"
 
 #include "game/fx/audio/SoundManager.h"
+#include "game/net/boot/Game.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/motion/UIAnimatedContainer.h"
 
 namespace glimmets
@@ -15,6 +17,8 @@ REGISTER_TYPE(UICloseButton, Component);
 REGISTER_TYPE(UIClosable, Component);
 REGISTER_TYPE(UICloseOnClick, Component);
 REGISTER_TYPE(UIOpenButton, Component);
+REGISTER_TYPE(UIBackButton, Component);
+REGISTER_TYPE(UINewsCloseButton, Component);
 REGISTER_TYPE(UIPlayClickOnRelease, Component);
 
 Handle<UICloseButton> UICloseButton::Instance()
@@ -51,6 +55,18 @@ void UIClosable::OnEnable()
 {
     if (const auto button = UICloseButton::Instance())
         button->SetTarget(GetObject());
+}
+
+void UIBackButton::PopMenu()
+{
+    MenuManager::Instance().Pop();
+}
+
+void UINewsCloseButton::OnClick()
+{
+    SoundManager::Instance().PlayClick();
+    Game::LoadScene("Empty");
+    // TODO(wire): BattleManager::ShowCampaignMenu with no map id
 }
 
 void UIPlayClickOnRelease::OnPress(bool isPressed)

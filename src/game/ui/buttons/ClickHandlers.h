@@ -48,6 +48,20 @@ public:
     Handle<SceneObject> target;
 };
 
+class UIBackButton : public Component
+{
+public:
+    static void Describe(Type<UIBackButton>& type) { type.Method("PopMenu", &UIBackButton::PopMenu); }
+    void PopMenu();
+};
+
+/// Leaves for the campaign map.
+class UINewsCloseButton : public Component, public TouchReceiver
+{
+public:
+    void OnClick() override;
+};
+
 class UIPlayClickOnRelease : public Component, public TouchReceiver
 {
 public:

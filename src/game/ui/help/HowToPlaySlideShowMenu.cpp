@@ -26,9 +26,8 @@ void HowToPlaySlide::SetContext(const std::any& slide)
     slideTexture->SetMainTexture(data.Texture);
 }
 
-Vector2 HowToPlaySlide::GetSizeForContext(const std::any& slide)
+Vector2 HowToPlaySlide::GetSizeForContext(const std::any&) const
 {
-    SetContext(slide);
     return boxCollider->size;
 }
 

@@ -1,7 +1,7 @@
 // A row of pictures on how to play, as the cells of a dynamic grid.
 #pragma once
 
-#include "game/ui/lists/DynamicContent.h"
+#include "game/ui/grids/DynamicContent.h"
 #include "game/ui/menus/MenuBase.h"
 
 namespace engine
@@ -28,7 +28,7 @@ public:
 
     std::any Context() const override { return data; }
     void SetContext(const std::any& slide) override;
-    Vector2 GetSizeForContext(const std::any& slide) override;
+    Vector2 GetSizeForContext(const std::any& slide) const override;
 
 private:
     Data data;

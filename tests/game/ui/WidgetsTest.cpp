@@ -1,0 +1,245 @@
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/touch/TouchArea.h"
+#include "game/foundation/EventManager.h"
+#include "game/ui/buttons/ButtonLock.h"
+#include "game/ui/buttons/ClickHandlers.h"
+#include "game/ui/buttons/UIPressAndHold.h"
+#include "game/ui/colors/UIElementalButton.h"
+#include "game/ui/displays/MessagePanels.h"
+#include "game/ui/displays/Meters.h"
+#include "game/ui/grids/DynamicGrid.h"
+#include "game/ui/grids/UIGridScroller.h"
+#include "game/ui/motion/TweenAny.h"
+#include "support/InterfaceTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+struct NumberCell : DynamicContent::Cell<int>
+{
+    void Show(const int& number) override { SetName(std::to_string(number)); }
+};
+REGISTER_TYPE(NumberCell, Component);
+
+struct Numbers : Component, DynamicContent::IDataSource
+{
+    int DataCount() const override { return count; }
+    std::any GetDataForIndex(int index) const override { return index; }
+    Handle<SceneObject> GetPrefabForDataIndex(int) const override { return cell; }
+
+    int count = 0;
+    Handle<SceneObject> cell;
+};
+REGISTER_TYPE(Numbers, Component);
+
+struct HoldCounter : UIPressAndHold
+{
+    void OnPressAndHold() override { ++holds; }
+    void OnNonHoldClick() override { ++taps; }
+
+    int holds = 0;
+    int taps = 0;
+};
+REGISTER_TYPE(HoldCounter, UIPressAndHold);
+
+class GameWidgets : public InterfaceTest
+{
+protected:
+    template <class T = Widget>
+    static Handle<T> Add(const Component& parent, Vector2 size = {100, 100})
+    {
+        const auto object = SceneObject::Create("Widget");
+        object->GetTransform().SetParent(parent.GetTransform(), Keep::Local);
+        const auto widget = object->AddComponent<T>();
+        widget->size = size;
+        return widget;
+    }
+
+    template <class T>
+    Handle<T> AddControl()
+    {
+        SceneObject& object = Add<SpriteWidget>(*root)->GetObject();
+        object.AddComponent<TouchArea>();
+        return object.AddComponent<T>();
+    }
+
+    // Cells of 100 x 100, with their spacing, in a view of 250 x 400.
+    Handle<DynamicGrid> AddGrid(int count, DynamicGrid::Arrangement arrangement, int perRow)
+    {
+        numbers = Spawn<Numbers>();
+        numbers->count = count;
+        numbers->cell = Add(*numbers, {88, 88})->GetObject();
+        numbers->cell->AddComponent<NumberCell>();
+        const auto viewObject = SceneObject::Create("View");
+        viewObject->GetTransform().SetParent(Add(*root, {250, 400})->GetTransform(), Keep::Local);
+        viewObject->AddComponent<Panel>()->clips = true;
+        view = viewObject->AddComponent<ScrollView>();
+        const auto grid = Add(*view)->GetObject().AddComponent<DynamicGrid>();
+        grid->dataSourceObject = numbers->GetObject();
+        grid->arrangement = arrangement;
+        grid->maxPerRow = perRow;
+        grid->ReloadData();
+        return grid;
+    }
+
+    Handle<Numbers> numbers;
+    Handle<ScrollView> view;
+};
+
+TEST_F(GameWidgets, TenThousandRowsKeepOnlyAScreenfulOfCells)
+{
+    const auto grid = AddGrid(10000, DynamicGrid::Arrangement::Vertical, 1);
+    for (int step = 0; step <= 100; ++step)
+    {
+        view->SetScrollAmount({0, float(step) / 100});
+        Step();
+    }
+    EXPECT_LE(grid->GetTransform().ChildCount(), 6);
+    EXPECT_NEAR(RectOf("9999").Center().y, -150, 1);
+
+    numbers->count = 0;
+    grid->ReloadData();
+    EXPECT_TRUE(grid->GetComponentsInChildren<NumberCell>().empty());
+}
+
+TEST_F(GameWidgets, RowsBreakAtTheViewsWidthInEveryArrangement)
+{
+    using enum DynamicGrid::Arrangement;
+    for (const auto& [arrangement, fifth] : {std::pair{Vertical, Vector2{-50, -300}},
+                                             {Vertical_Reversed, {-50, 200}},
+                                             {Horizontal, {100, -100}},
+                                             {Horizontal_Reversed, {-200, -100}}})
+        EXPECT_EQ(AddGrid(5, arrangement, 3)->GetCellRect(4).Min(), fifth) << int(arrangement);
+}
+
+TEST_F(GameWidgets, GridPlacesActiveChildrenInLines)
+{
+    const auto grid = Add(*root)->GetObject().AddComponent<UIGrid>();
+    grid->maxPerLine = 2;
+    grid->cellWidth = 100;
+    grid->cellHeight = 50;
+    Add(*grid)->GetObject().SetActive(false);
+    Handle<Widget> fourth;
+    for (int i = 0; i < 4; ++i)
+        fourth = Add(*grid);
+    const auto fifth = Add(*grid);
+    grid->Reposition();
+    EXPECT_EQ(fifth->GetTransform().LocalPosition(), Vector3(0, -100, 0));
+    EXPECT_EQ(std::pair(grid->GridWidth(), grid->GridHeight()), std::pair(2, 3));
+
+    grid->arrangement = UIGrid::Arrangement::Vertical_Reversed;
+    grid->RepositionNow();
+    Step();
+    EXPECT_EQ(fourth->GetTransform().LocalPosition(), Vector3(100, 50, 0));
+    EXPECT_EQ(std::pair(grid->GridWidth(), grid->GridHeight()), std::pair(3, 2));
+}
+
+TEST(Pager, AFlickChoosesThePage)
+{
+    EXPECT_EQ(UIGridScroller::PageAfterDrag(-500, 0, 400, 5), 1);
+    EXPECT_EQ(UIGridScroller::PageAfterDrag(-500, -0.01f, 400, 5), 2);
+    EXPECT_EQ(UIGridScroller::PageAfterDrag(-700, 0.01f, 400, 5), 1);
+    EXPECT_EQ(UIGridScroller::PageAfterDrag(-1700, -0.01f, 400, 5), 4);
+    EXPECT_EQ(UIGridScroller::PageAfterDrag(-500, 0, 0, 0), 0);
+}
+
+TEST_F(GameWidgets, APurchaseLocksButtonsAndGreysThem)
+{
+    const auto tweener = AddControl<UIButtonColorTweener>();
+    const auto button = tweener->GetObject().AddComponent<UIButton>();
+    button->GetObject().AddComponent<ButtonLock>();
+    int clicks = 0;
+    button->AddOnClickDelegate([&] { clicks += UIButton::Current() == button; });
+
+    EventManager::NotifyEvent(ButtonLock::lockEvent);
+    Tap({});
+    RunFor(0.3f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(tweener->GetTargetColor(), tweener->disabled);
+
+    EventManager::NotifyEvent(ButtonLock::unlockEvent);
+    Tap({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(UIButton::Current());
+}
+
+TEST_F(GameWidgets, AHoldSwallowsItsClick)
+{
+    const auto control = AddControl<HoldCounter>();
+    Tap({});
+    Drag({}, {}, 30);
+    EXPECT_EQ(std::pair(control->taps, control->holds), std::pair(1, 1));
+}
+
+TEST_F(GameWidgets, AnElementalButtonLetsGoOfItsPressedColourWithoutAClick)
+{
+    const auto widget = AddControl<UIButton>()->GetComponent<Widget>();
+    const auto button = widget->GetObject().AddComponent<UIElementalButton>();
+    button->colors["fire"] = {Color::white, Color::white, Color::black, Color::clear};
+    button->widgetsToModify = {widget};
+    button->ShowColorType("fire");
+    button->OnPress(true);
+    RunFor(0.3f);
+    EXPECT_EQ(widget->GetColor(), Color::black);
+    button->OnPress(false);
+    RunFor(0.3f);
+    EXPECT_EQ(widget->GetColor(), Color::white);
+    widget->GetComponent<UIButton>()->SetIsEnabled(false);
+    EXPECT_EQ(widget->GetColor(), Color::clear);
+}
+
+TEST_F(GameWidgets, TheCloseButtonClosesTheNewestFirst)
+{
+    const auto close = Spawn<UICloseButton>();
+    const auto first = Spawn<UIClosable>();
+    const auto second = Spawn<UIClosable>();
+    close->OnClick();
+    EXPECT_TRUE(first->IsActiveAndEnabled() && !second->IsActiveAndEnabled());
+    close->OnClick();
+    EXPECT_FALSE(first->IsActiveAndEnabled() || close->IsActiveAndEnabled());
+}
+
+TEST_F(GameWidgets, ANewMessageOutlivesTheOneItReplaced)
+{
+    const auto label = Add<Label>(*root);
+    const auto message = label->GetObject().AddComponent<UIGameMessage>();
+    message->ShowMessage("One", 0.5f, false);
+    RunFor(0.8f);
+    message->ShowMessage("Two", 2, false);
+    RunFor(1.5f);
+    EXPECT_TRUE(label->IsActiveAndEnabled() && label->Alpha() == 1);
+    RunFor(1.1f);
+    EXPECT_FALSE(label->IsActiveAndEnabled());
+}
+
+TEST_F(GameWidgets, TheRingKeepsADividerPerSegmentAndSweeps)
+{
+    const auto sprite = Add<SpriteWidget>(*root);
+    const auto ring = sprite->GetObject().AddComponent<UISegmentedCircleMeter>();
+    ring->meter = sprite;
+    ring->meterSegment = Add(*sprite)->GetObject();
+    ring->reverseFillDirection = true;
+    ring->AssignSegmentCount(6);
+    ring->AssignSegmentCount(4);
+    ring->SetFill(1, false);
+    EXPECT_TRUE(ring->MeterIsAnimating());
+    RunFor(0.3f);
+    EXPECT_EQ(sprite->FillAmount(), 0.75f);
+    EXPECT_EQ(sprite->GetTransform().ChildCount(), 4);
+}
+
+TEST_F(GameWidgets, ATweenEndsOnItsLastValueAndLeaves)
+{
+    const auto widget = Add(*root);
+    TweenAny::Tween(widget->GetObject(), 0.2f, TweenAny::Method::BounceIn)
+        .AddTween(std::make_unique<TweenWidgetAlpha>(*widget, 0.25f, 0.75f));
+    EXPECT_EQ(widget->Alpha(), 0.25f);
+    RunFor(0.3f);
+    EXPECT_EQ(widget->Alpha(), 0.75f);
+    EXPECT_FALSE(widget->GetComponent<TweenAny>());
+}
+
+} // namespace
+} // namespace glimmets
