@@ -11,7 +11,9 @@ class LocalServer : public Server
 public:
     /// `content` is the packer's output folder; `profile` names the prepared account that a new player starts as.
     LocalServer(std::filesystem::path dataFolder, std::filesystem::path content, std::string profile = {})
-        : Server({.dataFolder = std::move(dataFolder), .content = std::move(content), .profile = std::move(profile)})
+        : Server({.dataFolder = std::move(dataFolder),
+                  .content = std::move(content),
+                  .profile = profile.empty() ? ServerOptions::DefaultProfile : std::move(profile)})
     {
     }
 };

@@ -255,10 +255,10 @@ protected:
     void Launch()
     {
         const auto program = Platform::ProgramFolder() / "glimmets-server";
-        output = popen(
-            fmt::format("echo $$; exec '{}' --data '{}' --listen 127.0.0.1:0", program.string(), TempFolder().string())
-                .c_str(),
-            "r");
+        output = popen(fmt::format("echo $$; exec '{}' --data '{}' --listen 127.0.0.1:0 --profile ''", program.string(),
+                                   TempFolder().string())
+                           .c_str(),
+                       "r");
         std::array<char, 100> address{};
         ASSERT_EQ(fscanf(output, "%d Listening on %99s", &process, address.data()), 2);
         url = address.data();

@@ -1,23 +1,16 @@
 #include "support/DataTest.h"
 
-#include "engine/assets/Archive.h"
 #include "engine/assets/Resources.h"
 #include "engine/io/Files.h"
+#include "server/assets/PackedAssets.h"
 
 namespace glimmets
 {
 
 std::optional<std::string> DataTest::PackedAsset(const std::string& id)
 {
-    const std::filesystem::path content = Resources::ContentFolder();
-    for (const std::filesystem::path& file :
-         {content / "android_bundles/database.bundle", content / Resources::fileName})
-    {
-        const Archive archive = Archive::Open(file);
-        if (const auto found = archive.Find(id); !found.empty())
-            return archive.Read(*found.front());
-    }
-    return std::nullopt;
+    static const server::PackedAssets packed(Resources::ContentFolder());
+    return packed.Text(id);
 }
 
 std::optional<std::string> DataTest::PackedConfiguration(const std::string& name)

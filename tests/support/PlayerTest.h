@@ -9,6 +9,8 @@
 #include "support/GameTest.h"
 #include "support/OnlineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace glimmets
 {
 

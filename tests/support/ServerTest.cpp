@@ -9,7 +9,8 @@
 namespace engine
 {
 
-ServerTest::ServerTest() : options{.dataFolder = TempFolder(), .content = Resources::ContentFolder(), .durable = false}
+ServerTest::ServerTest()
+    : options{.dataFolder = TempFolder(), .content = Resources::ContentFolder(), .durable = false, .profile = ""}
 {
 }
 

@@ -1,5 +1,7 @@
 #include "game/net/NetworkManager.h"
 
+#include "game/heroes/HeroUpgradeService.h"
+#include "game/heroes/skills/AbilityService.h"
 #include "game/net/GlimmetServer.h"
 #include "game/net/account/PlayerDataService.h"
 #include "game/net/account/RaveManager.h"
@@ -73,6 +75,16 @@ Handle<EventScheduleService> NetworkManager::EventSchedule()
 Handle<BattleService> NetworkManager::GetBattleService()
 {
     return Service<BattleService>();
+}
+
+Handle<AbilityService> NetworkManager::abilityService()
+{
+    return Service<AbilityService>();
+}
+
+Handle<HeroUpgradeService> NetworkManager::heroUpgradeService()
+{
+    return Service<HeroUpgradeService>();
 }
 
 Handle<PlayerDataService> NetworkManager::playerDataService()
@@ -154,6 +166,12 @@ bool NetworkManager::AddTransaction(std::shared_ptr<ITransaction> transaction, T
     }
     hub.StartTransaction(std::move(transaction));
     return true;
+}
+
+bool NetworkManager::SaveThenAddTransaction(std::shared_ptr<ITransaction> transaction, TransactionFlags flags)
+{
+    BackgroundSavePlayer();
+    return AddTransaction(std::move(transaction), flags);
 }
 
 void NetworkManager::SavePlayer(Delegate<void(const bool&)> onFinished, bool showConnectionWait)

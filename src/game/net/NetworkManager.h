@@ -5,11 +5,13 @@
 namespace glimmets
 {
 
+class AbilityService;
 class AmbServer;
 class BattleService;
 class EventScheduleService;
 class GlimmetServer;
 class GlimmetSocketClient;
+class HeroUpgradeService;
 class LoginMachine;
 class PlayerDataService;
 class RaveManager;
@@ -55,14 +57,18 @@ public:
     static Handle<EventScheduleService> EventSchedule();
     static Handle<BattleService> GetBattleService();
     static Handle<PlayerDataService> playerDataService();
+    static Handle<AbilityService> abilityService();
+    static Handle<HeroUpgradeService> heroUpgradeService();
     // TODO(wire): name each service here as above: pvpService (PvpService), feedbackService, pachinkoService,
-    // gearService, abilityService, heroUpgradeService, evoMaterialService, advertisementService, guildEventService,
+    // gearService, evoMaterialService, advertisementService, guildEventService,
     // vamService, liberationService, playerProfileService, GuildsServer (GlimmetsGuildServer), leaderboardService,
     // mailboxService (MailboxService)
 
     /// Queues a transaction. Before login, or while one that wants UI is pending, it is dropped without a callback,
     /// and the answer is false.
     static bool AddTransaction(std::shared_ptr<ITransaction> transaction, TransactionFlags flags = {});
+    /// For a request that the server judges by what is saved, and whose reply overwrites what is not.
+    static bool SaveThenAddTransaction(std::shared_ptr<ITransaction> transaction, TransactionFlags flags);
     /// Sends the changed items and records. When the hub cannot take the save, they wait for the next one.
     static void SavePlayer(Delegate<void(const bool&)> onFinished = {}, bool showConnectionWait = false);
     static void BackgroundSavePlayer(Delegate<void(const bool&)> onFinished = {});

@@ -110,6 +110,32 @@ void PackPicture(PackJob& job)
              job.Cached(job.Bytes(), [&] { return Packed(DrawSvg(job.Bytes(), 1, job.Where()), sampling); }));
 }
 
+const SpriteSource& SpriteNamed(const std::vector<SpriteSource>& sprites, const Node& name)
+{
+    for (const SpriteSource& sprite : sprites)
+        if (std::ranges::count(sprite.names, name.AsText()) > 0)
+            return sprite;
+    name.Fail("there is no such sprite");
+}
+
+// A sprite as a large texture, for code that asks for one; perhaps with a second in its corner.
+void PackSpritePicture(PackJob& job)
+{
+    constexpr float enlargement = 4;
+    const Node& document = job.Document();
+    const std::vector<SpriteSource> sprites = ReadSpriteSheets(job.Sources());
+    const SpriteSource& sprite = SpriteNamed(sprites, document.At("sprite"));
+    const std::string badge = document.Has("badge") ? SpriteNamed(sprites, document["badge"]).drawing : "";
+    const std::string drawing =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{})"
+                    R"svg(<g transform="translate({} {}) scale(.5)">{}</g></svg>)svg",
+                    sprite.size.x, sprite.size.y, sprite.drawing, sprite.size.x / 2, sprite.size.y / 2, badge);
+    job.Emit("texture", job.Cached(drawing, [&] {
+        return Packed(DrawSvg(drawing, enlargement, job.Where()), {.mipmaps = true});
+    }));
+}
+
+const PackStep spritePictureStep{"picture", PackSpritePicture};
 const PackStep atlasStep{"atlas", PackAtlas};
 const PackStep pictureStep{".svg", PackPicture};
 } // namespace

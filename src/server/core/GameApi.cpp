@@ -1,11 +1,37 @@
 #include "server/core/GameApi.h"
 
+#include "engine/core/Parse.h"
+
 namespace server::GameApi
 {
 namespace
 {
 
 const std::string endpointRoot = std::string(BasePath) + "/v1/";
+
+const Schema schema{R"(
+    CREATE TABLE IF NOT EXISTS numbered_requests (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+        session_id INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        reply TEXT NOT NULL))"};
+
+/// A session's numbered requests take effect once each: the latest is answered again, and an older one is refused.
+Json CallOnce(const Endpoint::Handler& handler, Call& call)
+{
+    const int number = engine::ParseInt(call.request.Header("requestnumber"));
+    const auto last =
+        call.db.First("SELECT number, reply FROM numbered_requests WHERE account_id = ? AND session_id = ?",
+                      call.account.Id(), call.session.id);
+    if (last && number == last->front().Int())
+        return Json::Parse(last->back().Text());
+    if (last && number < last->front().Int())
+        throw Refusal("StaleRequest", "A later request has been answered");
+    const Json reply = handler(call);
+    call.db.Execute("REPLACE INTO numbered_requests VALUES (?, ?, ?, ?)", call.account.Id(), call.session.id, number,
+                    reply.Dump());
+    return reply;
+}
 
 Json CallEndpoint(Context& context, const HttpRequest& request)
 {
@@ -18,7 +44,7 @@ Json CallEndpoint(Context& context, const HttpRequest& request)
     if (!handler)
         throw Refusal("NotFound", "No such endpoint", Refusal::NotFound);
     Call call{context, context.db, request, session, Account(context, session.account)};
-    return (*handler)(call);
+    return request.Header("requestnumber").empty() ? (*handler)(call) : CallOnce(*handler, call);
 }
 
 HttpResponse Serve(Context& context, const HttpRequest& request)

@@ -9,6 +9,8 @@ namespace server
 /// The settings of one server.
 struct ServerOptions
 {
+    static constexpr const char* DefaultProfile = "newcomer";
+
     /// Holds the store. Only one process can use it at a time.
     std::filesystem::path dataFolder;
     /// The packer's output folder.
@@ -17,8 +19,8 @@ struct ServerOptions
     Clock::Source timeSource;
     /// Whether a change reaches the disk before it is answered.
     bool durable = true;
-    /// The prepared account, from server/profiles/, that new accounts start as.
-    std::string profile;
+    /// The prepared account, from server/profiles/, that new accounts start as. Without one they start with nothing.
+    std::string profile = DefaultProfile;
     bool maintenanceMode = false;
     /// The oldest game version that may connect; empty for any.
     std::string minimumVersion;

@@ -1,5 +1,9 @@
 #include "game/data/actors/ActorData.h"
 
+#include "game/data/Database.h"
+#include "game/data/RarityDatabaseItem.h"
+#include "game/heroes/tables/HeroRarityTableDatabaseItem.h"
+
 namespace glimmets
 {
 
@@ -29,6 +33,12 @@ std::vector<std::shared_ptr<IAttributeSet>> ActorData::GetAllAttributeSets() con
     for (const auto& [type, token] : attributeSetTable)
         sets.push_back(token->GetAttributeSet());
     return sets;
+}
+
+const std::string& ActorData::GetShardPrefabPath() const
+{
+    const std::string& rarity = Database::Instance().GetItem<HeroRarityTableDatabaseItem>().GetRarityForHero(tag);
+    return Database::Instance().GetItem<RarityDatabaseItem>().GetShardPrefabPath(rarity);
 }
 
 ActorDataToken::ActorDataToken(ActorCategory category, std::string tag, std::vector<std::string> fileNames)

@@ -38,7 +38,9 @@ public:
     IAttributeSet& Get(const TypeInfo& attributeSetType) const;
     std::vector<std::shared_ptr<IAttributeSet>> GetAllAttributeSets() const;
 
-    // TODO(wire): GetShardPrefabPath (HeroRarityTableDatabaseItem) and InstantiateHeroStarShard (HeroStarShard)
+    // The template of a hero's star shard, which goes by its rarity.
+    const std::string& GetShardPrefabPath() const;
+    // TODO(wire): InstantiateHeroStarShard (HeroStarShard)
 
 private:
     std::string tag;

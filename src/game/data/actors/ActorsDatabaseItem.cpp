@@ -1,5 +1,7 @@
 #include "game/data/actors/ActorsDatabaseItem.h"
 
+#include "game/actors/ActorUtils.h"
+#include "game/devtools/cheats/Cheat.h"
 #include "game/foundation/BackgroundTaskManager.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/SquadManager.h"
@@ -29,11 +31,19 @@ private:
     std::shared_ptr<ActorDataToken> token;
 };
 
+#if GLIMMETS_DEVELOPER
+void CheatUnlockAllHeroes()
+{
+    for (const std::string& tag : ActorUtils::GetAllHeroTagsWithActiveDevStatus())
+        GlimmetManager::Instance().AddGlimmet(tag, false, "Debug unlocking all glimmets.");
+}
+#endif
+
 } // namespace
 
 REGISTER_DATABASE_ITEM(ActorsDatabaseItem, "Data/Database/XML/Actors.xml");
 
-// TODO(wire): the cheat "Inventory/Heroes/Unlock All" (CheatUnlockAllHeroes), through GlimmetManager
+CHEAT("Inventory/Heroes/Unlock All", CheatUnlockAllHeroes);
 
 void ActorsDatabaseItem::LoadFromXML(const XmlNode& node)
 {

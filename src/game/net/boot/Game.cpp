@@ -23,6 +23,7 @@
 #include "game/net/NetworkManager.h"
 #include "game/net/services/TimeService.h"
 #include "game/profile/User.h"
+#include "game/profile/daily/DailyMissionsManager.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/sdk/MarketingPlacementDatabaseItem.h"
 #include "game/publisher/sdk/MarketingPlacementManager.h"
@@ -68,7 +69,7 @@ Routine InitStoreAndMissions()
     co_await InitializeItem("TipsDatabaseItem");
     co_await NextFrame();
     co_await InitializeItem("DailyMissionsData");
-    // TODO(wire): DailyMissionsManager::Initialize
+    DailyMissionsManager::Instance().Initialize();
     co_await InitializeItem("MarketingPlacementDatabaseItem");
     MarketingPlacementManager::Instance().Initialize();
     co_await InitializeItem("DailyMissionEventDatabaseItem");

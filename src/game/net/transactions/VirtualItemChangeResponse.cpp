@@ -32,6 +32,12 @@ void VirtualItemAndGameDataChangeResponse::Describe(Type<VirtualItemAndGameDataC
     type.Field("modifiedGameData", &VirtualItemAndGameDataChangeResponse::modifiedGameData);
 }
 
+int NextRequestNumber()
+{
+    static int last = 0;
+    return ++last;
+}
+
 void ApplyServerChanges(const std::vector<VirtualItemDTO>& modifiedItems)
 {
     NetworkManager::DataServer()->Inventory().UpdateFromServer(VirtualItemDTO::ToVirtualItemList(modifiedItems));

@@ -53,7 +53,11 @@ struct VirtualItemAndGameDataChangeResponsePayload : TransactionResponsePayloadB
 /// Puts the items into the player's inventory. They are not saved back.
 void ApplyServerChanges(const std::vector<VirtualItemDTO>& modifiedItems);
 
-/// A POST whose reply brings changed items and records, which are applied before the caller hears of it.
+/// Higher at each call.
+int NextRequestNumber();
+
+/// A POST whose reply brings changed items and records, which are applied before the caller hears of it. All its
+/// tries carry one number, by which the server knows a repeat and does not charge for it again.
 template <class RequestType, class ResponseType = VirtualItemAndGameDataChangeResponse,
           class ResponsePayloadType = VirtualItemAndGameDataChangeResponsePayload>
 class PlayerChangeTransactionBase : public GameServerPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>
@@ -64,12 +68,25 @@ public:
     using Base::Base;
 
 protected:
+    int Request() override
+    {
+        this->server->HttpClient().AddHeader(NumberHeader, std::to_string(requestNumber));
+        const int state = Base::Request();
+        this->server->HttpClient().Removeheader(NumberHeader);
+        return state;
+    }
+
     void OnResponse(const ResponseType& response) override
     {
         ApplyServerChanges(response.modifiedItems);
         ApplyServerChanges(response.modifiedGameData);
         Base::OnResponse(response);
     }
+
+private:
+    static constexpr const char* NumberHeader = "requestnumber";
+
+    int requestNumber = NextRequestNumber();
 };
 
 } // namespace glimmets

@@ -1,0 +1,77 @@
+#include "game/profile/daily/DailyMissionsManager.h"
+#include "game/profile/daily/DailyMissionsProfileDataManager.h"
+#include "support/PlayerTest.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+class DailyMissionsTest : public PlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        DailyMissionsManager::Instance().Initialize();
+    }
+
+    static DailyMissionsProfileDataManager& Daily() { return DailyMissionsProfileDataManager::Instance(); }
+};
+
+TEST_F(DailyMissionsTest, AMissionPaysOnceAndOnlyWhenCompleted)
+{
+    const DailyMissionsData::Mission& mission = Item<DailyMissionsData>().Missions().at("PlayBattle");
+    const int itemsBefore = Me().GetInventoryAmount(mission.VirtualItemName);
+    Daily().SetDailyMissionCollected(mission.Id);
+    EXPECT_EQ(Me().SoftCurrencyBalance(), 0);
+
+    Daily().SetDailyMissionCompleted(mission.Id);
+    EXPECT_EQ(Daily().GetNumberOfReadyToClaimDailyMissions(), 1);
+    Daily().SetDailyMissionCollected(mission.Id);
+    // The hub was busy with the first save, so the second follows by itself.
+    ASSERT_TRUE(Await([&] { return AmountOnServer(ItemIds::SoftCurrency) > 0; }));
+
+    StartAgain();
+    Daily().SetDailyMissionCollected(mission.Id);
+    EXPECT_EQ(Me().SoftCurrencyBalance(), mission.CurrencyReward);
+    EXPECT_EQ(Me().GetPlayerXPAmount(), mission.XPReward);
+    EXPECT_EQ(Me().GetInventoryAmount(mission.VirtualItemName), itemsBefore + mission.VirtualItemCount);
+}
+
+TEST_F(DailyMissionsTest, AMissionThatIsNoLongerDefinedDoesNotBlockTheFinalReward)
+{
+    const int defined = Daily().getNumberOfTotalMissions();
+    Daily().AddDailyMissionToList("Retired");
+    EXPECT_EQ(Daily().getNumberOfTotalMissions(), defined);
+    for (const std::string& id : Daily().GetDailyMissionsList())
+    {
+        EXPECT_FALSE(Daily().IsMetaRewardReadyToBeCollected());
+        Daily().SetDailyMissionCompleted(id);
+        Daily().SetDailyMissionCollected(id);
+    }
+    EXPECT_TRUE(Daily().IsMetaRewardReadyToBeCollected());
+    Daily().SetMetaRewardCollected();
+    Daily().SetMetaRewardCollected();
+    EXPECT_EQ(Me().HardCurrencyBalance(), 10);
+}
+
+TEST_F(DailyMissionsTest, ASaveAfterMidnightStillBelongsToTheOldDay)
+{
+    Daily().SetDailyMissionCompleted("LevelUp");
+    ASSERT_TRUE(AwaitIdle());
+    Clock::Skip(TimeSpan::FromDays(1));
+    Daily().SetDailyMissionCollected("LevelUp");
+    Daily().SetMetaRewardCollected();
+    ASSERT_TRUE(Save());
+
+    StartAgain();
+    EXPECT_EQ(Daily().getCompletedMissionsCount(), 0);
+    EXPECT_FALSE(Daily().isDailyMissionCollected("LevelUp"));
+    EXPECT_FALSE(Daily().IsMetaRewardCollected());
+}
+
+} // namespace
+
+} // namespace glimmets

@@ -1,0 +1,135 @@
+#include "engine/render/Texture.h"
+#include "engine/widgets/TextureWidget.h"
+#include "game/assets/VAMAPI.h"
+#include "game/profile/rewards/RewardFactory.h"
+#include "game/profile/rewards/SpecialRewards.h"
+#include "game/profile/rewards/VirtualItemReward.h"
+#include "game/profile/rewards/WeightedReward.h"
+#include "game/profile/tables/PlayerLevelRewardDatabaseItem.h"
+#include "game/profile/tables/VirtualItemDatabaseItem.h"
+#include "support/PlayerTest.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+using RewardsTest = PlayerTest;
+using enum ERewardSource;
+
+RewardPtr Reward(const std::string& id, int amount, ERewardSource source = MissionComplete)
+{
+    return RewardFactory::Create({id, amount}, source);
+}
+
+TEST_F(RewardsTest, EachKindIsGrantedOnceAndReachesTheServer)
+{
+    Squads().SetCurrentSquadID(ESquadIndex::SizeOne);
+    Squads().currentSquad()->AssignHeroSlot("gaia", 0);
+    const int max = Me().Gumption().Max();
+    Me().Gumption().ConsumeStamina(20, "Test");
+    for (const char* id :
+         {"INVENTORY.GUMPTION_REFILL", "INVENTORY.GUMPTION_MAX", "INVENTORY.GUMPTION", "PlayerXP", "HeroXP",
+          "INVENTORY.CURRENCY", "INVENTORY.HARD_CURRENCY", "INVENTORY.SUMMON", "INVENTORY.COMPLETED_MAP1"})
+        Me().AddPendingReward(Reward(id, 3));
+    Me().AddPendingReward(Reward("INVENTORY.CURRENCY", 1000, PlayerLevelUp));
+    EXPECT_EQ(Me().GetPendingRewards(MissionComplete | PlayerLevelUp, true).size(), 7u);
+
+    Me().GrantPendingRewards(MissionComplete | RepeatableMission);
+    ASSERT_TRUE(Save());
+    StartAgain();
+    for (const char* item : {ItemIds::PlayerXP, ItemIds::SoftCurrency, ItemIds::HardCurrency, "INVENTORY.SUMMON",
+                             "INVENTORY.COMPLETED_MAP1"})
+        EXPECT_EQ(Me().GetInventoryAmount(item), 3) << item;
+    EXPECT_EQ(Me().Gumption().Max(), max + 3);
+    EXPECT_EQ(Me().Gumption().Current(), max + 6);
+    EXPECT_EQ(Heroes().GetGlimmetLevelData("gaia")->Xp(), 3);
+    EXPECT_EQ(Heroes().GetGlimmetLevelData("astro")->Xp(), 0);
+}
+
+TEST_F(RewardsTest, AnIdThatNamesNothingGivesNoReward)
+{
+    for (const char* id :
+         {"", "Nothing", "inventory.CURRENCY", "INVENTORY.currency", "HERO.nobody", "GEAR.a.b", "GUMMIES.x"})
+        EXPECT_FALSE(Reward(id, 1)) << id;
+}
+
+TEST_F(RewardsTest, ListsAreMergedAndSortedByTier)
+{
+    std::vector rewards{Reward("INVENTORY.HARD_CURRENCY", 1),
+                        Reward("PlayerXP", 10),
+                        Reward("INVENTORY.CURRENCY", 5),
+                        Reward("HeroXP", 1),
+                        Reward("PlayerXP", 20),
+                        Reward("INVENTORY.CURRENCY", 7)};
+    RewardBase::ConsolidateList(rewards);
+    RewardBase::SortListByTierAscending(rewards);
+    std::vector<OptionalText> captions;
+    for (const RewardPtr& reward : rewards)
+        captions.push_back(reward->Caption());
+    EXPECT_THAT(captions, testing::ElementsAre("30 XP", "12 Coins", std::nullopt, "1 Gem"));
+}
+
+TEST_F(RewardsTest, MergingLevelRewardsLeavesTheTableAsItWas)
+{
+    const auto& table = Item<PlayerLevelRewardDatabaseItem>();
+    const OptionalText before = table.RewardsForLevel(2).back()->Caption();
+    std::vector rewards = table.RewardsForLevel(2);
+    std::ranges::copy(table.RewardsForLevel(3), std::back_inserter(rewards));
+    RewardBase::ConsolidateList(rewards);
+    EXPECT_NE(rewards.back()->Caption(), before);
+    EXPECT_EQ(table.RewardsForLevel(2).back()->Caption(), before);
+}
+
+TEST_F(RewardsTest, EveryPictureAndIconExists)
+{
+    for (const auto subType : EnumValues<VirtualItemReward::ESubType>())
+    {
+        if (const OptionalText path = VirtualItemReward::Create(subType, 1, 1, None)->GetTexturePath())
+            EXPECT_TRUE(VAMAPI::GetAsset<Texture>(*path)) << *path;
+    }
+    const VirtualItemData& coins = Item<VirtualItemDatabaseItem>().Get(ItemIds::SoftCurrency);
+    const Handle<SceneObject> holder = SceneObject::Create("Holder");
+    coins.AttachIconToParent(holder->GetTransform());
+    EXPECT_TRUE(holder->GetComponentInChildren<TextureWidget>()->MainTexture());
+    EXPECT_EQ(coins.GetLocalizedAmount(1), "1 Coin");
+    EXPECT_EQ(coins.GetLocalizedAmount(2500), "2,500 Coins");
+}
+
+using RewardListTest = EngineTest;
+
+TEST_F(RewardListTest, AmountsAreFixedOrDrawnFromBothEndsOfTheirRange)
+{
+    EXPECT_FALSE(RewardList::Create({.configName = "elsewhere"}));
+    EXPECT_FALSE(RewardList::CreateFromList({{"A", 1}, {"B", 0, 0, 4}}));
+    EXPECT_FALSE(RewardList::CreateFromList({{"B", 0, 5, 4}}));
+
+    const auto list = RewardList::CreateFromList({{"A", 0}, {"B", 9, 2, 4}});
+    EXPECT_EQ((*list)[0].GetReward().Amount, 1);
+    std::set<int> amounts;
+    for (int draw = 0; draw < 100; ++draw)
+        amounts.insert((*list)[1].GetReward().Amount);
+    EXPECT_EQ(amounts, (std::set{2, 3, 4}));
+}
+
+TEST_F(RewardListTest, APoolHonoursWeightsAndLimitsUntilItIsReset)
+{
+    const auto pool = WeightedReward::Create(FromJson<WeightedRewardDefinitionDTO>(Json::Parse(R"({"possibilites": [
+        {"id": "once", "weight": 50, "maxDrops": 1}, {"id": "never", "weight": 0},
+        {"id": "", "weight": 1}, {"id": "often", "weight": 3}]})")));
+    for (int round = 0; round < 2; ++round, pool->Reset())
+    {
+        std::map<std::string, int> counts;
+        for (int roll = 0; roll < 1000; ++roll)
+            ++counts[pool->RollReward().value_or(RewardedItem{"nothing"}).Id];
+        EXPECT_EQ(counts["once"], 1);
+        EXPECT_EQ(counts["never"], 0);
+        EXPECT_NEAR(counts["nothing"], 250, 60);
+    }
+    EXPECT_THAT(pool->GetAllPossibleIdsEnumerator(), testing::ElementsAre("never", "often", "once"));
+}
+
+} // namespace
+
+} // namespace glimmets
