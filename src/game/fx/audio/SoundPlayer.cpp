@@ -23,7 +23,9 @@ void SoundPlayer::OnEnable()
 
 void SoundPlayer::PlaySoundGroup(Handle<SoundGroup> soundGroup)
 {
-    SoundManager::Instance().SfxPlayer().Play(soundGroup);
+    // Effects and clips also play in scenes that have no sound.
+    if (SoundManager::Exists())
+        SoundManager::Instance().SfxPlayer().Play(soundGroup);
 }
 
 } // namespace glimmets

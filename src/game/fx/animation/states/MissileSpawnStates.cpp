@@ -1,5 +1,7 @@
 #include "game/fx/animation/states/MissileSpawnStates.h"
 
+#include "game/abilities/spawned/Blast.h"
+
 namespace glimmets
 {
 
@@ -11,8 +13,10 @@ AnimStateID AnimationState_Spawn_Projectile::OnUpdate()
 void AnimationState_Spawn_Blast::OnEnter()
 {
     blastActorCollider = actor->GetComponent<SphereCollider>();
-    // TODO(wire): the collider's first radius, finalRadius and radiusChangeSpeed from the BlastDataComponent
-    finalRadius = blastActorCollider->Radius();
+    const BlastAttributeSet& blast = actor->Data().Get<BlastDataComponent>().Xml();
+    finalRadius = blast.maxRadius;
+    radiusChangeSpeed = blast.blastDuration > 0 ? std::abs(finalRadius - blast.initialRadius) / blast.blastDuration : 0;
+    blastActorCollider->SetRadius(blast.blastDuration > 0 ? blast.initialRadius : finalRadius);
 }
 
 AnimStateID AnimationState_Spawn_Blast::OnUpdate()

@@ -1,6 +1,7 @@
 #include "game/fx/animation/states/VillainIdleStates.h"
 
 #include "game/abilities/slots/SelectedAbilityDataComponent.h"
+#include "game/abilities/villains/TeslaCoil.h"
 
 namespace glimmets
 {
@@ -50,8 +51,8 @@ AnimStateID AnimationState_Idle_Tesla::OnUpdate()
 void AnimationState_Idle_Tesla::OnLaunch()
 {
     const auto* selection = AbilitySelection(*actor);
-    // TODO(wire): and only if TeslaCoilDefaultDataComponent::HasEnemiesInRange
-    if (selection && selection->IsCurrentDefaultAbility())
+    if (selection && selection->IsCurrentDefaultAbility() &&
+        actor->Data().Get<TeslaCoilDefaultDataComponent>().HasEnemiesInRange())
         isBeginningAttack = true;
 }
 
