@@ -31,6 +31,34 @@ TEST_F(HeroTablesTest, TheXpTableAnswersEveryLevelQuestion)
     EXPECT_THAT(beyondTheTop, testing::FieldsAre(3, 450, 30));
 }
 
+struct TestSkillAttributeSet : LeveledAbilityAttributeSet
+{
+};
+
+TEST_F(HeroTablesTest, ASkillsStateFollowsItsHeroAndTheTable)
+{
+    using enum HeroSkillsPanelUtil::EState;
+    configurations["AbilityUpgradeCost"] = R"({"catalogue": [{"fromLevel": 2, "softCurrencyCost": 30},
+        {"fromLevel": 0, "softCurrencyCost": 10}, {"fromLevel": 1, "softCurrencyCost": 20}]})";
+    EXPECT_EQ(Item<AbilityUpgradeCostDatabaseItem>().GetSoftCurrencyCost(0), 10);
+
+    // Any registered class will do to give the skill a name.
+    AbilityAttributeSet::Bind(typeid(TestSkillAttributeSet), TypeOf<LevelDataComponent>, TypeOf<LevelDataComponent>);
+    TestSkillAttributeSet definition;
+    definition.evoRequirement = 2;
+    HeroSkillData skill(definition, GlimmetSkillsProfileData());
+    const auto stateAt = [&](int evoLevel, int heroLevel, int skillLevel) {
+        GlimmetLevelProfileData hero;
+        hero.Data() = {.level = heroLevel, .evoLevel = evoLevel};
+        skill.Level = skillLevel;
+        return HeroSkillsPanelUtil::DetermineState(hero, &skill);
+    };
+    EXPECT_EQ(stateAt(1, 9, 0), LockedByEvoLevel);
+    EXPECT_EQ(stateAt(2, 1, 1), IsAtCurrentMaxLevel);
+    EXPECT_EQ(stateAt(2, 2, 1), HasUpgradeAvailable);
+    EXPECT_EQ(stateAt(2, 9, 2), IsFullyUpgraded);
+}
+
 using HeroesTest = PlayerTest;
 
 TEST_F(HeroesTest, NoXpIsLostBySavingIt)

@@ -86,6 +86,23 @@ TEST_F(StaminaTest, AnEventsStaminaHasItsOwnMaximumAndTimeStamp)
     EXPECT_THAT(event.RechargeCountDown(), testing::AnyOf("01:04", "01:05"));
 }
 
+TEST_F(StaminaTest, AMeterShowsTheCountdownAndDrivesTheRecharge)
+{
+    Stamina().ConsumeStamina(1, "Test");
+    const Handle<SceneObject> meter = Instantiate(Templates::Build(Json::Parse(R"({"name": "Meter",
+        "components": {"GumptionMeter": {"gumptionCountLabel": "$Count", "gumptionRefreshTimeLabel": "$Time"}},
+        "children": [{"name": "Count", "components": {"Label": {}}}, {"name": "Time", "components": {"Label": {}}}]})")));
+    const std::vector<Handle<Label>> labels = meter->GetComponentsInChildren<Label>();
+    RunFor(0.1f);
+    EXPECT_EQ(labels[0]->Text(), fmt::format("{}/{}", Stamina().Max() - 1, Stamina().Max()));
+    EXPECT_THAT(labels[1]->Text(), testing::ContainsRegex("[0-9][0-9]:[0-9][0-9]"));
+
+    SkipIntervals(1);
+    RunFor(0.6f);
+    EXPECT_EQ(labels[0]->Text(), fmt::format("{0}/{0}", Stamina().Max()));
+    EXPECT_FALSE(labels[1]->IsActiveAndEnabled());
+}
+
 TEST_F(PlayerTest, AMeterCountsThroughAChangeWithoutPassingIt)
 {
     const Handle<SceneObject> object = SceneObject::Create("Meter");

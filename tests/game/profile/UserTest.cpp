@@ -1,3 +1,5 @@
+#include "game/actors/ActorUtils.h"
+#include "game/heroes/HeroUpgradeService.h"
 #include "game/profile/RequestAllVirtualItemDefinitionsTransaction.h"
 #include "game/profile/Wallet.h"
 #include "game/profile/records/ActorIntroPopupProfileData.h"
@@ -104,6 +106,19 @@ TEST_F(VeteranTest, HasEveryHeroAndTheXpForItsLevel)
     EXPECT_EQ(Item<PlayerLevelDatabaseItem>().GetCurrentLevel(Me().GetPlayerXPAmount()).level, Me().playerLevel());
     EXPECT_TRUE(Squads().currentSquad()->IsSquadFull());
     EXPECT_GT(Heroes().GetGlimmetLevelData("yeti")->Level(), 10);
+}
+
+TEST_F(VeteranTest, CanEvolveEveryHeroThatTheGameOffers)
+{
+    const std::vector<std::string> heroes = ActorUtils::GetAllHeroTagsWithActiveDevStatus();
+    ASSERT_FALSE(heroes.empty());
+    for (const std::string& hero : heroes)
+    {
+        const int before = Heroes().GetGlimmetLevelData(hero)->EvoLevel();
+        NetworkManager::heroUpgradeService()->DoEvoUpgrade({}, "Test", hero, ActorUtils::GetHeroElement(hero));
+        ASSERT_TRUE(AwaitIdle()) << hero;
+        EXPECT_EQ(Heroes().GetGlimmetLevelData(hero)->EvoLevel(), before + 1) << hero;
+    }
 }
 
 } // namespace
