@@ -12,12 +12,6 @@ std::string AmbServerUrl();
 std::string GameServerUrl();
 std::string AssetServerUrl();
 
-// The pages that the game opens in a browser. Whoever publishes a build puts their own here.
-inline constexpr const char* StorePageUrl = "https://glimmets.example/download";
-inline constexpr const char* HelpPageUrl = "https://glimmets.example/help";
-inline constexpr const char* PrivacyPageUrl = "https://glimmets.example/privacy";
-inline constexpr const char* TermsPageUrl = "https://glimmets.example/terms";
-
 inline constexpr const char* RaveAppId = "7c0d1f2a3b4c5d6e7f8091a2b3c4d5e6";
 inline constexpr const char* AmbervaultGameName = "glimmet";
 

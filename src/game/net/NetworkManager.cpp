@@ -254,6 +254,12 @@ void NetworkManager::ShowErrorDialog()
                                OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn);
 }
 
+void NetworkManager::ShowHeldFailure()
+{
+    if (isFailurePending && !isUIShowing)
+        ShowErrorDialog();
+}
+
 void NetworkManager::OnRetry()
 {
     if (!std::exchange(isUIShowing, false))

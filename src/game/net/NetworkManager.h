@@ -82,6 +82,9 @@ public:
     bool IsBlockingInput() const { return isBlockingInput; }
     bool OffersCancel() const { return isCancelOK && transactionQueue.empty(); }
 
+    /// Opens the connection-error dialog for a background failure that holds the queue, if there is one.
+    void ShowHeldFailure();
+
     // The answers of the connection-error dialog.
     void OnRetry();
     void OnCancel();

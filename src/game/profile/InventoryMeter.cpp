@@ -17,6 +17,8 @@ void InventoryMeter::Describe(Type<InventoryMeter>& type)
 
 void InventoryMeter::OnEnable()
 {
+    if (!Game::user())
+        return;
     Game::user()->OnInventoryChange += {this, &InventoryMeter::OnInventoryChanged};
     visualCount = actualCount = Game::user()->GetInventoryAmount(inventoryId);
     Show();

@@ -289,7 +289,7 @@ void RaveManager::ShowAppRestart()
 void RaveManager::OnAppRestart()
 {
     Remember(LastKnownIdKey, userId);
-    // TODO(wire): Game::Restart()
+    Game::Restart();
 }
 
 } // namespace glimmets

@@ -29,6 +29,7 @@
 #include "game/publisher/sdk/MarketingPlacementManager.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
+#include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/SystemAlerts.h"
 
 namespace glimmets
@@ -198,6 +199,17 @@ void Game::FinishRestart()
 void Game::LoadScene(const std::string& sceneName)
 {
     Scenes::Load(sceneName);
+}
+
+bool Game::OnSystemBackPressed()
+{
+    if (SystemAlerts::Instance().OnSystemBackPressed())
+        return true;
+    const Handle<HamburgerMenu> sideMenu = GlobalUI::Instance().Hamburger();
+    if (!sideMenu || !sideMenu->IsShowing())
+        return false;
+    sideMenu->Hide();
+    return true;
 }
 
 DateTime Game::GetNow()

@@ -37,6 +37,8 @@ public:
     static void LoadScene(const std::string& sceneName);
     /// By the server's clock, in UTC.
     static DateTime GetNow();
+    /// Gives the back key to the top alert, or else to the open side menu, and answers whether one of them took it.
+    static bool OnSystemBackPressed();
 
 private:
     static void FinishRestart();

@@ -24,6 +24,8 @@
 #include "game/profile/User.h"
 #include "game/profile/stamina/StaminaDatabaseItem.h"
 #include "game/profile/tables/PlayerLevelDatabaseItem.h"
+#include "game/ui/hub/LandingPage.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -90,6 +92,7 @@ void LoadingScreen::Describe(Type<LoadingScreen>& type)
     type.Field("continueButton", &LoadingScreen::continueButton);
     type.Field("openAppStoreButton", &LoadingScreen::openAppStoreButton);
     type.Field("bypassButton", &LoadingScreen::bypassButton);
+    type.Field("storeUrl", &LoadingScreen::storeUrl);
     type.Method("OnErrorRetryClicked", &LoadingScreen::OnErrorRetryClicked);
     type.Method("OnDiskSpaceRetryClicked", &LoadingScreen::OnDiskSpaceRetryClicked);
     type.Method("OnOpenAppStoreClicked", &LoadingScreen::OnOpenAppStoreClicked);
@@ -138,6 +141,9 @@ void LoadingScreen::Update()
         SetState(State::WaitingForInitialization);
         StartRoutine(ContinueInitialization());
         return;
+    case State::WaitingForInitialization:
+        // The steps wait for the hub's queue, so nothing may hold it in silence.
+        return NetworkManager::Instance()->ShowHeldFailure();
     case State::Finished:
         return OfferUpgradeAward();
     case State::LeaveLoadingScreen:
@@ -331,7 +337,8 @@ void LoadingScreen::Leave()
     // TODO(wire): GummyManager::PostInit
     Game::user()->UpdatePlayerLevel();
     Game::LoadScene(Game::EmptyScene);
-    // TODO(wire): MenuManager::PushIfNoneExist the LandingPage
+    MenuManager::Instance().PushIfNoneExist<LandingPage>(std::make_shared<LandingPage::Context>(),
+                                                         MenuManager::Options::None);
 }
 
 void LoadingScreen::OnErrorRetryClicked()
@@ -348,7 +355,7 @@ void LoadingScreen::OnDiskSpaceRetryClicked()
 
 void LoadingScreen::OnOpenAppStoreClicked()
 {
-    Platform::OpenUrl(NetworkConfig::StorePageUrl);
+    Platform::OpenUrl(storeUrl);
 }
 
 void LoadingScreen::OnContinueClicked()

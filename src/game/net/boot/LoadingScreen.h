@@ -106,6 +106,7 @@ private:
     Handle<SceneObject> continueButton;
     Handle<SceneObject> openAppStoreButton;
     Handle<SceneObject> bypassButton;
+    std::string storeUrl;
     State currentState = State::Starting;
     float tipDelay = 0;
     bool isInitialized = false;

@@ -25,6 +25,8 @@ void GumptionMeter::Describe(Type<GumptionMeter>& type)
 
 void GumptionMeter::OnEnable()
 {
+    if (!Game::user())
+        return;
     RefreshCount();
     Game::user()->Gumption().OnChangedEvent += {this, &GumptionMeter::RefreshCount};
     InvokeRepeating(TextUpdate, 0, TextUpdateInterval, {this, &GumptionMeter::UpdateText});

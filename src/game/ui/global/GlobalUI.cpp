@@ -4,6 +4,7 @@
 #include "game/assets/VAMAPI.h"
 #include "game/ui/global/NavStack.h"
 #include "game/ui/global/ShowGlobalUI.h"
+#include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
@@ -123,6 +124,11 @@ VisibilityBroker* GlobalUI::Portal() const
 Handle<NavStack> GlobalUI::GetNavStack() const
 {
     return navStack ? navStack->GetComponent<NavStack>() : nullptr;
+}
+
+Handle<HamburgerMenu> GlobalUI::Hamburger() const
+{
+    return hamburger ? hamburger->GetComponent<HamburgerMenu>() : nullptr;
 }
 
 void GlobalUI::LateUpdate()

@@ -8,6 +8,7 @@
 namespace glimmets
 {
 
+class HamburgerMenu;
 class NavStack;
 
 // A piece that keeps and updates a broker of its own, as the portal stage does.
@@ -44,7 +45,7 @@ public:
     {
         return GetComponentInChildren<T>(Inactive::Include);
     }
-    // TODO(wire): Hamburger(), which is Piece<HamburgerMenu>()
+    Handle<HamburgerMenu> Hamburger() const;
     // TODO(wire): EnqueueTrackerMessage(dailyMissionID), which passes it to Piece<TrackerAnnouncer>()
 
 protected:

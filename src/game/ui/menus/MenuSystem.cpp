@@ -1,8 +1,8 @@
 #include "game/ui/menus/MenuSystem.h"
 
+#include "game/net/boot/Game.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MenuManagerSettings.h"
-#include "game/ui/menus/SystemAlerts.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
@@ -14,7 +14,7 @@ void MenuSystem::Awake()
 {
     MenuManager& menus = MenuManager::Instance();
     menus.Transition().SetActivator(SetActiveAnimated);
-    menus.OnSystemBackPressedClientHandler = {&SystemAlerts::Instance(), &SystemAlerts::OnSystemBackPressed};
+    menus.OnSystemBackPressedClientHandler = Game::OnSystemBackPressed;
     GlimmetsMenuManagerSettings::Init();
 }
 

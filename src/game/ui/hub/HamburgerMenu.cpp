@@ -1,0 +1,174 @@
+#include "game/ui/hub/HamburgerMenu.h"
+
+#include "engine/platform/Platform.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/TimeUtils.h"
+#include "game/maps/data/TowersMapData.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/account/RaveManager.h"
+#include "game/net/version/VersionSettings.h"
+#include "game/publisher/sdk/tarnwickRave.h"
+#include "game/ui/global/GlobalUI.h"
+#include "game/ui/grids/DynamicGrid.h"
+#include "game/ui/hub/LandingPage.h"
+#include "game/ui/hub/OptionsMenu.h"
+#include "game/ui/menus/GlobalLoadScreen.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/widgets/SetActiveAnimated.h"
+
+namespace glimmets
+{
+namespace
+{
+
+Callback OpenPage(const std::string& url)
+{
+    return [url] { Platform::OpenUrl(url); };
+}
+
+std::string TowerTitle(const TowersMapData& tower)
+{
+    const EventStatus status = tower.GetScheduleStatus().value_or(EventStatus{});
+    return LocalizeUtils::GetString(status.isActive ? "HAMBURGER_TOWER_EVENT_END" : "HAMBURGER_TOWER_EVENT_START",
+                                    TimeUtils::FormatTimerAsCompact(status.timeToStatusChange, 2, false));
+}
+
+} // namespace
+
+REGISTER_TYPE(HamburgerMenu, Component);
+
+void HamburgerMenu::Describe(Type<HamburgerMenu>& type)
+{
+    type.Field("headerTemplate", &HamburgerMenu::headerTemplate);
+    type.Field("buttonTemplate", &HamburgerMenu::buttonTemplate);
+    type.Field("grid", &HamburgerMenu::grid);
+    type.Field("debugButton", &HamburgerMenu::debugButton);
+    type.Field("helpUrl", &HamburgerMenu::helpUrl);
+    type.Field("privacyUrl", &HamburgerMenu::privacyUrl);
+    type.Field("termsUrl", &HamburgerMenu::termsUrl);
+    type.Method("Hide", &HamburgerMenu::Hide);
+    type.Method("OnTapDebug", &HamburgerMenu::OnTapDebug);
+}
+
+void HamburgerMenu::Show()
+{
+    BuildList();
+    debugButton->SetActive(GLIMMETS_DEVELOPER);
+    SetActiveAnimated(GetObject(), true);
+    grid->ReloadData();
+    GlobalUI::Instance().Back().TryRequestShow(this);
+    isShowing = true;
+}
+
+void HamburgerMenu::Hide()
+{
+    if (!std::exchange(isShowing, false))
+        return;
+    // The screen that a button leads to may have to load while the menu slides away.
+    if (!std::exchange(hasRequestedBackground, true))
+        GlobalLoadScreen::RequestBackbround(this);
+    SetActiveAnimated(GetObject(), false);
+    GlobalUI::Instance().Back().TryUnrequestShow(this);
+}
+
+void HamburgerMenu::OnDisable()
+{
+    if (std::exchange(hasRequestedBackground, false))
+        GlobalLoadScreen::UnrequestBackground(this);
+}
+
+void HamburgerMenu::OnTapDebug()
+{
+    Hide();
+    // TODO(wire): CheatMenu::Show
+}
+
+void HamburgerMenu::BuildList()
+{
+    items.clear();
+    AddButton("HAMBURGER_LANDING_PAGE", "Icon_Home", [] { MenuManager::Instance().PopUntil<LandingPage>(); });
+    AddBattleItems();
+    AddHeroItems();
+    AddMyAccountItems();
+    AddInformationItems();
+    items.push_back({headerTemplate, HamburgerHeader::Item{VersionSettings::MyVersion().ToString()}});
+}
+
+void HamburgerMenu::AddBattleItems()
+{
+    AddHeader("HAMBURGER_BATTLE");
+    AddButton("HAMBURGER_GUILD_EVENT_MAP", "Icon_Guild", [] {
+        // TODO(wire): BattleManager::ShowGuildsMapMenu without a map id
+    });
+    AddButton("HAMBURGER_CAMPAIGN", "Icon_Map", [] {
+        // TODO(wire): BattleManager::ShowCampaignMenu without a map id
+    });
+    AddTowerItem();
+}
+
+void HamburgerMenu::AddTowerItem()
+{
+    const std::shared_ptr<TowersMapData> tower = ChallengeUtils::GetActiveOrNextTowerEvent();
+    if (!tower)
+        return;
+    const auto open = [tower] {
+        if (!tower->IsActive())
+            return;
+        // TODO(wire): BattleManager::ShowTowersMapMenu without a map id
+    };
+    items.push_back(
+        {buttonTemplate, HamburgerButton::Item{[tower] { return TowerTitle(*tower); }, "Icon_Tower", open}});
+}
+
+void HamburgerMenu::AddHeroItems()
+{
+    AddHeader("HAMBURGER_HEROES");
+    const auto openHeroes = [] {
+        // TODO(wire): PushIfNoneActive the hero panel (UIHeroPanel), without a context
+    };
+    AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, "root/showInLanding/heroes");
+    AddButton("HAMBURGER_PORTALS", "Icon_Portal", [] {
+        // TODO(wire): PushIfNoneActive the PortalPullMenu, with the portal name "Soft"
+    });
+}
+
+void HamburgerMenu::AddMyAccountItems()
+{
+    AddHeader("HAMBURGER_MY_ACCOUNT");
+    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] {
+        // TODO(wire): push the MailboxMenu
+    });
+    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions", [] {
+        // TODO(wire): push the DailyMissionsMenu
+    });
+    AddButton(
+        tarnwickRave::isAuthenticated() ? "HAMBURGER_LOGOUT" : "HAMBURGER_LOGIN", "Icon_Person",
+        [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, "root/showInLanding/hamburger");
+}
+
+void HamburgerMenu::AddInformationItems()
+{
+    AddHeader("HAMBURGER_SUPPORT");
+    AddButton("HAMBURGER_CONTACT_SUPPORT", "Icon_Help", OpenPage(helpUrl));
+    AddHeader("HAMBURGER_SETTINGS");
+    AddButton("HAMBURGER_GAME_SETTINGS", "Icon_Settings", [] {
+        MenuManager::Instance().PushIfNoneActive<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>());
+    });
+    AddHeader("HAMBURGER_LEGAL");
+    AddButton("HAMBURGER_PRIVACY", "Icon_Shield", OpenPage(privacyUrl));
+    AddButton("HAMBURGER_TERMS", "Icon_Book", OpenPage(termsUrl));
+}
+
+void HamburgerMenu::AddHeader(const char* key)
+{
+    items.push_back({headerTemplate, HamburgerHeader::Item{LocalizeUtils::GetString(key)}});
+}
+
+void HamburgerMenu::AddButton(const char* key, const char* icon, Callback onPress, std::string actionablePath)
+{
+    const auto title = [key] { return LocalizeUtils::GetString(key); };
+    items.push_back(
+        {buttonTemplate, HamburgerButton::Item{title, icon, std::move(onPress), std::move(actionablePath)}});
+}
+
+} // namespace glimmets

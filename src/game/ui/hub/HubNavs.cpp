@@ -1,0 +1,84 @@
+#include "game/ui/hub/HubNavs.h"
+
+#include "engine/animation/Animator.h"
+#include "game/ui/global/GlobalUI.h"
+#include "game/ui/hints/ActionableBadge.h"
+#include "game/ui/hub/HamburgerMenu.h"
+#include "game/ui/menus/MenuManager.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(LandingHeaderNav, NavStackCard);
+REGISTER_TYPE(HubBankNav, NavStackCard);
+REGISTER_TYPE(HubBackNav, Component);
+
+void LandingHeaderNav::Describe(Type<LandingHeaderNav>& type)
+{
+    type.Field("actionableBadge", &LandingHeaderNav::actionableBadge);
+    type.Method("OnGotoStore", &LandingHeaderNav::OnGotoStore);
+    type.Method("OnHamburgerPressed", &LandingHeaderNav::OnHamburgerPressed);
+}
+
+void LandingHeaderNav::Start()
+{
+    actionableBadge->SetNodeToListen("root/showInLanding/hamburger");
+}
+
+void LandingHeaderNav::OnGotoStore()
+{
+    // TODO(wire): push the UIStore, with no offer group to scroll to
+}
+
+void LandingHeaderNav::OnHamburgerPressed()
+{
+    GlobalUI::Instance().Hamburger()->Show();
+}
+
+void HubBankNav::Describe(Type<HubBankNav>& type)
+{
+    type.Field("mainKinetry", &HubBankNav::mainKinetry);
+    type.Method("OnTapOptions", &HubBankNav::OnTapOptions);
+    type.Method("OnTapStore", &HubBankNav::OnTapStore);
+    type.Method("OnTapGumption", &HubBankNav::OnTapGumption);
+    type.Method("OnTapHardCurrency", &HubBankNav::OnTapHardCurrency);
+    type.Method("OnTapSoftCurrency", &HubBankNav::OnTapSoftCurrency);
+}
+
+void HubBankNav::ShowStoreButton(bool show)
+{
+    mainKinetry->SetBool(storeButtonKinetryKey, show);
+}
+
+void HubBankNav::ShowCurrencyStore(const std::string& /*currencyType*/)
+{
+    // TODO(wire): nothing unless PurchaseManager::HasOfferGroup; with the UIStore on top, its ScrollToOfferGroup,
+    // animated; otherwise PushOrReplace the UIStore with that offer group to scroll to
+}
+
+void HubBankNav::OnTapOptions()
+{
+    GlobalUI::Instance().Hamburger()->Show();
+}
+
+void HubBankNav::OnTapStore()
+{
+    // TODO(wire): push the UIStore, with a default context
+}
+
+void HubBackNav::Describe(Type<HubBackNav>& type)
+{
+    type.Field("chatGroup", &HubBackNav::chatGroup);
+    type.Method("OnTapBack", &HubBackNav::OnTapBack);
+    type.Method("SetChatGroupVisible", &HubBackNav::SetChatGroupVisible);
+}
+
+void HubBackNav::OnTapBack()
+{
+    if (const Handle<HamburgerMenu> sideMenu = GlobalUI::Instance().Hamburger(); sideMenu->IsShowing())
+        sideMenu->Hide();
+    else if (const Handle<MenuBase> top = MenuManager::Instance().Peek())
+        top->OnNavigationBack();
+}
+
+} // namespace glimmets

@@ -1,0 +1,175 @@
+#include "game/ui/hub/LandingPage.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/widgets/text/Label.h"
+#include "game/battle/BattleManager.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/TimeUtils.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/maps/data/TowersMapData.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "game/publisher/sdk/tarnwickGameReporting.h"
+#include "game/ui/buttons/UIButton.h"
+#include "game/ui/hints/ActionableBadge.h"
+#include "game/ui/popups/GenericDialog.h"
+
+namespace glimmets
+{
+
+REGISTER_MENU(LandingPage, MenuBase, "UI/Hub/LandingPage");
+
+void LandingPage::ButtonSetup::Describe(Type<ButtonSetup>& type)
+{
+    type.Field("button", &ButtonSetup::button);
+    type.OptionalField("actionableBadge", &ButtonSetup::actionableBadge);
+    type.Field("ExitCode", &ButtonSetup::ExitCode);
+    type.OptionalField("title", &ButtonSetup::title);
+    type.OptionalField("countdown", &ButtonSetup::countdown);
+    type.OptionalField("lockedIcon", &ButtonSetup::lockedIcon);
+}
+
+void LandingPage::Describe(Type<LandingPage>& type)
+{
+    type.Field("mainKinetry", &LandingPage::mainKinetry);
+    type.Field("heroBubble", &LandingPage::heroBubble);
+    type.Field("portalsButton", &LandingPage::portalsButton);
+    type.Field("heroesButton", &LandingPage::heroesButton);
+    type.Field("battleButton", &LandingPage::battleButton);
+    type.Field("campaignButton", &LandingPage::campaignButton);
+    type.Field("guildsButton", &LandingPage::guildsButton);
+    type.Field("towerButton", &LandingPage::towerButton);
+    type.Method("OnGotoPortals", &LandingPage::OnGotoPortals);
+    type.Method("OnGotoHeroes", &LandingPage::OnGotoHeroes);
+    type.Method("OnToggleBattleSubMenu", &LandingPage::OnToggleBattleSubMenu);
+    type.Method("OnGotoCampaign", &LandingPage::OnGotoCampaign);
+    type.Method("OnGotoGuilds", &LandingPage::OnGotoGuilds);
+    type.Method("OnGotoTower", &LandingPage::OnGotoTower);
+}
+
+void LandingPage::Show(const MenuContext&)
+{
+    exited = false;
+    heroBubble->SetNodeToListen("root/showInLanding");
+    heroesButton.actionableBadge->SetNodeToListen("root/showInLanding/heroes");
+    portalsButton.actionableBadge->SetNodeToListen("root/portal");
+    // TODO(wire): have the PortalStage show its front scene
+    // TODO(wire): AdvertManager::ShowGuildEvent, unless its guild-event flag is set
+    tarnwickGameReporting::logCustomPlacement("mainmenu_shown");
+    periodicUpdate.Stop();
+    periodicUpdate = StartRoutine(KeepButtonsCurrent());
+}
+
+MenuContext LandingPage::Hide()
+{
+    // TODO(wire): have the PortalStage leave its front scene
+    return MenuBase::Hide();
+}
+
+void LandingPage::OnNavigationBack()
+{
+    using LocalizeUtils::GetString;
+    GenericDialog::Show(GetString("EXIT_GAME_DIALOG_HEADER"), GetString("EXIT_GAME_DIALOG_BODY"), GetString("NO"), {},
+                        GetString("YES"), QuitTheGame);
+}
+
+void LandingPage::QuitTheGame()
+{
+    FrameLoop::RequestQuit();
+}
+
+void LandingPage::OnGotoPortals()
+{
+    const auto open = [] {
+        // TODO(wire): push the PortalPullMenu, with the portal name "Soft"
+    };
+    TryGoto(open, portalsButton.ExitCode);
+}
+
+void LandingPage::OnGotoHeroes()
+{
+    const auto open = [] {
+        // TODO(wire): push the hero panel (UIHeroPanel), with a new context
+    };
+    TryGoto(open, heroesButton.ExitCode);
+}
+
+void LandingPage::OnToggleBattleSubMenu()
+{
+    if (!exited)
+        mainKinetry->SetBool(kinetryBattleSetActiveID, !mainKinetry->GetBool(kinetryBattleSetActiveID));
+}
+
+void LandingPage::OnGotoCampaign()
+{
+    const auto open = [] {
+        // TODO(wire): BattleManager::ShowCampaignMenu without a map id
+    };
+    TryGoto(open, campaignButton.ExitCode);
+}
+
+void LandingPage::OnGotoGuilds()
+{
+    const auto open = [] {
+        // TODO(wire): BattleManager::ShowGuildsMapMenu without a map id
+    };
+    TryGoto(open, guildsButton.ExitCode);
+}
+
+void LandingPage::OnGotoTower()
+{
+    const auto open = [] {
+        // TODO(wire): BattleManager::ShowTowersMapMenu with *currentTower
+    };
+    if (currentTower)
+        TryGoto(open, towerButton.ExitCode);
+}
+
+void LandingPage::TryGoto(const Callback& gotoAction, int exitKinetryCode)
+{
+    if (std::exchange(exited, true))
+        return;
+    mainKinetry->SetInteger(kinetryExitingModeID, exitKinetryCode);
+    gotoAction();
+}
+
+Routine LandingPage::KeepButtonsCurrent()
+{
+    // A restart drops the player some frames before the screens.
+    while (Game::user())
+    {
+        SetBattleEventButton(guildsButton, "", "", Game::user()->GetInventoryAmount("INVENTORY.COMPLETED_MAP1") > 0);
+        UpdateTowerButton();
+        co_await Seconds(1);
+    }
+}
+
+void LandingPage::UpdateTowerButton()
+{
+    currentTower = TowersMapData::GetCurrentId();
+    const auto tower = currentTower
+                           ? std::dynamic_pointer_cast<TowersMapData>(BattleManager::Data()->FindMap(*currentTower))
+                           : ChallengeUtils::GetActiveOrNextTowerEvent();
+    if (!tower)
+        return SetBattleEventButton(towerButton, "", "", false);
+    const std::string countdown =
+        TowersMapData::IsScheduled()
+            ? TimeUtils::FormatTimerAsCompact(tower->GetScheduleStatus()->timeToStatusChange, 2, false)
+            : "Cheated";
+    SetBattleEventButton(towerButton, tower->Title(), countdown, currentTower.has_value());
+}
+
+void LandingPage::SetBattleEventButton(const ButtonSetup& setup, const std::string& title, const std::string& countdown,
+                                       bool isAvailable)
+{
+    if (setup.title)
+        setup.title->SetText(title);
+    if (setup.countdown)
+        setup.countdown->SetText(countdown);
+    if (setup.lockedIcon)
+        setup.lockedIcon->SetActive(!isAvailable);
+    setup.button->SetIsEnabled(isAvailable);
+}
+
+} // namespace glimmets

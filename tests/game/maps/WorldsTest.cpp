@@ -1,0 +1,149 @@
+#include "engine/core/Clock.h"
+#include "game/battle/layout/StageLayoutData.h"
+#include "game/battle/rules/GameRules.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/maps/ProgressFeedback.h"
+#include "game/maps/data/MapProfileData.h"
+#include "game/maps/data/TowersMapData.h"
+#include "game/net/services/EventScheduleService.h"
+#include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+namespace glimmets
+{
+namespace
+{
+
+using testing::Contains;
+using testing::ElementsAre;
+using WorldsTest = WorldTest;
+
+TEST_F(WorldsTest, EveryMissionHasItsLayoutsAndCanBeReached)
+{
+    for (const auto& [type, world] : Worlds().Worlds())
+        EXPECT_TRUE(world->IsLoaded()) << EnumName(type);
+    Me().AddPlayerXP(10'000'000, "Test");
+    for (const auto& tile : Worlds().GetAllTilesEnumerator())
+    {
+        SCOPED_TRACE(tile->Id());
+        EXPECT_TRUE(tile->IsUnlocked());
+        tile->Stats().IncrementWins();
+        EXPECT_FALSE(tile->Title().starts_with("MAP_"));
+        EXPECT_THAT(Item<GameRulesDatabaseItem>().Keys(), Contains(tile->GetRuleSet()));
+        EXPECT_FALSE(tile->LayoutData()->stages.empty());
+        for (const auto& stage : tile->LayoutData()->stages)
+            EXPECT_TRUE(stage && !stage->heroes.empty() && stage->villains.size() + stage->bosses.size() > 0);
+    }
+}
+
+TEST_F(WorldsTest, PrerequisitesLockATileUntilAnyOrAllAreWon)
+{
+    BaseMapData& map = Tile("Campaign.Map1.T1").Parent();
+    EXPECT_THAT(map.GetAllUnlockedTiles(), ElementsAre("Campaign.Map1.T1"));
+
+    const auto a = map.GetTile(0);
+    const auto b = Worlds().GetTile("Campaign.Map1.T2");
+    BaseTileData& tile = Tile("Towers.Spire.T1");
+    tile.SetPreReqs(map, {a, b}, TileRefDTO::UnlockLogic::Any);
+    EXPECT_EQ(tile.GetReasonForLock(), a->Title());
+    b->Stats().IncrementWins();
+    EXPECT_TRUE(tile.IsUnlocked());
+
+    tile.SetPreReqs(map, {b, a}, TileRefDTO::UnlockLogic::All);
+    EXPECT_EQ(tile.GetPreReqTile(), a);
+    EXPECT_FALSE(tile.IsUnlocked());
+    a->Stats().IncrementWins();
+    EXPECT_TRUE(tile.IsUnlocked());
+}
+
+TEST_F(WorldsTest, RewardsAreRolledOncePerBattleAndTheFirstWinPaysOnce)
+{
+    BaseTileData& tile = Tile("Campaign.Map1.T1");
+    const auto coins = [&] { return tile.GetRepeatRewards()->at("INVENTORY.CURRENCY"); };
+    std::set<int> amounts;
+    for (int battle = 0; battle < 8; ++battle)
+    {
+        tile.Reset();
+        EXPECT_EQ(coins(), coins());
+        amounts.insert(coins());
+    }
+    EXPECT_GT(amounts.size(), 1u);
+
+    EXPECT_TRUE(tile.GetFirstWinRewards()->contains("INVENTORY.HARD_CURRENCY"));
+    const size_t prizes = tile.GetMostSignificantPossibleRewards(9).size();
+    EXPECT_EQ(tile.GetMostSignificantPossibleRewards(1).size(), 1u);
+    tile.Stats().IncrementWins();
+    EXPECT_EQ(tile.GetFirstWinRewards(), nullptr);
+    EXPECT_EQ(tile.GetMostSignificantPossibleRewards(9).size(), prizes - 1);
+
+    EXPECT_EQ(Tile("Campaign.Map1.T9").HeroTagRewardedByTreasureChest(), "combo");
+    EXPECT_THAT(Worlds().GetAllTilesRewardingEnumerator("GUMMIES.SHARD_COMBO"), Contains("Campaign.Map1.T9"));
+}
+
+TEST_F(WorldsTest, WinsStarsAndAutoPlayAreKeptAcrossStarts)
+{
+    BaseTileData& tile = Tile("Campaign.Map1.T1");
+    tile.Stats().IncrementWins();
+    tile.Stats().EarnStars(true, false, false);
+    tile.Stats().EarnStars(false, false, true);
+    tile.UnlockPassivePlay();
+    ASSERT_TRUE(Save());
+
+    StartAgain();
+    LoadWorlds();
+    EXPECT_EQ(Tile("Campaign.Map1.T1").Stats().GetStarStatus().GetCommaSeparatedValues(), "True,False,True");
+    EXPECT_TRUE(Tile("Campaign.Map1.T1").IsPassivePlayUnlocked());
+    EXPECT_TRUE(Tile("Campaign.Map1.T2").IsUnlocked());
+    EXPECT_FALSE(Tile("Campaign.Map1.T2").IsPassivePlayUnlocked());
+}
+
+TEST_F(WorldsTest, ATowerOpensAndClosesForEverAndIsNotOfferedWithoutASchedule)
+{
+    const auto tower = TowersMapData::AllTowerChallenges().front();
+    Clock::Skip(TimeSpan::FromDays(3650));
+    Step(10);
+    for (int change = 0; change < 4; ++change)
+    {
+        const bool wasOpen = tower->IsActive();
+        Clock::Skip(tower->GetScheduleStatus()->timeToStatusChange + TimeSpan::FromMinutes(1));
+        Step(10);
+        EXPECT_NE(Worlds().IsTowerAvailable(tower->Id()), wasOpen);
+        EXPECT_NE(Worlds().ShouldTileBeDisplayed(tower->GetTile(0)->Id()), wasOpen);
+    }
+
+    NetworkManager::EventSchedule()->Load({});
+    EXPECT_FALSE(TowersMapData::GetCurrentId());
+    EXPECT_FALSE(ChallengeUtils::GetActiveOrNextTowerEvent());
+}
+
+using MapBasicsTest = EngineTest;
+
+TEST_F(MapBasicsTest, AHexIsFoundUnderEveryPointNearItsCentre)
+{
+    for (const char* text : {"0,0", "3,-2", "-4, 1", "1,5,7"})
+    {
+        const HexPosition hex = HexPosition::Parse(text);
+        const Vector2 centre(hex.ToPixelOffset().x, -hex.ToPixelOffset().y);
+        for (const Vector2 offset : {Vector2(0.42f, 0), Vector2(0, -0.48f), Vector2(-0.3f, 0.28f)})
+            EXPECT_EQ(HexPosition::FromPixelOffset(centre + offset, 1), hex) << text;
+    }
+    EXPECT_EQ(HexPosition::At(0, 0).Distance({1, 1}), 2);
+    EXPECT_LT(HexPosition::At(1, 0), HexPosition::At(0, 1));
+    EXPECT_THROW(HexPosition::Parse("3"), FormatError);
+}
+
+TEST_F(MapBasicsTest, ProgressNotesOutlastTheRunUntilTheirGroupIsTaken)
+{
+    using namespace ProgressFeedback;
+    Queue::Instance().Enqueue(Group::HexTower, ProgressFeedback::Event::Completion, "A");
+    Queue::Instance().Enqueue(Group::HexCampaign, ProgressFeedback::Event::Improvement, "B", "False,True,True");
+    Queue::Instance().Reset(SingletonResetMode::Zozi);
+
+    EXPECT_EQ(Queue::Instance().Dequeue(Group::HexCampaign).value().at(0).extraInfo, "False,True,True");
+    EXPECT_FALSE(Queue::Instance().Peek(Group::HexCampaign));
+    EXPECT_TRUE(Queue::Instance().Peek(Group::HexTower));
+}
+
+} // namespace
+} // namespace glimmets
