@@ -4,6 +4,11 @@
 #include "game/actors/core/Layer.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/physics/PhysicsDataComponent.h"
+#include "engine/render/Camera.h"
+#include "game/aiming/launch/TouchSelection.h"
+#include "game/foundation/MathUtil.h"
+#include "game/ui/cameras/CameraManager.h"
+#include "game/ui/input/TarnwickInput.h"
 
 namespace glimmets::ActorUtils
 {
@@ -86,10 +91,15 @@ ActorList GetTargetsInSight(ActorList potentialTargets, const Handle<Actor>& sou
     return potentialTargets;
 }
 
-Handle<Actor> GetTouchSelectedActor(float /*raycastDistance*/)
+Handle<Actor> GetTouchSelectedActor(float raycastDistance)
 {
-    // TODO(wire): the ActorTouchSelector under touch 0, seen from CameraManager's "ACTOR_CAMERA"
-    return {};
+    const Handle<Camera> camera = CameraManager::Instance().GetCameraByType(CameraTypes::Actor);
+    const Vector3 touch = TarnwickInput::GetPosition(0);
+    if (!camera || !MathUtil::IsValidVector3(touch))
+        return {};
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(touch), raycastDistance, Layer::ActorSelection.Mask());
+    const Handle<ActorTouchSelector> selector = hit ? hit->collider->GetComponent<ActorTouchSelector>() : nullptr;
+    return selector ? selector->GetActor() : nullptr;
 }
 
 void ClearImpedingObstacles(const Handle<Actor>& actor, Vector3 location, BehaviourID behaviourId)

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/units/ActorDefaultSettings.h"
-#include "game/battle/model/GlimmetCombatSettings.h"
+#include "game/aiming/launch/DynamicTuningHelper.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -37,7 +37,7 @@ void MortarProjectileController::FixedUpdate()
             onDud();
         return;
     }
-    const float minimumSpeed = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.minimumSpeed;
+    const float minimumSpeed = DynamicTuningHelper::Instance().MinimumSpeed;
     const Handle<Rigidbody> body = GetComponent<Rigidbody>();
     const float fall = std::max(std::abs(Tuning().gravity * Time::DeltaTime()), minimumSpeed);
     body->SetVelocity(body->Velocity() + Vector3::down * fall);

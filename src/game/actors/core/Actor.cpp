@@ -2,6 +2,7 @@
 
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/status/StatusEffectCollection.h"
+#include "game/aiming/ai/Brain.h"
 
 namespace glimmets
 {
@@ -28,7 +29,7 @@ void Actor::Load()
     if (!isUnit || !fights)
         return;
     statusEffects = std::make_unique<StatusEffectCollection>(*this);
-    // TODO(wire): a new Brain
+    brain = std::make_unique<Brain>(*this);
 }
 
 void Actor::Initialize()
@@ -37,7 +38,8 @@ void Actor::Initialize()
     behaviours.Initialize();
     if (statusEffects)
         statusEffects->Initialize();
-    // TODO(wire): Brain::Initialize
+    if (brain)
+        brain->Initialize();
 }
 
 void Actor::PostInitialize()
@@ -58,7 +60,8 @@ void Actor::Update()
     behaviours.Update();
     if (statusEffects)
         statusEffects->Update();
-    // TODO(wire): Brain::Update
+    if (brain)
+        brain->Update();
 }
 
 void Actor::OnDisable()

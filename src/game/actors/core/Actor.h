@@ -12,6 +12,7 @@
 namespace glimmets
 {
 
+class Brain;
 class StatusEffectCollection;
 
 class Actor final : public Component, public IPublicAssetsBucket
@@ -29,8 +30,9 @@ public:
     DataCollection& Data() { return data; }
     const DataCollection& Data() const { return data; }
     BehaviourCollection& Behaviours() { return behaviours; }
-    // Null but for heroes and villains that were built to fight.
+    // Both are null but for heroes and villains that were built to fight.
     StatusEffectCollection* StatusEffects() const { return statusEffects.get(); }
+    Brain* GetBrain() const { return brain.get(); }
 
     // Once per build.
     void Load();
@@ -56,6 +58,7 @@ private:
     DataCollection data;
     BehaviourCollection behaviours;
     std::unique_ptr<StatusEffectCollection> statusEffects;
+    std::unique_ptr<Brain> brain;
 };
 
 using ActorList = std::vector<Handle<Actor>>;

@@ -1,6 +1,7 @@
 // Gives an actor its visible form at every spawn, and gives that back to its pool at every discard.
 #pragma once
 
+#include "game/actors/core/Actor.h"
 #include "game/actors/core/DataComponent.h"
 #include "game/actors/model/ActorModel.h"
 #include "game/actors/model/AppearanceAttributeSet.h"
@@ -42,5 +43,11 @@ private:
     std::unique_ptr<ActorModel> model;
     const AppearanceData* currentAppearanceData = nullptr;
 };
+
+// What turns a spawned hero or villain. Throws for an actor without a model.
+inline PivotPoint& PivotOf(const Actor& actor)
+{
+    return *Require(actor.Data().Get<AppearanceDataComponent>().Model(), "model").GetPivotPoint();
+}
 
 } // namespace glimmets

@@ -5,7 +5,7 @@
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/events/ActorEventPayloads.h"
 #include "game/actors/units/GlimmetDataComponent.h"
-#include "game/battle/model/GlimmetCombatSettings.h"
+#include "game/aiming/launch/DynamicTuningHelper.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -32,7 +32,7 @@ void ActorPhysics::Initialize(const Handle<Actor>& owner, const Handle<Collider>
     const auto* unit = actor->Data().TryGet<GlimmetDataComponent>();
     isJumper = unit && unit->Xml().type == GlimmetDataComponent::Types::Jumper;
     isColliderEnabled = collider && collider->Enabled();
-    minimumSpeed = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.minimumSpeed;
+    minimumSpeed = DynamicTuningHelper::Instance().MinimumSpeed;
 }
 
 void ActorPhysics::AdoptPathToFollow(const PredictedPath& path)

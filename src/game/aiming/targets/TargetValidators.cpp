@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/Layer.h"
+#include "game/abilities/spawned/Construct.h"
 
 namespace glimmets
 {
@@ -20,8 +21,10 @@ bool EnemyTargetValidator::IsActorTargetValid(Actor& targetingActor, Actor& targ
 
 bool EnemyAndConstructTargetValidator::IsActorTargetValid(Actor& targetingActor, Actor& targetActor) const
 {
-    // TODO(wire): a construct counts when the owner in its ConstructDataComponent is an enemy
-    return EnemyTargetValidator::IsActorTargetValid(targetingActor, targetActor);
+    if (targetActor.Category() != ActorCategory::Construct)
+        return EnemyTargetValidator::IsActorTargetValid(targetingActor, targetActor);
+    const Handle<Actor>& owner = targetActor.Data().Get<ConstructDataComponent>().Owner();
+    return owner && EnemyTargetValidator::IsActorTargetValid(targetingActor, *owner);
 }
 
 bool AllyTargetValidator::IsActorTargetValid(Actor& targetingActor, Actor& targetActor) const

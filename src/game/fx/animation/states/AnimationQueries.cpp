@@ -9,14 +9,17 @@
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
+#include "game/aiming/ai/Brain.h"
+#include "game/aiming/launch/LaunchDataComponent.h"
+#include "game/aiming/states/AimActorState.h"
 
 namespace glimmets::AnimationQueries
 {
 
-float LaunchPower(const Actor&)
+float LaunchPower(const Actor& actor)
 {
-    // TODO(wire): the currentPower of the actor's LaunchDataComponent, if it has one
-    return 0;
+    const auto* launchData = actor.Data().TryGet<LaunchDataComponent>();
+    return launchData ? launchData->currentPower : 0;
 }
 
 bool IsWindingUp(const Actor& actor)
@@ -27,10 +30,9 @@ bool IsWindingUp(const Actor& actor)
     return arena && arena->turnData.CurrentlySelected().Get() == &actor;
 }
 
-bool IsTargeted(const Actor&)
+bool IsTargeted(const Actor& actor)
 {
-    // TODO(wire): compare the actor's name with AimActorState::TargetedActorName
-    return false;
+    return actor.Name() == GameStates::Arena::Common::AimActorState::TargetedActorName();
 }
 
 bool IsFrozen(const Actor& actor)
@@ -53,10 +55,13 @@ bool WonBattle(const Handle<Actor>& actor)
            (result == EBattleResult::LOSE && ActorUtils::IsActorEnemyOwned(actor));
 }
 
-std::optional<Shot> PlannedShot(const Actor&)
+std::optional<Shot> PlannedShot(const Actor& actor)
 {
-    // TODO(wire): the ShotResult of the Intent of the actor's Brain
-    return std::nullopt;
+    const Brain* brain = actor.GetBrain();
+    if (!brain || !brain->HasIntent() || !brain->GetIntent().ShotResult())
+        return std::nullopt;
+    const ShotCalculationResult& result = *brain->GetIntent().ShotResult();
+    return Shot{result.PositionToAimAt, result.hasValidShot};
 }
 
 bool FailedToFindShot(const Actor& actor)

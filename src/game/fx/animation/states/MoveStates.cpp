@@ -1,7 +1,7 @@
 #include "game/fx/animation/states/MoveStates.h"
 
 #include "game/actors/ActorUtils.h"
-#include "game/battle/model/GlimmetCombatSettings.h"
+#include "game/aiming/launch/DynamicTuningHelper.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -26,8 +26,7 @@ void AnimationState_Move::UpdateLookDirection()
 
 bool AnimationState_Move::IsBelowMovingVelocity() const
 {
-    // TODO(wire): read it from DynamicTuningHelper::StandUpSpeedThreshold
-    const float threshold = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.standModeThreshold;
+    const float threshold = DynamicTuningHelper::Instance().StandUpSpeedThreshold;
     return Velocity().SqrMagnitude() <= threshold * threshold;
 }
 

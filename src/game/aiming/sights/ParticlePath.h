@@ -1,0 +1,54 @@
+// Draws a course as streams of particles, one along each segment, with an optional tail that fades out.
+#pragma once
+
+#include "engine/particles/ParticleSystem.h"
+#include "game/aiming/path/PathSegment.h"
+
+namespace glimmets
+{
+
+class UIColorWidget;
+
+// An empty slot is a segment too short to draw; it keeps the later ones at their places.
+using LaserPath = std::vector<std::optional<PathSegment>>;
+
+class ParticlePathSegment : public Component
+{
+public:
+    static void Describe(Type<ParticlePathSegment>& type);
+
+    // `time` keeps the stream flowing although it is laid afresh in every frame.
+    void SetSegment(const PathSegment& segment, float time);
+    void TrySetColorType(const std::string& colorType);
+
+private:
+    Handle<ParticleSystem> particles;
+    Handle<UIColorWidget> colorWidget;
+    // A band one unit long, stretched to lie under the stream.
+    Handle<Transform> ribbon;
+};
+
+class ParticlePath : public Component
+{
+public:
+    static void Describe(Type<ParticlePath>& type);
+
+    void SetPath(const LaserPath& path, bool useTailSegment);
+    void ClearPath() { DisableUnusedSegments({}, false); }
+    void SetColorType(std::string value);
+
+private:
+    void FixedUpdate() override;
+
+    ParticlePathSegment& GetSegment(size_t index, bool isTailSegment);
+    void DisableUnusedSegments(const LaserPath& path, bool tailSegmentUsed);
+
+    Handle<SceneObject> pathSegmentPrefab;
+    Handle<SceneObject> tailSegmentPrefab;
+    std::map<size_t, Handle<ParticlePathSegment>> segments;
+    Handle<ParticlePathSegment> tailSegment;
+    std::string colorType;
+    float time = 0;
+};
+
+} // namespace glimmets
