@@ -1,10 +1,10 @@
 // The part of ActorUtils that asks physics.
+#include "engine/render/Camera.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ApplyDamageAction.h"
 #include "game/actors/core/Layer.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/physics/PhysicsDataComponent.h"
-#include "engine/render/Camera.h"
 #include "game/aiming/launch/TouchSelection.h"
 #include "game/foundation/MathUtil.h"
 #include "game/ui/cameras/CameraManager.h"

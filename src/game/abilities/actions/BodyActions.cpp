@@ -14,11 +14,6 @@
 namespace glimmets
 {
 
-PivotPoint& PivotOf(const Actor& actor)
-{
-    return *Require(actor.Data().Get<AppearanceDataComponent>().Model(), "model").GetPivotPoint();
-}
-
 bool MovesLikeAHero(const Handle<Actor>& actor)
 {
     return actor->Category() == ActorCategory::Hero ||

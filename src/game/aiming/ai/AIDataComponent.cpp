@@ -59,16 +59,19 @@ void AIDataComponent::OnInitialize()
 {
     dynamicAbilityProficiencies.clear();
     const DataCollection& data = MyActor()->Data();
+    const auto* inventory = data.TryGet<AbilityInventoryDataComponent>();
+    if (!inventory)
+        return;
     const int heroLevel = data.Get<LevelDataComponent>().CurrentLevel();
     for (const auto& [slot, list] : Xml().GetAbilityProficiencies())
     {
-        const Handle<IAbilityDataComponent> ability = data.Get<AbilityInventoryDataComponent>().GetAbilityDataForSlot(slot);
+        const Handle<IAbilityDataComponent> ability = inventory->GetAbilityDataForSlot(slot);
         if (!ability)
             continue;
         const auto leveled = ability.As<ILeveledAbilityDataComponent>();
         for (const auto& proficiency : list)
-            dynamicAbilityProficiencies[slot].push_back(
-                ProficiencyFactory::BuildProficiency(*proficiency, heroLevel, leveled ? leveled->AbilityLevel() : heroLevel));
+            dynamicAbilityProficiencies[slot].push_back(ProficiencyFactory::BuildProficiency(
+                *proficiency, heroLevel, leveled ? leveled->AbilityLevel() : heroLevel));
     }
 }
 

@@ -11,12 +11,14 @@ REGISTER_DATABASE_ITEM(EngineDatabaseItem<ActorAIProfileDatabaseItem>, "Data/Dat
 
 bool TargetProximityBias::IsApplicable(const Concern&, const Solution& solution) const
 {
-    return std::ranges::any_of(solution.proficiencies, [](const auto& each) { return each->Tag() == ProficiencyType::Damage; });
+    return std::ranges::any_of(solution.proficiencies,
+                               [](const auto& each) { return each->Tag() == ProficiencyType::Damage; });
 }
 
 float TargetProximityBias::GetValue(const Concern& concern, const Solution& solution) const
 {
-    const float distance = Vector3::Distance(concern.origin->GetTransform().Position(), solution.actor->GetTransform().Position());
+    const float distance =
+        Vector3::Distance(concern.origin->GetTransform().Position(), solution.actor->GetTransform().Position());
     const float nearness = 1 - Math::Clamp01(distance / MaxDistance);
     return nearness * nearness;
 }

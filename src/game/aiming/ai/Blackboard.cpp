@@ -42,7 +42,10 @@ Proficiencies DefaultProficienciesOf(const Actor& actor)
 
 bool CanTrigger(const Actor& actor, AbilitySlot slot)
 {
-    const auto ability = actor.Data().Get<AbilityInventoryDataComponent>().GetAbilityDataForSlot(slot).As<ITriggeredAbilityDataComponent>();
+    const auto ability = actor.Data()
+                             .Get<AbilityInventoryDataComponent>()
+                             .GetAbilityDataForSlot(slot)
+                             .As<ITriggeredAbilityDataComponent>();
     return ability && ability->MeetsEvoRequirements() && ability->AbilityIsReady();
 }
 
@@ -58,7 +61,8 @@ void LogActor(LogBuilder& log, const Actor& actor)
         log.AppendLine("Star Rating: {0}", snapshot.StarRating);
     }
     log.AppendLine("Health: {0}\tShields: {1}", snapshot.Health.HealthPoints, snapshot.Health.ShieldPoints);
-    log.AppendLine("TA1: {0}\tTA2: {1}", snapshot.Cooldowns.PrimaryTriggeredAbilityCooldown, snapshot.Cooldowns.SecondaryTriggeredAbilityCooldown);
+    log.AppendLine("TA1: {0}\tTA2: {1}", snapshot.Cooldowns.PrimaryTriggeredAbilityCooldown,
+                   snapshot.Cooldowns.SecondaryTriggeredAbilityCooldown);
     log.IndentDecrement();
 }
 
@@ -108,7 +112,8 @@ void Blackboard::GenerateConcerns()
 void Blackboard::CollectSolutions()
 {
     availableActors = team->GetAliveMemberActors();
-    std::erase_if(availableActors, [this](const Handle<Actor>& actor) { return !arenaData->turnData.CanActorTakeAction(actor); });
+    std::erase_if(availableActors,
+                  [this](const Handle<Actor>& actor) { return !arenaData->turnData.CanActorTakeAction(actor); });
     for (const Handle<Actor>& actor : availableActors)
     {
         solutions.emplace_back(actor, AbilitySlot::Default, DefaultProficienciesOf(*actor));

@@ -83,16 +83,18 @@ void Brain::Launch(const ShotCalculationResult& shot)
     if (!shot.hasValidShot)
         return;
     const LaunchDataComponent& launchData = LaunchData();
-    LaunchActorPayload payload(myActor, shot.launchPower,
-        launchData.PredictedPathCalculator().GetNewPredictedPathInstance(myActor, PivotOf(myActor).GetPivotDirection(),
-                                                                         shot.launchPower, launchData.PredictedPathIgnoreList()));
+    LaunchActorPayload payload(
+        myActor, shot.launchPower,
+        launchData.PredictedPathCalculator().GetNewPredictedPathInstance(
+            myActor, PivotOf(myActor).GetPivotDirection(), shot.launchPower, launchData.PredictedPathIgnoreList()));
     ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::LaunchActor>(payload);
     ActorEventManager::Instance().FireDirectEvent<ActorEvents::LaunchActor>(myActor, payload);
 }
 
 void Brain::InitiateTriggeredAbility(const Intent& plan)
 {
-    ActiveAbilityInitiatedPayload payload(myActor.Data().Get<SelectedAbilityDataComponent>().CurrentAbilityData(), {}, {});
+    ActiveAbilityInitiatedPayload payload(myActor.Data().Get<SelectedAbilityDataComponent>().CurrentAbilityData(), {},
+                                          {});
     if (plan.ShotResult())
         payload.targetPosition = plan.ShotResult()->PositionToAimAt;
     else

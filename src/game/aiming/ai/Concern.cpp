@@ -5,7 +5,6 @@
 #include "game/actors/combat/ShieldDataComponent.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/aiming/ai/AITuningData.h"
-#include "game/battle/loot/TreasureChest.h"
 #include "game/battle/model/ArenaData.h"
 
 namespace glimmets
@@ -84,7 +83,8 @@ void ConcernFactory::GenerateArenaConcerns(const ArenaData& arenaData, std::vect
 {
     for (const Handle<Actor>& obstacle : ActorUtils::GetAllDestructibleObstacles())
     {
-        if (!obstacle->Data().Contains<TreasureChestDataComponent>())
+        // TODO(wire): know a chest by its TreasureChestDataComponent
+        if (obstacle->Tag() != "break_treasureChest")
             concerns.emplace_back(ConcernType::Destructible, obstacle, unvaluedConcernSeverity);
         else if (!arenaData.turnData.IsEnemyTurn())
             concerns.emplace_back(ConcernType::Destructible, obstacle, treasureSeverity);

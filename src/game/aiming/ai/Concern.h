@@ -30,7 +30,10 @@ ENUM_NAMES(ConcernType, InjuredAlly, DebuffedAlly, UnbuffedAlly, UnshieldedAlly,
 
 struct Concern : ILoggable
 {
-    Concern(ConcernType type, Handle<Actor> origin, float severity) : type(type), origin(std::move(origin)), severity(severity) {}
+    Concern(ConcernType type, Handle<Actor> origin, float severity)
+        : type(type), origin(std::move(origin)), severity(severity)
+    {
+    }
 
     bool operator<(const Concern& other) const { return severity < other.severity; }
     void Log(LogBuilder& log) const override;

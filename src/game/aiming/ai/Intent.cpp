@@ -13,7 +13,8 @@ using TargetTypes = AbilityTargetingData::TargetTypes;
 Intent::Intent(Handle<Actor> origin, const Handle<Actor>& primaryTarget, AbilitySlot slot)
     : actor(std::move(origin)), abilitySlot(slot)
 {
-    const AbilityAttributeSet& abilityXml = actor->Data().Get<AbilityInventoryDataComponent>().GetAbilityDataForSlot(slot)->AbilityXml();
+    const AbilityAttributeSet& abilityXml =
+        actor->Data().Get<AbilityInventoryDataComponent>().GetAbilityDataForSlot(slot)->AbilityXml();
     const std::optional<ShotCalculatorType> calculator = abilityXml.ShotCalculator();
     if (slot != AbilitySlot::Default)
     {
@@ -28,7 +29,8 @@ Intent::Intent(Handle<Actor> origin, const Handle<Actor>& primaryTarget, Ability
         GatherAdditionalTargets(*primaryTarget, abilityXml.LaunchData().range);
 
     if (calculator)
-        shotResult = ShotCalculatorManager::Instance().Get(*calculator).GetResult(actor, primaryTarget, targets, abilityXml);
+        shotResult =
+            ShotCalculatorManager::Instance().Get(*calculator).GetResult(actor, primaryTarget, targets, abilityXml);
     if (primaryTarget)
         targets.push_back(primaryTarget);
 }
@@ -45,7 +47,8 @@ bool Intent::CanBeAimedAt(const Handle<Actor>& target, const AbilityTargetingDat
     if (targeting.targetType == TargetTypes::SpecificEnemy)
         return isLivingGlimmet && ActorUtils::IsActorAnEnemyOf(*actor, *target);
     if (targeting.targetType == TargetTypes::SpecificAlly)
-        return isLivingGlimmet && ActorUtils::IsActorAnAllyOf(*actor, *target) && (targeting.canTargetSelf || target != actor);
+        return isLivingGlimmet && ActorUtils::IsActorAnAllyOf(*actor, *target) &&
+               (targeting.canTargetSelf || target != actor);
     return true;
 }
 

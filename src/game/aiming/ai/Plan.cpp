@@ -22,7 +22,9 @@ float LevelFactor(Actor& actor, Actor& target)
 {
     if (!ActorUtils::IsActorGlimmet(target))
         return 1;
-    const auto rank = [](const Actor& each) { return static_cast<float>(each.Data().Get<LevelDataComponent>().CurrentLevel() + 1); };
+    const auto rank = [](const Actor& each) {
+        return static_cast<float>(each.Data().Get<LevelDataComponent>().CurrentLevel() + 1);
+    };
     const float share = AITuningData::Get().LevelWeight();
     return rank(actor) / rank(target) * share + (1 - share);
 }

@@ -25,7 +25,8 @@ void Proficiency::ToXml(const XmlNode& element) const
     XMLUtils::Write(element, "weight", weight);
 }
 
-float Proficiency::GetEffectivenessForConcern(Actor&, const Concern& concern, const AISolutionDatabaseItem& solutionData) const
+float Proficiency::GetEffectivenessForConcern(Actor&, const Concern& concern,
+                                              const AISolutionDatabaseItem& solutionData) const
 {
     return solutionData.GetProficiencyEffectivenessForConcern(concern.type, tag);
 }
@@ -36,7 +37,8 @@ float DynamicProficiency::CalculateDynamicWeight(int heroLevel, int abilityLevel
     return (1 - share + share * static_cast<float>(abilityLevel + 1) / static_cast<float>(heroLevel + 1)) * baseWeight;
 }
 
-float DamageProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const
+float DamageProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                                    const AISolutionDatabaseItem& solutionData) const
 {
     const float effectiveness = Proficiency::GetEffectivenessForConcern(actor, concern, solutionData);
     if (!ActorUtils::IsActorGlimmet(*concern.origin))
@@ -44,15 +46,18 @@ float DamageProficiency::GetEffectivenessForConcern(Actor& actor, const Concern&
     return effectiveness * CombatCalculatorUtils::GetElementMultiplier(actor, *concern.origin);
 }
 
-float DebuffProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const
+float DebuffProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                                    const AISolutionDatabaseItem& solutionData) const
 {
     const StatusEffectCollection* effects = concern.origin->StatusEffects();
-    if (effects && (effects->HasStatusEffect<DebuffImmunityStatusEffect>() || effects->HasStatusEffect<GraceStatusEffect>()))
+    if (effects &&
+        (effects->HasStatusEffect<DebuffImmunityStatusEffect>() || effects->HasStatusEffect<GraceStatusEffect>()))
         return 0;
     return Proficiency::GetEffectivenessForConcern(actor, concern, solutionData);
 }
 
-float HealingProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const
+float HealingProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                                     const AISolutionDatabaseItem& solutionData) const
 {
     const StatusEffectCollection* effects = concern.origin->StatusEffects();
     if (effects && effects->ActorHasStatusEffectWithAttributes(EStatusEffectAttributes::reducesHealing))
@@ -60,7 +65,8 @@ float HealingProficiency::GetEffectivenessForConcern(Actor& actor, const Concern
     return Proficiency::GetEffectivenessForConcern(actor, concern, solutionData);
 }
 
-float RepositionProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const
+float RepositionProficiency::GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                                        const AISolutionDatabaseItem& solutionData) const
 {
     if (concern.type != ConcernType::Zone)
         return Proficiency::GetEffectivenessForConcern(actor, concern, solutionData);
@@ -68,7 +74,8 @@ float RepositionProficiency::GetEffectivenessForConcern(Actor& actor, const Conc
     return concern.origin->Data().Get<ZoneDataComponent>().type == ZoneType::Vantage ? health : 1 - health;
 }
 
-std::shared_ptr<const Proficiency> ProficiencyFactory::BuildProficiency(const Proficiency& baseProficiency, int heroLevel, int abilityLevel)
+std::shared_ptr<const Proficiency> ProficiencyFactory::BuildProficiency(const Proficiency& baseProficiency,
+                                                                        int heroLevel, int abilityLevel)
 {
     switch (baseProficiency.Tag())
     {
@@ -83,7 +90,8 @@ std::shared_ptr<const Proficiency> ProficiencyFactory::BuildProficiency(const Pr
     }
 }
 
-float AISolutionDatabaseItem::GetProficiencyEffectivenessForConcern(ConcernType concernType, ProficiencyType proficiencyTag) const
+float AISolutionDatabaseItem::GetProficiencyEffectivenessForConcern(ConcernType concernType,
+                                                                    ProficiencyType proficiencyTag) const
 {
     const float* effectiveness = concernToProficiencyData.at(concernType).Find(proficiencyTag);
     return effectiveness ? *effectiveness : 0;

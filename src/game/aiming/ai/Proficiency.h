@@ -23,7 +23,8 @@ enum class ProficiencyType
     ShieldBreak,
     Reposition
 };
-ENUM_NAMES(ProficiencyType, Damage, Healing, Shield, Buff, Debuff, Purify, Resurrect, SystemShock, Hijack, ShieldBreak, Reposition)
+ENUM_NAMES(ProficiencyType, Damage, Healing, Shield, Buff, Debuff, Purify, Resurrect, SystemShock, Hijack, ShieldBreak,
+           Reposition)
 
 class Proficiency
 {
@@ -36,7 +37,8 @@ public:
     ProficiencyType Tag() const { return tag; }
     float Weight() const { return weight; }
     // The table's value, unless the kind has a rule of its own.
-    virtual float GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const;
+    virtual float GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                             const AISolutionDatabaseItem& solutionData) const;
 
 private:
     ProficiencyType tag;
@@ -62,7 +64,8 @@ class DamageProficiency : public DynamicProficiency
 {
 public:
     using DynamicProficiency::DynamicProficiency;
-    float GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const override;
+    float GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                     const AISolutionDatabaseItem& solutionData) const override;
 };
 
 // Wasted on the immune.
@@ -70,7 +73,8 @@ class DebuffProficiency : public DynamicProficiency
 {
 public:
     using DynamicProficiency::DynamicProficiency;
-    float GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const override;
+    float GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                     const AISolutionDatabaseItem& solutionData) const override;
 };
 
 // Wasted on those whose healing is reduced.
@@ -78,7 +82,8 @@ class HealingProficiency : public DynamicProficiency
 {
 public:
     using DynamicProficiency::DynamicProficiency;
-    float GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const override;
+    float GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                     const AISolutionDatabaseItem& solutionData) const override;
 };
 
 // The healthy seek vantage and the hurt seek cover. The factory does not use it.
@@ -86,12 +91,14 @@ class RepositionProficiency : public DynamicProficiency
 {
 public:
     using DynamicProficiency::DynamicProficiency;
-    float GetEffectivenessForConcern(Actor& actor, const Concern& concern, const AISolutionDatabaseItem& solutionData) const override;
+    float GetEffectivenessForConcern(Actor& actor, const Concern& concern,
+                                     const AISolutionDatabaseItem& solutionData) const override;
 };
 
 namespace ProficiencyFactory
 {
-std::shared_ptr<const Proficiency> BuildProficiency(const Proficiency& baseProficiency, int heroLevel, int abilityLevel);
+std::shared_ptr<const Proficiency> BuildProficiency(const Proficiency& baseProficiency, int heroLevel,
+                                                    int abilityLevel);
 }
 
 // The table of how effective each proficiency is against each concern.

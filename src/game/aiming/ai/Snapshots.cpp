@@ -26,7 +26,8 @@ PositionSnapshot::PositionSnapshot(const Actor& actor) : Position(actor.GetTrans
 
 AIActorSnapshot::AIActorSnapshot(const Actor& actor)
     : Tag(actor.Tag()), Health(actor.Data().Get<HealthDataComponent>(), actor.Data().Get<ShieldDataComponent>()),
-      Cooldowns(actor.Data().Get<AbilityInventoryDataComponent>()), Level(actor.Data().Get<LevelDataComponent>().CurrentLevel())
+      Cooldowns(actor.Data().Get<AbilityInventoryDataComponent>()),
+      Level(actor.Data().Get<LevelDataComponent>().CurrentLevel())
 {
     if (const auto* stars = actor.Data().TryGet<StarRatingDataComponent>())
         StarRating = stars->CurrentStarRating();

@@ -27,8 +27,8 @@ LayerMask LocationObstructionMask()
 ShotCalculationResult JumperDirectShotCalculator::Calculate(const Shot& shot) const
 {
     const AbilityAttributeSet& ability = shot.abilityXml;
-    const float range =
-        ability.UsageType() == EAbilityUsageType::Launch ? ability.LaunchData().range : ability.TargetingData().maxRange;
+    const float range = ability.UsageType() == EAbilityUsageType::Launch ? ability.LaunchData().range
+                                                                         : ability.TargetingData().maxRange;
     ActorList targets = shot.extraTargets;
     targets.emplace_back(shot.target);
     TargetGraph graph(targets, 2 * range);
@@ -40,7 +40,8 @@ ShotCalculationResult JumperDirectShotCalculator::Calculate(const Shot& shot) co
     return {*landing, Vector3::Distance(shot.From(), *landing)};
 }
 
-std::optional<Vector3> JumperDirectShotCalculator::FindSafeLandingPosition(const Shot& shot, float range, Vector3 centre)
+std::optional<Vector3> JumperDirectShotCalculator::FindSafeLandingPosition(const Shot& shot, float range,
+                                                                           Vector3 centre)
 {
     const float radius = BallRadiusOf(shot.attacker);
     for (const Vector3 offset : LandingPositionOffsets)
@@ -72,7 +73,8 @@ void JumperDirectShotCalculator::TargetGraph::BuildEdges(float sqrDistanceThresh
             TryAddEdgeBetween(nodes[i], nodes[j], sqrDistanceThreshold);
 }
 
-void JumperDirectShotCalculator::TargetGraph::TryAddEdgeBetween(TargetNode& a, TargetNode& b, float sqrDistanceThreshold)
+void JumperDirectShotCalculator::TargetGraph::TryAddEdgeBetween(TargetNode& a, TargetNode& b,
+                                                                float sqrDistanceThreshold)
 {
     if ((a.position - b.position).SqrMagnitude() >= sqrDistanceThreshold)
         return;

@@ -1,6 +1,5 @@
 #include "game/aiming/shots/ShotCalculatorManager.h"
 
-
 namespace glimmets
 {
 

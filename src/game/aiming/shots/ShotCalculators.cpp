@@ -15,7 +15,8 @@ namespace
 {
 
 // A slightly glancing blow comes first: it carries on into more bounces.
-constexpr std::array<float, 23> ShotAngles = {-2.5f, 2.5f, 0, -5, 5, -10, 10, -15, 15, -20, 20, -25, 25, -30, 30, -45, 45, -60, 60, -75, 75, -90, 90};
+constexpr std::array<float, 23> ShotAngles = {-2.5f, 2.5f, 0,  -5,  5,  -10, 10, -15, 15, -20, 20, -25,
+                                              25,    -30,  30, -45, 45, -60, 60, -75, 75, -90, 90};
 constexpr int bouncesWithoutProfile = 4;
 constexpr float sightRadius = 0.25f;
 

@@ -54,7 +54,8 @@ void UIAimingLaserSightBase::OnShutdown()
     ReturnAllCollisionRings();
 }
 
-LaserPath UIAimingLaserSightBase::BuildLaserSightPath(const PredictedPath& path, bool usesCollisionRings, int maxBounceCount) const
+LaserPath UIAimingLaserSightBase::BuildLaserSightPath(const PredictedPath& path, bool usesCollisionRings,
+                                                      int maxBounceCount) const
 {
     const float gap = usesCollisionRings ? actorRadius : 0;
     LaserPath laser;
@@ -79,7 +80,8 @@ void UIAimingLaserSightBase::SetLaserSightPath(const LaserPath& pathSegments, bo
 void UIAimingLaserSightBase::PlaceCollisionRing(Vector3 position)
 {
     if (usedCollisionRingCount == collisionRingInstances.size())
-        collisionRingInstances.push_back(PrefabCacheManager::Instance().GetInstance(collisionRingPrefabPath, GetTransform()));
+        collisionRingInstances.push_back(
+            PrefabCacheManager::Instance().GetInstance(collisionRingPrefabPath, GetTransform()));
     const PrefabCacheInstance& ring = *collisionRingInstances[usedCollisionRingCount++];
     ring.GetObject().SetActive(true);
     ring.GetTransform().SetPosition(position);
@@ -125,7 +127,8 @@ int UIAimingLaserSightSingleTarget::GetMaxBounceCount(const PredictedPath& path)
 void UIAimingLaserSightSingleTarget::OnUpdateUI(const PredictedPath& path)
 {
     UIAimingLaserSightDefault::OnUpdateUI(path);
-    const auto strike = std::ranges::find_if(path.segments, [&](const auto& segment) { return StrikesEnemy(path, segment); });
+    const auto strike =
+        std::ranges::find_if(path.segments, [&](const auto& segment) { return StrikesEnemy(path, segment); });
     if (strike == path.segments.end())
         return;
     PlaceCollisionRing(strike->End());
@@ -140,13 +143,15 @@ ActorEventKind UIAimingLaserSightStrafer::TerminationEventType() const
 void UIAimingLaserSightStrafer::OnSetup(const Handle<Actor>& actor)
 {
     UIAimingLaserSightDefault::OnSetup(actor);
-    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::LaunchActor>(actor, {this, &UIAimingController::Reset});
+    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::LaunchActor>(actor,
+                                                                                   {this, &UIAimingController::Reset});
 }
 
 void UIAimingLaserSightStrafer::OnShutdown()
 {
     UIAimingLaserSightDefault::OnShutdown();
-    ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::LaunchActor>(AimingActor(), {this, &UIAimingController::Reset});
+    ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::LaunchActor>(
+        AimingActor(), {this, &UIAimingController::Reset});
 }
 
 } // namespace glimmets

@@ -74,7 +74,8 @@ ParticlePathSegment& ParticlePath::GetSegment(size_t index, bool isTailSegment)
     Handle<ParticlePathSegment>& segment = isTailSegment ? tailSegment : segments[index];
     if (!segment)
     {
-        segment = Instantiate(isTailSegment ? tailSegmentPrefab : pathSegmentPrefab)->GetComponent<ParticlePathSegment>();
+        segment =
+            Instantiate(isTailSegment ? tailSegmentPrefab : pathSegmentPrefab)->GetComponent<ParticlePathSegment>();
         segment->GetTransform().SetParent(GetTransform(), Keep::World);
     }
     segment->GetObject().SetActive(true);

@@ -45,7 +45,8 @@ void UIAimingReticle<Controller>::OnUpdateUI(const PredictedPath& path)
     marker.SetPosition(place.WithY(Controller::renderHeight));
     SetValidState(path.isValid);
     if (path.isValid)
-        for (const auto& collider : Physics::OverlapSphere(pathTerminal, this->Range(), Layer::GlimmetMask(), Triggers::Ignore))
+        for (const auto& collider :
+             Physics::OverlapSphere(pathTerminal, this->Range(), Layer::GlimmetMask(), Triggers::Ignore))
             this->RegisterTarget(collider->template GetComponent<Actor>());
 }
 

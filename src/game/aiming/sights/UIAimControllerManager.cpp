@@ -15,17 +15,20 @@ namespace
 using ControllerType = UIAimingController::ControllerType;
 
 // In the order of ControllerType.
-constexpr std::array uiPrefabs = {
-    "UI/Arena_Misc/AimingUI/p_JumperTargetDefault", "UI/Arena_Misc/AimingUI/p_LaserSightDefault",
-    "UI/Arena_Misc/AimingUI/p_LaserSightSingleTarget", "UI/Arena_Misc/AimingUI/p_LaserSightFullRange",
-    "UI/Arena_Misc/AimingUI/p_LaserSightStrafer", "UI/Arena_Misc/AimingUI/p_AbilityTargetDefault",
-    "UI/Arena_Misc/AimingUI/p_Ghost"};
+constexpr std::array uiPrefabs = {"UI/Arena_Misc/AimingUI/p_JumperTargetDefault",
+                                  "UI/Arena_Misc/AimingUI/p_LaserSightDefault",
+                                  "UI/Arena_Misc/AimingUI/p_LaserSightSingleTarget",
+                                  "UI/Arena_Misc/AimingUI/p_LaserSightFullRange",
+                                  "UI/Arena_Misc/AimingUI/p_LaserSightStrafer",
+                                  "UI/Arena_Misc/AimingUI/p_AbilityTargetDefault",
+                                  "UI/Arena_Misc/AimingUI/p_Ghost"};
 
 } // namespace
 
 UIAimControllerManager::UIAimControllerManager()
 {
-    ActorEventManager::Instance().SubscribeToBroadcast<ActorEvents::ActorSelected>({this, &UIAimControllerManager::OnActorSelection});
+    ActorEventManager::Instance().SubscribeToBroadcast<ActorEvents::ActorSelected>(
+        {this, &UIAimControllerManager::OnActorSelection});
 }
 
 std::vector<std::string> UIAimControllerManager::Prefabs()
@@ -58,7 +61,8 @@ void UIAimControllerManager::SetAimUIForActor(Handle<Actor> actor, ControllerTyp
     else
     {
         ReturnControllerToCache();
-        currentController = PrefabCacheManager::Instance().GetInstance(path, actor->GetTransform(), ParentMode::IgnoreParentTransform)
+        currentController = PrefabCacheManager::Instance()
+                                .GetInstance(path, actor->GetTransform(), ParentMode::IgnoreParentTransform)
                                 ->GetComponent<UIAimingController>();
         currentControllerPath = path;
     }
@@ -88,7 +92,8 @@ void UIAimControllerManager::ShowAimUI(bool shouldShow)
 void UIAimControllerManager::Shutdown()
 {
     OnActorTurnEndOrDeath();
-    ActorEventManager::Instance().UnsubscribeFromBroadcast<ActorEvents::ActorSelected>({this, &UIAimControllerManager::OnActorSelection});
+    ActorEventManager::Instance().UnsubscribeFromBroadcast<ActorEvents::ActorSelected>(
+        {this, &UIAimControllerManager::OnActorSelection});
 }
 
 void UIAimControllerManager::OnActorSelection(const ActorEvent& event)

@@ -74,7 +74,8 @@ void AimActorState::OnEnter()
     ActorUtils::EnforceActiveGlimmetsYValue();
     if (InputHandler::Exists())
         InputHandler::Instance().OnPressEvent += {this, &AimActorState::OnPress};
-    stateMachine.GetArenaData()->autoPlayController->OnAutoPlayModeChange += {this, &AimActorState::OnAutoPlayModeChange};
+    stateMachine.GetArenaData()->autoPlayController->OnAutoPlayModeChange +=
+        {this, &AimActorState::OnAutoPlayModeChange};
 }
 
 void AimActorState::OnUpdate()
@@ -103,7 +104,8 @@ void AimActorState::UpdateSelectionData(Actor& actor)
     launchData = actor.Data().Get<LaunchDataComponent>();
     maxPowerForActor = Database::Instance().GetItem<ActorDefaultSettings>().maxPowerSettings.GetMaxPower(actor);
     currentSelectionIsAJumper = glimmet.type == GlimmetDataComponent::Types::Jumper;
-    currentSelectionIsASupport = glimmet.role == Roles::Booster || glimmet.role == Roles::Disruptor || glimmet.role == Roles::Support;
+    currentSelectionIsASupport =
+        glimmet.role == Roles::Booster || glimmet.role == Roles::Disruptor || glimmet.role == Roles::Support;
     ActorUtils::LookAtClosestEnemy(actor);
     aim.SetAimRotation(PivotOf(actor).GetPivotRotation());
     display.ShowHeroTurn(actor);

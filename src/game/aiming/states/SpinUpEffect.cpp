@@ -23,9 +23,10 @@ void SpinUpEffect::UpdateSpinVFX(Actor& actor, float power)
 void SpinUpEffect::Begin(Actor& actor)
 {
     spinVfx = PrefabCacheManager::Instance().GetInstance(spinVfxPrefab);
-    spinVfx->GetComponent<UIColorWidgetCollection>()->ShowColorType(actor.Data().Get<ElementDataComponent>().GetElement());
-    TransformExtensions::SetParentAndIdentity(spinVfx->GetTransform(),
-                                              actor.Data().Get<AppearanceDataComponent>().Model()->HeadTransform()->Parent());
+    spinVfx->GetComponent<UIColorWidgetCollection>()->ShowColorType(
+        actor.Data().Get<ElementDataComponent>().GetElement());
+    TransformExtensions::SetParentAndIdentity(
+        spinVfx->GetTransform(), actor.Data().Get<AppearanceDataComponent>().Model()->HeadTransform()->Parent());
 }
 
 void SpinUpEffect::End()

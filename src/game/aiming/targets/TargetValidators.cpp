@@ -1,8 +1,8 @@
 #include "game/aiming/targets/TargetValidators.h"
 
+#include "game/abilities/spawned/Construct.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/Layer.h"
-#include "game/abilities/spawned/Construct.h"
 
 namespace glimmets
 {

@@ -7,11 +7,11 @@
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
-#include "game/battle/machine/GameStateManager.h"
-#include "game/battle/model/ArenaData.h"
 #include "game/aiming/ai/Brain.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/states/AimActorState.h"
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
 
 namespace glimmets::AnimationQueries
 {
