@@ -3,11 +3,11 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/core/ActionList.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 
 namespace glimmets
 {
 
-class PivotPoint;
 class PredictedPath;
 
 // Sends its actor off the way its model faces.
@@ -67,8 +67,6 @@ private:
     bool enableCollider;
 };
 
-// What turns the actor's model.
-PivotPoint& PivotOf(const Actor& actor);
 // Who counts as a hero for launch effects and goo: the player's own, and in PvP the opponent's too.
 bool MovesLikeAHero(const Handle<Actor>& actor);
 

@@ -1,0 +1,23 @@
+#include "game/aiming/panel/UIAbilityActorTouchDetector.h"
+
+#include "game/actors/ActorUtils.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(UIAbilityActorTouchDetector, Component);
+
+void UIAbilityActorTouchDetector::OnPress(bool isDown)
+{
+    constexpr float touchRayLength = 1000;
+    const Handle<Actor> touched = ActorUtils::GetTouchSelectedActor(touchRayLength);
+    if (isDown)
+    {
+        if (touched && ActorUtils::IsActorPlayerOwned(touched) == (mode == Mode::Ally))
+            pendingTouchSelectionActor = touched;
+    }
+    else if (std::exchange(pendingTouchSelectionActor, nullptr) == touched && touched)
+        onSelect(touched);
+}
+
+} // namespace glimmets

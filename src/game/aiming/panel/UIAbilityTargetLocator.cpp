@@ -1,0 +1,109 @@
+#include "game/aiming/panel/UIAbilityTargetLocator.h"
+
+#include "game/actors/ActorUtils.h"
+#include "game/actors/model/AppearanceDataComponent.h"
+#include "game/actors/units/ActorDefaultSettings.h"
+#include "game/aiming/launch/InputHandler.h"
+#include "game/aiming/path/PredictedPathCalculatorManager.h"
+#include "game/battle/model/GlimmetCombatSettings.h"
+#include "game/data/Database.h"
+#include "game/foundation/MathUtil.h"
+#include "game/ui/input/TarnwickInput.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(UIAbilityTargetLocator, Component);
+
+void UIAbilityTargetLocator::Initialize(Callback callback, const Handle<Actor>& abilityUser)
+{
+    actor = abilityUser;
+    location = actor->GetTransform().Position();
+    aimVector = previousAimVector = Vector3::zero;
+    ActorUtils::LookAtClosestEnemy(actor);
+    Listen(std::move(callback));
+}
+
+void UIAbilityTargetLocator::Resume(Callback callback)
+{
+    Listen(std::move(callback));
+    if (TarnwickInput::GetTouchCount() > 0)
+        OnPress(true);
+}
+
+void UIAbilityTargetLocator::Listen(Callback callback)
+{
+    Shutdown();
+    onValidLocationRelease = std::move(callback);
+    InputHandler::Instance().OnPressEvent += {this, &UIAbilityTargetLocator::OnPress};
+}
+
+void UIAbilityTargetLocator::Shutdown()
+{
+    if (InputHandler::Exists())
+        InputHandler::Instance().OnPressEvent.RemoveAll(this);
+    if (std::exchange(isMoving, false))
+        display.ReleasePivot();
+    onValidLocationRelease = nullptr;
+}
+
+void UIAbilityTargetLocator::OnPress(bool isDown)
+{
+    if (TarnwickInput::GetTouchCount() > 1)
+        return;
+    isMoving = isDown;
+    inputDelay.Clear();
+    if (isDown)
+    {
+        display.PlacePivot(TarnwickInput::GetPosition(0));
+        pivotPosition = TarnwickInput::GetNormalizedPosition(0);
+        return;
+    }
+    previousAimVector = aimVector;
+    display.ReleasePivot();
+    if (isLocationValid)
+        onValidLocationRelease();
+}
+
+void UIAbilityTargetLocator::Update()
+{
+    if (!isMoving)
+        return;
+    const std::optional<Vector3> position = inputDelay.Pass(TarnwickInput::GetNormalizedPosition(0));
+    if (!position || !MathUtil::IsValidVector3(*position))
+        return;
+    aimVector = pivotPosition - *position + previousAimVector;
+    Aim();
+}
+
+void UIAbilityTargetLocator::Aim()
+{
+    const auto& settings = Database::Instance().GetItem<GlimmetCombatSettings>();
+    const float minPower = settings.powerTuning.MIN_POWER;
+    const float maxPower = Database::Instance().GetItem<ActorDefaultSettings>().maxPowerSettings.GetJumperMaxPower();
+    const float threshold = settings.inputTuning.pullbackThreshold;
+
+    PivotPoint& pivot = PivotOf(*actor);
+    float power = 0;
+    if (aimVector.Magnitude() >= threshold)
+    {
+        pivot.SetRotation(YawOfScreenVector(aimVector));
+        power = Math::Lerp(minPower, maxPower, DragAim::PowerShare(aimVector.Magnitude(), true));
+    }
+    const PredictedPath& path = *PredictedPathCalculatorManager::Instance().Jumper().RecalculatePredictedPath(
+        actor, pivot.GetPivotDirection(), power);
+
+    // What a wall cut off is taken off the drag too, so that the next one moves the aim at once.
+    if (power > 0)
+    {
+        const float currentPower = std::min(power, path.GetPathLength());
+        const float pull =
+            MathUtil::LerpBetween(0, settings.inputTuning.maxAoeDragDistance, minPower, maxPower, currentPower);
+        aimVector = aimVector.Normalized() * (pull + threshold);
+    }
+    location = path.End().value_or(actor->GetTransform().Position());
+    isLocationValid = path.isValid;
+    display.UpdateAimUI(path);
+}
+
+} // namespace glimmets

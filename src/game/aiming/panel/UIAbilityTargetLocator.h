@@ -1,0 +1,43 @@
+// Lets the player drag a point over the floor, as if aiming a jump. A later drag carries on from the earlier aim.
+#pragma once
+
+#include "game/aiming/hud/AimDisplay.h"
+#include "game/aiming/launch/DragAim.h"
+
+namespace glimmets
+{
+
+class UIAbilityTargetLocator : public Component
+{
+public:
+    // The callback is for each release at a valid place.
+    void Initialize(Callback callback, const Handle<Actor>& abilityUser);
+    // A finger that is down already starts a drag at once.
+    void Resume(Callback callback);
+    void Shutdown();
+
+    Vector3 Location() const { return location; }
+    bool IsLocationValid() const { return isLocationValid; }
+
+private:
+    void Awake() override { display = AimDisplay::Find(); }
+    void Update() override;
+    void OnDestroy() override { Shutdown(); }
+
+    void Listen(Callback callback);
+    void OnPress(bool isDown);
+    void Aim();
+
+    AimDisplay display;
+    Handle<Actor> actor;
+    Vector3 location;
+    bool isLocationValid = false;
+    bool isMoving = false;
+    Vector3 pivotPosition;
+    Vector3 aimVector;
+    Vector3 previousAimVector;
+    InputDelay inputDelay;
+    Callback onValidLocationRelease;
+};
+
+} // namespace glimmets
