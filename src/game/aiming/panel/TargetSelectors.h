@@ -22,6 +22,7 @@ public:
 
     static void Describe(Type<UIAbilityTargetSelectorBase>& type);
 
+    using Component::Select;
     // 0 shows a check mark in place of a number.
     void Select(int choiceNumber);
     void Deselect();
