@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "game/battle/layout/StageLayoutData.h"
 #include "game/battle/rules/GameRules.h"
+#include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/maps/ProgressFeedback.h"
 #include "game/maps/data/MapProfileData.h"
@@ -34,6 +35,23 @@ TEST_F(WorldsTest, EveryMissionHasItsLayoutsAndCanBeReached)
         EXPECT_FALSE(tile->LayoutData()->stages.empty());
         for (const auto& stage : tile->LayoutData()->stages)
             EXPECT_TRUE(stage && !stage->heroes.empty() && stage->villains.size() + stage->bosses.size() > 0);
+    }
+}
+
+TEST_F(WorldsTest, EveryStagePlacesOnlyActorsThatExist)
+{
+    const auto expectKnown = [](const auto& placements, ActorCategory category) {
+        for (const auto& placement : placements)
+            EXPECT_TRUE(Item<ActorsDatabaseItem>().FindActor(category, placement.tag)) << placement.tag;
+    };
+    for (const auto& tile : Worlds().GetAllTilesEnumerator())
+    {
+        for (const auto& stage : tile->LayoutData()->stages)
+        {
+            expectKnown(stage->villains, ActorCategory::Villain);
+            expectKnown(stage->bosses, ActorCategory::Villain);
+            expectKnown(stage->obstacles, ActorCategory::Obstacle);
+        }
     }
 }
 

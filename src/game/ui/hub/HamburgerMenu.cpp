@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/NetworkManager.h"
@@ -134,6 +135,7 @@ void HamburgerMenu::AddHeroItems()
 
 void HamburgerMenu::AddMyAccountItems()
 {
+    TARNWICK_DEBUG(Log("HamburgerMenu AddMyAccountItems"));
     AddHeader("HAMBURGER_MY_ACCOUNT");
     AddButton("HAMBURGER_MAIL", "Icon_Mail", [] {
         // TODO(wire): push the MailboxMenu
