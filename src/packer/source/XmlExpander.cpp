@@ -94,6 +94,9 @@ private:
             ForEachCombination(Variables(node, place), scope, addChildren);
         else if (name == "use")
             AddPiece(target, Variables(node, place), scope);
+        else if (name == "element")
+            AddChildren(target.append_child(Substitute(node.attribute("name").value(), scope, place).AsText().c_str()),
+                        source, node, scope);
         else if (name != "if")
             AddChildren(AddElement(target, node, scope, place), source, node, scope);
         else if (Evaluate(node.attribute("test").value(), scope, place).IsTruthy())
