@@ -1,10 +1,44 @@
 #include "game/battle/BattleManager.h"
 
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/states/pve/PveStateMachine.h"
+#include "game/devtools/analytics/Reporting.h"
+#include "game/devtools/cheats/Cheat.h"
 #include "game/maps/data/BattleDataManager.h"
+#include "game/maps/data/MissionProfileData.h"
+#include "game/net/boot/Game.h"
 #include "game/profile/ProfileDataManager.h"
+#include "game/profile/User.h"
+#include "game/profile/rewards/RewardFactory.h"
 
 namespace glimmets
 {
+namespace
+{
+
+void SpendStamina(const BaseTileData& mission)
+{
+    using namespace Reporting;
+    const int cost = mission.GumptionCost();
+    if (cost == 0)
+        return;
+    // TODO(wire): while GuildEventManager has a current event, a GuildsTileData is paid from that event's
+    // GumptionManager, and reported under its EventStaminaInventoryId with a GuildEventZRVObject after the Econ one
+    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), MenuZRVObject(),
+                           CurrencyZRVObject({ItemIds::Stamina}, {"battle_start"}, {cost})});
+    Game::user()->Gumption().ConsumeStamina(
+        cost, fmt::format("Playing mission {}.{} for {} gumption", mission.Parent().Id(), mission.Id(), cost));
+}
+
+#if GLIMMETS_DEVELOPER
+void WinWithOneStar(const BaseTileData& tile)
+{
+    tile.Stats().IncrementWins();
+    tile.Stats().EarnStars(true, false, false);
+}
+#endif
+
+} // namespace
 
 Routine BattleManager::Initialize(Handle<ProfileDataManager> profileData)
 {
@@ -18,5 +52,46 @@ Routine BattleManager::Initialize(Handle<ProfileDataManager> profileData)
         co_await NextFrame();
     }
 }
+
+void BattleManager::PlayBattle(const std::shared_ptr<BaseTileData>& mission)
+{
+    SpendStamina(Require(mission, "mission tile"));
+    GameStateManager::Instance().StartMachine<PveStateMachine>(PveStateMachine::Context(mission));
+    Game::user()->SetLastCampaignPlayed(mission->Parent().Id());
+    mission->Stats().IncrementAttempts();
+}
+
+#if GLIMMETS_DEVELOPER
+void BattleManager::CheatLockAllMissions()
+{
+    for (const auto& tile : Data()->GetAllTilesEnumerator())
+        tile->Stats().ResetToZero();
+}
+
+void BattleManager::CheatUnlockAllMissions()
+{
+    for (const auto& tile : Data()->GetAllTilesEnumerator())
+        WinWithOneStar(*tile);
+    Game::user()->AddInventory(RewardFactory::INVENTORY_COMPLETED_MAP1, 1, "debug Missions/Unlock All");
+}
+
+void BattleManager::CheatUnlockNextMission()
+{
+    for (const auto& map : Data()->World(EWorldType::Campaign).Maps().GetValueEnumerator())
+    {
+        const auto locked = std::ranges::find_if_not(map->TilesList(), &BaseTileData::IsUnlocked);
+        if (locked == map->TilesList().end())
+            continue;
+        if (const auto before = (*locked)->GetPreReqTile(); before && !before->IsWon())
+            WinWithOneStar(*before);
+        // TODO(wire): below the map's MinLevel, CheatUtils::EnsurePlayerLevel
+        return;
+    }
+}
+#endif
+
+CHEAT("Missions/Lock All", BattleManager::CheatLockAllMissions);
+CHEAT("Missions/Unlock All", BattleManager::CheatUnlockAllMissions);
+CHEAT("Missions/Unlock Next", BattleManager::CheatUnlockNextMission);
 
 } // namespace glimmets

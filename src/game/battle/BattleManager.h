@@ -6,6 +6,7 @@
 namespace glimmets
 {
 
+class BaseTileData;
 class BattleDataManager;
 class ProfileDataManager;
 
@@ -16,6 +17,22 @@ public:
     static Routine Initialize(Handle<ProfileDataManager> profileData);
     /// Null until `Initialize` has begun.
     static BattleDataManager* Data() { return Instance().data.get(); }
+
+    /// Spends the tile's stamina, without asking whether there is enough, and starts its battle with the current squad.
+    static void PlayBattle(const std::shared_ptr<BaseTileData>& mission);
+
+    // TODO(wire): ShowPvEBattleStart(tile) pushes BattleStartMenu (display method Normal), and ShowBossBattleInfo(tile)
+    // BossBattleInfoPopup; the cheat folder "Shortcuts/Battle" (CheatGoToBattle) has an entry per tile that calls
+    // CheatUtils::ShortcutToBattle
+
+    // TODO(wire): ShowCampaignMenu, ShowTowersMapMenu and ShowGuildsMapMenu close any open HexMapMenu, request its
+    // background and push or replace their own; a player in no guild gets GuildBaseMenu in join mode
+
+#if GLIMMETS_DEVELOPER
+    static void CheatLockAllMissions();
+    static void CheatUnlockAllMissions();
+    static void CheatUnlockNextMission();
+#endif
 
 private:
     std::shared_ptr<BattleDataManager> data;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
+#include "game/battle/machine/GameStateManager.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -54,7 +55,8 @@ void ArenaCameraSetter::Describe(Type<ArenaCameraSetter>& type)
 
 void ArenaCameraSetter::Update()
 {
-    if (!settings && Database::Exists())
+    // The rig exists from the boot on, when the settings cannot be read yet.
+    if (!settings && GameStateManager::Exists() && GameStateManager::Instance().IsValidState())
         settings = Database::Instance().GetItem<ArenaCameraSettings>();
     if (!settings || lastSetCameraMode == settings->ActiveMode())
         return;

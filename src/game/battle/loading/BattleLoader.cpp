@@ -1,15 +1,23 @@
 #include "game/battle/loading/BattleLoader.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/actors/ActorUtils.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/actors/creation/SceneryConfigurations.h"
+#include "game/actors/creation/UnitConfigurations.h"
+#include "game/actors/events/ActorEventManager.h"
+#include "game/actors/events/ActorEventPayloads.h"
 #include "game/assets/VAMConfig.h"
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/battle/loading/LevelParent.h"
+#include "game/battle/model/ArenaTeam.h"
+#include "game/heroes/SquadManager.h"
 
 namespace glimmets
 {
 
 BattleLoader::BattleLoader(BattleLayoutData layout, ArenaTeamData& teamData, ActorFilterType filterLevel)
-    : teamData(teamData), actorFilterLevel(filterLevel), layoutData(std::move(layout))
+    : teamData(teamData), layoutData(std::move(layout)), actorFilterLevel(filterLevel)
 {
 }
 
@@ -18,7 +26,19 @@ void BattleLoader::PrepareAssets(const AssetsRegistrar::Requester& bucket)
     areSceneAssetsLoaded = layoutData.stages.empty() || layoutData.sceneName.find('/') == std::string::npos;
     if (!areSceneAssetsLoaded)
         AssetsRegistrar::LoadAsset(bucket, layoutData.sceneName, {this, [this] { areSceneAssetsLoaded = true; }});
+    assetsBucket = bucket;
     LoadActorAssets();
+}
+
+void BattleLoader::LoadActor(const std::string& actorTag, const LoadActorContext& context) const
+{
+    ActorManager::Instance().PrepareAssetsForActor(assetsBucket, actorTag, actorFilterLevel, context);
+}
+
+void BattleLoader::LoadPlayerHeroes() const
+{
+    for (const std::string& hero : SquadManager::Instance().currentSquad()->GetHeroes())
+        LoadActor(hero, ActorUtils::GenerateHeroLoadingContext(hero));
 }
 
 std::string BattleLoader::ScenePath() const
@@ -65,6 +85,93 @@ void BattleLoader::LineUpStages()
 Vector3 BattleLoader::GetStagePosition(int stageIndex) const
 {
     return GetLevelParent(stageIndex)->GetTransform().Position();
+}
+
+void BattleLoader::PrepareStage(int stageIndex)
+{
+    GetLevelParent(stageIndex)->GetObject().SetActive(true);
+    if (stageIndex == 0)
+        SpawnHeroes();
+    SpawnEnemiesFromLayout(stageIndex);
+    SpawnScenery(stageIndex);
+    PlaceBookends(stageIndex);
+}
+
+void BattleLoader::SpawnHeroes()
+{
+    Transform& group = CreateGroup("Heroes", 0);
+    const auto squad = SquadManager::Instance().currentSquad();
+    const auto& team = teamData.PlayerTeam();
+    team->AssignLeader(squad->GetLeader());
+    int slot = 0;
+    for (const auto& placement : layoutData.Stage(0).heroes)
+        if (const std::string hero = squad->GetHeroInSlot(slot++); !hero.empty())
+            SpawnMember(*team, hero, ActorCategory::Hero,
+                        std::make_shared<PlayerHeroActorConfiguration>(placement, team, group));
+    AnnounceTeam(team);
+}
+
+void BattleLoader::SpawnScenery(int stageIndex)
+{
+    const StageLayoutData& stage = layoutData.Stage(stageIndex);
+    const Vector3 centre = GetStagePosition(stageIndex);
+
+    Transform& obstacles = CreateGroup(fmt::format("Obstacles [Stage {0}]", stageIndex), stageIndex);
+    for (const auto& obstacle : stage.obstacles)
+        SpawnObstacle(obstacle, obstacles, *GetLevelParent(stageIndex));
+
+    Transform& powerUps = CreateGroup(fmt::format("PowerUps [Stage {0}]", stageIndex), stageIndex);
+    for (const auto& powerUp : stage.powerups)
+        Spawn(powerUp.tag, ActorCategory::PowerUp, ActorConfiguration(powerUp.position + centre, {}, powerUps));
+
+    Transform& zones = CreateGroup(fmt::format("Zones [Stage {0}]", stageIndex), stageIndex);
+    for (const auto& zone : stage.zones)
+        Spawn(zone.tag, ActorCategory::Zone,
+              ZoneActorConfiguration(zone.position + centre, zone.type, zone.scale, zones));
+}
+
+void BattleLoader::SpawnObstacle(const StageLayoutData::ObstaclePlacement& placement, Transform& group,
+                                 const LevelParent& level)
+{
+    // A chest with nothing in it is only a crate.
+    const std::string tag = placement.tag == treasureChestTag ? woodCrateTag : placement.tag;
+    Spawn(tag, ActorCategory::Obstacle,
+          ObstacleActorConfiguration(placement, group, group.Position(), level.GetObstaclePrefab(tag)));
+}
+
+Transform& BattleLoader::CreateGroup(std::string name, int stageIndex)
+{
+    Transform& group = groupParentObjects.emplace_back(SceneObject::Create(std::move(name)))->GetTransform();
+    group.SetPosition(GetStagePosition(stageIndex));
+    return group;
+}
+
+Handle<Actor> BattleLoader::Spawn(const std::string& actorTag, ActorCategory category,
+                                  const ActorConfiguration& config) const
+{
+    return ActorManager::Instance().GetNewActor(actorTag, category, config, actorFilterLevel);
+}
+
+void BattleLoader::SpawnMember(ArenaTeam& team, const std::string& actorTag, ActorCategory category,
+                               const std::shared_ptr<ActorConfiguration>& config) const
+{
+    team.AddMember(std::make_shared<ArenaTeamMember>(Spawn(actorTag, category, *config), config));
+}
+
+void BattleLoader::AnnounceTeam(const std::shared_ptr<ArenaTeam>& team)
+{
+    ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::TeamCreated>(TeamPayload(team));
+}
+
+void BattleLoader::MoveHeroesToStageLayout(int stageIndex) const
+{
+    const ActorList heroes = teamData.PlayerTeam()->GetAliveMemberActors();
+    const auto& places = layoutData.Stage(stageIndex).heroes;
+    for (size_t i = 0; i < std::min(heroes.size(), places.size()); ++i)
+    {
+        heroes[i]->GetTransform().SetPosition(places[i].position + GetStagePosition(stageIndex));
+        ActorUtils::EnforceGlimmetYValue(heroes[i]);
+    }
 }
 
 void BattleLoader::PlaceBookends(int stageIndex)

@@ -5,6 +5,7 @@
 #include "game/battle/model/ArenaStateData.h"
 #include "game/battle/model/ArenaTeam.h"
 #include "game/battle/model/ArenaTurnData.h"
+#include "game/social/pvp/PvpRecords.h"
 
 namespace glimmets
 {
@@ -13,15 +14,29 @@ class ArenaDataTracker;
 class AutoPlayController;
 class BaseTileData;
 class BattleLoader;
-struct ArenaPvpData;
+class PowerupGenerator;
+class PrizeballGenerator;
+
+struct ArenaPvpData
+{
+    Opponent opponent;
+    PvpSquad opponentSquad;
+};
 
 class ArenaData : public Tracked
 {
 public:
     static constexpr float DEFAULT_TIMESCALE = 1;
 
-    // TODO(wire): the campaign, PvP and liberation constructors (BattleLoader), and the loot generators per stage
-    // TODO(wire): IsCampaignBattle, IsGuildsBattle and IsTowersBattle, from the class of the BaseTileData
+    // With empty teams, and neither loader nor rules.
+    ArenaData();
+    explicit ArenaData(std::shared_ptr<BaseTileData> mission);
+    explicit ArenaData(ArenaPvpData match);
+    ArenaData(const ArenaData&) = delete;
+
+    bool IsCampaignBattle() const;
+    bool IsGuildsBattle() const;
+    bool IsTowersBattle() const;
     bool IsPvpMatch() const { return pvpData != nullptr; }
 
     std::shared_ptr<BattleLoader> battleLoader;
@@ -34,6 +49,10 @@ public:
     std::shared_ptr<ArenaDataTracker> dataTracker;
     std::shared_ptr<BaseTileData> missionData;
     std::optional<std::string> bossTag;
+    // One for each stage of a mission, and none in PvP.
+    std::vector<std::shared_ptr<PrizeballGenerator>> villainPrizeballGenerators;
+    std::vector<std::shared_ptr<PrizeballGenerator>> obstaclePrizeballGenerators;
+    std::vector<std::shared_ptr<PowerupGenerator>> obstaclePowerupGenerators;
     std::shared_ptr<ArenaPvpData> pvpData;
 };
 

@@ -1,6 +1,8 @@
 #include "game/battle/model/ArenaTeam.h"
 
 #include "game/actors/events/ActorEventManager.h"
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
 
 namespace glimmets
 {
@@ -15,8 +17,12 @@ ArenaTeamMember::ArenaTeamMember(const Handle<Actor>& actor, std::shared_ptr<Act
     bus.SubscribeToDirectEvent<ActorEvents::ActorDiscarded>(actor, {this, &ArenaTeamMember::OnActorGone});
 }
 
-void ArenaTeamMember::OnActorGone()
+void ArenaTeamMember::OnActorGone(const ActorEvent& event)
 {
+    const auto arena = GameStateManager::ActiveArenaData();
+    if (arena && actor && event.Is<ActorEvents::ActorDeath>() && arena->teamData.EnemyTeam()->IsActorAnAlly(actor))
+        ++arena->stateData.numVillainDeaths;
+
     auto& bus = ActorEventManager::Instance();
     bus.UnsubscribeFromDirectEvent<ActorEvents::ActorDeath>(actor, {this, &ArenaTeamMember::OnActorGone});
     bus.UnsubscribeFromDirectEvent<ActorEvents::ActorDiscarded>(actor, {this, &ArenaTeamMember::OnActorGone});

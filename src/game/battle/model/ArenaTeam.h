@@ -7,6 +7,7 @@ namespace glimmets
 {
 
 class ActorConfiguration;
+struct ActorEvent;
 
 class ArenaTeamMember : public Tracked
 {
@@ -21,7 +22,7 @@ public:
     bool IsAlive() const { return static_cast<bool>(actor); }
 
 private:
-    void OnActorGone();
+    void OnActorGone(const ActorEvent& event);
 
     std::string actorTag;
     ActorCategory actorCategory;

@@ -26,7 +26,8 @@ public:
     // Does not ask for the permission: the HUD offers the switch only where there is one.
     void ToggleAutoPlay();
 
-    // TODO(wire): TryAwardPassivePlay(BaseTileData), with UnlockPassivePlayReward
+    // After a win: makes the tile's permission a pending reward, if the battle has earned it.
+    static void TryAwardPassivePlay(BaseTileData& missionData);
 
 #if GLIMMETS_DEVELOPER
     static bool CheatUnlockPassivePlayButtonClicked(bool change);

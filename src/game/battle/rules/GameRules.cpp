@@ -2,6 +2,7 @@
 
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
+#include "game/heroes/SquadManager.h"
 
 namespace glimmets
 {
@@ -18,8 +19,7 @@ const ArenaStateData& State()
 
 bool AllHeroesAlive(int amount)
 {
-    // TODO(wire): compare with SquadProfileData::GetSquadPopulation of SquadManager's current squad
-    return amount >= 1 && !GameStateManager::Arena().teamData.PlayerTeam()->HasDeadMembers();
+    return amount >= 1 && GetAliveHeroCount() == SquadManager::Instance().currentSquad()->GetSquadPopulation();
 }
 
 // The round rules look one round ahead, so that the round they name is played to its end.

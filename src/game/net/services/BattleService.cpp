@@ -24,6 +24,15 @@ void BattleService::BeginTile(const GetBattleDataRequest& request, OnDownloaded<
     concurrentTransactions.back()->Begin();
 }
 
+bool BattleService::FinishBattle(FinishBattleRequest request, FinishBattleTransaction::FinishedDelegate onFinished,
+                                 FinishBattleTransaction::RequestErrorDelegate onError)
+{
+    return NetworkManager::AddTransaction(std::make_shared<FinishBattleTransaction>(gameServer, std::move(request),
+                                                                                    std::move(onFinished),
+                                                                                    std::move(onError)),
+                                          {.triggersUI = true, .showConnectionWait = true});
+}
+
 void BattleService::Update()
 {
     // By index, since a callback may ask for more tiles.

@@ -2,6 +2,7 @@
 
 #include "game/net/NetworkManager.h"
 #include "game/net/services/BattleDataTransactions.h"
+#include "game/net/services/FinishBattleTransaction.h"
 
 namespace glimmets
 {
@@ -35,8 +36,9 @@ public:
     /// Calls back with the tile's JSON text, only once the request has succeeded.
     void GetTileDto(EWorldType worldType, std::string tileId, int dataVersion, OnDownloaded<std::string> onFinished);
 
-    // TODO(wire): FinishBattle queues a FinishBattleTransaction with UI and the wait screen; its reply holds a
-    // SubmitScoreResponse {newPointsEarned, pointsTotal, newStarsEarned, starsTotal, nodeProgress (NodeProgressDTO)}
+    /// Answers false, and never calls back, while the hub cannot take the request.
+    bool FinishBattle(FinishBattleRequest request, FinishBattleTransaction::FinishedDelegate onFinished,
+                      FinishBattleTransaction::RequestErrorDelegate onError);
 
     /// Whether any tile is still to come, also one that waits for the player's Retry.
     bool IsActive() const { return !concurrentTransactions.empty() || !failedTransactions.empty(); }

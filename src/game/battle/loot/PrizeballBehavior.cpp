@@ -1,0 +1,100 @@
+#include "game/battle/loot/PrizeballBehavior.h"
+
+#include "game/assets/pool/PrefabCacheManager.h"
+#include "game/foundation/MathUtil.h"
+#include "game/ui/cameras/CameraManager.h"
+#include "game/ui/menus/MenuManager.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(ArenaPrizeballTarget, Component);
+REGISTER_TYPE(PrizeballBehavior, Component);
+
+void ArenaPrizeballTarget::Describe(Type<ArenaPrizeballTarget>& type)
+{
+    type.Field("slotWidth", &ArenaPrizeballTarget::slotWidth);
+}
+
+void ArenaPrizeballTarget::Start()
+{
+    leftChain = SceneObject::Create("LeftChain", GetTransform());
+    rightChain = SceneObject::Create("RightChain", GetTransform());
+}
+
+void ArenaPrizeballTarget::CollectPrizeball(SceneObject& ball)
+{
+    collectedBalls.emplace_back(ball);
+    const bool isOdd = collectedBalls.size() % 2 == 1;
+    Transform& chain = (isOdd ? leftChain : rightChain)->GetTransform();
+    ball.GetTransform().SetParent(chain);
+    const float distance = static_cast<float>(chain.ChildCount() - 1) * slotWidth;
+    ball.GetTransform().SetLocalPosition({isOdd ? distance : -distance, 0, 0});
+}
+
+void ArenaPrizeballTarget::Shutdown()
+{
+    for (const Handle<SceneObject>& ball : std::exchange(collectedBalls, {}))
+        if (ball)
+            ball->GetComponent<PrefabCacheInstance>()->ReturnToCache();
+}
+
+void PrizeballBehavior::Describe(Type<PrizeballBehavior>& type)
+{
+    type.Field("defaultScale", &PrizeballBehavior::defaultScale);
+    type.Field("flyInDuration", &PrizeballBehavior::flyInDuration);
+    type.Field("flyOutDuration", &PrizeballBehavior::flyOutDuration);
+    type.Field("flyInScale", &PrizeballBehavior::flyInScale);
+    type.Field("tilt", &PrizeballBehavior::tilt);
+}
+
+void PrizeballBehavior::StartSequence(const RewardBase& /*reward*/)
+{
+    // TODO(wire): colorWidgets (UIColorWidgetCollection) show a gummy's bonus element, from GummiesDatabaseItem
+    target = MenuManager::Instance().UIRoot()->GetComponentInChildren<ArenaPrizeballTarget>(Inactive::Include);
+
+    Transform& ball = GetTransform();
+    ball.SetLocalScale(Vector3::one * defaultScale);
+    ball.SetParent(target->GetTransform());
+    ball.SetPosition(MathUtil::WorldToHudPos(ball.Position()));
+    ball.Rotate({tilt, 0, 0});
+    GetObject().SetLayerRecursively(target->GetObject().Layer());
+
+    const Transform& cam =
+        CameraManager::Instance().GetCameraByType(CameraTypes::EnvironmentBackground)->GetTransform();
+    const Vector3 scatter{Random::Range(-0.3f, 0.3f), -0.2f, 0};
+    BeginPhase(State::FlyIn, MathUtil::WorldToHudPos(cam.Position() + cam.Forward()) + scatter,
+               ball.LocalScale() * flyInScale);
+}
+
+void PrizeballBehavior::Update()
+{
+    if (state == State::FlyIn && Fly(flyInDuration))
+    {
+        BeginPhase(State::FlyOut, target->GetTransform().Position(), GetTransform().LocalScale() / flyInScale);
+    }
+    else if (state == State::FlyOut && Fly(flyOutDuration))
+    {
+        target->CollectPrizeball(GetObject());
+        state = State::Idle;
+    }
+}
+
+void PrizeballBehavior::BeginPhase(State phase, Vector3 position, Vector3 scale)
+{
+    state = phase;
+    targetPosition = position;
+    targetScale = scale;
+    timer = 0;
+}
+
+bool PrizeballBehavior::Fly(float duration)
+{
+    timer += Time::DeltaTime();
+    Transform& ball = GetTransform();
+    ball.SetPosition(Vector3::Slerp(ball.Position(), targetPosition, timer / duration));
+    ball.SetLocalScale(Vector3::Slerp(ball.LocalScale(), targetScale, timer / duration));
+    return timer > duration;
+}
+
+} // namespace glimmets

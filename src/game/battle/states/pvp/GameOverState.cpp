@@ -1,0 +1,68 @@
+#include "game/battle/states/pvp/GameOverState.h"
+
+#include "game/devtools/analytics/Reporting.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/profile/ItemIds.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
+
+namespace glimmets::GameStates::Arena::Pvp
+{
+namespace
+{
+
+constexpr int fewestCoins = 30;
+constexpr int coinLimit = 250;
+constexpr std::array victoryShards{"SHARD_COMBO", "SHARD_ZIVID", "SHARD_SHIELD"};
+
+void SayThatTheResultWasLost()
+{
+    const auto context = std::make_shared<SimpleMessagePopup::Context>();
+    context->okOnly = true;
+    context->title = LocalizeUtils::GetString("BATTLE_FINISH_ERROR_TITLE");
+    context->message = LocalizeUtils::GetString("PVP_RESULT_ERROR_BODY");
+    MenuManager::Instance().Push<SimpleMessagePopup>(context, false);
+}
+
+} // namespace
+
+void GameOverState::OnUpdate()
+{
+    const EGameOverSubstate before = CurrentSubstate();
+    Common::GameOverState::OnUpdate();
+    if (before == EGameOverSubstate::WaitForSave && CurrentSubstate() == EGameOverSubstate::WaitForExit)
+        ShowPostBattleMenus();
+}
+
+void GameOverState::CollectRewards(EBattleResult result)
+{
+    if (result != EBattleResult::WIN)
+        return;
+    AddReward({ItemIds::SoftCurrency, Random::Range(fewestCoins, coinLimit)}, ERewardSource::PvPVictory);
+    AddReward({std::string("GUMMIES.") + Random::Pick(victoryShards), 1}, ERewardSource::PvPVictory);
+}
+
+void GameOverState::SaveBattleResult(EBattleResult /*result*/)
+{
+    // TODO(wire): PvpService::BackgroundSubmitBattleResult(Battle().pvpData->opponent.id, result), which must end in
+    // OnBattleResultResponse whether it succeeds or fails
+}
+
+void GameOverState::OnBattleResultResponse(const std::optional<Standing>& payload)
+{
+    using namespace Reporting;
+    standing = payload;
+    OnSaveComplete();
+    Report(IsWon() ? "pvp_win" : "pvp_loss",
+           {TeamStatsZRVObject(), MenuZRVObject(), BattleStatsZRVObject(), PlayerStatsZRVObject()});
+}
+
+void GameOverState::ShowPostBattleMenus()
+{
+    // TODO(wire): open a PvPPostBattleController with {this, &GameOverState::Exit}. Its PvPContextData: the ArenaData,
+    // the pending PvPVictory rewards without the hidden ones, IsWon(), and the standing (no points without one)
+    if (!standing)
+        SayThatTheResultWasLost();
+}
+
+} // namespace glimmets::GameStates::Arena::Pvp

@@ -1,0 +1,144 @@
+#include "support/BattleTest.h"
+
+#include "game/actors/ActorUtils.h"
+#include "game/actors/combat/ApplyDamageAction.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/aiming/states/AimActorState.h"
+#include "game/battle/loading/BattleLoader.h"
+#include "game/battle/states/common/GameOverState.h"
+#include "game/battle/states/common/StageTransitionState.h"
+
+namespace glimmets
+{
+
+using namespace GameStates::Arena::Common;
+
+BattleLog::BattleLog()
+{
+    auto& bus = ActorEventManager::Instance();
+    bus.SubscribeToBroadcast<ActorEvents::StartPlayerTurn>({this, [this] { lines.push_back("turn player"); }});
+    bus.SubscribeToBroadcast<ActorEvents::StartEnemyTurn>({this, [this] { lines.push_back("turn enemy"); }});
+    bus.SubscribeToBroadcast<ActorEvents::StageReady>({this, [this] { lines.push_back("stage"); }});
+    bus.SubscribeToBroadcast<ActorEvents::ActorSpawned>({this, &BattleLog::OnSpawned});
+    bus.SubscribeToBroadcast<ActorEvents::LaunchActor>({this, &BattleLog::OnLaunch});
+    bus.SubscribeToBroadcast<ActorEvents::ActorDeath>({this, &BattleLog::OnDeath});
+}
+
+int BattleLog::Count(std::string_view start) const
+{
+    return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) { return line.starts_with(start); }));
+}
+
+void BattleLog::OnSpawned(const ActorEvent& event)
+{
+    // A pooled actor may be heard already.
+    const Handle<Actor> actor = event.As<BasicActorPayload>().actor;
+    auto& bus = ActorEventManager::Instance();
+    bus.UnsubscribeFromDirectEvent<ActorEvents::ReceiveDamage>(actor, {this, &BattleLog::OnDamage});
+    bus.SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(actor, {this, &BattleLog::OnDamage});
+}
+
+void BattleLog::OnLaunch(const ActorEvent& event)
+{
+    const auto& launch = event.As<LaunchActorPayload>();
+    const Vector3 from = launch.actor->GetTransform().Position();
+    lines.push_back(
+        fmt::format("launch {} from {:.2f},{:.2f} at {:.1f}", launch.actor->Tag(), from.x, from.z, launch.power));
+}
+
+void BattleLog::OnDamage(const ActorEvent& event)
+{
+    const DamageResult& damage = *event.As<DamagePayload>().damageResult;
+    lines.push_back(fmt::format("hit {} by {} for {:.1f}", damage.target->Tag(),
+                                damage.Attacker() ? damage.Attacker()->Tag() : "nobody", damage.damageToHealth));
+}
+
+void BattleLog::OnDeath(const ActorEvent& event)
+{
+    lines.push_back("death " + event.As<BasicActorPayload>().actor->Tag());
+}
+
+BattleTest::BattleTest(std::string profile) : game({.profile = std::move(profile)})
+{
+    EXPECT_TRUE(game.RunUntil(BattleShortcut::HasGameStarted, 30));
+}
+
+void BattleTest::Begin(const BattleSetup& setup, std::uint64_t seed)
+{
+    log.emplace();
+    Random::Seed(seed);
+    BattleShortcut::Begin(setup);
+    battle = GameStateManager::ActiveArenaData();
+    if (!game.RunUntil([] { return GameStateManager::Instance().IsLoadingCompleted(); }, 30))
+        throw InvalidOperationError("The arena did not load");
+}
+
+void BattleTest::PlayUntil(const std::function<bool()>& condition, float seconds)
+{
+    const auto checked = [&] {
+        RequireUnitsInsideTheWalls();
+        return condition();
+    };
+    if (!game.RunUntil(checked, seconds))
+        throw InvalidOperationError(DescribeStall());
+}
+
+void BattleTest::PlayUntilThePlayerAims()
+{
+    PlayUntil([this] { return IsIn<AimActorState>() && Battle().turnData.IsPlayerTurn(); }, 60);
+}
+
+EBattleResult BattleTest::PlayOut()
+{
+    PlayUntil(IsIn<GameOverState>);
+    return Battle().stateData.battleResult;
+}
+
+void BattleTest::Leave()
+{
+    auto& gameOver = dynamic_cast<GameOverState&>(*GameStateManager::Instance().CurrentGSM()->CurrentState());
+    PlayUntil([&] { return gameOver.CurrentSubstate() == GameOverState::EGameOverSubstate::WaitForExit; }, 60);
+    gameOver.Exit();
+    game.Run(0.1f);
+}
+
+void BattleTest::Kill(const Handle<Actor>& attacker, const ActorList& victims)
+{
+    ApplyDamageAction blow(attacker, ValuePackage::Of(1e6f), Damage::Type::True, BehaviourID(), victims);
+    blow.Initialize(attacker);
+    blow.Execute();
+}
+
+void BattleTest::RequireUnitsInsideTheWalls() const
+{
+    constexpr Vector2 halfField{4.5f, 7.5f};
+    if (!GameStateManager::Instance().IsValidState() || IsIn<StageTransitionState>() || IsIn<GameOverState>())
+        return;
+    const Vector3 centre = Battle().battleLoader->GetStagePosition(Battle().stateData.currentStageIndex);
+    for (const Handle<Actor>& unit : ActorUtils::GetAliveGlimmets())
+    {
+        const Vector3 place = unit->GetTransform().Position() - centre;
+        if (!(std::abs(place.x) < halfField.x && std::abs(place.z) < halfField.y && place.y > -0.5f))
+            throw InvalidOperationError(
+                fmt::format("{} left the field, to {},{},{}", unit->Tag(), place.x, place.y, place.z));
+    }
+}
+
+std::string BattleTest::DescribeStall() const
+{
+    const GameState& state = *GameStateManager::Instance().CurrentGSM()->CurrentState();
+    const Handle<Actor> selected = Battle().turnData.CurrentlySelected();
+    std::string text = fmt::format("Stalled in {}, round {}, with {} selected and {} on the waitlist.",
+                                   ReadableName(typeid(state)), Battle().stateData.roundCount,
+                                   selected ? selected->Tag() : "nobody", Battle().gameStateWaitlist.Count());
+    for (const Handle<Actor>& actor : ActorManager::Instance().GetAllActors())
+    {
+        text += " " + actor->Tag();
+        if (ActorUtils::IsActorGlimmet(actor))
+            text += fmt::format("{}{}", ActorUtils::IsActorRigidbodyAsleep(actor) ? "" : "(moving)",
+                                ActorUtils::IsActorAnimationIdle(actor) ? "" : "(animating)");
+    }
+    return text;
+}
+
+} // namespace glimmets
