@@ -4,28 +4,12 @@
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/Layer.h"
 #include "game/aiming/path/PredictedPath.h"
+#include "game/devtools/BareBattle.h"
 
 namespace glimmets
 {
 namespace
 {
-
-struct Waiting : GameState
-{
-    using GameState::GameState;
-    void OnEnter() override {}
-};
-
-class BareBattle : public GameStateMachineBase
-{
-public:
-    void Configure(const GSMContext&) override { arenaData = std::make_shared<ArenaData>(); }
-
-private:
-    const std::type_info& InitialState() const override { return typeid(Waiting); }
-    void BuildStateMachine() override { AddState<Waiting>(); }
-    std::string Id() const override { return "bare"; }
-};
 
 void AddBox(const Layer& layer, Vector3 position, Vector3 size)
 {

@@ -16,6 +16,7 @@
 #include "game/battle/model/ArenaData.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
+#include "game/devtools/BareBattle.h"
 
 namespace glimmets
 {
@@ -23,29 +24,14 @@ namespace
 {
 
 constexpr int columns = 5;
-constexpr Vector3 firstPlace{-3.5f, 0, 6.4f};
-constexpr Vector3 spacing{1.75f, 0, -1.85f};
+constexpr Vector3 firstPlace{-3.5f, 0, 6.2f};
+constexpr float columnSpacing = 1.75f;
+constexpr float lineUpLength = 12.6f;
+constexpr float dyingSeconds = 2.5f;
+constexpr std::array categories{ActorCategory::Villain, ActorCategory::Hero, ActorCategory::Obstacle};
 constexpr float launchPower = 2;
 // Fights like any other, but drops no loot.
 constexpr ActorFilterType filter = ActorFilterType::LiberationCombat;
-
-// Abilities need a battle round them. In this one no turn ever comes.
-class ParadeMachine : public GameStateMachineBase
-{
-public:
-    void Configure(const GSMContext& /*context*/) override { arenaData = std::make_shared<ArenaData>(); }
-
-private:
-    struct Waiting : GameState
-    {
-        using GameState::GameState;
-        void OnEnter() override {}
-    };
-
-    const std::type_info& InitialState() const override { return typeid(Waiting); }
-    void BuildStateMachine() override { AddState<Waiting>(); }
-    std::string Id() const override { return "Parade"; }
-};
 
 class ParadeHeroConfiguration : public ActorConfiguration
 {
@@ -62,6 +48,21 @@ public:
 private:
     int evoLevel;
 };
+
+std::vector<std::string> TagsOf(ActorCategory category)
+{
+    return Database::Instance().GetItem<ActorsDatabaseItem>().GetAllActorTagsForCategory(category);
+}
+
+Vector3 PlaceOf(int index)
+{
+    size_t count = 0;
+    for (const ActorCategory category : categories)
+        count += TagsOf(category).size();
+    const float rowSpacing = lineUpLength / static_cast<float>((count - 1) / columns);
+    const auto [row, column] = std::div(index, columns);
+    return firstPlace + Vector3{columnSpacing * static_cast<float>(column), 0, -rowSpacing * static_cast<float>(row)};
+}
 
 void Launch(const Handle<Actor>& unit)
 {
@@ -92,7 +93,7 @@ void ActorParade::Describe(Type<ActorParade>& type)
 void ActorParade::Start()
 {
     actors = std::make_unique<ActorManager>();
-    GameStateManager::Instance().StartMachine<ParadeMachine>({});
+    GameStateManager::Instance().StartMachine<BareBattle>({});
     PivotPoint::SetUseBattleRotations(true);
     OnLineUp();
 }
@@ -102,10 +103,6 @@ void ActorParade::Update()
     const bool areAllGone = actors->GetActorsByCategory(ActorCategory::Hero).empty() &&
                             actors->GetActorsByCategory(ActorCategory::Villain).empty();
     status->SetText(areAllGone ? "All gone" : ActorUtils::AreAllActorsIdle() ? "At rest" : "Busy");
-    // The dead leave only at the end of a turn.
-    if (!areAllGone && ActorUtils::GetAliveGlimmets().empty())
-        ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::ActorTurnEnd>(
-            BasicActorPayload(actors->GetAllActors().front()));
 }
 
 void ActorParade::OnDestroy()
@@ -118,33 +115,29 @@ void ActorParade::OnLineUp()
     actors->DiscardAllActors();
     ++round;
     placesTaken = 0;
-    for (const ActorCategory category : {ActorCategory::Villain, ActorCategory::Hero, ActorCategory::Obstacle})
-        for (const std::string& tag :
-             Database::Instance().GetItem<ActorsDatabaseItem>().GetAllActorTagsForCategory(category))
+    for (const ActorCategory category : categories)
+        for (const std::string& tag : TagsOf(category))
             Enter(tag, category);
+    ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::ArenaIntro>();
+    ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::StageReady>();
 }
 
 void ActorParade::Enter(const std::string& tag, ActorCategory category)
 {
     const ArenaTeamData& teams = GameStateManager::Arena().teamData;
+    const Vector3 place = PlaceOf(placesTaken++);
     if (category == ActorCategory::Obstacle)
-        actors->GetNewActor(tag, category, ActorConfiguration(NextPlace()), filter);
+        actors->GetNewActor(tag, category, ActorConfiguration(place), filter);
     else if (category == ActorCategory::Hero)
-        actors->GetNewActor(tag, category, ParadeHeroConfiguration(NextPlace(), 1 + round * 2 % 6), filter);
+        actors->GetNewActor(tag, category, ParadeHeroConfiguration(place, 1 + round * 2 % 6), filter);
     else
     {
         const auto& elements = ElementDatabaseItem::ElementStrings;
         StageLayoutData::VillainPlacement placement;
         placement.element = elements[(round + placesTaken) % elements.size()];
-        actors->GetNewActor(tag, category, VillainActorConfiguration(placement, 0, teams.EnemyTeam(), {}, NextPlace()),
+        actors->GetNewActor(tag, category, VillainActorConfiguration(placement, 0, teams.EnemyTeam(), {}, place),
                             filter);
     }
-}
-
-Vector3 ActorParade::NextPlace()
-{
-    const auto [row, column] = std::div(placesTaken++, columns);
-    return firstPlace + Vector3::Scale(spacing, {static_cast<float>(column), 0, static_cast<float>(row)});
 }
 
 void ActorParade::OnAttack()
@@ -160,6 +153,12 @@ void ActorParade::OnHit()
 void ActorParade::OnDie()
 {
     HurtAll(10);
+    // The dead leave only at the end of a turn.
+    const Handle<Actor> last = actors->GetAllActors().back();
+    Invoke("EndTurn", dyingSeconds,
+           {this, [last] {
+                ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::ActorTurnEnd>(BasicActorPayload(last));
+            }});
 }
 
 void ActorParade::HurtAll(float shareOfHealth) const

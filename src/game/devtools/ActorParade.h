@@ -28,7 +28,6 @@ private:
     void OnDie();
 
     void Enter(const std::string& tag, ActorCategory category);
-    Vector3 NextPlace();
     void HurtAll(float shareOfHealth) const;
 
     Handle<Label> status;
