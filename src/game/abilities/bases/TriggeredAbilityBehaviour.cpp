@@ -7,9 +7,26 @@
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/fx/animation/AnimStateID.h"
+#include "game/fx/closeup/GlamourShotMenu.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
+namespace
+{
+
+// The hero's animation carries the ability on, whether or not there is a close-up to show.
+void ShowCloseUp(const Handle<Actor>& hero, const TriggeredAbilityAttributeSet& ability)
+{
+    if (!ability.glamShotData)
+        Log::Error(fmt::format("The ability {} has no GlamourShot", ability.id));
+    else if (MenuManager::Exists())
+        MenuManager::Instance().Push<GlamourShotMenu>(
+            std::make_shared<GlamourShotMenu::Context>(hero, ability, *ability.glamShotData),
+            MenuManager::Options::None);
+}
+
+} // namespace
 
 using namespace ActorEvents;
 
@@ -95,9 +112,7 @@ void TriggeredAbilityBehaviour::OnInitiated(const ActiveAbilityInitiatedPayload&
                          : PivotPoint::DefaultRotation();
 
     if (ActorUtils::ShouldShowGlamourShot(MyActor()))
-    {
-        // TODO(wire): push GlamourShotMenu with a Context of MyActor(), data.AbilityXml() and its glamShotData
-    }
+        ShowCloseUp(MyActor(), data.AbilityXml());
     else if (!Targeting().doesAttackerMove)
         StartAbility();
 }
