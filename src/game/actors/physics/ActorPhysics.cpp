@@ -1,5 +1,6 @@
 #include "game/actors/physics/ActorPhysics.h"
 
+#include "engine/core/Time.h"
 #include "game/actors/core/Actor.h"
 #include "game/actors/core/Layer.h"
 #include "game/actors/events/ActorEventManager.h"
@@ -75,6 +76,11 @@ void ActorPhysics::FixedStepInternal()
         UpdatePathFollowing();
     if (!isJumper && actorRigidbody && actorRigidbody->Velocity().Magnitude() < minimumSpeed)
         actorRigidbody->SetVelocity({});
+    if (IsFollowingPath())
+    {
+        const float drag = Math::Clamp01(1 - Time::fixedDeltaTime * actorRigidbody->Drag());
+        stepAhead = {GetTransform().Position(), actorRigidbody->Velocity().Magnitude() * drag, Time::fixedDeltaTime};
+    }
 }
 
 // Physics reports no ends of contact for a collider that is switched off.
@@ -156,8 +162,18 @@ void ActorPhysics::FollowPathAtContact(const Collision& collision)
     pathToFollow->pop_front();
     const float speed = (pendingVelocity ? pendingVelocity->velocity : actorRigidbody->Velocity()).Magnitude();
     pendingVelocity.reset();
-    GetTransform().SetPosition(pathToFollow->front().Start());
-    actorRigidbody->SetVelocity(pathToFollow->front().dir * speed);
+    const PredictedPathSegment& next = pathToFollow->front();
+    // The bounce came partway through the step; without the rest of it the ball would fall short of its path's end.
+    const float rolledOn = std::min(stepAhead.AdvanceTo(next.Start()) * speed, next.length);
+    GetTransform().SetPosition(next.Start() + next.dir * rolledOn);
+    actorRigidbody->SetVelocity(next.dir * speed);
+}
+
+float ActorPhysics::StepAhead::AdvanceTo(Vector3 contact)
+{
+    seconds = speed > 0 ? std::max(0.0f, seconds - Vector3::Distance(from, contact) / speed) : 0;
+    from = contact;
+    return seconds;
 }
 
 void ActorPhysics::OnContactEnd(const Collision& collision)

@@ -41,6 +41,17 @@ private:
         int frames = 0;
     };
 
+    // What is left of the physics step under way.
+    struct StepAhead
+    {
+        // Answers the seconds that then remain.
+        float AdvanceTo(Vector3 contact);
+
+        Vector3 from;
+        float speed = 0;
+        float seconds = 0;
+    };
+
     static constexpr float minPowerThreshold = 0.5f;
     static constexpr float depthCorrectionAmount = 0.1f;
     static constexpr float forcedCollisionPenetrationDepth = 0.1f;
@@ -63,6 +74,7 @@ private:
     bool isColliderEnabled = false;
     bool isJumper = false;
     float minimumSpeed = 0;
+    StepAhead stepAhead;
     // The segments that are still ahead.
     std::optional<std::deque<PredictedPathSegment>> pathToFollow;
     std::optional<PendingVelocity> pendingVelocity;

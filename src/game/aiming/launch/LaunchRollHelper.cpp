@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/actors/core/Actor.h"
 #include "game/actors/events/ActorEventManager.h"
+#include "game/actors/events/ActorEventPayloads.h"
 #include "game/actors/units/ActorDefaultSettings.h"
 #include "game/data/Database.h"
 
@@ -32,15 +33,17 @@ void LaunchRollHelper::OnDisable()
         actor, {this, &LaunchRollHelper::OnLaunch});
 }
 
-void LaunchRollHelper::OnLaunch()
+void LaunchRollHelper::OnLaunch(const ActorEvent& event)
 {
+    awaitsPush = event.As<LaunchActorPayload>().power > 0 && !rb->IsKinematic();
     rb->SetDrag(0);
     remainingDragTime = dragTime;
 }
 
 void LaunchRollHelper::FixedUpdate()
 {
-    if (remainingDragTime <= 0)
+    awaitsPush = awaitsPush && rb->Velocity() == Vector3::zero;
+    if (remainingDragTime <= 0 || awaitsPush)
         return;
     remainingDragTime -= Time::DeltaTime();
     rb->SetDrag(remainingDragTime > 0 ? Math::MoveTowards(rb->Drag(), originalDrag, Time::DeltaTime() * dragSpeed)

@@ -8,6 +8,7 @@ namespace glimmets
 {
 
 class Actor;
+struct ActorEvent;
 
 class LaunchRollHelper : public Component
 {
@@ -18,7 +19,7 @@ private:
     // In fixed steps, so that the ball rolls exactly as far as ShotLengthModel says at any frame rate.
     void FixedUpdate() override;
 
-    void OnLaunch();
+    void OnLaunch(const ActorEvent& event);
 
     Handle<Actor> actor;
     Handle<Rigidbody> rb;
@@ -26,6 +27,8 @@ private:
     float dragTime = 0;
     float remainingDragTime = 0;
     float dragSpeed = 0;
+    // The push itself is queued, and comes a frame or two after the event.
+    bool awaitsPush = false;
 };
 
 } // namespace glimmets

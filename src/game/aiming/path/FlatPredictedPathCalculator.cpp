@@ -90,7 +90,7 @@ PredictedPathSegment FlatPredictedPathCalculator::CastSegment(const PredictedPat
 Vector3 FlatPredictedPathCalculator::GetCurrentDirection(const std::vector<PredictedPathSegment>& segments)
 {
     const PredictedPathSegment& last = segments.back();
-    return (last.hit ? Vector3::Reflect(last.dir, last.hit->normal.WithY(0)) : last.dir).WithY(0);
+    return (last.hit ? Vector3::Reflect(last.dir, last.hit->normal.WithY(0)) : last.dir).WithY(0).Normalized();
 }
 
 PredictedPathSegment FlatPredictedPathCalculator::CreateSegment(Vector3 origin, Vector3 direction, float distance,

@@ -33,14 +33,16 @@ const ActorDefaultSettings::MaxPowerTuning& MaxPowers()
 
 float Simulate(float speed, float timeToReachMaxDrag)
 {
-    const float maxDrag = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.GLOBAL_PHYSICS_DRAG;
+    const auto& tuning = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning;
+    const float maxDrag = tuning.GLOBAL_PHYSICS_DRAG;
     if (maxDrag <= 0)
         throw InvalidOperationError("Without drag a launch never ends");
     const float step = Time::fixedDeltaTime;
-    const float sleepThreshold = Physics::SleepThreshold();
+    // ActorPhysics stops a slow ball before physics would.
+    const float restingSpeed = std::max(Physics::SleepThreshold(), tuning.minimumSpeed);
     float drag = 0;
     float distance = 0;
-    while (speed > sleepThreshold)
+    while (speed > restingSpeed)
     {
         drag = Math::MoveTowards(drag, maxDrag, step * maxDrag / timeToReachMaxDrag);
         speed *= Math::Clamp01(1 - step * drag);

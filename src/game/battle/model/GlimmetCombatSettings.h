@@ -1,5 +1,5 @@
 // Battle tuning: how a drag becomes power, how launches slow down, the pace of intros and stage transitions.
-// Times are in seconds, angles in degrees, and drag distances in world units.
+// Times are in seconds, angles in degrees, and drag distances in fractions of the screen's width.
 #pragma once
 
 #include "game/data/BasicSettingsDatabaseItem.h"
