@@ -3,6 +3,7 @@
 #include "game/actors/ActorUtils.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
+#include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/path/PredictedPath.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
@@ -201,6 +202,29 @@ TEST_F(AnimationStatesTest, ADeathIsRememberedWhateverTheStateAndForgottenByTheP
     }
 }
 
+TEST_F(AnimationStatesTest, AWindUpIsCancelledOrLaunchedByEveryMovingKind)
+{
+    for (const std::string& machine : movingMachines)
+    {
+        SCOPED_TRACE(machine);
+        Rig("viking", machine);
+        const auto hero = SpawnHero("viking");
+        BeginRound();
+        Select(hero);
+        float& power = hero->Data().Get<LaunchDataComponent>().currentPower;
+        power = 6;
+        ASSERT_TRUE(Reaches(hero, State::WindUp));
+        EXPECT_FALSE(Reaches(hero, State::Idle, 1));
+        power = 0;
+        EXPECT_EQ(RoadTo(hero, State::Idle), (States{State::CancelWindup, State::Idle}));
+
+        power = 6;
+        ASSERT_TRUE(Reaches(hero, State::WindUp));
+        Bus().FireDirectEvent<LaunchActor>(hero, LaunchActorPayload(hero, std::exchange(power, 0), nullptr));
+        EXPECT_EQ(RoadTo(hero, State::Idle), (States{State::Move, State::Idle}));
+    }
+}
+
 TEST_F(AnimationStatesTest, AJumperKilledInTheAirLandsAndThenDies)
 {
     const auto hero = SpawnHero("blizzard");
@@ -208,7 +232,9 @@ TEST_F(AnimationStatesTest, AJumperKilledInTheAirLandsAndThenDies)
     Select(hero);
     const auto path = std::make_shared<PredictedPath>();
     path->segments.emplace_back(Vector3::zero, Vector3{0, 0, 5});
-    Bus().FireDirectEvent<LaunchActor>(hero, LaunchActorPayload(hero, 5, path));
+    float& power = hero->Data().Get<LaunchDataComponent>().currentPower = 5;
+    ASSERT_TRUE(Reaches(hero, State::WindUp));
+    Bus().FireDirectEvent<LaunchActor>(hero, LaunchActorPayload(hero, std::exchange(power, 0), path));
     ASSERT_TRUE(RunUntil([&] { return Machine(hero).ClipPlayer().IsAnimClipPlayingByTag(AnimTag::JumpIdleUp); }));
     Hurt(hero, hero, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return Machine(hero).ClipPlayer().IsAnimClipPlayingByTag(AnimTag::JumpLand); }));

@@ -18,7 +18,8 @@ AnimStateID AnimationState_Move::OnUpdate()
 void AnimationState_Move::UpdateLookDirection()
 {
     const Vector3 direction = Velocity().Normalized();
-    if (direction == previousDirection)
+    // One that has stopped dead, as a jumper does on landing, keeps its heading.
+    if (direction == previousDirection || direction.WithY(0) == Vector3::zero)
         return;
     ActorUtils::LookAtWithConstrainedY(actor, actor->GetTransform().Position() + Velocity());
     previousDirection = direction;
