@@ -7,6 +7,7 @@
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/states/common/GameOverState.h"
 #include "game/battle/states/common/StageTransitionState.h"
+#include "game/battle/states/pvp/GameOverState.h"
 
 namespace glimmets
 {
@@ -97,14 +98,20 @@ EBattleResult BattleTest::PlayOut()
 void BattleTest::Leave()
 {
     auto& gameOver = dynamic_cast<GameOverState&>(*GameStateManager::Instance().CurrentGSM()->CurrentState());
+    // TODO(wire): drop this once PvpService reports the result
+    if (auto* ladder = dynamic_cast<GameStates::Arena::Pvp::GameOverState*>(&gameOver))
+    {
+        game.Run(0.5f);
+        ladder->OnBattleResultResponse(GameStates::Arena::Pvp::GameOverState::Standing());
+    }
     PlayUntil([&] { return gameOver.CurrentSubstate() == GameOverState::EGameOverSubstate::WaitForExit; }, 60);
     gameOver.Exit();
     game.Run(0.1f);
 }
 
-void BattleTest::Kill(const Handle<Actor>& attacker, const ActorList& victims)
+void BattleTest::Hurt(const Handle<Actor>& attacker, const ActorList& victims, float amount)
 {
-    ApplyDamageAction blow(attacker, ValuePackage::Of(1e6f), Damage::Type::True, BehaviourID(), victims);
+    ApplyDamageAction blow(attacker, ValuePackage::Of(amount), Damage::Type::True, BehaviourID(), victims);
     blow.Initialize(attacker);
     blow.Execute();
 }

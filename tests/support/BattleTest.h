@@ -53,7 +53,9 @@ protected:
     ActorList Heroes() const { return Battle().teamData.PlayerTeam()->GetAliveMemberActors(); }
     ActorList Enemies() const { return Battle().teamData.EnemyTeam()->GetAliveMemberActors(); }
     const BattleLog& Log() const { return Require(log, "battle log"); }
-    static void Kill(const Handle<Actor>& attacker, const ActorList& victims);
+    // One hit that no defence lessens.
+    static void Hurt(const Handle<Actor>& attacker, const ActorList& victims, float amount);
+    static void Kill(const Handle<Actor>& attacker, const ActorList& victims) { Hurt(attacker, victims, 1e6f); }
 
     template <class State>
     static bool IsIn()

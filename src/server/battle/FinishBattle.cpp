@@ -11,7 +11,7 @@ Json FinishBattle(Call& call)
 {
     [[maybe_unused]] const bool won = call.Body().At("won").AsBool();
     // TODO(wire): score a guildEventSubmitScoreRequest in the server's guild events, and answer its submitScoreResponse
-    return {{"submitScoreResponse", nullptr}};
+    return Json::Object{{"submitScoreResponse", nullptr}};
 }
 
 const Endpoint finishBattle{"battle/finish", FinishBattle};

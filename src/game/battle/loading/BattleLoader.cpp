@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/SceneryConfigurations.h"
 #include "game/actors/creation/UnitConfigurations.h"
@@ -11,6 +12,8 @@
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/battle/loading/LevelParent.h"
 #include "game/battle/model/ArenaTeam.h"
+#include "game/data/Database.h"
+#include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/heroes/SquadManager.h"
 
 namespace glimmets
@@ -39,6 +42,15 @@ void BattleLoader::LoadPlayerHeroes() const
 {
     for (const std::string& hero : SquadManager::Instance().currentSquad()->GetHeroes())
         LoadActor(hero, ActorUtils::GenerateHeroLoadingContext(hero));
+}
+
+const std::string& BattleLoader::OwnElementOf(const std::string& actorTag)
+{
+    return Database::Instance()
+        .GetItem<ActorsDatabaseItem>()
+        .GetActor(actorTag)
+        .Get<ElementAttributeSet>()
+        .originalElement;
 }
 
 std::string BattleLoader::ScenePath() const

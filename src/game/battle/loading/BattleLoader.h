@@ -48,6 +48,7 @@ protected:
     // These two load into the bucket that PrepareAssets was given.
     void LoadActor(const std::string& actorTag, const LoadActorContext& context = {}) const;
     void LoadPlayerHeroes() const;
+    static const std::string& OwnElementOf(const std::string& actorTag);
     // A parent for spawned actors, at the stage's centre.
     Transform& CreateGroup(std::string name, int stageIndex);
     Handle<Actor> Spawn(const std::string& actorTag, ActorCategory category, const ActorConfiguration& config) const;

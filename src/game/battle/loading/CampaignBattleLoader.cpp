@@ -1,11 +1,8 @@
 #include "game/battle/loading/CampaignBattleLoader.h"
 
-#include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/battle/loot/TreasureChest.h"
 #include "game/battle/model/ArenaTeam.h"
-#include "game/data/Database.h"
-#include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/maps/data/BaseTileData.h"
 
 namespace glimmets
@@ -18,12 +15,6 @@ LoadActorContext InElement(const std::string& element)
     LoadActorContext context;
     context.Add(ElementContextItem(element));
     return context;
-}
-
-const std::string& OwnElementOf(const std::string& villainTag)
-{
-    const auto& actors = Database::Instance().GetItem<ActorsDatabaseItem>();
-    return actors.GetActor(villainTag).Get<ElementAttributeSet>().originalElement;
 }
 
 } // namespace

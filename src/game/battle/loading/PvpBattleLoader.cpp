@@ -33,6 +33,7 @@ void PvpBattleLoader::LoadActorAssets()
             continue;
         LoadActorContext context;
         context.Add(EvoContextItem(hero->evoLevel));
+        context.Add(ElementContextItem(OwnElementOf(hero->actorTag)));
         LoadActor(hero->actorTag, context);
     }
 }

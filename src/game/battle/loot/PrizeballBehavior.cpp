@@ -52,6 +52,9 @@ void PrizeballBehavior::StartSequence(const RewardBase& /*reward*/)
 {
     // TODO(wire): colorWidgets (UIColorWidgetCollection) show a gummy's bonus element, from GummiesDatabaseItem
     target = MenuManager::Instance().UIRoot()->GetComponentInChildren<ArenaPrizeballTarget>(Inactive::Include);
+    // Something can still break after the HUD has closed.
+    if (!target)
+        return GetComponent<PrefabCacheInstance>()->ReturnToCache();
 
     Transform& ball = GetTransform();
     ball.SetLocalScale(Vector3::one * defaultScale);

@@ -38,7 +38,7 @@ void AIPlanningState::OnUpdate()
     if (!blackboard || !blackboard->IsBuilt())
         return;
     const Intent intent = blackboard->BestActionableIntent();
-    intent.GetActor()->GetBrain()->AdoptIntent(intent);
+    intent.ApplyToActor();
     Turn().TrySelectActor(intent.GetActor());
     MoveToAimState();
 }

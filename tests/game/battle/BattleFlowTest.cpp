@@ -1,0 +1,223 @@
+#include "game/actors/ActorUtils.h"
+#include "game/actors/combat/HealthDataComponent.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/loading/BattleLoader.h"
+#include "game/battle/loading/PvpBattleLoader.h"
+#include "game/battle/rules/AutoPlayController.h"
+#include "game/battle/rules/GameRules.h"
+#include "game/battle/stats/ArenaDataTracker.h"
+#include "game/data/Database.h"
+#include "game/maps/ProgressFeedback.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/maps/data/MissionProfileData.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "server/LocalServer.h"
+#include "server/core/Faults.h"
+#include "support/BattleTest.h"
+
+#include <gmock/gmock.h>
+
+namespace glimmets
+{
+namespace
+{
+
+constexpr auto oneStage = "Campaign.Map1.T1";
+constexpr auto twoStages = "Campaign.Map1.T3";
+
+class BattleFlowTest : public BattleTest
+{
+protected:
+    static BaseTileData& Tile(const std::string& id) { return *BattleManager::Data()->GetTile(id); }
+    static int Coins() { return Game::user()->SoftCurrencyBalance(); }
+
+    void UseRules(const std::string& name) const
+    {
+        Battle().stateData.rules = Database::Instance().GetItem<GameRulesDatabaseItem>().GetRuleSetByName(name);
+    }
+
+    // The heroes then find nobody left, and the turn moves on.
+    void ClearTheStage()
+    {
+        PlayUntilThePlayerAims();
+        Kill(Heroes().front(), Enemies());
+        Battle().autoPlayController->ToggleAutoPlay();
+    }
+};
+
+TEST_F(BattleFlowTest, AWinIsPaidRecordedAndSaved)
+{
+    const int stamina = Game::user()->Gumption().Current();
+    const int coins = Coins();
+    Begin({.tile = oneStage});
+    EXPECT_EQ(Game::user()->Gumption().Current(), stamina - Tile(oneStage).GumptionCost());
+    EXPECT_FALSE(Battle().autoPlayController->IsAutoPlayAllowed());
+
+    ClearTheStage();
+    ASSERT_EQ(PlayOut(), EBattleResult::WIN);
+    EXPECT_EQ(Battle().stateData.numVillainDeaths, 2);
+    EXPECT_EQ(Battle().dataTracker->GetIndexScore(TrackableIndex::Kills, "viking"), 2);
+    EXPECT_EQ(Battle().dataTracker->GetIndexScore(TrackableIndex::AliveAtGameOver,
+                                                  {.typeConstraints = GlimmetTypeConstraints::Jumper}),
+              1);
+    Leave();
+
+    EXPECT_FALSE(GameStateManager::Instance().IsValidState());
+    EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
+    EXPECT_FALSE(SceneObject::Find("Level"));
+    std::vector<ProgressFeedback::Event> feedback;
+    for (const auto& entry : ProgressFeedback::Queue::Instance()
+                                 .Peek(ProgressFeedback::Group::HexCampaign)
+                                 .value_or(ProgressFeedback::Queue::Entries()))
+        feedback.push_back(entry.event);
+    using enum ProgressFeedback::Event;
+    EXPECT_THAT(feedback, testing::IsSupersetOf({Completion, Improvement, Unlocking}));
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil(BattleShortcut::HasGameStarted, 30));
+    EXPECT_GT(Coins(), coins);
+    EXPECT_EQ(Tile(oneStage).Stats().Wins(), 1);
+    EXPECT_EQ(Tile(oneStage).Stats().GetStarStatus(), StarStatus::All);
+    EXPECT_TRUE(Tile(oneStage).IsPassivePlayUnlocked());
+}
+
+TEST_F(BattleFlowTest, ALossGivesNothing)
+{
+    const int coins = Coins();
+    Begin({.tile = "Campaign.Map1.T15", .squad = {"astro"}, .autoPlay = true});
+
+    ASSERT_EQ(PlayOut(), EBattleResult::LOSE);
+    Leave();
+
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Game::user()->GetAllPendingRewards().empty());
+    EXPECT_EQ(Tile("Campaign.Map1.T15").Stats().Losses(), 1);
+}
+
+TEST_F(BattleFlowTest, ASurrenderIsALossEvenWhileTheVictoryRulesHold)
+{
+    Begin({.tile = oneStage});
+    UseRules("survive5");
+    PlayUntilThePlayerAims();
+
+    Battle().stateData.OnSurrender();
+
+    EXPECT_EQ(PlayOut(), EBattleResult::LOSE);
+    Leave();
+    EXPECT_EQ(Tile(oneStage).Stats().Wins(), 0);
+}
+
+TEST_F(BattleFlowTest, ARoundLimitEndsTheBattleAfterThatManyFullRounds)
+{
+    Begin({.tile = "Campaign.Map1.T10", .autoPlay = true});
+    Battle().stateData.rules.gameOverRules.Add("RoundCount", 1);
+
+    EXPECT_EQ(PlayOut(), EBattleResult::LOSE);
+    EXPECT_EQ(Log().Count("turn enemy"), 1);
+    EXPECT_EQ(Battle().stateData.GetMaxRoundCount(), 1);
+}
+
+TEST_F(BattleFlowTest, RulesThatNeverEndTheBattleStopAtTheLastStage)
+{
+    Begin({.tile = oneStage});
+    Battle().stateData.rules.gameOverRules.clear();
+    ClearTheStage();
+
+    EXPECT_EQ(PlayOut(), EBattleResult::WIN);
+    EXPECT_EQ(Battle().stateData.currentStageIndex, 0);
+}
+
+TEST_F(BattleFlowTest, AClearedStageHealsTheHeroesAndTakesThemToTheNext)
+{
+    Begin({.tile = twoStages});
+    const Handle<Actor> hero = Heroes().back();
+    auto& health = hero->Data().Get<HealthDataComponent>();
+    Hurt(Enemies().front(), {hero}, health.CurrentHealth() / 2);
+    const float wounded = health.CurrentHealth();
+
+    ClearTheStage();
+    PlayUntil([this] { return Battle().stateData.currentStageIndex == 1; });
+    Battle().autoPlayController->ToggleAutoPlay();
+    PlayUntilThePlayerAims();
+
+    EXPECT_NEAR(health.CurrentHealth(), wounded + 0.15f * health.GetMaxHealth(), 0.02f * health.GetMaxHealth());
+    EXPECT_EQ(Battle().battleLoader->GetStagePosition(1), Vector3(0, 0, 33));
+    EXPECT_EQ(Enemies().size(), 3u);
+    EXPECT_TRUE(ActorUtils::GetAliveActorsByCategory(ActorCategory::Obstacle).empty());
+    EXPECT_EQ(Log().Count("turn enemy"), 0);
+}
+
+TEST_F(BattleFlowTest, ARefusedResultLetsThePlayerGoWithNothing)
+{
+    game.Game().GetLocalServer()->GetFaults().Add({.match = "battle/finish", .times = server::Fault::Always});
+    const int coins = Coins();
+    Begin({.tile = oneStage});
+    ClearTheStage();
+    PlayOut();
+
+    game.Expect("Battle Not Recorded");
+    game.Run(1);
+    game.Back();
+    PlayUntil([] { return !GameStateManager::Instance().IsValidState(); }, 5);
+    game.Run(1);
+
+    game.Wait("LandingPage");
+    EXPECT_EQ(Tile(oneStage).Stats().Wins(), 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Game::user()->GetAllPendingRewards().empty());
+}
+
+TEST_F(BattleFlowTest, OneSeedGivesOneBattle)
+{
+    const auto fight = [this](std::uint64_t seed) {
+        Begin({.tile = twoStages, .autoPlay = true}, seed);
+        PlayOut();
+        return Log().Lines();
+    };
+    const auto fightAfresh = [&](std::uint64_t seed) {
+        game.Restart();
+        game.RunUntil(BattleShortcut::HasGameStarted, 30);
+        return fight(seed);
+    };
+
+    const std::vector<std::string> first = fight(3);
+    EXPECT_EQ(fightAfresh(3), first);
+    EXPECT_NE(fightAfresh(4), first);
+}
+
+TEST_F(BattleFlowTest, InALadderFightTheSidesAlternateAcrossRounds)
+{
+    Begin({.squad = {"viking", "astro", "gaia"}, .opponents = {"viking", "gaia"}, .autoPlay = true});
+    PlayUntil([this] { return Log().Count("turn") == 10; });
+
+    std::string sides;
+    for (const std::string& line : Log().Lines())
+        if (line.starts_with("turn "))
+            sides += line[5];
+    EXPECT_EQ(sides, "pepepepepp");
+}
+
+TEST_F(BattleFlowTest, ALadderWinLeavesCoinsAndAShardPending)
+{
+    Begin({.opponents = {"nobody", "astro"}});
+    ASSERT_EQ(Enemies().size(), 1u);
+    ClearTheStage();
+
+    ASSERT_EQ(PlayOut(), EBattleResult::WIN);
+    game.Run(0.2f);
+    EXPECT_EQ(Game::user()->GetPendingRewards(ERewardSource::PvPVictory, true).size(),
+              TypeRegistry::Find("GummiesDatabaseItem") ? 2u : 1u);
+    Leave();
+}
+
+TEST_F(BattleFlowTest, AnOpponentsStarsAreBroughtIntoRange)
+{
+    ArenaTeamData teams;
+    const PvpBattleLoader loader({PvpSquadHeroData{.actorTag = "astro", .starRating = 9}}, teams);
+    EXPECT_EQ(loader.EnemySquad().at(0)->starRating, 5);
+}
+
+} // namespace
+} // namespace glimmets
