@@ -6,7 +6,6 @@
 #include "game/actors/units/GlimmetDataComponent.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
-#include "game/maps/data/Tiles.h"
 
 namespace glimmets
 {
@@ -35,9 +34,8 @@ bool LeaderAbility::DoesGameModeMeetConstraints() const
     using enum GameModeConstraints;
     const ArenaData& battle = GameStateManager::Arena();
     const GameModeConstraints modes = ApplicableGameModes();
-    return (battle.IsPvpMatch() && HasFlag(modes, Pvp)) ||
-           (dynamic_cast<TowersTileData*>(battle.missionData.get()) && HasFlag(modes, Challenges)) ||
-           (dynamic_cast<CampaignTileData*>(battle.missionData.get()) && HasFlag(modes, Campaign));
+    return (battle.IsPvpMatch() && HasFlag(modes, Pvp)) || (battle.IsTowersBattle() && HasFlag(modes, Challenges)) ||
+           (battle.IsCampaignBattle() && HasFlag(modes, Campaign));
 }
 
 bool LeaderAbility::DoesTeammateMeetAllConstraints(const Actor& teammate) const
