@@ -168,6 +168,26 @@ TEST_F(PlannerTest, ShootersRankTheClearShotsFirstAndNeverOneBehindARock)
     EXPECT_EQ(inSight.GetTargetActors(astro, 5), ActorList{behindCrate});
 }
 
+TEST_F(PlannerTest, AnAbilityIsOnlyAimedAtWhatItsTargetingAllows)
+{
+    using enum AbilityTargetingData::TargetTypes;
+    const Handle<Actor> tesla = SpawnVillain("tesla");
+    const ActorList allies{SpawnVillain("grunt", {2, 0, 0}), SpawnVillain("grunt", {-2, 0, 0})};
+    const ActorList heroes{SpawnHero("viking", {0, 0, -3}), SpawnHero("astro", {2, 0, -3}), SpawnHero("gaia", {-2, 0, -3})};
+    const Handle<Actor> crate = SpawnObstacle("break_crateWood", {0, 0, 3});
+    const auto targetsOf = [&](AbilityTargetingData targeting, const Handle<Actor>& target) {
+        const_cast<TriggeredAbilityAttributeSet&>(Triggered(tesla).AbilityXml()).targetingData = targeting;
+        const Intent intent(tesla, target, AbilitySlot::PrimaryTriggered);
+        return intent.Actionable() ? intent.Targets() : ActorList();
+    };
+    EXPECT_EQ(targetsOf({.targetType = SpecificEnemy, .maxTargets = 2}, heroes[2]), (ActorList{heroes[0], heroes[2]}));
+    EXPECT_EQ(targetsOf({.targetType = SpecificEnemy}, heroes[2]), heroes);
+    EXPECT_EQ(targetsOf({.targetType = SpecificEnemy}, crate), ActorList());
+    EXPECT_EQ(targetsOf({.targetType = SpecificAlly}, allies[1]), allies);
+    EXPECT_EQ(targetsOf({.targetType = SpecificAlly}, tesla), ActorList());
+    EXPECT_EQ(targetsOf({.targetType = SpecificAlly, .maxTargets = 1, .canTargetSelf = true}, tesla), ActorList{tesla});
+}
+
 TEST_F(PlannerTest, AnAbilityThatLagsBehindItsHeroCountsForLess)
 {
     EXPECT_FLOAT_EQ(DynamicProficiency::CalculateDynamicWeight(9, 4, 2), 1.5f);

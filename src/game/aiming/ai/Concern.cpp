@@ -5,6 +5,7 @@
 #include "game/actors/combat/ShieldDataComponent.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/aiming/ai/AITuningData.h"
+#include "game/battle/loot/TreasureChest.h"
 #include "game/battle/model/ArenaData.h"
 
 namespace glimmets
@@ -83,8 +84,7 @@ void ConcernFactory::GenerateArenaConcerns(const ArenaData& arenaData, std::vect
 {
     for (const Handle<Actor>& obstacle : ActorUtils::GetAllDestructibleObstacles())
     {
-        // TODO(wire): know a chest by its TreasureChestDataComponent
-        if (obstacle->Tag() != "break_treasureChest")
+        if (!obstacle->Data().Contains<TreasureChestDataComponent>())
             concerns.emplace_back(ConcernType::Destructible, obstacle, unvaluedConcernSeverity);
         else if (!arenaData.turnData.IsEnemyTurn())
             concerns.emplace_back(ConcernType::Destructible, obstacle, treasureSeverity);

@@ -1,0 +1,197 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "game/actors/core/BehaviourBase.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/actors/ActorUtils.h"
+#include "game/actors/events/ActorEventManager.h"
+#include "game/aiming/launch/LaunchDataComponent.h"
+#include "game/aiming/panel/ActiveAbilityPanel.h"
+#include "game/aiming/states/AimActorState.h"
+#include "game/aiming/states/AimTriggeredAbilityState.h"
+#include "game/battle/rules/AutoPlayController.h"
+#include "game/ui/cameras/CameraManager.h"
+#include "game/ui/menus/MenuManager.h"
+#include "support/BattleTest.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+using GameStates::Arena::Common::AimActorState;
+using GameStates::Arena::Common::AimTriggeredAbilityState;
+using enum AbilityTargetingData::TargetTypes;
+
+constexpr Vector2 middle{0.5f, 0.45f};
+
+class AimingBattleTest : public BattleTest
+{
+protected:
+    AimingBattleTest()
+    {
+        Begin({.tile = "Campaign.Map1.T3"});
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+        Bus().SubscribeToBroadcast<ActorEvents::LaunchActor>([this](const ActorEvent& event) { launch = event.As<LaunchActorPayload>(); });
+    }
+
+    static ActorEventManager& Bus() { return ActorEventManager::Instance(); }
+    Handle<Actor> Selected() const { return Battle().turnData.CurrentlySelected(); }
+    float Power() const { return Selected()->Data().Get<LaunchDataComponent>().currentPower; }
+    void Tap(const Handle<Actor>& actor)
+    {
+        const Vector3 pixel = CameraManager::Instance().GetCameraByType(CameraTypes::Actor)->WorldToScreenPoint(
+            actor->GetTransform().Position() + Vector3::up / 2);
+        game.TapAt({pixel.x / static_cast<float>(Screen::Width()), 1 - pixel.y / static_cast<float>(Screen::Height())});
+        game.Run(0.1f);
+    }
+    void HoldAt(Vector2 place)
+    {
+        game.MoveTo(place);
+        game.Run(0.2f);
+    }
+
+    std::optional<LaunchActorPayload> launch;
+};
+
+TEST_F(AimingBattleTest, OnlyAPullThatIsReleasedOnTheScreenLaunches)
+{
+    const Handle<Actor> hero = Selected();
+    game.Press(middle);
+    HoldAt({0.5f, 0.6f});
+    EXPECT_GT(Power(), 0);
+    HoldAt({0.51f, 0.45f});
+    EXPECT_EQ(Power(), 0);
+    game.Release();
+
+    game.Press(middle);
+    HoldAt({0.5f, 0.99f});
+    game.Release();
+    game.Run(1);
+    EXPECT_EQ(Power(), 0);
+    EXPECT_FALSE(launch);
+
+    game.Press(middle);
+    HoldAt({0.1f, 0.45f});
+    game.Release();
+    game.Run(0.1f);
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->actor, hero);
+    EXPECT_EQ(launch->power, 32);
+    EXPECT_NEAR(launch->path->startingDirection.Yaw(), 90, 0.5f);
+    EXPECT_FALSE(Battle().turnData.CanActorTakeAction(hero));
+}
+
+TEST_F(AimingBattleTest, ATapSelectsAnotherHeroButNoEnemy)
+{
+    Tap(Heroes().at(2));
+    EXPECT_EQ(Selected(), Heroes().at(2));
+    Tap(Enemies().at(0));
+    EXPECT_EQ(Selected(), Heroes().at(2));
+    EXPECT_FALSE(launch);
+}
+
+struct HarmlessAttributeSet : TriggeredAbilityAttributeSet {};
+struct HarmlessDataComponent : ITriggeredAbilityDataComponent {};
+[[maybe_unused]] const bool harmlessIsBound = AbilityAttributeSet::Bind(typeid(HarmlessAttributeSet), TypeOf<HarmlessDataComponent>, TypeOf<BehaviourBase>);
+
+// Lends the selected hero an ability that does nothing.
+class TargetingPanelTest : public AimingBattleTest
+{
+protected:
+    void Open(AbilityTargetingData targeting)
+    {
+        const auto set = std::make_shared<HarmlessAttributeSet>();
+        set->id = "TESLA_TRIGGERED";
+        set->targetingData = targeting;
+        auto& ability = hero->Data().FactoryAdd<HarmlessDataComponent>();
+        ability.AssignAttributeSet(set);
+        Bus().SubscribeToBroadcast<ActorEvents::TriggeredAbilityInitiated>(
+            [this](const ActorEvent& event) { initiated = event.As<ActiveAbilityInitiatedPayload>(); });
+        Bus().FireDirectEvent<ActorEvents::AbilitySelected>(hero, AbilityDataPayload(ability));
+        MenuManager::Instance().Push<ActiveAbilityPanel>(std::make_shared<ActiveAbilityPanel::Context>(hero->Tag(), ability), false);
+        game.Wait("UIAbilityInstructions");
+        game.Run(0.3f);
+        EXPECT_TRUE(IsIn<AimTriggeredAbilityState>());
+    }
+    static bool IsOpen() { return !!MenuManager::Instance().GetFirst<ActiveAbilityPanel>(); }
+
+    Handle<Actor> hero = Selected();
+    std::optional<ActiveAbilityInitiatedPayload> initiated;
+};
+
+TEST_F(TargetingPanelTest, AChoiceCanBeTakenBackBeforeItIsConfirmed)
+{
+    Open({.targetType = SpecificAlly, .maxTargets = 2});
+    game.Expect("Tap 2 allies");
+    /*DBG*/ game.Shot("/tmp/aim/p1.png");
+    game.Audit();
+    Tap(hero);
+    Tap(Enemies().at(0));
+    Tap(Heroes().at(1));
+    Tap(Heroes().at(2));
+    game.Wait("Instructions/Go");
+    /*DBG*/ game.Run(0.5f); game.Shot("/tmp/aim/p2.png");
+    Tap(Heroes().at(1));
+    game.WaitUntilGone("Instructions/Go", 1);
+    Tap(Heroes().at(3));
+    game.Tap("Instructions/Go");
+    ASSERT_TRUE(initiated);
+    EXPECT_EQ(initiated->selectedTargets, (ActorList{Heroes().at(2), Heroes().at(3)}));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Battle().turnData.CanActorTakeAction(hero));
+}
+
+TEST_F(TargetingPanelTest, AnUnlimitedAbilityTakesEveryEnemyByItself)
+{
+    Open({.targetType = SpecificEnemy});
+    game.Tap("Instructions/Go");
+    ASSERT_TRUE(initiated);
+    EXPECT_EQ(initiated->selectedTargets, Enemies());
+}
+
+TEST_F(TargetingPanelTest, AnAreaKeepsItsPlaceWhenTheAimIsTakenUpAgain)
+{
+    Open({.targetType = AOE, .maxRange = 2});
+    const Vector3 start = hero->GetTransform().Position();
+    game.Press(middle);
+    HoldAt({0.5f, 0.53f});
+    /*DBG*/ game.Shot("/tmp/aim/p3.png");
+    game.Release();
+    game.Wait("Instructions/Go", 1);
+    game.Press(middle);
+    game.WaitUntilGone("Instructions/Go", 1);
+    game.Run(0.2f);
+    game.Release();
+    game.Tap("Instructions/Go");
+    ASSERT_TRUE(initiated && initiated->targetPosition);
+    EXPECT_NEAR(initiated->targetPosition->x, start.x, 0.05f);
+    EXPECT_NEAR(initiated->targetPosition->z, start.z + 4.4f, 0.2f);
+}
+
+TEST_F(TargetingPanelTest, GivingUpCostsNoTurnAndAutoPlayTakesOver)
+{
+    Open({.targetType = FullScreen});
+    game.Back();
+    game.Run(0.3f);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(IsIn<AimActorState>());
+
+    Open({.targetType = DeadHero, .maxTargets = 1});
+    game.Tap("Instructions/Cancel");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Selected(), hero);
+    EXPECT_TRUE(Battle().turnData.CanActorTakeAction(hero));
+
+    Open({.targetType = AOE, .maxRange = 1});
+    Battle().autoPlayController->ToggleAutoPlay();
+    EXPECT_FALSE(IsOpen());
+    PlayUntil([this] { return launch.has_value(); }, 5);
+    EXPECT_FALSE(initiated);
+}
+
+} // namespace
+
+} // namespace glimmets
