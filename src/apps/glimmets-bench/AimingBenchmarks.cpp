@@ -22,7 +22,9 @@ public:
     {
         game.RunUntil(BattleShortcut::HasGameStarted, 30);
         BattleShortcut::Begin({.tile = "Campaign.Map1.T9"});
-        const auto isAiming = [] { return GameStateManager::Instance().CurrentGSM()->IsIn<GameStates::Arena::Common::AimActorState>(); };
+        const auto isAiming = [] {
+            return GameStateManager::Instance().CurrentGSM()->IsIn<GameStates::Arena::Common::AimActorState>();
+        };
         if (!game.RunUntil(isAiming, 60))
             throw InvalidOperationError("The battle did not begin");
     }

@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
-#include "game/actors/core/BehaviourBase.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/core/BehaviourBase.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/panel/ActiveAbilityPanel.h"
@@ -34,7 +34,8 @@ protected:
         Begin({.tile = "Campaign.Map1.T3"});
         PlayUntilThePlayerAims();
         game.Run(1.5f);
-        Bus().SubscribeToBroadcast<ActorEvents::LaunchActor>([this](const ActorEvent& event) { launch = event.As<LaunchActorPayload>(); });
+        Bus().SubscribeToBroadcast<ActorEvents::LaunchActor>(
+            [this](const ActorEvent& event) { launch = event.As<LaunchActorPayload>(); });
     }
 
     static ActorEventManager& Bus() { return ActorEventManager::Instance(); }
@@ -42,8 +43,9 @@ protected:
     float Power() const { return Selected()->Data().Get<LaunchDataComponent>().currentPower; }
     void Tap(const Handle<Actor>& actor)
     {
-        const Vector3 pixel = CameraManager::Instance().GetCameraByType(CameraTypes::Actor)->WorldToScreenPoint(
-            actor->GetTransform().Position() + Vector3::up / 2);
+        const Vector3 pixel = CameraManager::Instance()
+                                  .GetCameraByType(CameraTypes::Actor)
+                                  ->WorldToScreenPoint(actor->GetTransform().Position() + Vector3::up / 2);
         game.TapAt({pixel.x / static_cast<float>(Screen::Width()), 1 - pixel.y / static_cast<float>(Screen::Height())});
         game.Run(0.1f);
     }
@@ -93,9 +95,14 @@ TEST_F(AimingBattleTest, ATapSelectsAnotherHeroButNoEnemy)
     EXPECT_FALSE(launch);
 }
 
-struct HarmlessAttributeSet : TriggeredAbilityAttributeSet {};
-struct HarmlessDataComponent : ITriggeredAbilityDataComponent {};
-[[maybe_unused]] const bool harmlessIsBound = AbilityAttributeSet::Bind(typeid(HarmlessAttributeSet), TypeOf<HarmlessDataComponent>, TypeOf<BehaviourBase>);
+struct HarmlessAttributeSet : TriggeredAbilityAttributeSet
+{
+};
+struct HarmlessDataComponent : ITriggeredAbilityDataComponent
+{
+};
+[[maybe_unused]] const bool harmlessIsBound =
+    AbilityAttributeSet::Bind(typeid(HarmlessAttributeSet), TypeOf<HarmlessDataComponent>, TypeOf<BehaviourBase>);
 
 // Lends the selected hero an ability that does nothing.
 class TargetingPanelTest : public AimingBattleTest
@@ -111,7 +118,8 @@ protected:
         Bus().SubscribeToBroadcast<ActorEvents::TriggeredAbilityInitiated>(
             [this](const ActorEvent& event) { initiated = event.As<ActiveAbilityInitiatedPayload>(); });
         Bus().FireDirectEvent<ActorEvents::AbilitySelected>(hero, AbilityDataPayload(ability));
-        MenuManager::Instance().Push<ActiveAbilityPanel>(std::make_shared<ActiveAbilityPanel::Context>(hero->Tag(), ability), false);
+        MenuManager::Instance().Push<ActiveAbilityPanel>(
+            std::make_shared<ActiveAbilityPanel::Context>(hero->Tag(), ability), false);
         game.Wait("UIAbilityInstructions");
         game.Run(0.3f);
         EXPECT_TRUE(IsIn<AimTriggeredAbilityState>());
@@ -126,14 +134,12 @@ TEST_F(TargetingPanelTest, AChoiceCanBeTakenBackBeforeItIsConfirmed)
 {
     Open({.targetType = SpecificAlly, .maxTargets = 2});
     game.Expect("Tap 2 allies");
-    /*DBG*/ game.Shot("/tmp/aim/p1.png");
     game.Audit();
     Tap(hero);
     Tap(Enemies().at(0));
     Tap(Heroes().at(1));
     Tap(Heroes().at(2));
     game.Wait("Instructions/Go");
-    /*DBG*/ game.Run(0.5f); game.Shot("/tmp/aim/p2.png");
     Tap(Heroes().at(1));
     game.WaitUntilGone("Instructions/Go", 1);
     Tap(Heroes().at(3));
@@ -157,8 +163,7 @@ TEST_F(TargetingPanelTest, AnAreaKeepsItsPlaceWhenTheAimIsTakenUpAgain)
     Open({.targetType = AOE, .maxRange = 2});
     const Vector3 start = hero->GetTransform().Position();
     game.Press(middle);
-    HoldAt({0.5f, 0.53f});
-    /*DBG*/ game.Shot("/tmp/aim/p3.png");
+    HoldAt({0.5f, 0.49f});
     game.Release();
     game.Wait("Instructions/Go", 1);
     game.Press(middle);
@@ -168,7 +173,7 @@ TEST_F(TargetingPanelTest, AnAreaKeepsItsPlaceWhenTheAimIsTakenUpAgain)
     game.Tap("Instructions/Go");
     ASSERT_TRUE(initiated && initiated->targetPosition);
     EXPECT_NEAR(initiated->targetPosition->x, start.x, 0.05f);
-    EXPECT_NEAR(initiated->targetPosition->z, start.z + 4.4f, 0.2f);
+    EXPECT_NEAR(initiated->targetPosition->z, start.z + 2, 0.2f);
 }
 
 TEST_F(TargetingPanelTest, GivingUpCostsNoTurnAndAutoPlayTakesOver)

@@ -173,7 +173,8 @@ TEST_F(PlannerTest, AnAbilityIsOnlyAimedAtWhatItsTargetingAllows)
     using enum AbilityTargetingData::TargetTypes;
     const Handle<Actor> tesla = SpawnVillain("tesla");
     const ActorList allies{SpawnVillain("grunt", {2, 0, 0}), SpawnVillain("grunt", {-2, 0, 0})};
-    const ActorList heroes{SpawnHero("viking", {0, 0, -3}), SpawnHero("astro", {2, 0, -3}), SpawnHero("gaia", {-2, 0, -3})};
+    const ActorList heroes{SpawnHero("viking", {0, 0, -3}), SpawnHero("astro", {2, 0, -3}),
+                           SpawnHero("gaia", {-2, 0, -3})};
     const Handle<Actor> crate = SpawnObstacle("break_crateWood", {0, 0, 3});
     const auto targetsOf = [&](AbilityTargetingData targeting, const Handle<Actor>& target) {
         const_cast<TriggeredAbilityAttributeSet&>(Triggered(tesla).AbilityXml()).targetingData = targeting;

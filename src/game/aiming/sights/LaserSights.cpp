@@ -63,7 +63,8 @@ LaserPath UIAimingLaserSightBase::BuildLaserSightPath(const PredictedPath& path,
     {
         const PathSegment& segment = path.segments[i];
         const Vector3 start = segment.Start() + segment.dir * gap;
-        const float length = i == maxBounceCount ? pathTailLength : segment.length - 2 * gap;
+        const float length =
+            i == maxBounceCount ? std::min(pathTailLength, segment.length - gap) : segment.length - 2 * gap;
         laser.push_back(length > 0 ? std::optional(PathSegment(start, start + segment.dir * length)) : std::nullopt);
     }
     return laser;
@@ -86,7 +87,10 @@ void UIAimingLaserSightBase::PlaceCollisionRing(Vector3 position)
     ring.GetObject().SetActive(true);
     ring.GetTransform().SetPosition(position);
     ring.GetTransform().SetLocalScale(Vector3::one * (2 * actorRadius * AimingActor()->GetTransform().LocalScale().x));
-    ring.GetComponentInChildren<Renderer>()->GetMaterial().SetColor(collisionRingColor);
+    Renderer& picture = *ring.GetComponentInChildren<Renderer>();
+    picture.GetMaterial().SetColor(collisionRingColor);
+    // It narrows with the piece of laser that leads to it.
+    picture.GetTransform().SetLocalScale(Vector3::one * particlePath->WidthAt(usedCollisionRingCount - 1));
 }
 
 void UIAimingLaserSightBase::ReturnUnusedCollisionRings()

@@ -30,6 +30,14 @@ void ParticlePathSegment::SetSegment(const PathSegment& segment, float time)
     particles->Play(ParticleSystem::Reach::Alone);
 }
 
+void ParticlePathSegment::SetWidth(float width)
+{
+    authoredParticleSize = authoredParticleSize.value_or(particles->startSize.max);
+    particles->startSize = *authoredParticleSize * width;
+    if (ribbon)
+        ribbon->SetLocalScale(ribbon->LocalScale().WithX(width));
+}
+
 void ParticlePathSegment::TrySetColorType(const std::string& colorType)
 {
     if (colorWidget)
@@ -40,6 +48,7 @@ void ParticlePath::Describe(Type<ParticlePath>& type)
 {
     type.Field("pathSegmentPrefab", &ParticlePath::pathSegmentPrefab);
     type.Field("tailSegmentPrefab", &ParticlePath::tailSegmentPrefab);
+    type.Field("widths", &ParticlePath::widths);
 }
 
 void ParticlePath::FixedUpdate()
@@ -56,6 +65,7 @@ void ParticlePath::SetPath(const LaserPath& path, bool useTailSegment)
         ParticlePathSegment& drawn = GetSegment(i, useTailSegment && i + 1 == path.size());
         if (!colorType.empty())
             drawn.TrySetColorType(colorType);
+        drawn.SetWidth(WidthAt(i));
         drawn.SetSegment(*path[i], time);
     }
     DisableUnusedSegments(path, useTailSegment);

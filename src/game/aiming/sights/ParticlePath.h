@@ -19,6 +19,8 @@ public:
 
     // `time` keeps the stream flowing although it is laid afresh in every frame.
     void SetSegment(const PathSegment& segment, float time);
+    // As a share of the authored width.
+    void SetWidth(float width);
     void TrySetColorType(const std::string& colorType);
 
 private:
@@ -26,6 +28,7 @@ private:
     Handle<UIColorWidget> colorWidget;
     // A band one unit long, stretched to lie under the stream.
     Handle<Transform> ribbon;
+    std::optional<float> authoredParticleSize;
 };
 
 class ParticlePath : public Component
@@ -36,6 +39,7 @@ public:
     void SetPath(const LaserPath& path, bool useTailSegment);
     void ClearPath() { DisableUnusedSegments({}, false); }
     void SetColorType(std::string value);
+    float WidthAt(size_t index) const { return widths.at(std::min(index, widths.size() - 1)); }
 
 private:
     void FixedUpdate() override;
@@ -45,6 +49,8 @@ private:
 
     Handle<SceneObject> pathSegmentPrefab;
     Handle<SceneObject> tailSegmentPrefab;
+    // Of each segment in turn; the last holds for the rest. A long course stays readable when it narrows.
+    std::vector<float> widths{1};
     std::map<size_t, Handle<ParticlePathSegment>> segments;
     Handle<ParticlePathSegment> tailSegment;
     std::string colorType;
