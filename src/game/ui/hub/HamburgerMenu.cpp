@@ -4,6 +4,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
+#include "game/heroes/list/HeroImprovePanel.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/account/RaveManager.h"
@@ -124,9 +125,7 @@ void HamburgerMenu::AddTowerItem()
 void HamburgerMenu::AddHeroItems()
 {
     AddHeader("HAMBURGER_HEROES");
-    const auto openHeroes = [] {
-        // TODO(wire): PushIfNoneActive the hero panel (UIHeroPanel), without a context
-    };
+    const auto openHeroes = [] { MenuManager::Instance().PushIfNoneActive<HeroImprovePanel>(); };
     AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, "root/showInLanding/heroes");
     AddButton("HAMBURGER_PORTALS", "Icon_Portal", [] {
         // TODO(wire): PushIfNoneActive the PortalPullMenu, with the portal name "Soft"

@@ -6,6 +6,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TimeUtils.h"
+#include "game/heroes/list/HeroImprovePanel.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/boot/Game.h"
@@ -13,6 +14,7 @@
 #include "game/publisher/sdk/tarnwickGameReporting.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/hints/ActionableBadge.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/GenericDialog.h"
 
 namespace glimmets
@@ -89,9 +91,7 @@ void LandingPage::OnGotoPortals()
 
 void LandingPage::OnGotoHeroes()
 {
-    const auto open = [] {
-        // TODO(wire): push the hero panel (UIHeroPanel), with a new context
-    };
+    const auto open = [] { MenuManager::Instance().Push<HeroImprovePanel>(); };
     TryGoto(open, heroesButton.ExitCode);
 }
 

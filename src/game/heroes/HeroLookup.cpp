@@ -1,0 +1,47 @@
+#include "game/heroes/HeroLookup.h"
+
+#include "engine/core/Strings.h"
+#include "game/actors/combat/ElementDataComponent.h"
+#include "game/data/Database.h"
+#include "game/data/actors/ActorsDatabaseItem.h"
+#include "game/heroes/tables/HeroRarityTableDatabaseItem.h"
+#include "game/heroes/tables/HeroStarUpgradeCostDatabaseItem.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+
+namespace glimmets::HeroLookup
+{
+
+bool Exists(const std::string& heroTag)
+{
+    return Database::Instance().GetItem<ActorsDatabaseItem>().DoesHeroExist(heroTag);
+}
+
+const ActorData& Definition(const std::string& heroTag)
+{
+    return Database::Instance().GetItem<ActorsDatabaseItem>().GetActor(heroTag);
+}
+
+const std::string& BaseElement(const ActorData& hero)
+{
+    return hero.Get<ElementAttributeSet>().originalElement;
+}
+
+const std::string& Rarity(const std::string& heroTag)
+{
+    return Database::Instance().GetItem<HeroRarityTableDatabaseItem>().GetRarityForHero(heroTag);
+}
+
+int ShardsOwned(const std::string& heroTag)
+{
+    // TODO(wire): ask GummyManager::GetNumStarUpGummiesForHero
+    return Game::user()->GetInventoryAmount("GUMMIES.SHARD_" + Strings::ToUpper(heroTag));
+}
+
+int ShardsNeeded(const std::string& heroTag, int aimedStar)
+{
+    const auto& costs = Database::Instance().GetItem<HeroStarUpgradeCostDatabaseItem>();
+    return costs.GetStarGummyCountRequirement(Rarity(heroTag), aimedStar);
+}
+
+} // namespace glimmets::HeroLookup

@@ -1,0 +1,144 @@
+#include "game/heroes/list/UIHeroSelect.h"
+
+#include "engine/io/Preferences.h"
+#include "engine/widgets/scroll/ScrollView.h"
+#include "engine/widgets/text/Label.h"
+#include "game/actors/ActorUtils.h"
+#include "game/data/actors/ActorData.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/HeroLookup.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "game/ui/grids/DynamicGrid.h"
+
+namespace glimmets
+{
+
+namespace
+{
+constexpr const char* sortPreference = "HeroSortType";
+
+bool CanBeSummoned(const std::string& heroTag)
+{
+    return !GlimmetManager::Instance().ContainsGlimmet(heroTag) && UIHeroSelect::IsUpgradableToStar(heroTag, 1);
+}
+} // namespace
+
+REGISTER_TYPE(UIHeroSelect, Component);
+
+void UIHeroSelect::Describe(Type<UIHeroSelect>& type)
+{
+    type.Field("cellPrefab", &UIHeroSelect::cellPrefab);
+    type.Field("heroScroller", &UIHeroSelect::heroScroller);
+    type.Field("heroMultiGrid", &UIHeroSelect::heroMultiGrid);
+    type.Field("squadMode", &UIHeroSelect::squadMode);
+    type.Field("isCollection", &UIHeroSelect::isCollection);
+    type.Field("topMargin", &UIHeroSelect::topMargin);
+    type.Field("shadowMargin", &UIHeroSelect::shadowMargin);
+    type.OptionalField("sortLabel", &UIHeroSelect::sortLabel);
+    type.Method("CycleSortMode", &UIHeroSelect::CycleSortMode);
+}
+
+bool UIHeroSelect::IsUpgradableToStar(const std::string& actorTag, int aimedStar)
+{
+    return HeroLookup::ShardsOwned(actorTag) >= HeroLookup::ShardsNeeded(actorTag, aimedStar);
+}
+
+bool UIHeroSelect::AreAnyHeroesAvailableForSummon()
+{
+    return std::ranges::any_of(ActorUtils::GetAllHeroTagsWithActiveDevStatus(), CanBeSummoned);
+}
+
+void UIHeroSelect::Awake()
+{
+    currentSort = TryParseEnum<ESort>(Preferences::GetString(sortPreference)).value_or(DefaultSort);
+    LayOutScrollArea();
+    if (Game::user())
+        Game::user()->OnHeroLevelChange += {this, &UIHeroSelect::DropSorters};
+}
+
+void UIHeroSelect::OnEnable()
+{
+    DropSorters();
+    if (GlimmetManager::Instance().GetGlimmetCount() > 0)
+        Refresh();
+}
+
+void UIHeroSelect::Start()
+{
+    heroScroller->ResetPosition();
+}
+
+void UIHeroSelect::OnDestroy()
+{
+    if (Game::user())
+        Game::user()->OnHeroLevelChange -= {this, &UIHeroSelect::DropSorters};
+}
+
+void UIHeroSelect::LayOutScrollArea()
+{
+    Widget& area = *GetComponent<Widget>();
+    area.anchor = Anchor::Fill;
+    area.margin.top = float(topMargin - shadowMargin);
+    area.margin.bottom = float(shadowMargin);
+}
+
+std::vector<std::string> UIHeroSelect::GetHeroList() const
+{
+    if (isCollection)
+        return ActorUtils::GetAllHeroTagsWithActiveDevStatus();
+    std::vector<std::string> owned = GlimmetManager::Instance().GetOwnedHeroTags();
+    std::erase_if(owned, std::not_fn(HeroLookup::Exists));
+    return owned;
+}
+
+const std::vector<SortableHero>& UIHeroSelect::SortedHeroes() const
+{
+    if (!sorters)
+    {
+        const std::vector<SortableHero> heroes = SortableHero::BuildList(GetHeroList());
+        sorters.emplace();
+        for (const ESort mode : EnumValues<ESort>())
+            sorters->Add(mode, {this, [mode, heroes] { return FullListSort(mode, heroes); }},
+                         BackgroundTaskManager::Task::EPriority::Low);
+    }
+    return (*sorters)[currentSort].Heroes();
+}
+
+std::any UIHeroSelect::GetDataForIndex(int index) const
+{
+    const SortableHero& hero = SortedHeroes().at(size_t(index));
+    return HeroButtonData{hero, {this, [this, tag = hero.actorData->Tag()] { OnCardTapped(tag); }}};
+}
+
+void UIHeroSelect::OnCardTapped(const std::string& heroTag) const
+{
+    if (CanBeSummoned(heroTag))
+    {
+        // TODO(wire): push SummonNewHero for the tag, not from an advert
+        return;
+    }
+    if (squadMode)
+        return OnSquadHeroSelected(heroTag);
+    // TODO(wire): push the HeroDetailMenu with the tag and its level record, on the tab Undefined
+    EventManager::NotifyEvent("Tutorial.ClickGummy");
+}
+
+void UIHeroSelect::CycleSortMode()
+{
+    currentSort = ESort((int(currentSort) + 1) % int(ESort::COUNT));
+    Preferences::SetString(sortPreference, EnumName(currentSort));
+    Refresh();
+    heroScroller->ResetPosition();
+}
+
+void UIHeroSelect::Refresh()
+{
+    if (sortLabel)
+        sortLabel->SetText(LocalizeUtils::GetString("HEROES_SORT_" + EnumName(currentSort)));
+    heroMultiGrid->ReloadData();
+}
+
+} // namespace glimmets

@@ -1,0 +1,116 @@
+#include "engine/io/Preferences.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/data/actors/ActorData.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/HeroLookup.h"
+#include "game/heroes/list/HeroImprovePanel.h"
+#include "game/heroes/list/HeroListCard.h"
+#include "game/heroes/list/UIHeroSelect.h"
+#include "game/heroes/squads/HeroSquadPanel.h"
+#include "game/heroes/widgets/UIStarRating.h"
+#include "support/MenuTest.h"
+#include "support/PlayerTest.h"
+
+namespace glimmets
+{
+
+namespace
+{
+using Tags = std::vector<std::string>;
+
+class HeroScreensTest : public WithMenus<PlayerTest>
+{
+protected:
+    static void SetProgress(const std::string& tag, int xp)
+    {
+        Heroes().UpdateGlimmetXpAndLevel(tag, *Heroes().GetGlimmetLevelData(tag), xp);
+    }
+
+    static Tags Sorted(FullListSort::ESort mode)
+    {
+        Tags tags;
+        const FullListSort sort(mode, SortableHero::BuildList({"astro", "blizzard", "gaia", "viking"}));
+        for (const SortableHero& hero : sort.Heroes())
+            tags.push_back(hero.actorData->Tag());
+        return tags;
+    }
+
+    ActorManager actors;
+};
+
+TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
+{
+    int filled = 0;
+    EventManager::RegisterToEvent("SquadSelect.SquadFilled", [&](const std::string&, const EventArgs*) { ++filled; });
+    const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
+    const auto squad = Squads().GetSquad(ESquadIndex::SizeTwo);
+    ASSERT_EQ(squad->GetSquadPopulation(), 2);
+
+    Tap("Slot1");
+    EXPECT_TRUE(Shows(LocalizeUtils::GetString("BATTLESTART_LEADERABILITY_EMPTY")));
+    Tap("Slot2");
+    for (const char* tag : {"viking", "viking", "gaia", "astro"})
+        editor->OnListHeroSelected(tag);
+    EXPECT_EQ(squad->GetHeroes(), (Tags{"viking", "gaia"}));
+    EXPECT_EQ(filled, 1);
+    EXPECT_TRUE(Shows(LocalizeUtils::GetString("BATTLESTART_LEADERABILITY_LOCKED")));
+    EXPECT_TRUE(actors.GetAllActors().empty());
+    EXPECT_EQ(driver::AuditInterface(), Tags{});
+
+    Tap("Done");
+    ASSERT_TRUE(RunUntil([&] { return !editor; }));
+    RunFor(1);
+    StartAgain();
+    EXPECT_EQ(Squads().GetSquad(ESquadIndex::SizeTwo)->GetHeroes(), (Tags{"viking", "gaia"}));
+}
+
+TEST_F(HeroScreensTest, SummonableHeroesComeFirstAndLockedOnesLast)
+{
+    SetProgress("gaia", 5000);
+    SetProgress("viking", 1);
+    const Tags byLevel = Sorted(FullListSort::ESort::LEVEL);
+    EXPECT_EQ(Tags(byLevel.begin(), byLevel.begin() + 2), (Tags{"gaia", "viking"}));
+
+    auto heroes = SortableHero::BuildList(byLevel);
+    heroes[0].isOwned = heroes[3].isOwned = false;
+    heroes[3].isSummonable = true;
+    for (const auto mode : EnumValues<FullListSort::ESort>())
+    {
+        const FullListSort sort(mode, heroes);
+        EXPECT_EQ(sort.Heroes().front().actorData->Tag(), byLevel[3]);
+        EXPECT_EQ(sort.Heroes().back().actorData->Tag(), "gaia");
+    }
+}
+
+TEST_F(HeroScreensTest, TheSortModeIsRememberedAndWrapsRound)
+{
+    Preferences::SetString("HeroSortType", "JOB");
+    Open<HeroImprovePanel>();
+    EXPECT_TRUE(Shows("Role"));
+    Tap("Sort");
+    EXPECT_EQ(Preferences::GetString("HeroSortType"), "LEVEL");
+}
+
+TEST_F(HeroScreensTest, StarsLightUpOneAfterTheOther)
+{
+    const auto rating =
+        Instantiate(Resources::Load<SceneObject>("UI/Heroes/SquadSlot"))->GetComponentInChildren<UIStarRating>();
+    const auto count = [&](UIStar::eStarState state) {
+        return std::ranges::count(rating->Stars(), state, [](const auto& star) { return star->State(); });
+    };
+    rating->SetStarRatingAspirational(2);
+    EXPECT_EQ(rating->Stars()[2]->State(), UIStar::eStarState::ASPIRATIONAL);
+    rating->SetStarRatingAspirational(4);
+    EXPECT_EQ(count(UIStar::eStarState::ASPIRATIONAL), 0);
+
+    rating->SetStarRatingAnimated(3);
+    for (const auto& [wait, lit] : {std::pair{0.1f, 0}, {0.3f, 1}, {0.5f, 2}, {0.7f, 3}, {2.0f, 3}})
+    {
+        RunFor(wait);
+        EXPECT_EQ(count(UIStar::eStarState::ON), lit);
+    }
+}
+} // namespace
+
+} // namespace glimmets
