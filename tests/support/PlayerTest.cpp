@@ -1,6 +1,7 @@
 #include "support/PlayerTest.h"
 
 #include "game/assets/VAMAPI.h"
+#include "game/items/gear/GearManager.h"
 
 namespace glimmets
 {
@@ -22,8 +23,20 @@ void PlayerTest::StartAgain()
     Game::Shutdown();
     ASSERT_TRUE(LogIn());
     Game::Create();
+    NetworkManager::Instance()->StartRoutine(GearManager::Load());
+    ASSERT_TRUE(RunUntil([] { return GearManager::Instance().IsReady(); }));
     Heroes().AddDefaultHeroes();
     ASSERT_TRUE(Save());
+}
+
+bool PlayerTest::Succeeds()
+{
+    Await([] { return !NetworkManager::IsBusy() || Hub().IsUIShowing(); });
+    if (!Hub().IsUIShowing())
+        return true;
+    Hub().OnCancel();
+    AwaitIdle();
+    return false;
 }
 
 void PlayerTest::Give(const std::string& item, int amount)

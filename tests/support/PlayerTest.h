@@ -24,6 +24,9 @@ protected:
     /// Adds to the player's items on both sides.
     static void Give(const std::string& item, int amount);
 
+    /// Waits for the request. One that is refused is cancelled, as the player would.
+    static bool Succeeds();
+
     static User& Me() { return Require(Game::user(), "player"); }
     static GlimmetManager& Heroes() { return GlimmetManager::Instance(); }
     static SquadManager& Squads() { return SquadManager::Instance(); }

@@ -2,6 +2,7 @@
 
 #include "game/data/Database.h"
 #include "game/data/DefaultHeroSettings.h"
+#include "game/items/gear/GearProfileData.h"
 #include "game/publisher/AmbServer.h"
 
 namespace glimmets
@@ -41,6 +42,11 @@ void GlimmetManager::UpdateGlimmetXpAndLevel(const std::string& actorTag, Glimme
 std::shared_ptr<GlimmetLevelProfileData> GlimmetManager::GetGlimmetLevelData(const std::string& tag) const
 {
     return NetworkManager::DataServer()->PlayerData().GetOrCreateProfileData<GlimmetLevelProfileData>(tag);
+}
+
+std::shared_ptr<GlimmetGearProfileData> GlimmetManager::GetGlimmetGearProfileData(const std::string& tag) const
+{
+    return NetworkManager::DataServer()->PlayerData().GetOrCreateProfileData<GlimmetGearProfileData>(tag);
 }
 
 std::shared_ptr<GlimmetSkillsProfileData> GlimmetManager::GetGlimmetSkills(const std::string& tag) const

@@ -7,6 +7,8 @@
 namespace glimmets
 {
 
+class GlimmetGearProfileData;
+
 /// The way to the player's heroes, by actor tag: which are owned, and the records of their progress.
 class GlimmetManager : public Singleton<GlimmetManager>
 {
@@ -26,7 +28,7 @@ public:
     // A missing record is made. An upgrade replaces the record, so fetch it again afterwards.
     std::shared_ptr<GlimmetLevelProfileData> GetGlimmetLevelData(const std::string& tag) const;
     std::shared_ptr<GlimmetSkillsProfileData> GetGlimmetSkills(const std::string& tag) const;
-    // TODO(wire): GetGlimmetGearProfileData, the same for a GlimmetGearProfileData
+    std::shared_ptr<GlimmetGearProfileData> GetGlimmetGearProfileData(const std::string& tag) const;
 };
 
 } // namespace glimmets

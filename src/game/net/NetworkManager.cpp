@@ -2,6 +2,8 @@
 
 #include "game/heroes/HeroUpgradeService.h"
 #include "game/heroes/skills/AbilityService.h"
+#include "game/items/gear/GearService.h"
+#include "game/items/materials/EvoMaterials.h"
 #include "game/net/GlimmetServer.h"
 #include "game/net/account/PlayerDataService.h"
 #include "game/net/account/RaveManager.h"
@@ -80,6 +82,16 @@ Handle<BattleService> NetworkManager::GetBattleService()
 Handle<AbilityService> NetworkManager::abilityService()
 {
     return Service<AbilityService>();
+}
+
+Handle<GearService> NetworkManager::gearService()
+{
+    return Service<GearService>();
+}
+
+Handle<EvoMaterialService> NetworkManager::evoMaterialService()
+{
+    return Service<EvoMaterialService>();
 }
 
 Handle<HeroUpgradeService> NetworkManager::heroUpgradeService()

@@ -11,6 +11,8 @@ class BattleService;
 class EventScheduleService;
 class GlimmetServer;
 class GlimmetSocketClient;
+class EvoMaterialService;
+class GearService;
 class HeroUpgradeService;
 class LoginMachine;
 class PlayerDataService;
@@ -59,8 +61,10 @@ public:
     static Handle<PlayerDataService> playerDataService();
     static Handle<AbilityService> abilityService();
     static Handle<HeroUpgradeService> heroUpgradeService();
+    static Handle<GearService> gearService();
+    static Handle<EvoMaterialService> evoMaterialService();
     // TODO(wire): name each service here as above: pvpService (PvpService), feedbackService, pachinkoService,
-    // gearService, evoMaterialService, advertisementService, guildEventService,
+    // advertisementService, guildEventService,
     // vamService, liberationService, playerProfileService, GuildsServer (GlimmetsGuildServer), leaderboardService,
     // mailboxService (MailboxService)
 

@@ -4,6 +4,7 @@
 #include "game/devtools/cheats/Cheat.h"
 #include "game/foundation/EventManager.h"
 #include "game/heroes/SquadManager.h"
+#include "game/items/gummies/GummyManager.h"
 #include "game/net/boot/Game.h"
 #include "game/net/services/TimeService.h"
 #include "game/profile/records/ChallengeProfileData.h"
@@ -151,10 +152,15 @@ void User::GrantPendingRewards(ERewardSource source) const
         reward->Grant();
 }
 
+bool User::HasTooManyGummies() const
+{
+    return GummyManager::Instance().GetNumGummies() > currentGummySlotCount();
+}
+
 void User::IncreaseGummySlotCount(int amountToIncreaseBy)
 {
     SetCurrentGummySlotCount(currentGummySlotCount() + amountToIncreaseBy);
-    // TODO(wire): GummyManager::TryGummyChangeDelegate(amountToIncreaseBy)
+    GummyManager::Instance().TryGummyChangeDelegate(amountToIncreaseBy);
 }
 
 std::shared_ptr<ChallengeProfileData> User::GetChallengeData(const std::string& challengeID) const

@@ -51,7 +51,7 @@ public:
     void IncreaseGummySlotCount(int amountToIncreaseBy);
     /// The capacity has no upper limit.
     bool CanUserIncreaseGummySlotCount(int /*amountToIncreaseBy*/) const { return true; }
-    // TODO(wire): HasTooManyGummies, true when GummyManager::GetNumGummies is above currentGummySlotCount
+    bool HasTooManyGummies() const;
 
     GumptionManager<StaminaDatabaseItem>& Gumption() { return *gumption; }
     std::shared_ptr<ChallengeProfileData> GetChallengeData(const std::string& challengeID) const;

@@ -69,7 +69,8 @@ void PackPortraits(PackJob& job, const Catalogue& catalogue)
             portrait.Fail(fmt::format("there is no material '{}'", material));
         const std::string inputs = fmt::format("{} {} {} {}", lookVersion, catalogue.DigestOf(job.Path()),
                                                catalogue.DigestOf(material), view.ToJson().Dump());
-        job.EmitAt(job.Path() + "/" + portrait.Key(), "texture", job.Cached(inputs, [&] {
+        const std::string& name = portrait.Key();
+        job.EmitAt(name.starts_with('/') ? name.substr(1) : job.Path() + "/" + name, "texture", job.Cached(inputs, [&] {
             return std::string(AsText(Texture::Pack(DrawPortrait(job.Path(), material, view), {.mipmaps = true})));
         }));
     }

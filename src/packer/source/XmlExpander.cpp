@@ -94,9 +94,6 @@ private:
             ForEachCombination(Variables(node, place), scope, addChildren);
         else if (name == "use")
             AddPiece(target, Variables(node, place), scope);
-        else if (name == "element")
-            AddChildren(target.append_child(Substitute(node.attribute("name").value(), scope, place).AsText().c_str()),
-                        source, node, scope);
         else if (name != "if")
             AddChildren(AddElement(target, node, scope, place), source, node, scope);
         else if (Evaluate(node.attribute("test").value(), scope, place).IsTruthy())
@@ -111,9 +108,14 @@ private:
 
     pugi::xml_node AddElement(pugi::xml_node target, pugi::xml_node node, const Scope& scope, const Place& place)
     {
-        pugi::xml_node element = target.append_child(Substitute(node.name(), scope, place).AsText().c_str());
+        const auto computedName =
+            node.name() == std::string_view("element") ? node.attribute("name") : pugi::xml_attribute();
+        const std::string name = Substitute(computedName ? computedName.value() : node.name(), scope, place).AsText();
+        pugi::xml_node element = target.append_child(name.c_str());
         for (const pugi::xml_attribute attribute : node.attributes())
         {
+            if (attribute == computedName)
+                continue;
             if (node.attribute(attribute.name()) != attribute)
                 throw PackError(place, fmt::format("'{}' is given twice", attribute.name()));
             const Node value = Substitute(attribute.value(), scope, place);

@@ -40,17 +40,6 @@ protected:
             std::filesystem::create_directory_symlink(packed / folder, options.content / folder);
     }
 
-    /// Waits for the request. One that is refused is cancelled, as the player would.
-    static bool Succeeds()
-    {
-        Await([] { return !NetworkManager::IsBusy() || Hub().IsUIShowing(); });
-        if (!Hub().IsUIShowing())
-            return true;
-        Hub().OnCancel();
-        AwaitIdle();
-        return false;
-    }
-
     static bool StarUp(const std::string& hero)
     {
         NetworkManager::heroUpgradeService()->DoStarUpgrade({}, "Test", hero);

@@ -9,6 +9,7 @@
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/GlimmetSkillsProfileData.h"
+#include "game/items/gear/GearDataComponent.h"
 
 namespace glimmets
 {
@@ -30,7 +31,7 @@ void PlayerHeroActorConfiguration::ConfigureActor(Actor& actor) const
     data.Get<StarRatingDataComponent>().AssignStarRating(record);
     data.Get<EvoLevelDataComponent>().AssignEvoLevel(record);
     data.Get<AbilityLevelDataComponent>().AssignAbilityLevels(heroes.GetGlimmetSkills(actor.Tag()));
-    // TODO(wire): GearDataComponent::AssignEquippedGearListWithProfile(GlimmetManager::GetGlimmetGearProfileData)
+    data.Get<GearDataComponent>().AssignEquippedGearListWithProfile(*heroes.GetGlimmetGearProfileData(actor.Tag()));
     if (auto joined = team.lock())
         data.Get<TeamDataComponent>().team = std::move(joined);
 }

@@ -6,6 +6,7 @@
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/heroes/tables/StarRatingDatabaseItem.h"
+#include "game/items/gummies/HeroStarShard.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/profile/rewards/RewardFactory.h"
@@ -35,9 +36,10 @@ Handle<SceneObject> TreasureChestVisuals::CreateHeroShard(const std::string& her
     const ActorData& hero = Database::Instance().GetItem<ActorsDatabaseItem>().GetActor(heroTag);
     if (colorCollection)
         colorCollection->ShowColorType(hero.Get<ElementAttributeSet>().originalElement);
-    // TODO(wire): a pooled ActorData::InstantiateHeroStarShard under shardLocator;
-    // HeroStarShard::ConfigureForTreasureChest
-    return nullptr;
+    const auto shard = hero.InstantiateHeroStarShard(true);
+    shard->GetTransform().SetParent(shardLocator, Keep::Local);
+    shard->ConfigureForTreasureChest();
+    return shard->GetObject();
 }
 
 void TreasureChestDataComponent::AssignRewardToDrop(const RewardedItem& item)

@@ -1,8 +1,11 @@
 #include "game/data/actors/ActorData.h"
 
+#include "game/assets/VAMAPI.h"
+#include "game/assets/pool/PrefabCacheManager.h"
 #include "game/data/Database.h"
 #include "game/data/RarityDatabaseItem.h"
 #include "game/heroes/tables/HeroRarityTableDatabaseItem.h"
+#include "game/items/gummies/HeroStarShard.h"
 
 namespace glimmets
 {
@@ -39,6 +42,16 @@ const std::string& ActorData::GetShardPrefabPath() const
 {
     const std::string& rarity = Database::Instance().GetItem<HeroRarityTableDatabaseItem>().GetRarityForHero(tag);
     return Database::Instance().GetItem<RarityDatabaseItem>().GetShardPrefabPath(rarity);
+}
+
+Handle<HeroStarShard> ActorData::InstantiateHeroStarShard(bool fetchFromCache) const
+{
+    const auto shard =
+        fetchFromCache
+            ? PrefabCacheManager::Instance().GetInstance(GetShardPrefabPath())->GetComponent<HeroStarShard>()
+            : Instantiate(VAMAPI::GetAsset<SceneObject>(GetShardPrefabPath()))->GetComponent<HeroStarShard>();
+    shard->SetHero(tag);
+    return shard;
 }
 
 ActorDataToken::ActorDataToken(ActorCategory category, std::string tag, std::vector<std::string> fileNames)

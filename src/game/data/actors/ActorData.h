@@ -7,6 +7,8 @@
 namespace glimmets
 {
 
+class HeroStarShard;
+
 class ActorData
 {
 public:
@@ -40,7 +42,8 @@ public:
 
     // The template of a hero's star shard, which goes by its rarity.
     const std::string& GetShardPrefabPath() const;
-    // TODO(wire): InstantiateHeroStarShard (HeroStarShard)
+    // That template must be loaded.
+    Handle<HeroStarShard> InstantiateHeroStarShard(bool fetchFromCache) const;
 
 private:
     std::string tag;

@@ -19,6 +19,7 @@
 #include "game/fx/audio/SoundManager.h"
 #include "game/fx/cinematics/CinematicPlayer.h"
 #include "game/heroes/GlimmetManager.h"
+#include "game/items/gear/GearManager.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/services/TimeService.h"
@@ -98,6 +99,7 @@ Routine InitTablesAndHeroes()
     // TODO(wire): FTUEManager::BuildSteps, then FTUEManager::LoadStepStates
     co_await NextFrame();
     co_await InitializeItem("GearIconDatabaseItem");
+    co_await GearManager::Load();
     co_await InitializeItem("HeroRarityTableDatabaseItem");
     co_await InitializeItem("HeroStarUpgradeCostDatabaseItem");
     co_await InitializeItem("HeroEvoUpgradeCostDatabaseItem");

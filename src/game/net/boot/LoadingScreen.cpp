@@ -14,6 +14,7 @@
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TarnwickDebug.h"
+#include "game/items/gummies/GummyManager.h"
 #include "game/maps/cache/BattleDataFileCache.h"
 #include "game/net/GlimmetServer.h"
 #include "game/net/NetworkConfig.h"
@@ -334,7 +335,7 @@ void LoadingScreen::OfferUpgradeAward()
 void LoadingScreen::Leave()
 {
     SetState(State::AllDone);
-    // TODO(wire): GummyManager::PostInit
+    GummyManager::Instance().PostInit();
     Game::user()->UpdatePlayerLevel();
     Game::LoadScene(Game::EmptyScene);
     MenuManager::Instance().PushIfNoneExist<LandingPage>(std::make_shared<LandingPage::Context>(),

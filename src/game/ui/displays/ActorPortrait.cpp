@@ -1,6 +1,7 @@
 #include "game/ui/displays/ActorPortrait.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/actors/ActorUtils.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
@@ -67,7 +68,10 @@ void ActorPortraitMesh::Describe(Type<ActorPortraitMesh>& type)
 
 void ActorPortraitMesh::SetTexture(const Handle<Texture>& portrait)
 {
-    portraitRenderer->GetMaterial().SetMainTexture(portrait);
+    if (const auto sprite = portraitRenderer.As<SpriteRenderer>())
+        sprite->texture = portrait;
+    else
+        portraitRenderer->GetMaterial().SetMainTexture(portrait);
 }
 
 } // namespace glimmets
