@@ -66,6 +66,8 @@ BattleTest::BattleTest(std::string profile) : game({.profile = std::move(profile
 
 void BattleTest::Begin(const BattleSetup& setup, std::uint64_t seed)
 {
+    // Frames and fixed steps fall together every sixth frame; however long start-up took, begin on that beat.
+    game.RunUntil([] { return Time::FrameCount() % 6 == 0; }, 1);
     log.emplace();
     Random::Seed(seed);
     BattleShortcut::Begin(setup);

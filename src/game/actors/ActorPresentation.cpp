@@ -3,6 +3,8 @@
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/core/Layer.h"
 #include "game/actors/model/AppearanceDataComponent.h"
+#include "game/battle/hud/ArenaMenu.h"
+#include "game/battle/hud/status/ActorStatusUI.h"
 #include "game/data/Database.h"
 #include "game/data/EngineDatabaseItem.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
@@ -118,7 +120,10 @@ void SetActorToLayer(const Handle<Actor>& actor, int layer)
 void SetActorVisible(const Handle<Actor>& actor, bool show)
 {
     actor->Data().Get<AppearanceDataComponent>().SetVisible(show);
-    // TODO(wire): for a glimmet, ArenaMenu::ShowCombatStatusIndicatorForActor and ActorStatusUIDataComponent::SetActive
+    if (const Handle<ArenaMenu> arenaMenu = ArenaMenu::Find())
+        arenaMenu->ShowCombatStatusIndicatorForActor(actor, show);
+    if (auto* widgets = actor->Data().TryGet<ActorStatusUIDataComponent>())
+        widgets->SetActive(show);
 }
 
 bool ShouldShowGlamourShot(const Handle<Actor>& actor)

@@ -3,8 +3,10 @@
 #include "game/abilities/actions/ActionQueue.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/Layer.h"
+#include "game/battle/hud/ArenaMessagePopup.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -28,7 +30,9 @@ void SmackerComboUIBehaviour::OnExecute(const ActorEvent& event)
         !ActorUtils::IsActorPlayerOwned(MyActor()) || !ActorUtils::IsActorAnEnemyOf(MyActor(), other))
         return;
     DataSet().OnImpact();
-    // TODO(wire): when DataSet().ImpactThresholdReached(), push ArenaGreatShotPopup with the message key "GREAT_SHOT"
+    if (DataSet().ImpactThresholdReached() && MenuManager::Exists())
+        MenuManager::Instance().Push<ArenaGreatShotPopup>(
+            std::make_shared<ArenaGreatShotPopup::ArenaGreatShotText>("GREAT_SHOT"), false);
 }
 
 void SmackObstacleBehaviour::OnExecute(const ActorEvent& event)

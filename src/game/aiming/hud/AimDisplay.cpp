@@ -4,29 +4,45 @@
 #include "game/aiming/hud/PowerMeters.h"
 #include "game/aiming/hud/UIAimPivot.h"
 #include "game/aiming/sights/UIAimControllerManager.h"
+#include "game/battle/hud/ArenaHUDMenu.h"
+#include "game/battle/hud/ArenaMenu.h"
+#include "game/battle/hud/UIElementWheel.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
 
 AimDisplay AimDisplay::Find()
 {
-    // TODO(wire): the pivot, power meter and edge alert of the first open ArenaHUDMenu; the manager of the ArenaMenu
-    return {};
+    AimDisplay display;
+    if (const Handle<ArenaMenu> arenaMenu = ArenaMenu::Find())
+        display.sights = arenaMenu->AimUIManager();
+    if (const auto hud = MenuManager::Exists() ? MenuManager::Instance().GetFirst<ArenaHUDMenu>() : nullptr)
+    {
+        display.arenaHUD = hud;
+        display.aimPivot = hud->AimPivot();
+        display.powerMeter = hud->PivotPowerMeter();
+        display.edgeAlert = hud->EdgeAlert();
+    }
+    return display;
 }
 
-void AimDisplay::ShowHeroTurn(Actor&) const
+void AimDisplay::ShowHeroTurn(Actor& actor) const
 {
-    // TODO(wire): ArenaHUDMenu::ShowHeroTurn
+    if (arenaHUD)
+        arenaHUD->ShowHeroTurn(actor);
 }
 
-void AimDisplay::InspectActor(Actor&) const
+void AimDisplay::InspectActor(Actor& actor) const
 {
-    // TODO(wire): ArenaHUDMenu::InspectActor
+    if (arenaHUD)
+        arenaHUD->InspectActor(actor);
 }
 
-void AimDisplay::AnimateElementBonusAlert(Actor&) const
+void AimDisplay::AnimateElementBonusAlert(Actor& actor) const
 {
-    // TODO(wire): UIElementWheel::AnimateElementBonusAlert of the ArenaHUDMenu
+    if (arenaHUD)
+        arenaHUD->ElementWheel().AnimateElementBonusAlert(actor);
 }
 
 void AimDisplay::ShowEdgeAlert(bool touchIsOnEdge) const

@@ -1,5 +1,6 @@
 #include "game/fx/animation/ObjectShaker.h"
 
+#include "game/battle/hud/ArenaMenu.h"
 #include "game/data/Database.h"
 #include "game/fx/animation/ObjectShakeDatabaseItem.h"
 
@@ -63,7 +64,8 @@ void ShakerVFXAgent::Describe(Type<ShakerVFXAgent>& type)
 
 void ShakerVFXAgent::Awake()
 {
-    // TODO(wire): set cameraShaker to that of the topmost ArenaMenu (MenuManager::GetFirst), if there is one
+    if (const Handle<ArenaMenu> arenaMenu = ArenaMenu::Find())
+        cameraShaker = arenaMenu->CameraShaker();
 }
 
 void ShakerVFXAgent::Update()

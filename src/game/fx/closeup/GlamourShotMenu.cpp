@@ -1,4 +1,6 @@
 #include "game/fx/closeup/GlamourShotMenu.h"
+#include "game/aiming/sights/UIAimControllerManager.h"
+#include "game/battle/hud/ArenaMenu.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -25,9 +27,13 @@ namespace
 constexpr float facingTheCamera = 180;
 
 // What belongs to the hero only while it stands in the arena.
-void ShowArenaTrappings(const Actor& actor, bool show)
+void ShowArenaTrappings(Actor& actor, bool show)
 {
-    // TODO(wire): on the topmost ArenaMenu, show or hide the hero's combat status indicator and the aiming controls
+    if (const Handle<ArenaMenu> arenaMenu = ArenaMenu::Find())
+    {
+        arenaMenu->ShowCombatStatusIndicatorForActor(actor, show);
+        arenaMenu->AimUIManager()->ShowAimUI(show);
+    }
     if (const auto shadow = actor.GetComponentInChildren<DropShadow>(Inactive::Include))
         show ? shadow->ShowShadow() : shadow->HideShadow();
     if (auto* effects = actor.Data().TryGet<PersistentVFXDataComponent>())

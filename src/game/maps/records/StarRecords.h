@@ -1,7 +1,7 @@
 // What earns a mission's stars, and what they are worth in a guild event.
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/actors/combat/ElementDatabaseItem.h"
 
 namespace glimmets
 {
@@ -44,17 +44,6 @@ ENUM_NAMES(TrackableIndex, WonBattle, AliveAtGameOver, UsedAbilityToWin, SingleH
            BrokenObstacles, GivenBuffs, GivenDebuffs, Freezes, Poisons, Scorches, Stuns, Taunts, Curses, Deathmarks,
            StolenBuffs, ReflectedDebuffs, RemovedDebuffs, ShieldBreaks)
 
-enum class ElementConstraints
-{
-    Fire = 1,
-    Water = 2,
-    Earth = 4,
-    Tech = 8,
-    Magic = 16,
-    All = 31
-};
-ENUM_FLAGS(ElementConstraints)
-
 enum class GlimmetTypeConstraints
 {
     Smacker = 1,
@@ -63,6 +52,7 @@ enum class GlimmetTypeConstraints
     Blaster = 8,
     All = 15
 };
+ENUM_NAMES(GlimmetTypeConstraints, Smacker, Jumper, Strafer, Blaster, All)
 ENUM_FLAGS(GlimmetTypeConstraints)
 
 enum class GlimmetRoleConstraints
@@ -75,6 +65,7 @@ enum class GlimmetRoleConstraints
     Disruptor = 32,
     All = 63
 };
+ENUM_NAMES(GlimmetRoleConstraints, Attacker, Booster, Defender, Bruiser, Support, Disruptor, All)
 ENUM_FLAGS(GlimmetRoleConstraints)
 
 enum class EScoringMode

@@ -1,6 +1,8 @@
 #include "game/ui/global/ShowGlobalUI.h"
 
+#include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/ui/global/GlobalUI.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -70,7 +72,8 @@ void ShowGlobalUI::CarryBackgroundOver() const
     if (*carryOverType != BackgroundType::None || IsVisible(BackgroundType::Static) ||
         IsVisible(BackgroundType::Portal))
         return;
-    // TODO(wire): also return when MenuManager exists and IsMenuTypeInStack<ArenaHUDMenu>()
+    if (MenuManager::Exists() && MenuManager::Instance().IsMenuTypeInStack<ArenaHUDMenu>())
+        return;
     *carryOverType = background == BackgroundType::None ? BackgroundType::Static : background;
     if (VisibilityBroker* broker = BrokerOf(*carryOverType))
         broker->RequestShow(&GlobalUI::Instance());

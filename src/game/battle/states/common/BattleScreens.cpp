@@ -1,5 +1,11 @@
 #include "game/battle/states/common/BattleScreens.h"
 
+#include "game/aiming/panel/ActiveAbilityPanel.h"
+#include "game/battle/hud/ArenaHUDMenu.h"
+#include "game/battle/hud/ArenaMenu.h"
+#include "game/battle/hud/ArenaMessagePopup.h"
+#include "game/battle/hud/UIArenaRoundCounter.h"
+#include "game/battle/hud/cards/BossBattleInfoPopup.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/foundation/LocalizeUtils.h"
@@ -15,17 +21,31 @@ MenuManager& Menus()
     return MenuManager::Instance();
 }
 
-} // namespace
-
-void BattleScreens::OpenHud(const std::shared_ptr<ArenaData>&)
+ArenaHUDMenu& Hud()
 {
-    // TODO(wire): RemoveFirst<BattleStartMenu>(false), on a boss tile RemoveFirst<BossBattleInfoPopup>(false), then
-    // push ArenaHUDMenu as a screen
+    return *Menus().GetFirst<ArenaHUDMenu>();
 }
 
-void BattleScreens::OpenArenaMenu(const std::shared_ptr<ArenaData>&)
+template <class Context>
+MenuContext ContextOf(const std::shared_ptr<ArenaData>& arena)
 {
-    // TODO(wire): push ArenaMenu as a popup
+    auto context = std::make_shared<Context>();
+    context->arenaData = arena;
+    return context;
+}
+
+} // namespace
+
+void BattleScreens::OpenHud(const std::shared_ptr<ArenaData>& arena)
+{
+    // TODO(wire): RemoveFirst<BattleStartMenu>(false)
+    Menus().RemoveFirst<BossBattleInfoPopup>(false);
+    Menus().Push<ArenaHUDMenu>(ContextOf<ArenaHUDMenu::ArenaHUDContextData>(arena), true);
+}
+
+void BattleScreens::OpenArenaMenu(const std::shared_ptr<ArenaData>& arena)
+{
+    Menus().Push<ArenaMenu>(ContextOf<ArenaMenu::ArenaContextData>(arena), false);
 }
 
 bool BattleScreens::IsPreparing()
@@ -35,44 +55,62 @@ bool BattleScreens::IsPreparing()
 
 Handle<Tracked> BattleScreens::AssetBucket()
 {
-    // TODO(wire): the first ArenaMenu
-    return Menus();
+    return Menus().GetFirst<ArenaMenu>();
 }
 
-void BattleScreens::Close(bool)
+void BattleScreens::Close(bool showNext)
 {
-    // TODO(wire): remove ActiveAbilityPanel, ArenaMenu and ArenaHUDMenu
+    Menus().RemoveFirst<ActiveAbilityPanel>(false);
+    Menus().RemoveFirst<ArenaMenu>(false);
+    Menus().RemoveFirst<ArenaHUDMenu>(showNext);
 }
 
 void BattleScreens::ShowObjectives()
 {
-    // TODO(wire): ArenaHUDMenu::DisplayPauseButtonObjectives
+    if (const Handle<ArenaHUDMenu> hud = Menus().GetFirst<ArenaHUDMenu>())
+        hud->DisplayPauseButtonObjectives();
 }
 
-void BattleScreens::ShowIntro(const ArenaData&)
+void BattleScreens::ShowIntro(const ArenaData& arena)
 {
-    // TODO(wire): UIArenaRoundCounter::SetMode, ArenaHUDMenu::ShowIntro
+    using Mode = UIArenaRoundCounter::ERoundCounterMode;
+    if (arena.stateData.DoesRuleSetHaveRoundsRequirement())
+        Hud().RoundCounter().SetMode(Mode::ROUNDS);
+    else if (arena.battleLoader->LayoutData().StageCount() > 1)
+        Hud().RoundCounter().SetMode(Mode::WAVES);
+    Hud().ShowIntro();
 }
 
 void BattleScreens::ShowPlayerTurn()
 {
-    // TODO(wire): ArenaHUDMenu::ShowPlayerTurn
+    Hud().ShowPlayerTurn();
 }
 
 void BattleScreens::ShowEnemyTurn()
 {
-    // TODO(wire): ArenaHUDMenu::ShowEnemyTurn
+    Hud().ShowEnemyTurn();
 }
 
 void BattleScreens::ShowWave()
 {
-    // TODO(wire): UIArenaRoundCounter::SetWaveCount
+    Hud().RoundCounter().SetWaveCount();
 }
 
-void BattleBanner::Show(const std::string&, const Options&)
+void BattleBanner::Show(const std::string& message, const Options& options)
 {
-    // TODO(wire): push ArenaMessagePopup, and remember it once it is shown
-    hasAppeared = true;
+    const auto context = std::make_shared<ArenaMessagePopup::MessageContext>();
+    context->message = message;
+    context->duration = options.duration.value_or(context->duration);
+    context->shouldLocalize = !options.isLocalized;
+    context->showBossBanner = options.showBossBanner;
+    if (options.isNegative)
+        context->type = ArenaMessagePopup::EMessageType::Negative;
+
+    const auto remember = [this](Handle<ArenaMessagePopup> shown) {
+        popup = shown;
+        hasAppeared = true;
+    };
+    Menus().Push<ArenaMessagePopup>(context, false, {this, remember});
 }
 
 void BattleBanner::ShowStageIntro(int stageIndex)
@@ -88,8 +126,7 @@ void BattleBanner::Forget()
 
 bool BattleBanner::IsAnimating() const
 {
-    // TODO(wire): ArenaMessagePopup::IsMessageAnimating
-    return false;
+    return popup && popup.As<ArenaMessagePopup>()->IsMessageAnimating();
 }
 
 } // namespace glimmets

@@ -1,0 +1,75 @@
+#include "game/battle/hud/cards/Card.h"
+
+#include "game/actors/ActorUtils.h"
+#include "game/actors/units/GlimmetDataComponent.h"
+#include "game/battle/hud/cards/EnemyInfoPopup.h"
+#include "game/data/actors/ActorData.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/ui/UIUtils.h"
+#include "game/ui/colors/UIColorWidget.h"
+#include "game/ui/displays/ActorPortrait.h"
+#include "game/ui/hints/ActionableBadge.h"
+#include "game/ui/menus/MenuManager.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(Card, Component);
+
+void Card::Describe(Type<Card>& type)
+{
+    type.Field("LevelLabel", &Card::levelLabel);
+    type.Field("NameLabel", &Card::nameLabel);
+    type.Field("ActorPortrait", &Card::actorPortrait);
+    type.Field("ColorCollection", &Card::colorCollection);
+    type.Field("RoleIcon", &Card::roleIcon);
+    type.OptionalField("actionableBadge", &Card::actionableBadge);
+    type.Method("OnShowInfoPopup", &Card::OnShowInfoPopup);
+}
+
+void Card::Show(const CardData& data, bool inputAllowed)
+{
+    cardData = data;
+    allowInput = inputAllowed;
+    ShowPortrait();
+    // TODO(wire): an optional UIStarRating "StarRating": build its stars; set a hero's rating, and hide it for others
+    nameLabel->SetText(ActorUtils::GetLocalizedName(data.tag));
+    levelLabel->SetText(Format(LocalizeUtils::Locale(), "{0:N0}", data.level + 1));
+    roleIcon->SetSpriteName(UIUtils::GetRoleIconSpriteName(data.Definition().Get<GlimmetAttributeSet>().role));
+    colorCollection->ShowColorType(data.ElementString());
+    // TODO(wire): a hero who allows input and is no PvP enemy listens to ActionableModuleHeroes::GetHeroPath(tag)
+    if (actionableBadge)
+        actionableBadge->SetNodeToListen({});
+}
+
+void Card::OnShowInfoPopup()
+{
+    if (!allowInput || !cardData)
+        return;
+    // TODO(wire): a hero's card pushes HeroDetailMenu, with a context made from the definition
+    if (cardData->Definition().Category() != ActorCategory::Villain)
+        return;
+    const auto context = std::make_shared<EnemyInfoPopup::Context>();
+    context->actorTag = cardData->tag;
+    context->element = cardData->ElementString();
+    context->level = cardData->level;
+    context->isBoss = cardData->isBoss;
+    MenuManager::Instance().Push<EnemyInfoPopup>(context);
+}
+
+void Card::ShowPortrait() const
+{
+    const CardData& data = *cardData;
+    if (data.Definition().Category() == ActorCategory::Hero)
+        actorPortrait->ShowHero(data.Definition(),
+                                data.evoLevel ? *data.evoLevel
+                                              : GlimmetManager::Instance().GetGlimmetLevelData(data.tag)->EvoLevel());
+    else if (data.isBoss)
+        actorPortrait->ShowBoss(data.tag);
+    else
+        actorPortrait->ShowVillain(data.tag, data.ElementString());
+}
+
+} // namespace glimmets

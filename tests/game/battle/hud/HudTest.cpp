@@ -1,0 +1,213 @@
+#include "engine/assets/Resources.h"
+#include "engine/widgets/Panel.h"
+#include "game/actors/ActorUtils.h"
+#include "game/actors/status/ControlStatusEffects.h"
+#include "game/actors/status/StatusEffectCollection.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/hud/ArenaHUDMenu.h"
+#include "game/battle/hud/ArenaMenu.h"
+#include "game/battle/hud/UIArenaRoundCounter.h"
+#include "game/battle/hud/cards/Card.h"
+#include "game/battle/hud/cards/CardPanel.h"
+#include "game/battle/hud/inspector/GlimmetInspector.h"
+#include "game/battle/hud/inspector/GlimmetInspectorEffects.h"
+#include "game/battle/hud/objectives/UIObjectiveDisplay.h"
+#include "game/battle/hud/status/UIActorStatusWidget.h"
+#include "game/battle/hud/status/UIBossHUD.h"
+#include "game/battle/hud/status/UICombatStatusIndicator.h"
+#include "game/battle/rules/GameRules.h"
+#include "game/data/Database.h"
+#include "game/maps/data/BaseTileData.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/maps/data/MissionProfileData.h"
+#include "game/ui/menus/MenuManager.h"
+#include "support/BattleTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+class HudTest : public BattleTest
+{
+protected:
+    void BeginTurn(const BattleSetup& setup = {})
+    {
+        Begin(setup);
+        PlayUntilThePlayerAims();
+    }
+
+    static ArenaHUDMenu& Hud() { return *MenuManager::Instance().GetFirst<ArenaHUDMenu>(); }
+
+    static Handle<SceneObject> Put(const std::string& id)
+    {
+        return Instantiate(Resources::Load<SceneObject>(id), MenuManager::Instance().UIRoot()->GetTransform());
+    }
+
+    static bool RingSays(const Handle<Actor>& actor, const char* flag)
+    {
+        return actor->GetComponentInChildren<UICombatStatusIndicator>()->GetComponent<Animator>()->GetBool(flag);
+    }
+};
+
+TEST_F(HudTest, EverythingThatABattlePreloadsExists)
+{
+    game.Wait("LandingPage");
+    for (const std::string& id : ArenaMenu::GetAllAssetsToPreload())
+        EXPECT_TRUE(Resources::Load<Object>(id)) << id;
+}
+
+TEST_F(HudTest, TheSelectionIsRingedAndInspectedWithItsEffects)
+{
+    BeginTurn();
+    const Handle<Actor> hero = Battle().turnData.CurrentlySelected();
+    const Handle<Actor> enemy = Enemies().front();
+    EXPECT_TRUE(RingSays(hero, "Selected") && RingSays(hero, "Available") && RingSays(hero, "AllyTurn"));
+    EXPECT_FALSE(RingSays(enemy, "Selected") || RingSays(enemy, "AllyTurn") || RingSays(enemy, "PlayerOwned"));
+    ActorUtils::SetActorVisible(hero, false);
+    ActorUtils::SetActorVisible(hero, true);
+    EXPECT_TRUE(RingSays(hero, "Selected"));
+
+    const auto inspector = Hud().GetComponentInChildren<GlimmetInspector>();
+    EXPECT_EQ(inspector->InspectedActor(), hero);
+    Hud().InspectActor(enemy);
+    EXPECT_TRUE(inspector->GetComponent<Animator>()->GetBool("InspectingEnemy"));
+    EXPECT_FALSE(inspector->GetComponent<Animator>()->GetBool("ActorIsAvailable"));
+
+    const auto stun = std::make_shared<StunStatusEffect>();
+    enemy->StatusEffects()->AddOrCompoundStatusEffect(stun, hero, BehaviourID(typeid(HudTest)), 2);
+    game.Tap("GlimmetInspectorStatusEffect");
+    game.Expect("2 of 2 turns left");
+    enemy->StatusEffects()->EndStatusEffect(*stun);
+    game.WaitUntilGone("GlimmetInspectorStatusEffect", 1);
+}
+
+TEST_F(HudTest, TheCounterFollowsTheRoundsAndAHiddenPauseButtonStaysHidden)
+{
+    BeginTurn();
+    Battle().stateData.rules = Database::Instance().GetItem<GameRulesDatabaseItem>().GetRuleSetByName("rounds5");
+    Hud().RoundCounter().SetMode(UIArenaRoundCounter::ERoundCounterMode::ROUNDS);
+    EventManager::NotifyEvent("Arena.HidePauseButton");
+    for (const auto& [round, text] : {std::pair{2, "Round 2/5"}, {6, "Round 5/5"}})
+    {
+        Battle().stateData.roundCount = round;
+        Hud().ShowPlayerTurn();
+        game.Expect(text);
+    }
+    game.WaitUntilGone("Pause", 0.1f);
+    EventManager::NotifyEvent("Arena.ShowPauseButton");
+    game.Wait("Pause", 0.1f);
+}
+
+TEST_F(HudTest, PausingFreezesTheBattleAndSurrenderLosesIt)
+{
+    BeginTurn();
+    game.Tap("Pause");
+    game.Expect("Win the battle");
+    EXPECT_EQ(Time::TimeScale(), 0);
+    game.Tap("Surrender");
+    EXPECT_EQ(PlayOut(), EBattleResult::LOSE);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(Battle().missionData->Stats().Surrenders(), 1);
+}
+
+TEST_F(HudTest, ADecidedBattleCannotBeSurrendered)
+{
+    BeginTurn();
+    game.Tap("Pause");
+    Battle().stateData.battleResult = EBattleResult::WIN;
+    game.Tap("Surrender");
+    game.WaitUntilGone("ArenaPauseMenu");
+    game.Run(0.1f);
+    EXPECT_FALSE(Battle().stateData.userSurrendered);
+    EXPECT_EQ(Battle().stateData.battleResult, EBattleResult::WIN);
+}
+
+TEST_F(HudTest, EachBossHasItsOwnBar)
+{
+    BeginTurn();
+    const ActorList bosses = Enemies();
+    for (const Handle<Actor>& boss : bosses)
+        UIBossHUD::Instance().AssignBossActor(boss);
+    const auto bars = [] {
+        return UIBossHUD::Instance().GetComponentsInChildren<UIActorStatusWidget>(Inactive::Include);
+    };
+    const auto before = bars();
+    ASSERT_EQ(before.size(), 2u);
+
+    Kill(Heroes().front(), {bosses.front()});
+    game.Run(2);
+    EXPECT_EQ(bars(), std::vector{before.back()});
+}
+
+TEST_F(HudTest, StatusIconsHoldTheBattleOnlyWhileTheyAnimate)
+{
+    BeginTurn();
+    const Handle<Actor> enemy = Enemies().front();
+    // The second never runs out.
+    for (const int turns : {3, 0})
+    {
+        const auto stun = std::make_shared<StunStatusEffect>();
+        enemy->StatusEffects()->AddOrCompoundStatusEffect(stun, Heroes().front(), BehaviourID(typeid(HudTest)), turns);
+        game.Wait("UIStatusEffectIcon", 1);
+        game.Run(1);
+        ActorEventManager::Instance().FireDirectEvent<ActorEvents::StatusEffectTick>(enemy, TypePayload(stun->Kind()));
+        EXPECT_EQ(Battle().gameStateWaitlist.HasReferences(), turns > 0);
+        game.Run(1);
+        EXPECT_FALSE(Battle().gameStateWaitlist.HasReferences());
+
+        enemy->StatusEffects()->EndStatusEffect(*stun);
+        game.WaitUntilGone("UIStatusEffectIcon", 1);
+        EXPECT_FALSE(Battle().gameStateWaitlist.HasReferences());
+    }
+}
+
+TEST_F(HudTest, ObjectivesNameTheirHeroesAndLeaveNoStaleLines)
+{
+    game.Wait("LandingPage");
+    const auto display = Put("UI/Arena/ArenaPauseMenu")->GetComponentInChildren<UIObjectiveDisplay>();
+    const ScoringRequirementDTO anyone{.index = TrackableIndex::Kills, .requiredScore = 1};
+    const ScoringRequirementDTO some{.index = TrackableIndex::Kills,
+                                     .requiredScore = 2,
+                                     .elementConstraint = ElementConstraints::Fire,
+                                     .typeConstraint = GlimmetTypeConstraints::Smacker};
+    EXPECT_EQ(UIObjectiveBase::GetStarObjectiveDescription(anyone), "Defeat an enemy");
+    EXPECT_EQ(UIObjectiveBase::GetStarObjectiveDescription(some), "Defeat 2 enemies with Fire Smacker heroes");
+
+    display->DisplayCampaignObjectives({{anyone, some, some}}, nullptr);
+    display->DisplayCampaignObjectives({{anyone}}, nullptr);
+    EXPECT_EQ(display->GetComponentsInChildren<UIObjectiveBase>().size(), 1u);
+
+    display->DisplayGuildObjectives({{anyone, some}}, nullptr, {.pointValues = {{100, 11}, {200, 22}}},
+                                    {{.timesCompleted = 1}});
+    game.Expect("+11");
+    game.Expect("+200");
+}
+
+TEST_F(HudTest, CardsFillTheirPanelAndOpenTheEnemysDescription)
+{
+    game.Wait("LandingPage");
+    const auto panel = Put("UI/Cards/CardPanel")->GetComponent<CardPanel>();
+    panel->GetObject().AddComponent<Panel>()->depth = 900;
+    const BaseTileData& tile = *BattleManager::Data()->GetTile("Campaign.Map1.T1");
+    const CardData grunt(StageLayoutData::VillainPlacement("grunt", "water"), tile, CardData::EWidth::Single);
+    const CardData boss(StageLayoutData::BossPlacement("boss_chief"), tile, CardData::EWidth::Double);
+    EXPECT_TRUE(CardData::Sorter()(boss, grunt));
+
+    // The second boss would overflow, and the villain after it still fits.
+    panel->Show({grunt}, 4, false);
+    panel->Show({boss, grunt, boss, grunt}, 4, false);
+    std::vector<float> places;
+    for (const Handle<Card>& card : panel->GetComponentsInChildren<Card>())
+        places.push_back(card->GetTransform().LocalPosition().x);
+    EXPECT_EQ(places, (std::vector<float>{-140, 70, 210}));
+
+    game.Run(0.5f);
+    game.Tap("Card#2");
+    game.Wait("EnemyInfoPopup");
+    game.Expect("Water");
+    game.Audit();
+}
+
+} // namespace
+} // namespace glimmets
