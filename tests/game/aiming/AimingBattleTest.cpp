@@ -176,6 +176,20 @@ TEST_F(TargetingPanelTest, AnAreaKeepsItsPlaceWhenTheAimIsTakenUpAgain)
     EXPECT_NEAR(initiated->targetPosition->z, start.z + 2, 0.2f);
 }
 
+TEST_F(TargetingPanelTest, AFallenHeroIsPickedByPortraitAndThenPlaced)
+{
+    const Handle<Actor> fallen = Heroes().at(3);
+    Kill(Enemies().at(0), {fallen});
+    game.Run(3);
+    Open({.targetType = DeadHero, .maxTargets = 1});
+    game.Audit();
+    game.Tap("FallenPortrait");
+    game.Drag(middle, {0.5f, 0.49f});
+    game.Tap("Instructions/Go");
+    ASSERT_TRUE(initiated && initiated->targetPosition);
+    EXPECT_EQ(initiated->selectedTargets, ActorList{fallen});
+}
+
 TEST_F(TargetingPanelTest, GivingUpCostsNoTurnAndAutoPlayTakesOver)
 {
     Open({.targetType = FullScreen});

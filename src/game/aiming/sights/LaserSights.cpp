@@ -57,14 +57,17 @@ void UIAimingLaserSightBase::OnShutdown()
 LaserPath UIAimingLaserSightBase::BuildLaserSightPath(const PredictedPath& path, bool usesCollisionRings,
                                                       int maxBounceCount) const
 {
-    const float gap = usesCollisionRings ? actorRadius : 0;
+    const auto ringRadius = [&](int segment) {
+        return usesCollisionRings ? actorRadius * particlePath->WidthAt(static_cast<size_t>(segment)) : 0;
+    };
     LaserPath laser;
     for (int i = 0; i <= maxBounceCount && i < std::ssize(path.segments); ++i)
     {
         const PathSegment& segment = path.segments[i];
+        const float gap = ringRadius(std::max(i - 1, 0));
         const Vector3 start = segment.Start() + segment.dir * gap;
         const float length =
-            i == maxBounceCount ? std::min(pathTailLength, segment.length - gap) : segment.length - 2 * gap;
+            i == maxBounceCount ? std::min(pathTailLength, segment.length - gap) : segment.length - gap - ringRadius(i);
         laser.push_back(length > 0 ? std::optional(PathSegment(start, start + segment.dir * length)) : std::nullopt);
     }
     return laser;
