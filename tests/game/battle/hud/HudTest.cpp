@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Panel.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/battle/BattleManager.h"
@@ -160,6 +161,31 @@ TEST_F(HudTest, StatusIconsHoldTheBattleOnlyWhileTheyAnimate)
         game.WaitUntilGone("UIStatusEffectIcon", 1);
         EXPECT_FALSE(Battle().gameStateWaitlist.HasReferences());
     }
+}
+
+TEST_F(HudTest, LostHealthLingersOnTheBarUntilATurnEnds)
+{
+    BeginTurn();
+    const Handle<Actor> hero = Heroes().front();
+    const auto widget = UIActorStatusWidget::AttachNewInstanceToActor(hero, true);
+    const auto shown = [&](const char* bar) {
+        return widget->GetTransform().Find("Look/Health")->Find(bar)->GetComponent<ProgressBar>()->Value();
+    };
+    auto& health = hero->Data().Get<HealthDataComponent>();
+    Hurt(Enemies().front(), {hero}, health.GetMaxHealth() * 0.98f);
+    game.Run(1);
+    EXPECT_FLOAT_EQ(shown("Fill"), 0.05f);
+    EXPECT_FLOAT_EQ(shown("Preview"), 1);
+
+    ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::ActorTurnEnd>(BasicActorPayload(Enemies().front()));
+    game.Run(0.4f);
+    EXPECT_FLOAT_EQ(shown("Preview"), 0.05f);
+
+    health.AddHealth(health.GetMaxHealth());
+    EXPECT_FLOAT_EQ(shown("Preview"), 1);
+    EXPECT_FLOAT_EQ(shown("Fill"), 0.05f);
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(shown("Fill"), 1);
 }
 
 TEST_F(HudTest, ObjectivesNameTheirHeroesAndLeaveNoStaleLines)

@@ -7,6 +7,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
+#include "game/heroes/widgets/UIStarRating.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ActorPortrait.h"
@@ -24,6 +25,7 @@ void Card::Describe(Type<Card>& type)
     type.Field("NameLabel", &Card::nameLabel);
     type.Field("ActorPortrait", &Card::actorPortrait);
     type.Field("ColorCollection", &Card::colorCollection);
+    type.OptionalField("StarRating", &Card::starRating);
     type.Field("RoleIcon", &Card::roleIcon);
     type.OptionalField("actionableBadge", &Card::actionableBadge);
     type.Method("OnShowInfoPopup", &Card::OnShowInfoPopup);
@@ -34,7 +36,12 @@ void Card::Show(const CardData& data, bool inputAllowed)
     cardData = data;
     allowInput = inputAllowed;
     ShowPortrait();
-    // TODO(wire): an optional UIStarRating "StarRating": build its stars; set a hero's rating, and hide it for others
+    if (starRating)
+    {
+        starRating->BuildStarList();
+        starRating->GetObject().SetActive(data.Definition().Category() == ActorCategory::Hero);
+        starRating->SetStarRating(data.starRating);
+    }
     nameLabel->SetText(ActorUtils::GetLocalizedName(data.tag));
     levelLabel->SetText(Format(LocalizeUtils::Locale(), "{0:N0}", data.level + 1));
     roleIcon->SetSpriteName(UIUtils::GetRoleIconSpriteName(data.Definition().Get<GlimmetAttributeSet>().role));

@@ -11,6 +11,7 @@ namespace glimmets
 class ActionableBadge;
 class ActorPortraitBase;
 class UIColorWidgetCollection;
+class UIStarRating;
 
 class Card : public Component
 {
@@ -27,6 +28,7 @@ private:
     Handle<Label> nameLabel;
     Handle<ActorPortraitBase> actorPortrait;
     Handle<UIColorWidgetCollection> colorCollection;
+    Handle<UIStarRating> starRating;
     Handle<SpriteWidget> roleIcon;
     Handle<ActionableBadge> actionableBadge;
     std::optional<CardData> cardData;

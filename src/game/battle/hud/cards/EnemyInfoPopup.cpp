@@ -40,6 +40,7 @@ void EnemyInfoPopup::Trait::Describe(Type<Trait>& type)
 void EnemyInfoPopup::Trait::Show(const std::string& text, const std::string& sprite) const
 {
     label->SetText(text);
+    label->GetObject().Parent()->SetActive(!text.empty());
     icon->SetSpriteName(sprite);
     icon->GetObject().SetActive(!sprite.empty());
 }

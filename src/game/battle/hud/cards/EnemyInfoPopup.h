@@ -37,7 +37,7 @@ private:
     {
         static void Describe(Type<Trait>& type);
 
-        // An empty sprite name hides the icon.
+        // An empty sprite name hides the icon, and an empty text the whole trait.
         void Show(const std::string& text, const std::string& sprite) const;
         void ShowElement(const std::string& element) const;
 
