@@ -207,8 +207,7 @@ TEST_F(BattleFlowTest, ALadderWinLeavesCoinsAndAShardPending)
 
     ASSERT_EQ(PlayOut(), EBattleResult::WIN);
     game.Run(0.2f);
-    EXPECT_EQ(Game::user()->GetPendingRewards(ERewardSource::PvPVictory, true).size(),
-              TypeRegistry::Find("GummiesDatabaseItem") ? 2u : 1u);
+    EXPECT_EQ(Game::user()->GetPendingRewards(ERewardSource::PvPVictory, true).size(), 2u);
     Leave();
 }
 

@@ -5,6 +5,7 @@
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/units/ProgressDataComponents.h"
 #include "game/battle/model/ArenaTeam.h"
+#include "game/items/gear/GearDataComponent.h"
 
 namespace glimmets
 {
@@ -25,7 +26,7 @@ void PvpEnemyActorConfiguration::ConfigureActor(Actor& actor) const
     data.Get<StarRatingDataComponent>().AssignStarRating(heroData.starRating);
     data.Get<EvoLevelDataComponent>().AssignEvoLevel(heroData.evoLevel);
     data.Get<AbilityLevelDataComponent>().AssignAbilityLevels(heroData.abilityLevels);
-    // TODO(wire): give GearDataComponent heroData.equippedGearVirtualItemIDs, without a profile
+    data.Get<GearDataComponent>().AssignEquippedGearListNoProfile(heroData.equippedGearVirtualItemIDs);
     data.Get<TeamDataComponent>().team = team.lock();
 }
 

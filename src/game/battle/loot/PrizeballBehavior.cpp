@@ -1,12 +1,31 @@
 #include "game/battle/loot/PrizeballBehavior.h"
 
 #include "game/assets/pool/PrefabCacheManager.h"
+#include "game/battle/hud/ArenaHUDMenu.h"
+#include "game/data/Database.h"
 #include "game/foundation/MathUtil.h"
+#include "game/items/gummies/GummiesDatabaseItem.h"
+#include "game/profile/rewards/VirtualItemReward.h"
 #include "game/ui/cameras/CameraManager.h"
+#include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
+namespace
+{
+
+// Empty unless it is a gummy that has one.
+std::string BonusElementOf(const RewardBase& reward)
+{
+    const auto* item = dynamic_cast<const VirtualItemReward*>(&reward);
+    if (!item || item->ItemType() != VirtualItemReward::EType::GUMMIES)
+        return {};
+    const auto* gummy = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(item->ItemSubType());
+    return gummy ? gummy->BonusElement : "";
+}
+
+} // namespace
 
 REGISTER_TYPE(ArenaPrizeballTarget, Component);
 REGISTER_TYPE(PrizeballBehavior, Component);
@@ -41,6 +60,7 @@ void ArenaPrizeballTarget::Shutdown()
 
 void PrizeballBehavior::Describe(Type<PrizeballBehavior>& type)
 {
+    type.OptionalField("colorWidgets", &PrizeballBehavior::colorWidgets);
     type.Field("defaultScale", &PrizeballBehavior::defaultScale);
     type.Field("flyInDuration", &PrizeballBehavior::flyInDuration);
     type.Field("flyOutDuration", &PrizeballBehavior::flyOutDuration);
@@ -48,13 +68,15 @@ void PrizeballBehavior::Describe(Type<PrizeballBehavior>& type)
     type.Field("tilt", &PrizeballBehavior::tilt);
 }
 
-void PrizeballBehavior::StartSequence(const RewardBase& /*reward*/)
+void PrizeballBehavior::StartSequence(const RewardBase& reward)
 {
-    // TODO(wire): colorWidgets (UIColorWidgetCollection) show a gummy's bonus element, from GummiesDatabaseItem
-    target = MenuManager::Instance().UIRoot()->GetComponentInChildren<ArenaPrizeballTarget>(Inactive::Include);
+    if (const std::string element = BonusElementOf(reward); colorWidgets && !element.empty())
+        colorWidgets->ShowColorType(element);
     // Something can still break after the HUD has closed.
-    if (!target)
+    const Handle<ArenaHUDMenu> hud = MenuManager::Instance().GetFirst<ArenaHUDMenu>();
+    if (!hud)
         return GetComponent<PrefabCacheInstance>()->ReturnToCache();
+    target = hud->PrizeballTarget();
 
     Transform& ball = GetTransform();
     ball.SetLocalScale(Vector3::one * defaultScale);

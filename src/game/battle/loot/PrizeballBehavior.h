@@ -8,6 +8,7 @@ namespace glimmets
 {
 
 class RewardBase;
+class UIColorWidgetCollection;
 
 // Lines the arrived balls up, from its centre outwards.
 class ArenaPrizeballTarget : public Component
@@ -50,6 +51,7 @@ private:
     // Answers whether the phase is over.
     bool Fly(float duration);
 
+    Handle<UIColorWidgetCollection> colorWidgets;
     float defaultScale = 0.1f;
     float flyInDuration = 0.6f;
     float flyOutDuration = 0.6f;

@@ -54,8 +54,10 @@ void TreasureChestDataComponent::OnPostInitialize()
     if (!rewardToDrop || !visuals)
         return;
     const auto& ratings = Database::Instance().GetItem<StarRatingDatabaseItem>();
-    heroShard =
-        visuals->CreateHeroShard(ratings.GetActorTagByRequiredGummyID(rewardToDrop->ItemSubType()).value_or(""));
+    const std::string hero = ratings.GetActorTagByRequiredGummyID(rewardToDrop->ItemSubType()).value_or("");
+    // The shard is only for show, so the lack of one must not stop the stage from being filled.
+    if (Database::Instance().GetItem<ActorsDatabaseItem>().DoesHeroExist(hero))
+        heroShard = visuals->CreateHeroShard(hero);
 }
 
 void TreasureChestDataComponent::OnShutdown()
