@@ -1,9 +1,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Panel.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
+#include "game/aiming/panel/ActiveAbilityPanel.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/hud/ArenaMenu.h"
@@ -11,6 +13,7 @@
 #include "game/battle/hud/cards/Card.h"
 #include "game/battle/hud/cards/CardPanel.h"
 #include "game/battle/hud/inspector/GlimmetInspector.h"
+#include "game/battle/hud/inspector/GlimmetInspectorAbilities.h"
 #include "game/battle/hud/inspector/GlimmetInspectorEffects.h"
 #include "game/battle/hud/objectives/UIObjectiveDisplay.h"
 #include "game/battle/hud/status/UIActorStatusWidget.h"
@@ -81,6 +84,29 @@ TEST_F(HudTest, TheSelectionIsRingedAndInspectedWithItsEffects)
     game.Expect("2 of 2 turns left");
     enemy->StatusEffects()->EndStatusEffect(*stun);
     game.WaitUntilGone("GlimmetInspectorStatusEffect", 1);
+}
+
+TEST_F(HudTest, AnAbilityButtonOpensTheTargetingOnlyWhenReadyAndAvailable)
+{
+    BeginTurn({.tile = "Campaign.Map1.T9"});
+    const Handle<Actor> mortar = Enemies().back();
+    const auto ability = mortar->Data().Get<AbilityInventoryDataComponent>().PrimaryTriggeredAbilityData();
+    const auto tapOpensTargeting = [&] {
+        game.Tap("GlimmetInspectorAbilityButton");
+        game.Run(0.3f);
+        return MenuManager::Instance().IsMenuTypeInStack<ActiveAbilityPanel>();
+    };
+
+    ability->ClearCooldown();
+    Hud().InspectActor(mortar);
+    EXPECT_FALSE(tapOpensTargeting());
+
+    // As if it were the player's own.
+    Hud().GetComponentInChildren<GlimmetInspectorAbilityButton>()->GetComponent<Animator>()->SetBool("Available", true);
+    ability->IncrementCooldown();
+    EXPECT_FALSE(tapOpensTargeting());
+    ability->ClearCooldown();
+    EXPECT_TRUE(tapOpensTargeting());
 }
 
 TEST_F(HudTest, TheCounterFollowsTheRoundsAndAHiddenPauseButtonStaysHidden)
