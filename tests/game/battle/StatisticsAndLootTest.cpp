@@ -1,9 +1,18 @@
+#include "engine/scene/Scenes.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/battle/loading/BattleLoader.h"
 #include "game/battle/loot/LootGenerators.h"
+#include "game/battle/loot/TreasureChest.h"
 #include "game/battle/stats/ArenaDataTracker.h"
+#include "game/battle/stats/ArenaDataTrackerMenu.h"
+#include "game/battle/stats/HitComboCounter.h"
+#include "game/data/Database.h"
+#include "game/data/HitComboSettings.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/profile/rewards/WeightedReward.h"
+#include "game/ui/menus/MenuManager.h"
 #include "support/BattleTest.h"
 
 namespace glimmets
@@ -37,6 +46,41 @@ TEST_F(BattleStatisticsTest, AFoughtBattleAddsUpToItsLog)
     EXPECT_EQ(byElement, Score(DamageDealt));
 }
 
+TEST_F(BattleStatisticsTest, TheDevelopersScreenListsTheCounters)
+{
+    Begin({});
+    PlayUntilThePlayerAims();
+    const auto context = std::make_shared<ArenaDataTrackerMenu::Context>();
+    context->dataTracker = Battle().dataTracker;
+    MenuManager::Instance().Push<ArenaDataTrackerMenu>(context, false);
+
+    game.Tap("ModeButton#2");
+    game.Expect("DoubleHits");
+    game.Run(2);
+    game.Audit();
+}
+
+TEST_F(BattleStatisticsTest, TheComboShowsFromItsMinimumUntilTheLaunchEnds)
+{
+    Begin({});
+    PlayUntilThePlayerAims();
+    const Handle<HitComboCounter> combo = Scenes::Find<HitComboCounter>();
+    const auto isShown = [&] {
+        game.Run(0.2f);
+        return combo->GetObject().FindDescendant("Count")->ActiveInHierarchy();
+    };
+
+    for (int hits = Database::Instance().GetItem<HitComboSettings>().Thresholds().minimumCountToShow; hits > 0; --hits)
+    {
+        EXPECT_FALSE(isShown());
+        combo->AddHit(*Heroes().front());
+    }
+    EXPECT_TRUE(isShown());
+    ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::ActorPostLaunch>();
+    game.Run(0.5f);
+    EXPECT_FALSE(isShown());
+}
+
 class BattleLootTest : public BattleTest
 {
 protected:
@@ -67,6 +111,23 @@ TEST_F(BattleLootTest, AnObstacleDropsARewardOrElseAPowerUp)
 
     game.Run(1.5f);
     EXPECT_EQ(SceneObject::Find("LeftChain")->GetTransform().ChildCount(), 1);
+}
+
+TEST_F(BattleLootTest, AChestGivesUpItsShard)
+{
+    Begin({});
+    PlayUntilThePlayerAims();
+    const TreasureChestConfiguration config({"GUMMIES.SHARD_VIKING", 2}, Battle().battleLoader->GetStagePosition(0), {},
+                                            {});
+    const Handle<Actor> chest =
+        ActorManager::Instance().GetNewActor("break_treasureChest", ActorCategory::Obstacle, config);
+    game.Wait("HeroStarShard", 1);
+
+    while (ActorUtils::IsActorAlive(chest))
+        Kill(Heroes().front(), {chest});
+
+    EXPECT_EQ(Pending(), 1u);
+    game.Wait("LeftChain/HeroStarShard", 2);
 }
 
 } // namespace

@@ -75,7 +75,8 @@ void TreasureChestBehaviour::OnExecute(const ActorEvent&)
     Game::user()->AddPendingReward(reward);
     if (const Handle<SceneObject> shard = DataSet().TakeHeroShard())
     {
-        shard->GetTransform().SetParent(nullptr);
+        // It leaves the tilt of its locator behind.
+        shard->GetTransform().SetParent(nullptr, Keep::Local);
         shard->GetTransform().SetPosition(MyActor()->GetTransform().Position());
         shard->GetOrAddComponent<PrizeballBehavior>()->StartSequence(*reward);
     }
