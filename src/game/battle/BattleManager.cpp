@@ -1,15 +1,20 @@
 #include "game/battle/BattleManager.h"
 
+#include "game/battle/hud/cards/BossBattleInfoPopup.h"
 #include "game/battle/machine/GameStateManager.h"
+#include "game/battle/start/BattleStartMenu.h"
 #include "game/battle/states/pve/PveStateMachine.h"
 #include "game/devtools/analytics/Reporting.h"
 #include "game/devtools/cheats/Cheat.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
+#include "game/maps/menus/CampaignHexMapMenu.h"
+#include "game/maps/menus/TowersHexMapMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/ProfileDataManager.h"
 #include "game/profile/User.h"
 #include "game/profile/rewards/RewardFactory.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -28,6 +33,23 @@ void SpendStamina(const BaseTileData& mission)
                            CurrencyZRVObject({ItemIds::Stamina}, {"battle_start"}, {cost})});
     Game::user()->Gumption().ConsumeStamina(
         cost, fmt::format("Playing mission {}.{} for {} gumption", mission.Parent().Id(), mission.Id(), cost));
+}
+
+void CloseOpenHexMap()
+{
+    MenuManager& menus = MenuManager::Instance();
+    if (!menus.IsMenuTypeInStack<HexMap::HexMapMenu>())
+        return;
+    menus.PopUntil<HexMap::HexMapMenu>(false);
+    menus.Pop(MenuManager::Options::DontShowTopMenu);
+}
+
+template <class Menu>
+void ShowHexMap(const std::string& mapID)
+{
+    HexMap::HexMapMenu::TryRequestLoadBackground();
+    CloseOpenHexMap();
+    MenuManager::Instance().PushOrReplace<Menu>(std::make_shared<typename Menu::Context>(mapID));
 }
 
 #if GLIMMETS_DEVELOPER
@@ -51,6 +73,28 @@ Routine BattleManager::Initialize(Handle<ProfileDataManager> profileData)
             map->AttachPlayerProfileData(*profileData);
         co_await NextFrame();
     }
+}
+
+void BattleManager::ShowPvEBattleStart(const std::shared_ptr<BaseTileData>& mission)
+{
+    MenuManager::Instance().Push<BattleStartMenu>(std::make_shared<BattleStartMenu::BattleStartContext>(mission));
+}
+
+void BattleManager::ShowBossBattleInfo(const std::shared_ptr<CampaignTileData>& mission)
+{
+    const auto context = std::make_shared<BossBattleInfoPopup::BossInfoContext>();
+    context->missionData = mission;
+    MenuManager::Instance().Push<BossBattleInfoPopup>(context);
+}
+
+void BattleManager::ShowCampaignMenu(const std::string& mapID)
+{
+    ShowHexMap<CampaignHexMapMenu>(mapID);
+}
+
+void BattleManager::ShowTowersMapMenu(const std::string& mapID)
+{
+    ShowHexMap<TowersHexMapMenu>(mapID);
 }
 
 void BattleManager::PlayBattle(const std::shared_ptr<BaseTileData>& mission)

@@ -8,6 +8,7 @@ namespace glimmets
 
 class BaseTileData;
 class BattleDataManager;
+class CampaignTileData;
 class ProfileDataManager;
 
 class BattleManager : public Singleton<BattleManager>
@@ -21,12 +22,16 @@ public:
     /// Spends the tile's stamina, without asking whether there is enough, and starts its battle with the current squad.
     static void PlayBattle(const std::shared_ptr<BaseTileData>& mission);
 
-    // TODO(wire): ShowPvEBattleStart(tile) pushes BattleStartMenu (display method Normal), and ShowBossBattleInfo(tile)
-    // BossBattleInfoPopup; the cheat folder "Shortcuts/Battle" (CheatGoToBattle) has an entry per tile that calls
+    static void ShowPvEBattleStart(const std::shared_ptr<BaseTileData>& mission);
+    static void ShowBossBattleInfo(const std::shared_ptr<CampaignTileData>& mission);
+    // TODO(wire): the cheat folder "Shortcuts/Battle" (CheatGoToBattle) has an entry per tile that calls
     // CheatUtils::ShortcutToBattle
 
-    // TODO(wire): ShowCampaignMenu, ShowTowersMapMenu and ShowGuildsMapMenu close any open HexMapMenu, request its
-    // background and push or replace their own; a player in no guild gets GuildBaseMenu in join mode
+    /// These close any open map first. Without an id the menu chooses its map.
+    static void ShowCampaignMenu(const std::string& mapID = {});
+    static void ShowTowersMapMenu(const std::string& mapID = {});
+    // TODO(wire): ShowGuildsMapMenu, the same for GuildsHexMapMenu; a player in no guild gets GuildBaseMenu in join
+    // mode
 
 #if GLIMMETS_DEVELOPER
     static void CheatLockAllMissions();

@@ -1,5 +1,6 @@
 #include "game/ui/buttons/ClickHandlers.h"
 
+#include "game/battle/BattleManager.h"
 #include "game/fx/audio/SoundManager.h"
 #include "game/net/boot/Game.h"
 #include "game/ui/menus/MenuManager.h"
@@ -66,7 +67,7 @@ void UINewsCloseButton::OnClick()
 {
     SoundManager::Instance().PlayClick();
     Game::LoadScene("Empty");
-    // TODO(wire): BattleManager::ShowCampaignMenu with no map id
+    BattleManager::ShowCampaignMenu();
 }
 
 void UIPlayClickOnRelease::OnPress(bool isPressed)

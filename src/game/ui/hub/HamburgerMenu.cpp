@@ -1,6 +1,7 @@
 #include "game/ui/hub/HamburgerMenu.h"
 
 #include "engine/platform/Platform.h"
+#include "game/battle/BattleManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
@@ -102,9 +103,7 @@ void HamburgerMenu::AddBattleItems()
     AddButton("HAMBURGER_GUILD_EVENT_MAP", "Icon_Guild", [] {
         // TODO(wire): BattleManager::ShowGuildsMapMenu without a map id
     });
-    AddButton("HAMBURGER_CAMPAIGN", "Icon_Map", [] {
-        // TODO(wire): BattleManager::ShowCampaignMenu without a map id
-    });
+    AddButton("HAMBURGER_CAMPAIGN", "Icon_Map", [] { BattleManager::ShowCampaignMenu(); });
     AddTowerItem();
 }
 
@@ -116,7 +115,7 @@ void HamburgerMenu::AddTowerItem()
     const auto open = [tower] {
         if (!tower->IsActive())
             return;
-        // TODO(wire): BattleManager::ShowTowersMapMenu without a map id
+        BattleManager::ShowTowersMapMenu();
     };
     items.push_back(
         {buttonTemplate, HamburgerButton::Item{[tower] { return TowerTitle(*tower); }, "Icon_Tower", open}});

@@ -103,10 +103,7 @@ void LandingPage::OnToggleBattleSubMenu()
 
 void LandingPage::OnGotoCampaign()
 {
-    const auto open = [] {
-        // TODO(wire): BattleManager::ShowCampaignMenu without a map id
-    };
-    TryGoto(open, campaignButton.ExitCode);
+    TryGoto([] { BattleManager::ShowCampaignMenu(); }, campaignButton.ExitCode);
 }
 
 void LandingPage::OnGotoGuilds()
@@ -119,11 +116,8 @@ void LandingPage::OnGotoGuilds()
 
 void LandingPage::OnGotoTower()
 {
-    const auto open = [] {
-        // TODO(wire): BattleManager::ShowTowersMapMenu with *currentTower
-    };
     if (currentTower)
-        TryGoto(open, towerButton.ExitCode);
+        TryGoto([tower = *currentTower] { BattleManager::ShowTowersMapMenu(tower); }, towerButton.ExitCode);
 }
 
 void LandingPage::TryGoto(const Callback& gotoAction, int exitKinetryCode)

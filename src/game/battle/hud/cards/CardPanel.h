@@ -24,6 +24,7 @@ public:
 
     // A card that does not fit is passed over.
     void Show(const std::vector<CardData>& cardData, int allowedCardCount, bool isAlertIconActive);
+    size_t PositionCount() const { return cardPositions.size(); }
 
 private:
     void PlaceCard(const CardData& card, const Transform& first, const Transform& last);

@@ -8,6 +8,7 @@
 #include "game/battle/hud/cards/BossBattleInfoPopup.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/model/ArenaData.h"
+#include "game/battle/start/BattleStartMenu.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -38,7 +39,7 @@ MenuContext ContextOf(const std::shared_ptr<ArenaData>& arena)
 
 void BattleScreens::OpenHud(const std::shared_ptr<ArenaData>& arena)
 {
-    // TODO(wire): RemoveFirst<BattleStartMenu>(false)
+    Menus().RemoveFirst<BattleStartMenu>(false);
     Menus().RemoveFirst<BossBattleInfoPopup>(false);
     Menus().Push<ArenaHUDMenu>(ContextOf<ArenaHUDMenu::ArenaHUDContextData>(arena), true);
 }

@@ -1,0 +1,89 @@
+#include "game/maps/menus/GlimmetHexMapMenuBase.h"
+
+#include "engine/widgets/text/Label.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/fx/audio/SoundManager.h"
+#include "game/maps/data/WorldData.h"
+#include "game/maps/view/WorldLandmass.h"
+#include "game/ui/widgets/SetActiveAnimated.h"
+
+namespace glimmets
+{
+namespace
+{
+constexpr auto mapLockedLoc = "MENU_LOCKED";
+} // namespace
+
+REGISTER_TYPE(GlimmetHexMapMenuBase, HexMap::HexMapMenu);
+
+void GlimmetHexMapMenuBase::ExecuteProgressFeedbacks(ProgressFeedback::Group group)
+{
+    ProgressFeedback::Queue::Instance().Dequeue(group);
+}
+
+REGISTER_TYPE(MissionHexMapMenu, GlimmetHexMapMenuBase);
+
+void MissionHexMapMenu::Describe(Type<MissionHexMapMenu>& type)
+{
+    type.OptionalField("mapNameLabel", &MissionHexMapMenu::mapNameLabel);
+}
+
+Handle<HexMap::TileController> MissionHexMapMenu::GetInitialCenteredOnTile() const
+{
+    Handle<GlimmetHexMapTileControllerBase> lowest;
+    for (const auto& controller : MapInstance().GetTileControllerEnumerator())
+    {
+        const auto tile = controller.As<GlimmetHexMapTileControllerBase>();
+        if (tile->IsUnlocked() && !tile->NumStars().AtLeastOne())
+            return tile;
+        const int number = tile->LabelAsNumber();
+        if (!lowest || lowest->LabelAsNumber() < 0 || (number >= 0 && number < lowest->LabelAsNumber()))
+            lowest = tile;
+    }
+    return lowest;
+}
+
+void MissionHexMapMenu::OnMapShown()
+{
+    const BaseMapData& map = dynamic_cast<WorldLandmass&>(MapInstance()).CurrentMap();
+    map.Parent().SetLastShownMap(currentMapID());
+    const bool isOpen = std::ranges::any_of(MapInstance().GetTileControllerEnumerator(),
+                                            [](const auto& tile) { return tile->IsUnlocked(); });
+    if (mapNameLabel)
+        mapNameLabel->SetText(isOpen ? map.Title() : LocalizeUtils::GetString(mapLockedLoc));
+    SetThemeColor(map.ThemeColor());
+}
+
+REGISTER_TYPE(MissionTileActionsPopup, HexMap::TileActionsPopup);
+
+void MissionTileActionsPopup::Describe(Type<MissionTileActionsPopup>& type)
+{
+    type.Field("tileName", &MissionTileActionsPopup::tileName);
+    type.Method("OnAttackPressed", &MissionTileActionsPopup::OnAttackPressed);
+    type.Method("OnClose", &MissionTileActionsPopup::OnClose);
+}
+
+void MissionTileActionsPopup::Init(Callback close)
+{
+    onClose = std::move(close);
+    GetObject().SetActive(false);
+}
+
+void MissionTileActionsPopup::Show(const Handle<HexMap::TileController>& tile)
+{
+    selectedTile = AsOwnTile(tile);
+    SetActiveAnimated(GetObject(), static_cast<bool>(selectedTile));
+    if (selectedTile)
+        tileName->SetText(selectedTile->MissionData()->Title());
+}
+
+void MissionTileActionsPopup::OnAttackPressed()
+{
+    // The button can still be hit while the popup slides away.
+    if (!selectedTile)
+        return;
+    SoundManager::Instance().PlayClick();
+    selectedTile->GoToBattle();
+}
+
+} // namespace glimmets
