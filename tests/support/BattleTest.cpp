@@ -100,12 +100,6 @@ EBattleResult BattleTest::PlayOut()
 void BattleTest::Leave()
 {
     auto& gameOver = dynamic_cast<GameOverState&>(*GameStateManager::Instance().CurrentGSM()->CurrentState());
-    // TODO(wire): drop this once PvpService reports the result
-    if (auto* ladder = dynamic_cast<GameStates::Arena::Pvp::GameOverState*>(&gameOver))
-    {
-        game.Run(0.5f);
-        ladder->OnBattleResultResponse(GameStates::Arena::Pvp::GameOverState::Standing());
-    }
     PlayUntil([&] { return gameOver.CurrentSubstate() == GameOverState::EGameOverSubstate::WaitForExit; }, 60);
     gameOver.Exit();
     game.Run(0.1f);

@@ -4,6 +4,7 @@
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/social/pvp/PvpSquadProfileData.h"
 
 namespace glimmets
 {
@@ -76,7 +77,7 @@ void GlimmetLevelProfileData::ApplyXp([[maybe_unused]] const std::string& actorT
         MarkAsChanged();
     if (results.newLevel != oldLevel)
         Game::user()->TryHeroLevelChangeDelegate();
-    // TODO(wire): PvpSquadProfileDataManager::UpdateHeroForPvpSquads(actorTag)
+    PvpSquadProfileDataManager::UpdateHeroForPvpSquads(actorTag);
 }
 
 } // namespace glimmets

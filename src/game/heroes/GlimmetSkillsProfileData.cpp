@@ -1,6 +1,7 @@
 #include "game/heroes/GlimmetSkillsProfileData.h"
 
 #include "game/net/NetworkManager.h"
+#include "game/social/pvp/PvpSquadProfileData.h"
 
 namespace glimmets
 {
@@ -45,7 +46,7 @@ void GlimmetSkillsProfileData::LevelUpAbility(const std::string& behaviourName)
     ++std::ranges::find(Data().Skills, behaviourName, &SkillData::Name)->Level;
     MarkAsChanged();
     NetworkManager::BackgroundSavePlayer();
-    // TODO(wire): PvpSquadProfileDataManager::UpdateHeroForPvpSquads(HeroTag())
+    PvpSquadProfileDataManager::UpdateHeroForPvpSquads(HeroTag());
 }
 
 } // namespace glimmets

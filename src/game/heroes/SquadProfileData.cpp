@@ -2,6 +2,7 @@
 
 #include "game/foundation/XMLUtils.h"
 #include "game/heroes/GlimmetManager.h"
+#include "game/social/pvp/PvpSquadProfileData.h"
 
 namespace glimmets
 {
@@ -44,7 +45,8 @@ void SquadProfileData::AssignHeroSlot(const std::string& heroTag, int slotIndex)
         return;
     Slot(slotIndex) = heroTag;
     MarkAsChanged();
-    // TODO(wire): when PvpSquadProfileDataManager::DoesSquadHavePvpRepresentation, AssignHeroSlot on its GetSquad
+    if (const auto snapshot = PvpSquadProfileDataManager::GetSquad(squadIndex))
+        snapshot->AssignHeroSlot(heroTag, slotIndex);
 }
 
 void SquadProfileData::TryAssignHeroInFirstUnusedSlot(const std::string& heroTag)
@@ -60,14 +62,16 @@ void SquadProfileData::RemoveHeroFromSlot(int slotIndex)
     Slot(slotIndex).clear();
     MarkAsEdited();
     MarkAsChanged();
-    // TODO(wire): for the defenders, PvpSquadProfileData::RemoveHero(slotIndex)
+    if (const auto snapshot = PvpSquadProfileDataManager::GetSquad(squadIndex))
+        snapshot->RemoveHero(slotIndex);
 }
 
 void SquadProfileData::ClearSquad()
 {
     heroes = {};
     MarkAsChanged();
-    // TODO(wire): for the defenders, PvpSquadProfileData::RemoveAllHeroes
+    if (const auto snapshot = PvpSquadProfileDataManager::GetSquad(squadIndex))
+        snapshot->RemoveAllHeroes();
 }
 
 void SquadProfileData::ValidateSquad()

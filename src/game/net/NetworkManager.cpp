@@ -14,6 +14,7 @@
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
 #include "game/services/rooms/GlimmetSocketClient.h"
+#include "game/social/pvp/PvpService.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
 
@@ -94,6 +95,11 @@ Handle<EvoMaterialService> NetworkManager::evoMaterialService()
     return Service<EvoMaterialService>();
 }
 
+Handle<PvpService> NetworkManager::pvpService()
+{
+    return Service<PvpService>();
+}
+
 Handle<HeroUpgradeService> NetworkManager::heroUpgradeService()
 {
     return Service<HeroUpgradeService>();
@@ -133,7 +139,7 @@ void NetworkManager::Update()
     if (activeTransaction && activeTransaction->Update())
         FinishActiveTransaction();
     EventSchedule()->Update();
-    // TODO(wire): update the PvpService
+    pvpService()->Update();
     GetBattleService()->Update();
 }
 

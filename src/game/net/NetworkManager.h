@@ -17,6 +17,7 @@ class HeroUpgradeService;
 class LoginMachine;
 class PlayerDataService;
 class RaveManager;
+class PvpService;
 class TimeService;
 
 /// How a transaction shows itself to the player. The last two mean nothing without the first.
@@ -61,9 +62,10 @@ public:
     static Handle<PlayerDataService> playerDataService();
     static Handle<AbilityService> abilityService();
     static Handle<HeroUpgradeService> heroUpgradeService();
+    static Handle<PvpService> pvpService();
     static Handle<GearService> gearService();
     static Handle<EvoMaterialService> evoMaterialService();
-    // TODO(wire): name each service here as above: pvpService (PvpService), feedbackService, pachinkoService,
+    // TODO(wire): name each service here as above: feedbackService, pachinkoService,
     // advertisementService, guildEventService,
     // vamService, liberationService, playerProfileService, GuildsServer (GlimmetsGuildServer), leaderboardService,
     // mailboxService (MailboxService)

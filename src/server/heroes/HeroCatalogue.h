@@ -30,6 +30,7 @@ public:
 
     explicit HeroCatalogue(Context& context);
 
+    bool Contains(const std::string& tag) const { return heroes.contains(tag); }
     /// Refuses the request when there is no such hero.
     const HeroDefinition& Get(const std::string& tag) const;
     /// Of reaching that rating. The first unlocks the hero.

@@ -4,6 +4,7 @@
 #include "game/net/NetworkManager.h"
 #include "game/profile/ProfileDataManager.h"
 #include "game/publisher/AmbServer.h"
+#include "game/social/pvp/PvpSquadProfileData.h"
 
 namespace glimmets
 {
@@ -20,7 +21,7 @@ void GlimmetGearProfileData::SetSlot(int slotNumber, OptionalText gearId)
 {
     Data().equippedGear.at(size_t(slotNumber - 1)) = std::move(gearId);
     MarkAsChanged();
-    // TODO(wire): PvpSquadProfileDataManager::UpdateHeroForPvpSquads(InstanceId())
+    PvpSquadProfileDataManager::UpdateHeroForPvpSquads(InstanceId());
 }
 
 std::shared_ptr<UserGearProfileData> UserGearProfileData::Get()

@@ -56,11 +56,9 @@ void ApplyServerChanges(const std::vector<VirtualItemDTO>& modifiedItems);
 /// Higher at each call.
 int NextRequestNumber();
 
-/// A POST whose reply brings changed items and records, which are applied before the caller hears of it. All its
-/// tries carry one number, by which the server knows a repeat and does not charge for it again.
-template <class RequestType, class ResponseType = VirtualItemAndGameDataChangeResponse,
-          class ResponsePayloadType = VirtualItemAndGameDataChangeResponsePayload>
-class PlayerChangeTransactionBase : public GameServerPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>
+/// A POST whose tries all carry one number, by which the server knows a repeat and does not act on it again.
+template <class RequestType, class ResponseType, class ResponsePayloadType>
+class NumberedPostTransactionBase : public GameServerPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>
 {
     using Base = GameServerPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>;
 
@@ -76,17 +74,29 @@ protected:
         return state;
     }
 
+private:
+    static constexpr const char* NumberHeader = "requestnumber";
+
+    int requestNumber = NextRequestNumber();
+};
+
+/// A numbered POST whose reply brings changed items and records, which are applied before the caller hears of it.
+template <class RequestType, class ResponseType = VirtualItemAndGameDataChangeResponse,
+          class ResponsePayloadType = VirtualItemAndGameDataChangeResponsePayload>
+class PlayerChangeTransactionBase : public NumberedPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>
+{
+    using Base = NumberedPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>;
+
+public:
+    using Base::Base;
+
+protected:
     void OnResponse(const ResponseType& response) override
     {
         ApplyServerChanges(response.modifiedItems);
         ApplyServerChanges(response.modifiedGameData);
         Base::OnResponse(response);
     }
-
-private:
-    static constexpr const char* NumberHeader = "requestnumber";
-
-    int requestNumber = NextRequestNumber();
 };
 
 } // namespace glimmets

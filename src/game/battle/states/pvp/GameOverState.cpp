@@ -2,7 +2,9 @@
 
 #include "game/devtools/analytics/Reporting.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/net/NetworkManager.h"
 #include "game/profile/ItemIds.h"
+#include "game/social/pvp/PvpService.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
 
@@ -42,10 +44,10 @@ void GameOverState::CollectRewards(EBattleResult result)
     AddReward({std::string("GUMMIES.") + Random::Pick(victoryShards), 1}, ERewardSource::PvPVictory);
 }
 
-void GameOverState::SaveBattleResult(EBattleResult /*result*/)
+void GameOverState::SaveBattleResult(EBattleResult result)
 {
-    // TODO(wire): PvpService::BackgroundSubmitBattleResult(Battle().pvpData->opponent.id, result), which must end in
-    // OnBattleResultResponse whether it succeeds or fails
+    NetworkManager::pvpService()->BackgroundSubmitBattleResult(Battle().pvpData->opponent.id, result,
+                                                               {this, &GameOverState::OnBattleResultResponse});
 }
 
 void GameOverState::OnBattleResultResponse(const std::optional<Standing>& payload)

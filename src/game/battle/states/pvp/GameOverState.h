@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/battle/states/common/GameOverState.h"
+#include "game/social/pvp/PvpTransactions.h"
 
 namespace glimmets::GameStates::Arena::Pvp
 {
@@ -10,13 +11,7 @@ namespace glimmets::GameStates::Arena::Pvp
 class GameOverState : public Common::GameOverState
 {
 public:
-    // What the ladder answered.
-    struct Standing
-    {
-        int awardedPoints = 0;
-        int newScore = 0;
-        int newRank = 0;
-    };
+    using Standing = SubmitBattleResultResponse;
 
     using Common::GameOverState::GameOverState;
 

@@ -1,0 +1,96 @@
+#include "engine/core/Clock.h"
+#include "game/social/pvp/PvpService.h"
+#include "game/social/pvp/PvpSquadProfileData.h"
+#include "game/social/pvp/screens/PvpPanels.h"
+#include "support/PlayerTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+class Ladder : public PlayerTest
+{
+protected:
+    static PvpService& Pvp() { return *NetworkManager::pvpService(); }
+
+    static OpponentSet Opponents()
+    {
+        std::optional<OpponentSet> found;
+        Pvp().findOpponents.GetCurrentOpponentSet([&](const OpponentSet& set, bool) { found = set; });
+        EXPECT_TRUE(Await([&] { return found.has_value(); }));
+        return found.value_or(OpponentSet());
+    }
+
+    static std::optional<SubmitBattleResultResponse> Report(const std::string& opponentId, EBattleResult result)
+    {
+        std::optional<SubmitBattleResultResponse> standing;
+        bool answered = false;
+        Pvp().BackgroundSubmitBattleResult(opponentId, result, [&](const auto& reply) {
+            standing = reply;
+            answered = true;
+        });
+        EXPECT_TRUE(Await([&] { return answered; }));
+        return standing;
+    }
+
+    static EDivision Division()
+    {
+        std::optional<EDivision> division;
+        Pvp().divisionRank.RequestDivisionRank([&](ETier, EDivision received) { division = received; });
+        EXPECT_TRUE(Await([&] { return division.has_value(); }));
+        return *division;
+    }
+};
+
+TEST_F(Ladder, OnlyAWinOverARealOpponentScores)
+{
+    const OpponentSet set = Opponents();
+    ASSERT_EQ(set.size(), 3u);
+    EXPECT_LT(set[0].opponent.score, set[2].opponent.score);
+    EXPECT_FALSE(Report("nobody", EBattleResult::WIN));
+    const auto lost = Report(set[0].opponent.id, EBattleResult::LOSE).value();
+    const auto won = Report(set[2].opponent.id, EBattleResult::WIN).value();
+    EXPECT_EQ(lost.newScore, 0);
+    EXPECT_EQ(won.newScore, won.awardedPoints);
+    EXPECT_LT(won.newRank, lost.newRank);
+
+    Pvp().leaderboard.RequestLeaderboardData();
+    EXPECT_TRUE(Await([&] { return Pvp().leaderboard.playerRank == won.newRank; }, 2));
+}
+
+TEST_F(Ladder, TheDivisionFollowsTheScoreInTheNextWeek)
+{
+    const std::string rival = Opponents().at(2).opponent.id;
+    while (Report(rival, EBattleResult::WIN).value().newScore < 100)
+        continue;
+    EXPECT_EQ(Division(), EDivision::one);
+    Clock::Skip(TimeSpan::FromDays(7));
+    StartAgain();
+    Pvp().divisionRank = DivisionRankSubservice(NetworkManager::GameServer());
+    EXPECT_EQ(Division(), EDivision::two);
+}
+
+TEST_F(Ladder, TheDefendersSnapshotFollowsTheSquadAndItsHeroes)
+{
+    const auto squad = Squads().GetSquad(ESquadIndex::PvPDefenders);
+    squad->AssignHeroSlot("viking", 2);
+    squad->AssignHeroSlot("astro", 0);
+    squad->RemoveHeroFromSlot(0);
+    Heroes().UpdateGlimmetXpAndLevel("viking", *Heroes().GetGlimmetLevelData("viking"), 100000);
+    ASSERT_TRUE(Save());
+    StartAgain();
+    const PvpSquad saved = PvpSquadProfileDataManager::GetSquad(ESquadIndex::PvPDefenders)->Data();
+    EXPECT_FALSE(saved.at(0));
+    EXPECT_GT(saved.at(2).value().level, 0);
+}
+
+TEST_F(Ladder, TheTimerShowsItsLargestUnit)
+{
+    EXPECT_EQ(UIPvpHomePanel::TimerText(TimeSpan::FromHours(29)), "1 day");
+    EXPECT_EQ(UIPvpHomePanel::TimerText(TimeSpan::FromMinutes(179)), "2 hours");
+    EXPECT_EQ(UIPvpHomePanel::TimerText(TimeSpan::FromSeconds(59 * 60 + 5)), "59:05");
+}
+
+} // namespace
+} // namespace glimmets
