@@ -42,7 +42,22 @@ bool BaseMapData::CreateTiles(const OrderedMap<std::string, TileRefDTO>& tileRef
         tilesList.push_back(tile);
         tilesByPosition.Add(*position, tile);
     }
+    LinkNumberedTiles();
     return true;
+}
+
+void BaseMapData::LinkNumberedTiles()
+{
+    Handle<BaseTileData> previous;
+    for (const auto& tile : tilesList)
+    {
+        if (tile->Label().empty())
+            continue;
+        if (previous)
+            previous->SetAdjacentTiles(previous->Previous(), tile.get());
+        tile->SetAdjacentTiles(previous, nullptr);
+        previous = tile.get();
+    }
 }
 
 void BaseMapData::AttachPlayerProfileData(ProfileDataManager& profileData)

@@ -61,6 +61,8 @@ protected:
     bool isDebugOnly = false;
 
 private:
+    void LinkNumberedTiles();
+
     std::string id;
     Handle<BaseWorldData> parent;
     std::string themeColor;

@@ -1,0 +1,197 @@
+#include "driver/Driver.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/actors/creation/UnitConfigurations.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/start/BattleStartMenu.h"
+#include "game/battle/start/ChanceOfSuccess.h"
+#include "game/battle/start/UIIntroPopup.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/maps/data/TowersMapData.h"
+#include "game/maps/menus/CampaignHexMapMenu.h"
+#include "game/maps/menus/TowersHexMapMenu.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "game/ui/menus/MenuManager.h"
+
+#include <gtest/gtest.h>
+
+namespace glimmets
+{
+namespace
+{
+
+// Where the tile that the map is centred on appears.
+constexpr Vector2 centredTile{0.5f, 0.59f};
+
+class MapScreensTest : public testing::Test
+{
+protected:
+    MapScreensTest()
+    {
+        game.Wait("LandingPage");
+        game.Run(0.5f);
+    }
+
+    static MenuManager& Menus() { return MenuManager::Instance(); }
+    static std::shared_ptr<BaseTileData> Mission(int number)
+    {
+        return BattleManager::Data()->GetTile(fmt::format("Campaign.Map1.T{}", number));
+    }
+    static void Win(int number)
+    {
+        Mission(number)->Stats().IncrementWins();
+        Mission(number)->Stats().EarnStars(true, false, false);
+    }
+    static HexMap::HexMapMenu& Map() { return *Menus().GetFirst<HexMap::HexMapMenu>(); }
+    static std::optional<HexPosition> Selection()
+    {
+        return Map().ContextAs<HexMap::HexMapMenu::BaseContext>()->SelectedPosition;
+    }
+    static Vector3 CameraPlace() { return SceneObject::Find("Carrier")->GetTransform().Position(); }
+
+    void OpenCampaign()
+    {
+        BattleManager::ShowCampaignMenu();
+        game.Wait("CampaignHexMapMenu");
+        game.Run(0.6f);
+    }
+    void OpenStartScreen(int number)
+    {
+        BattleManager::ShowPvEBattleStart(Mission(number));
+        game.Wait("Neighbours");
+        game.Run(0.3f);
+    }
+
+    driver::Driver game;
+};
+
+TEST_F(MapScreensTest, TheMapOpensOnTheFirstMissionWithoutAStarAndOnlyOpenTilesCanBeSelected)
+{
+    Win(1);
+    OpenCampaign();
+    game.TapAt(centredTile);
+    EXPECT_EQ(Selection(), HexPosition::At(1, -1));
+    game.Expect("Crate Expectations");
+
+    game.TapAt({0.4f, 0.51f});
+    EXPECT_FALSE(Selection());
+    game.WaitUntilGone("Attack");
+}
+
+TEST_F(MapScreensTest, ADragDeselectsCoastsAndStopsAtTheEdge)
+{
+    OpenCampaign();
+    const Vector3 start = CameraPlace();
+    game.TapAt(centredTile);
+    game.Drag({0.5f, 0.55f}, {0.5f, 0.7f});
+    const float released = CameraPlace().z;
+    EXPECT_GT(released, start.z + 1);
+    EXPECT_FALSE(Selection());
+    game.Run(0.5f);
+    EXPECT_GT(CameraPlace().z, released);
+
+    for (int i = 0; i < 3; ++i)
+        game.Drag({0.1f, 0.7f}, {0.9f, 0.3f});
+    EXPECT_NEAR(CameraPlace().x, HexMap::Landmass::CenterOf({-1, 0}).x, 1);
+    EXPECT_NEAR(CameraPlace().z, -start.z, 0.01f);
+}
+
+TEST_F(MapScreensTest, OnlyTilesInSightHoldAModel)
+{
+    OpenCampaign();
+    const HexMap::Landmass& landmass = Map().MapInstance();
+    const auto first = landmass.GetTileControllerAt({0, 0});
+    const auto last = landmass.GetTileControllerAt({5, -10});
+    EXPECT_TRUE(first->tileModel());
+    Map().CenterOnTile(last, false);
+    game.Run(0.1f);
+    EXPECT_FALSE(first->tileModel());
+    EXPECT_TRUE(last->tileModel());
+}
+
+TEST_F(MapScreensTest, OneMapReplacesAnotherAndAClosedTowerGivesWayToTheHub)
+{
+    OpenCampaign();
+    BattleManager::ShowTowersMapMenu();
+    game.Run(1);
+    game.Expect("Cinder Spire");
+    game.Audit();
+    EXPECT_EQ(Menus().Count(), 2);
+    EXPECT_FALSE(Menus().IsMenuTypeInStack<CampaignHexMapMenu>());
+
+    while (TowersMapData::GetCurrentId())
+        game.Skip(12 * 3600);
+    BattleManager::ShowTowersMapMenu();
+    game.Wait("LandingPage");
+    EXPECT_EQ(Menus().Count(), 1);
+}
+
+TEST_F(MapScreensTest, OnlyAFullSlideLeadsToAnOpenNeighbour)
+{
+    Win(1);
+    OpenStartScreen(1);
+    const int menus = Menus().Count();
+    game.Drag({0.9f, 0.43f}, {0.85f, 0.43f});
+    EXPECT_EQ(Menus().Count(), menus);
+
+    game.Drag({0.9f, 0.43f}, {0.5f, 0.43f});
+    game.Run(1.5f);
+    game.Expect("Crate Expectations");
+    game.Wait("NextLocked");
+    game.Audit();
+    EXPECT_EQ(Menus().Count(), menus);
+
+    game.Drag({0.1f, 0.43f}, {0.5f, 0.43f});
+    game.Run(1.5f);
+    game.Expect("First Bounce");
+    game.Audit();
+}
+
+TEST_F(MapScreensTest, NoBattleStartsWithoutItsStamina)
+{
+    auto& stamina = Game::user()->Gumption();
+    stamina.ConsumeStamina(stamina.Current() - 2, "test");
+    OpenStartScreen(1);
+    game.Tap("Play");
+    game.Run(0.5f);
+    EXPECT_EQ(stamina.Current(), 2);
+    EXPECT_TRUE(Menus().IsMenuTypeInStack<BattleStartMenu>());
+}
+
+TEST_F(MapScreensTest, TheOddsGoByLevelsWithinTheirBounds)
+{
+    const auto grunts = [](size_t count, int level) {
+        return std::vector(count, CardData("grunt", level, 0, false, CardData::EWidth::Single));
+    };
+    const float hopeless = ChanceOfSuccess::GetScore(grunts(1, 0), grunts(4, 9));
+    EXPECT_NEAR(ChanceOfSuccess::GetScore(grunts(1, 9), grunts(4, 9)) - hopeless, 0.507f / 3, 0.001f);
+    EXPECT_NEAR(ChanceOfSuccess::GetScore(grunts(4, 10), grunts(1, 10)) - hopeless, 1.0f / 3, 0.001f);
+    EXPECT_EQ(ChanceOfSuccess::GetScore({}, {}), 0);
+    EXPECT_EQ(ChanceOfSuccess::GetScore(grunts(1, 0), {}), 1);
+
+    OpenStartScreen(1);
+    game.Expect("Fair odds");
+    game.Tap("Info");
+    game.Run(0.5f);
+    game.Audit();
+}
+
+TEST_F(MapScreensTest, TheIntroPopupShowsEachActorWithItsOwnTraits)
+{
+    const auto context = std::make_shared<UIIntroPopup::UIIntroPopupContextData>();
+    for (const char* tag : {"viking", "blizzard"})
+        context->heroes.push_back(ActorManager::Instance().GetNewActor(
+            tag, ActorCategory::Hero, PlayerHeroActorConfiguration(), ActorFilterType::UIData));
+    Menus().Push<UIIntroPopup>(context, false);
+    for (const char* element : {"Fire", "Water"})
+    {
+        game.Run(0.5f);
+        game.Expect(element);
+        game.Audit();
+        game.Tap("Continue");
+    }
+    game.WaitUntilGone("UIIntroPopup");
+}
+
+} // namespace
+} // namespace glimmets
