@@ -64,12 +64,14 @@ void AbilityTest::Launch(const Handle<Actor>& actor, Vector3 towards, float powe
     EndTurn(actor);
 }
 
-void AbilityTest::UseAbility(const Handle<Actor>& actor, ActorList targets, std::optional<Vector3> place)
+void AbilityTest::UseAbility(const Handle<Actor>& actor, ActorList targets, std::optional<Vector3> place,
+                             AbilitySlot slot)
 {
     Select(actor);
-    actor->Data().Get<SelectedAbilityDataComponent>().SelectPrimaryTriggeredAbility();
+    auto& selection = actor->Data().Get<SelectedAbilityDataComponent>();
+    selection.SelectAbility(slot);
     Bus().FireDirectEventAndBroadcast<ActorEvents::TriggeredAbilityInitiated>(
-        actor, ActiveAbilityInitiatedPayload(Triggered(actor), std::move(targets), place));
+        actor, ActiveAbilityInitiatedPayload(selection.CurrentAbilityData(), std::move(targets), place));
     Settle();
     EndTurn(actor);
 }

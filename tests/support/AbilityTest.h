@@ -20,7 +20,8 @@ protected:
     void Select(const Handle<Actor>& actor);
     // A whole ordinary turn: towards the point, or onto it for a jumper.
     void Launch(const Handle<Actor>& actor, Vector3 towards, float power);
-    void UseAbility(const Handle<Actor>& actor, ActorList targets = {}, std::optional<Vector3> place = {});
+    void UseAbility(const Handle<Actor>& actor, ActorList targets = {}, std::optional<Vector3> place = {},
+                    AbilitySlot slot = AbilitySlot::PrimaryTriggered);
     // Until nothing moves and nothing is queued.
     void Settle();
 

@@ -135,6 +135,15 @@ void PackSpritePicture(PackJob& job)
     }));
 }
 
+// An SVG drawing that is put together in YAML, and so can be made of pieces.
+void PackDrawing(PackJob& job)
+{
+    const std::string drawing = job.Document().At("svg").AsText();
+    job.Emit("texture",
+             job.Cached(drawing, [&] { return Packed(DrawSvg(drawing, 1, job.Where()), {.mipmaps = true}); }));
+}
+
+const PackStep drawingStep{"drawing", PackDrawing};
 const PackStep spritePictureStep{"picture", PackSpritePicture};
 const PackStep atlasStep{"atlas", PackAtlas};
 const PackStep pictureStep{".svg", PackPicture};

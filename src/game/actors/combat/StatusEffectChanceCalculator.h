@@ -21,6 +21,10 @@ public:
 
     EStatusEffectChanceResult RollStatusEffectResult(const Handle<Actor>& originator, const Handle<Actor>& target,
                                                      const IStatPackage& accuracyAbilityStat) const;
+    bool Lands(const Handle<Actor>& originator, const Handle<Actor>& target, const IStatPackage& accuracy) const
+    {
+        return RollStatusEffectResult(originator, target, accuracy) == EStatusEffectChanceResult::Hit;
+    }
     bool RollAccuracy(const IStatPackage& accuracyStatPayload) const;
     // True when the target resists.
     bool RollResistance(const Actor& target) const;

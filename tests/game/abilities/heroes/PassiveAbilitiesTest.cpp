@@ -1,0 +1,184 @@
+#include "game/actors/combat/ShieldDataComponent.h"
+#include "game/actors/status/HealthStatusEffects.h"
+#include "game/actors/status/ProtectiveStatusEffects.h"
+#include "support/HeroKitTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using enum StatType;
+
+class PassiveAbilitiesTest : public HeroKitTest
+{
+protected:
+    void LineUp(const std::string& tag)
+    {
+        hero = Hero(tag);
+        ally = Hero("wiz", {0, 0, -1.6f});
+        foe = Foe({0, 0, 2});
+        BeginRound();
+    }
+
+    void Attack(const Handle<Actor>& attacker, const Handle<Actor>& target)
+    {
+        Launch(attacker, target->GetTransform().Position(), 3);
+    }
+
+    Handle<Actor> hero, ally, foe;
+};
+
+struct OnAttack
+{
+    const char* hero;
+    const char* onFoe;
+    const char* onHero = "";
+};
+
+// The foe starts with a buff.
+const OnAttack onAttack[] = {
+    {"astro", "AttackDown 2, Reflect 9"},       {"blizzard", "Reflect 9", "AccuracyUp 2"},
+    {"combo", "Reflect 9, Scorched 2"},         {"shield", "Reflect 9, Taunt 1"},
+    {"faith", "ResistanceDown 2", "Reflect 9"}, {"gloom", ""},
+};
+
+class OnAttackTest : public PassiveAbilitiesTest, public testing::WithParamInterface<OnAttack>
+{
+};
+
+TEST_P(OnAttackTest, AnOrdinaryAttackLeavesItsEffects)
+{
+    LineUp(GetParam().hero);
+    Afflict(foe, std::make_shared<ReflectStatusEffect>(BehaviourID(), ValuePackage::Of(0), ValuePackage::Of(0)), foe);
+    Attack(hero, foe);
+    EXPECT_EQ(EffectsOn(foe), GetParam().onFoe);
+    EXPECT_EQ(EffectsOn(hero), GetParam().onHero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, OnAttackTest, testing::ValuesIn(onAttack),
+                         [](const auto& row) { return row.param.hero; });
+
+TEST_F(PassiveAbilitiesTest, SomeHeroesHitShieldsOrBurningFoesHarder)
+{
+    const ActorList heroes = {Hero("astro"), Hero("gloom", {2, 0, 0}), Hero("viking", {-2, 0, 0})};
+    foe = Foe({0, 0, 4});
+    BeginRound();
+    for (const auto& each : heroes)
+        EXPECT_NEAR(Strike(each, foe, 100), 100, 1) << each->Tag();
+
+    Afflict(foe, std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(1)), heroes[2]);
+    const float bonuses[] = {30, 40, 25};
+    for (size_t i = 0; i < heroes.size(); ++i)
+    {
+        foe->Data().Get<ShieldDataComponent>().IncreaseShield(10);
+        EXPECT_NEAR(Strike(heroes[i], foe, 100), 90 + bonuses[i], 1) << heroes[i]->Tag();
+    }
+}
+
+TEST_F(PassiveAbilitiesTest, GaiaAndWizRaiseAStatOnceEvolved)
+{
+    EXPECT_FLOAT_EQ(StatOf(Hero("gaia"), StatDefense) - StatOf(SpawnHero("gaia"), StatDefense), 15);
+    EXPECT_NEAR(StatOf(Hero("wiz"), StatElementBonusIntensity) - StatOf(SpawnHero("wiz"), StatElementBonusIntensity),
+                0.2f, 1e-4f);
+}
+
+TEST_F(PassiveAbilitiesTest, VikingRousesAlliesOnlyOnHisOwnTurn)
+{
+    LineUp("viking");
+    Attack(hero, ally);
+    EXPECT_EQ(EffectsOn(ally), "CritChanceUp 2");
+
+    ally->StatusEffects()->EndStatusEffect(*ally->StatusEffects()->GetAllStatusEffects().at(0));
+    hero->GetTransform().SetPosition({3, 0, 0});
+    ally->GetTransform().SetPosition({3, 0, -1.6f});
+    Attack(ally, hero);
+    EXPECT_EQ(EffectsOn(ally), "");
+}
+
+TEST_F(PassiveAbilitiesTest, GaiaHealsTheAlliesThatSheTouches)
+{
+    LineUp("gaia");
+    Hurt(foe, ally, 300);
+    Attack(hero, ally);
+    EXPECT_NEAR(Lost(ally), 260, 1);
+}
+
+TEST_F(PassiveAbilitiesTest, BlizzardAndDynamoGainFromTheirHits)
+{
+    const auto dynamo = Hero("dynamo", {3, 0, 0});
+    LineUp("blizzard");
+    Hurt(foe, hero, 300);
+    Strike(hero, foe, 100);
+    Strike(dynamo, foe, 100);
+    EXPECT_NEAR(Lost(hero), 280, 1);
+    EXPECT_NEAR(ShieldOf(dynamo), 25, 1);
+}
+
+TEST_F(PassiveAbilitiesTest, CombosChainGrowsWithinATurnAndThenStartsAgain)
+{
+    LineUp("combo");
+    const auto& smack = hero->Data().Get<AbilityInventoryDataComponent>().DefaultAbilityData();
+    const auto factor = [&] { return smack->CollectExternalDamageModifiers().at(0)->GetModifierMultiplier(); };
+    const BehaviourID source(smack->AbilityXml().AbilityClassType().Id());
+    for (const float expected : {1.0f, 1.15f, 1.3f})
+    {
+        Strike(hero, foe, 1);
+        EXPECT_FLOAT_EQ(factor(), expected);
+        ApplyDamageAction(hero, ValuePackage::Of(1), Damage::Type::Physical, source, {foe}).Execute();
+    }
+    EndTurn(hero);
+    EXPECT_FLOAT_EQ(factor(), 1);
+}
+
+TEST_F(PassiveAbilitiesTest, DynamosDamageGoesByTheCollisionsSinceTheLaunch)
+{
+    LineUp("dynamo");
+    Launch(ally, {0, 0, -5}, 0.05f);
+    for (int i = 0; i < 4; ++i)
+        Bus().FireBroadcastEvent<ActorEvents::CollisionEnter>(CollisionPayload(ally, {}));
+    EXPECT_NEAR(Strike(hero, foe, 100), 200, 1);
+    Launch(ally, {0, 0, -5}, 0.05f);
+    EXPECT_NEAR(Strike(hero, foe, 100), 100, 1);
+}
+
+TEST_F(PassiveAbilitiesTest, HotheadRagesAtEffectDamageButTurnsOnlyOnALivingEnemy)
+{
+    LineUp("hothead");
+    Strike(foe, hero, 10);
+    EXPECT_EQ(EffectsOn(hero), "");
+
+    const auto fallen = Foe({3, 0, 3});
+    Hurt(ally, fallen, 1e6f);
+    Strike(fallen, hero, 10, Damage::Type::Effect);
+    EXPECT_EQ(EffectsOn(hero), "Enrage 1");
+
+    Strike(foe, hero, 10, Damage::Type::Effect);
+    EXPECT_EQ(EffectsOn(hero), "Enrage 1, Taunt 1");
+}
+
+TEST_F(PassiveAbilitiesTest, HotheadWeakensWhoeverRunsIntoHim)
+{
+    LineUp("hothead");
+    Attack(foe, hero);
+    EXPECT_EQ(EffectsOn(foe), "DefenseDown 2");
+}
+
+TEST_F(PassiveAbilitiesTest, ShieldHurtsWhoeverRunsIntoHimWithoutTaunting)
+{
+    LineUp("shield");
+    Attack(foe, hero);
+    EXPECT_NEAR(Lost(foe), 50, 1);
+    EXPECT_EQ(EffectsOn(foe), "");
+}
+
+TEST_F(PassiveAbilitiesTest, WizSometimesReflects)
+{
+    LineUp("viking");
+    for (int hits = 0; hits < 40 && Lost(foe) == 0; ++hits)
+        Strike(foe, ally, 20);
+    EXPECT_NEAR(Lost(foe), 8, 1);
+}
+
+} // namespace
+} // namespace glimmets
