@@ -1,6 +1,7 @@
 #include "driver/Script.h"
 
 #include "driver/Driver.h"
+#include "driver/Fight.h"
 
 #include <iomanip>
 #include <sstream>
@@ -90,6 +91,7 @@ constexpr Command commands[] = {
     {"back", "", [](Driver& driver, Line&) { driver.Back(); }},
     {"type", "TEXT", [](Driver& driver, Line& line) { driver.Type(line.Rest()); }},
     {"monkey", "N", [](Driver& driver, Line& line) { driver.Monkey(line.Number<int>()); }},
+    {"fight", "", [](Driver& driver, Line&) { Fight(driver); }},
     {"run", "SECONDS", [](Driver& driver, Line& line) { driver.Run(line.Number()); }},
     {"skip", "SECONDS", [](Driver& driver, Line& line) { driver.Skip(line.Number<double>()); }},
     {"restart", "", [](Driver& driver, Line&) { driver.Restart(); }},

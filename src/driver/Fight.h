@@ -1,0 +1,12 @@
+// Plays a battle as a beginner would, with real drags: each hero is launched straight at the nearest foe.
+#pragma once
+
+namespace driver
+{
+
+class Driver;
+
+// Returns when the result is decided. Throws DriveError when no battle is running, or it does not come to an end.
+void Fight(Driver& driver);
+
+} // namespace driver
