@@ -1,5 +1,6 @@
 #include "support/BattleTest.h"
 
+#include "game/abilities/bases/AbilityDataComponents.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ApplyDamageAction.h"
 #include "game/actors/creation/ActorManager.h"
@@ -22,6 +23,7 @@ BattleLog::BattleLog()
     bus.SubscribeToBroadcast<ActorEvents::StageReady>({this, [this] { lines.push_back("stage"); }});
     bus.SubscribeToBroadcast<ActorEvents::ActorSpawned>({this, &BattleLog::OnSpawned});
     bus.SubscribeToBroadcast<ActorEvents::LaunchActor>({this, &BattleLog::OnLaunch});
+    bus.SubscribeToBroadcast<ActorEvents::TriggeredAbilityInitiated>({this, &BattleLog::OnAbility});
     bus.SubscribeToBroadcast<ActorEvents::ActorDeath>({this, &BattleLog::OnDeath});
 }
 
@@ -45,6 +47,11 @@ void BattleLog::OnLaunch(const ActorEvent& event)
     const Vector3 from = launch.actor->GetTransform().Position();
     lines.push_back(
         fmt::format("launch {} from {:.2f},{:.2f} at {:.1f}", launch.actor->Tag(), from.x, from.z, launch.power));
+}
+
+void BattleLog::OnAbility(const ActorEvent& event)
+{
+    lines.push_back("ability " + event.As<AbilityDataPayload>().abilityData->AbilityXml().AbilityClassName());
 }
 
 void BattleLog::OnDamage(const ActorEvent& event)
@@ -121,7 +128,8 @@ void BattleTest::RequireUnitsInsideTheWalls() const
     for (const Handle<Actor>& unit : ActorUtils::GetAliveGlimmets())
     {
         const Vector3 place = unit->GetTransform().Position() - centre;
-        if (!(std::abs(place.x) < halfField.x && std::abs(place.z) < halfField.y && place.y > -0.5f))
+        const bool inCloseUp = place.y > 1000;
+        if (!inCloseUp && !(std::abs(place.x) < halfField.x && std::abs(place.z) < halfField.y && place.y > -0.5f))
             throw InvalidOperationError(
                 fmt::format("{} left the field, to {},{},{}", unit->Tag(), place.x, place.y, place.z));
     }

@@ -15,7 +15,7 @@
 namespace glimmets
 {
 
-// A line for each turn, launch, hit and death.
+// A line for each turn, launch, ability, hit and death.
 class BattleLog : public Tracked
 {
 public:
@@ -27,6 +27,7 @@ public:
 private:
     void OnSpawned(const ActorEvent& event);
     void OnLaunch(const ActorEvent& event);
+    void OnAbility(const ActorEvent& event);
     void OnDamage(const ActorEvent& event);
     void OnDeath(const ActorEvent& event);
 

@@ -1,6 +1,8 @@
 #include "game/devtools/BattleShortcut.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/actors/events/ActorEventManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
@@ -25,11 +27,19 @@ void FieldSquad(const std::vector<std::string>& heroes)
         squads.currentSquad()->TryAssignHeroInFirstUnusedSlot(hero);
 }
 
-void BeginLadderFight(const std::vector<std::string>& opponents)
+void RechargeAbilities()
+{
+    for (const Handle<Actor>& hero : GameStateManager::Arena().teamData.PlayerTeam()->GetAliveMemberActors())
+        for (const auto& ability : hero->Data().Get<AbilityInventoryDataComponent>().TriggeredAbilities())
+            while (!ability->AbilityIsReady())
+                ability->DecrementCooldown();
+}
+
+void BeginLadderFight(const std::vector<std::string>& opponents, int evoLevel)
 {
     PvpSquad squad;
     for (const std::string& hero : opponents)
-        squad.push_back(PvpSquadHeroData{.actorTag = hero});
+        squad.push_back(PvpSquadHeroData{.actorTag = hero, .evoLevel = evoLevel});
     GameStateManager::Instance().StartMachine<PvpStateMachine>(
         PvpStateMachine::Context({.id = "sparring", .name = "Sparring"}, squad));
 }
@@ -43,6 +53,8 @@ void BattleSetup::Describe(Type<BattleSetup>& type)
     type.Field("tile", &BattleSetup::tile);
     type.Field("squad", &BattleSetup::squad);
     type.Field("opponents", &BattleSetup::opponents);
+    type.Field("opponentsEvoLevel", &BattleSetup::opponentsEvoLevel);
+    type.Field("abilitiesReady", &BattleSetup::abilitiesReady);
     type.Field("autoPlay", &BattleSetup::autoPlay);
 }
 
@@ -62,7 +74,10 @@ void BattleShortcut::Begin(const BattleSetup& setup)
     if (setup.opponents.empty())
         BattleManager::PlayBattle(BattleManager::Data()->GetTile(setup.tile));
     else
-        BeginLadderFight(setup.opponents);
+        BeginLadderFight(setup.opponents, setup.opponentsEvoLevel);
+    if (setup.abilitiesReady)
+        ActorEventManager::Instance().SubscribeToBroadcast<ActorEvents::StartPlayerTurn>(
+            {&GameStateManager::Instance(), RechargeAbilities});
     if (setup.autoPlay)
         GameStateManager::Arena().autoPlayController->ToggleAutoPlay();
 }

@@ -17,7 +17,10 @@ struct BattleSetup
     std::vector<std::string> squad{"viking", "astro", "blizzard", "gaia"};
     // The opposing heroes, which make it a ladder fight.
     std::vector<std::string> opponents;
+    int opponentsEvoLevel = 1;
     bool autoPlay = false;
+    // The squad's triggered abilities need not recharge.
+    bool abilitiesReady = false;
 };
 
 class BattleShortcut : public Component

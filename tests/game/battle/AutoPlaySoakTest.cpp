@@ -1,4 +1,6 @@
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/battle/BattleManager.h"
+#include "game/heroes/GlimmetManager.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "support/BattleTest.h"
 
@@ -33,6 +35,36 @@ protected:
         heroes.resize(4);
         return heroes;
     }
+
+    static void TrainAtRandom(const std::string& hero)
+    {
+        const auto skills = GlimmetManager::Instance().GetGlimmetSkills(hero);
+        const ActorData& definition = Database::Instance().GetItem<ActorsDatabaseItem>().GetActor(hero);
+        for (const auto* ability :
+             definition.Get<AbilityInventoryAttributeSet>().GetSortedUpgradeableAbilities(definition))
+            for (int upgrades = Random::Range(0, 8); upgrades > 0; --upgrades)
+                skills->LevelUpAbility(ability->AbilityClassName());
+    }
+
+    std::vector<std::string> TriggeredAbilitiesInPlay() const
+    {
+        std::vector<std::string> names;
+        for (const Handle<Actor>& hero : Heroes())
+            for (const auto& ability : hero->Data().Get<AbilityInventoryDataComponent>().TriggeredAbilities())
+                names.push_back(ability->AbilityXml().AbilityClassName());
+        return names;
+    }
+
+    // A long soak must have seen every triggered ability.
+    static void TearDownTestSuite()
+    {
+        if (BattleCount() < 500)
+            return;
+        for (const auto& [ability, count] : uses)
+            EXPECT_GT(count, 0) << ability << " was never used";
+    }
+
+    static inline std::map<std::string, int> uses;
 };
 
 TEST_P(AutoPlaySoakTest, TheBattleEndsWithEveryoneInsideTheWalls)
@@ -43,12 +75,21 @@ TEST_P(AutoPlaySoakTest, TheBattleEndsWithEveryoneInsideTheWalls)
     const BaseTileData::List tiles = BattleManager::Data()->GetAllTilesEnumerator();
     BattleSetup setup{.tile = Random::Pick(tiles)->Id(), .squad = RandomSquad(), .autoPlay = true};
     if (seed % ladderFightEvery == 0)
+    {
         setup.opponents = RandomSquad();
+        setup.opponentsEvoLevel = Random::Range(1, 6);
+    }
+    for (const std::string& hero : setup.squad)
+        TrainAtRandom(hero);
     SCOPED_TRACE(
         fmt::format("{} with {} against {}", setup.tile, fmt::join(setup.squad, " "), fmt::join(setup.opponents, " ")));
 
     Begin(setup, seed);
+    PlayUntil([&] { return Log().Count("turn") > 0; });
+    const auto abilities = TriggeredAbilitiesInPlay();
     const EBattleResult result = PlayOut();
+    for (const std::string& ability : abilities)
+        uses[ability] += Log().Count("ability " + ability);
 
     if (result == EBattleResult::WIN)
         EXPECT_FALSE(Heroes().empty());
