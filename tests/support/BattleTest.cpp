@@ -1,6 +1,7 @@
 #include "support/BattleTest.h"
 
 #include "game/abilities/bases/AbilityDataComponents.h"
+#include "engine/input/Input.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ApplyDamageAction.h"
 #include "game/actors/creation/ActorManager.h"
@@ -108,7 +109,14 @@ void BattleTest::Leave()
 {
     auto& gameOver = dynamic_cast<GameOverState&>(*GameStateManager::Instance().CurrentGSM()->CurrentState());
     PlayUntil([&] { return gameOver.CurrentSubstate() == GameOverState::EGameOverSubstate::WaitForExit; }, 60);
-    gameOver.Exit();
+    if (dynamic_cast<GameStates::Arena::Pvp::GameOverState*>(&gameOver))
+        gameOver.Exit();
+    // The back key leads on through the screens that follow a mission.
+    for (int presses = 0; presses < 100 && GameStateManager::Instance().IsValidState(); ++presses)
+    {
+        Input::PostKey(Key::Escape);
+        game.Run(0.2f);
+    }
     game.Run(0.1f);
 }
 

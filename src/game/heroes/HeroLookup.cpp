@@ -1,13 +1,11 @@
 #include "game/heroes/HeroLookup.h"
 
-#include "engine/core/Strings.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/heroes/tables/HeroRarityTableDatabaseItem.h"
 #include "game/heroes/tables/HeroStarUpgradeCostDatabaseItem.h"
-#include "game/net/boot/Game.h"
-#include "game/profile/User.h"
+#include "game/items/gummies/GummyManager.h"
 
 namespace glimmets::HeroLookup
 {
@@ -34,8 +32,7 @@ const std::string& Rarity(const std::string& heroTag)
 
 int ShardsOwned(const std::string& heroTag)
 {
-    // TODO(wire): ask GummyManager::GetNumStarUpGummiesForHero
-    return Game::user()->GetInventoryAmount("GUMMIES.SHARD_" + Strings::ToUpper(heroTag));
+    return GummyManager::Instance().GetNumStarUpGummiesForHero(heroTag);
 }
 
 int ShardsNeeded(const std::string& heroTag, int aimedStar)

@@ -1,4 +1,5 @@
 // The state tables of heroes, villains, bosses and turrets. Actor files name them, and no code does.
+#include "game/battle/results/PostBattleXPMenu.h"
 #include "game/fx/animation/states/AbilityStates.h"
 #include "game/fx/animation/states/HeldStates.h"
 #include "game/fx/animation/states/HeroIdleStates.h"
@@ -8,6 +9,7 @@
 #include "game/fx/animation/states/VillainIdleStates.h"
 #include "game/fx/animation/states/VolleyStates.h"
 #include "game/fx/animation/states/WindUpStates.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -20,7 +22,9 @@ protected:
 
     AnimStateID InitialAnimStateID() const override
     {
-        // TODO(wire): a boss starts in Victory while the menu stack holds a PostBattleXPMenu
+        if (Classification() == MachineClassification::Boss && MenuManager::Exists() &&
+            MenuManager::Instance().IsMenuTypeInStack<PostBattleXPMenu>())
+            return AnimStateID::Victory;
         // TODO(wire): a hero starts in MachineSummonSpawn while PortalStage::IsPlayingSummonSequence
         // TODO(wire): else a hero starts in HeroUpgradeSequence::GetInitialEvoableAnimState (EvoUp or Spawn)
         return AnimStateID::Spawn;

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/text/Label.h"
 #include "game/assets/AsyncAssetLoader.h"
+#include "game/ui/mentor/MentorUIAnimator.h"
 
 namespace glimmets
 {
@@ -11,6 +12,7 @@ REGISTER_TYPE(UIGiftPrompt, UIPrompt);
 
 void UIPrompt::Describe(Type<UIPrompt>& type)
 {
+    type.Field("Mentor", &UIPrompt::Mentor);
     type.Field("TitleLabel", &UIPrompt::TitleLabel);
     type.Field("YesLabel", &UIPrompt::YesLabel);
     type.Field("NoLabel", &UIPrompt::NoLabel);

@@ -12,6 +12,7 @@ namespace glimmets
 {
 
 class AsyncTextureLoader;
+class MentorUIAnimator;
 
 class UIPrompt : public Component
 {
@@ -24,7 +25,7 @@ public:
     void No() { OnNo(); }
     void Cancel() { OnCancel(); }
 
-    // TODO(wire): the field Mentor, the tutorial mentor's animator, and a mentor in UI/Popups/Prompt
+    Handle<MentorUIAnimator> Mentor;
     Handle<Label> TitleLabel;
     Handle<Label> YesLabel;
     Handle<Label> NoLabel;

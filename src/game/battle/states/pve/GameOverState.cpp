@@ -1,5 +1,7 @@
 #include "game/battle/states/pve/GameOverState.h"
 
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/results/PvePostBattleController.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "game/battle/states/common/BattleScreens.h"
 #include "game/battle/stats/ArenaDataTracker.h"
@@ -24,6 +26,8 @@ namespace
 
 using namespace Reporting;
 using Feedback = ProgressFeedback::Event;
+
+constexpr int levelToAskForRating = 10;
 
 ProgressFeedback::Group FeedbackGroupOf(const ArenaData& battle)
 {
@@ -194,10 +198,21 @@ void GameOverState::DisplayPostBattle()
 
 void GameOverState::ShowPostBattleMenus()
 {
-    // TODO(wire): open a PvePostBattleController with {this, &GameOverState::Exit}. Its PveContextData: the ArenaData,
-    // playerLevelBeforeRewards and the level now, the pending MissionComplete and RepeatableMission rewards without the
-    // hidden ones, IsWon() and heroXpBeforeRewards; in a guild battle a GuildEventScoreReward of totalScore and a
-    // BossMobDamagedReward of bossDamage, each when above 0, join the second list
+    User& player = *Game::user();
+    const auto context = std::make_shared<PvePostBattleController::PveContextData>();
+    context->CompletedArenaData = GameStateManager::ActiveArenaData();
+    context->WasVictory = IsWon();
+    context->CurrentPlayerLevel = playerLevelBeforeRewards;
+    context->NextPlayerLevel = player.GetPlayerLevel();
+    context->HeroXpBeforeRewards = heroXpBeforeRewards;
+    context->FirstTimeRewards = player.GetPendingRewards(ERewardSource::MissionComplete, true);
+    context->GeneralRewards = player.GetPendingRewards(ERewardSource::RepeatableMission, true);
+    // TODO(wire): in a guild battle a GuildEventScoreReward of totalScore and a BossMobDamagedReward of bossDamage,
+    // each when above 0, join the GeneralRewards
+    context->ShowRateOurApp = !player.hasRatedApp() && playerLevelBeforeRewards < levelToAskForRating &&
+                              context->NextPlayerLevel >= levelToAskForRating;
+    postBattle = std::make_shared<PvePostBattleController>(context, Callback{this, &GameOverState::Exit});
+    postBattle->GotoNextMenu();
 }
 
 } // namespace glimmets::GameStates::Arena::Pve

@@ -7,6 +7,7 @@
 
 namespace glimmets
 {
+class PostBattleController;
 struct FinishBattleResponse;
 namespace Quarb
 {
@@ -44,6 +45,7 @@ private:
     void DisplayPostBattle() override;
     void ShowPostBattleMenus();
 
+    std::shared_ptr<PostBattleController> postBattle;
     std::map<std::string, int> heroXpBeforeRewards;
     int playerLevelBeforeRewards = 0;
     // The guild event's points for the stars.

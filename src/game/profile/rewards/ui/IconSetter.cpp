@@ -1,0 +1,69 @@
+#include "game/profile/rewards/ui/IconSetter.h"
+
+#include "game/assets/AssetsRegistrar.h"
+#include "game/data/Database.h"
+#include "game/profile/tables/VirtualItemDatabaseItem.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(IconSetter, Component);
+
+void IconSetter::Describe(Type<IconSetter>& type)
+{
+    type.Field("autoSetIcon", &IconSetter::autoSetIcon);
+}
+
+void IconSetter::Awake()
+{
+    if (autoSetIcon != ECurrencyType::Invalid && currentIconId.empty())
+        SetIcon(autoSetIcon);
+}
+
+void IconSetter::OnDestroy()
+{
+    AssetsRegistrar::UnloadBucket(this);
+}
+
+void IconSetter::SetVisible(bool visible) const
+{
+    if (currentIcon)
+        currentIcon->SetActive(visible);
+}
+
+void IconSetter::SetIcon(ECurrencyType currencyType)
+{
+    SetVisible(true);
+    if (Wallet::IsFixedCurrencyType(currencyType))
+        return SetIcon(Wallet::GetInventoryIdForFixedCurrencyType(currencyType));
+    // TODO(wire): with a current, else a previous, event of the GuildEventManager, show that event's item instead
+    if (Wallet::IsEventCurrencyType(currencyType))
+        SetVisible(false);
+}
+
+void IconSetter::SetIcon(const std::string& virtualItemId)
+{
+    if (virtualItemId == currentIconId)
+        return;
+    const VirtualItemData& item = Database::Instance().GetItem<VirtualItemDatabaseItem>().Get(virtualItemId);
+    Destroy(std::exchange(currentIcon, nullptr));
+    currentIconId = virtualItemId;
+    const Handle<Component> shared = PublicAssetsBucket::Find(*this);
+    AssetsRegistrar::LoadAssets(shared ? shared : Handle<Component>(this),
+                                {item.GetAssetPath(), VirtualItemDatabaseItem::Texture2DTemplatePath},
+                                {this, [this, item] { Attach(item); }});
+}
+
+void IconSetter::Attach(const VirtualItemData& item)
+{
+    if (item.tag != currentIconId || currentIcon)
+        return;
+    currentIcon = item.GetIcon();
+    if (!currentIcon)
+        return;
+    currentIcon->GetTransform().SetParent(GetTransform(), Keep::Local);
+    currentIcon->GetTransform().SetLocalPosition({});
+    currentIcon->SetLayerRecursively(GetObject().Layer());
+}
+
+} // namespace glimmets
