@@ -62,11 +62,9 @@ TEST_F(BattleFlowTest, AWinIsPaidRecordedAndSaved)
     EXPECT_EQ(Battle().dataTracker->GetIndexScore(TrackableIndex::AliveAtGameOver,
                                                   {.typeConstraints = GlimmetTypeConstraints::Jumper}),
               1);
-    Leave();
 
-    EXPECT_FALSE(GameStateManager::Instance().IsValidState());
-    EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
-    EXPECT_FALSE(SceneObject::Find("Level"));
+    // The map uses the feedback up as soon as it is shown.
+    PlayUntil([&] { return Battle().stateData.isReadyToExit; });
     std::vector<ProgressFeedback::Event> feedback;
     for (const auto& entry : ProgressFeedback::Queue::Instance()
                                  .Peek(ProgressFeedback::Group::HexCampaign)
@@ -74,6 +72,12 @@ TEST_F(BattleFlowTest, AWinIsPaidRecordedAndSaved)
         feedback.push_back(entry.event);
     using enum ProgressFeedback::Event;
     EXPECT_THAT(feedback, testing::IsSupersetOf({Completion, Improvement, Unlocking}));
+
+    Leave();
+
+    EXPECT_FALSE(GameStateManager::Instance().IsValidState());
+    EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
+    EXPECT_FALSE(SceneObject::Find("Level"));
 
     game.Restart();
     ASSERT_TRUE(game.RunUntil(BattleShortcut::HasGameStarted, 30));
