@@ -1,7 +1,7 @@
 #include "support/BattleTest.h"
 
-#include "game/abilities/bases/AbilityDataComponents.h"
 #include "engine/input/Input.h"
+#include "game/abilities/bases/AbilityDataComponents.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ApplyDamageAction.h"
 #include "game/actors/creation/ActorManager.h"
