@@ -1,4 +1,4 @@
-// Maps a DateTime to and from JSON: read from a BSON date or a date text, written as a date.
+// Maps a DateTime to and from JSON: read from a BSON date, a date text or Unix milliseconds, written as a date.
 #pragma once
 
 #include "engine/core/Codec.h"
@@ -15,6 +15,8 @@ struct Codec<DateTime>
             value = {};
         else if (json.IsString())
             value = DateTime::Parse(json.AsString());
+        else if (json.GetKind() == Json::Kind::Int64)
+            value = DateTime::FromUnixMilliseconds(json.AsInt64());
         else
             value = DateTime::FromUnixMilliseconds(json.AsDate().unixMilliseconds);
     }

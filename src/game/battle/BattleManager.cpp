@@ -8,12 +8,14 @@
 #include "game/devtools/cheats/Cheat.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
+#include "game/maps/data/Tiles.h"
 #include "game/maps/menus/CampaignHexMapMenu.h"
 #include "game/maps/menus/TowersHexMapMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/ProfileDataManager.h"
 #include "game/profile/User.h"
 #include "game/profile/rewards/RewardFactory.h"
+#include "game/social/events/GuildEventManager.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -27,11 +29,19 @@ void SpendStamina(const BaseTileData& mission)
     const int cost = mission.GumptionCost();
     if (cost == 0)
         return;
-    // TODO(wire): while GuildEventManager has a current event, a GuildsTileData is paid from that event's
-    // GumptionManager, and reported under its EventStaminaInventoryId with a GuildEventZRVObject after the Econ one
-    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), MenuZRVObject(),
-                           CurrencyZRVObject({ItemIds::Stamina}, {"battle_start"}, {cost})});
-    Game::user()->Gumption().ConsumeStamina(
+    const GuildEventPtr event =
+        dynamic_cast<const GuildsTileData*>(&mission) ? GuildEventManager::RunningEvent() : nullptr;
+    std::vector<ZRVObject> objects{PlayerStatsZRVObject(), EconZRVObject()};
+    if (event)
+        objects.push_back(GuildEventZRVObject());
+    objects.push_back(MenuZRVObject());
+    objects.push_back(
+        CurrencyZRVObject({event ? event->EventStaminaInventoryId() : ItemIds::Stamina}, {"battle_start"}, {cost}));
+    Report("item_remove", objects);
+
+    GumptionManagerBase& stamina =
+        event ? Require(event->GetGumptionManager(), "event stamina") : Game::user()->Gumption();
+    stamina.ConsumeStamina(
         cost, fmt::format("Playing mission {}.{} for {} gumption", mission.Parent().Id(), mission.Id(), cost));
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Localization.h"
 #include "game/net/NetworkConfig.h"
+#include "game/net/NetworkManager.h"
 #include "game/net/version/VersionSettings.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
 
 namespace glimmets
 {
@@ -63,7 +65,7 @@ void GlimmetServer::SetHelloResponseData(const HelloResponse& reply)
     serverVersion = reply.serverVersion;
     cdnRootUrl = reply.cdnRootUrl;
     // TODO(wire): give liberationNationID to the LiberationMap's local server as the player's nation
-    // TODO(wire): give guildID, maxGuildMembers and guildChatNamespace to the GlimmetsGuildServer
+    NetworkManager::GuildsServer()->Initialize(reply.guildID, reply.maxGuildMembers, reply.guildChatNamespace);
 }
 
 } // namespace glimmets

@@ -14,6 +14,9 @@
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
 #include "game/services/rooms/GlimmetSocketClient.h"
+#include "game/social/events/GuildEventService.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
+#include "game/social/leaderboards/LeaderboardService.h"
 #include "game/social/pvp/PvpService.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
@@ -73,6 +76,21 @@ Handle<TimeService> NetworkManager::ServerTime()
 Handle<EventScheduleService> NetworkManager::EventSchedule()
 {
     return Service<EventScheduleService>();
+}
+
+Handle<GlimmetsGuildServer> NetworkManager::GuildsServer()
+{
+    return Service<GlimmetsGuildServer>();
+}
+
+Handle<GuildEventService> NetworkManager::guildEventService()
+{
+    return Service<GuildEventService>();
+}
+
+Handle<LeaderboardService> NetworkManager::leaderboardService()
+{
+    return Service<LeaderboardService>();
 }
 
 Handle<BattleService> NetworkManager::GetBattleService()

@@ -13,7 +13,10 @@ class GlimmetServer;
 class GlimmetSocketClient;
 class EvoMaterialService;
 class GearService;
+class GlimmetsGuildServer;
+class GuildEventService;
 class HeroUpgradeService;
+class LeaderboardService;
 class LoginMachine;
 class PlayerDataService;
 class RaveManager;
@@ -58,6 +61,9 @@ public:
 
     static Handle<TimeService> ServerTime();
     static Handle<EventScheduleService> EventSchedule();
+    static Handle<GlimmetsGuildServer> GuildsServer();
+    static Handle<GuildEventService> guildEventService();
+    static Handle<LeaderboardService> leaderboardService();
     static Handle<BattleService> GetBattleService();
     static Handle<PlayerDataService> playerDataService();
     static Handle<AbilityService> abilityService();
@@ -66,8 +72,8 @@ public:
     static Handle<GearService> gearService();
     static Handle<EvoMaterialService> evoMaterialService();
     // TODO(wire): name each service here as above: feedbackService, pachinkoService,
-    // advertisementService, guildEventService,
-    // vamService, liberationService, playerProfileService, GuildsServer (GlimmetsGuildServer), leaderboardService,
+    // advertisementService,
+    // vamService, liberationService, playerProfileService,
     // mailboxService (MailboxService)
 
     /// Queues a transaction. Before login, or while one that wants UI is pending, it is dropped without a callback,

@@ -11,6 +11,7 @@
 #include "game/profile/records/UserProfileData.h"
 #include "game/profile/tables/PlayerLevelDatabaseItem.h"
 #include "game/publisher/AmbServer.h"
+#include "game/social/events/GuildEventManager.h"
 
 namespace glimmets
 {
@@ -63,7 +64,8 @@ void User::Shutdown()
     OnHeroLevelChange.Clear();
     OnInventoryChange.Clear();
     gumption->Shutdown();
-    // TODO(wire): GuildEventManager::Shutdown
+    if (GuildEventManager::Exists())
+        GuildEventManager::Instance().Shutdown();
 }
 
 int User::GetInventoryAmount(const std::string& id) const

@@ -28,7 +28,8 @@ bool IsFixedCurrencyType(ECurrencyType currencyType);
 /// Throws for a kind that has no fixed item.
 const std::string& GetInventoryIdForFixedCurrencyType(ECurrencyType currencyType);
 bool IsEventCurrencyType(ECurrencyType currencyType);
-// TODO(wire): GetInventoryIdForEventCurrencyType(currencyType, eventId), from GuildEventManager::GetEventById
+/// Absent for an unknown event, and for a kind that is not an event's.
+OptionalText GetInventoryIdForEventCurrencyType(ECurrencyType currencyType, int eventId);
 ECurrencyType GetCurrencyTypeForInventoryId(const std::string& id);
 } // namespace Wallet
 

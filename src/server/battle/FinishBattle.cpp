@@ -1,6 +1,7 @@
 // The end of a PvE battle. The game decides results and rewards itself, so only a guild battle has a score to keep.
 
 #include "server/core/Routes.h"
+#include "server/guilds/GuildEventPlay.h"
 
 namespace server
 {
@@ -9,9 +10,8 @@ namespace
 
 Json FinishBattle(Call& call)
 {
-    [[maybe_unused]] const bool won = call.Body().At("won").AsBool();
-    // TODO(wire): score a guildEventSubmitScoreRequest in the server's guild events, and answer its submitScoreResponse
-    return Json::Object{{"submitScoreResponse", nullptr}};
+    const Json report = call.Body().ValueOr("guildEventSubmitScoreRequest", nullptr);
+    return Json::Object{{"submitScoreResponse", report.IsNull() ? Json() : SubmitGuildEventScore(call, report)}};
 }
 
 const Endpoint finishBattle{"battle/finish", FinishBattle};

@@ -72,7 +72,9 @@ TEST_P(AutoPlaySoakTest, TheBattleEndsWithEveryoneInsideTheWalls)
     constexpr int ladderFightEvery = 5;
     const int seed = GetParam();
     Random::Seed(seed);
-    const BaseTileData::List tiles = BattleManager::Data()->GetAllTilesEnumerator();
+    BaseTileData::List tiles = BattleManager::Data()->GetAllTilesEnumerator();
+    // The server refuses those to a player in no guild.
+    std::erase_if(tiles, [](const auto& tile) { return tile->IsGuildBattle(); });
     BattleSetup setup{.tile = Random::Pick(tiles)->Id(), .squad = RandomSquad(), .autoPlay = true};
     if (seed % ladderFightEvery == 0)
     {

@@ -28,7 +28,8 @@ TEST_F(WorldsTest, EveryMissionHasItsLayoutsAndCanBeReached)
     for (const auto& tile : Worlds().GetAllTilesEnumerator())
     {
         SCOPED_TRACE(tile->Id());
-        EXPECT_TRUE(tile->IsUnlocked());
+        // A guild tile is won on the server, in an event.
+        EXPECT_TRUE(tile->IsUnlocked() || tile->IsGuildBattle());
         tile->Stats().IncrementWins();
         EXPECT_FALSE(tile->Title().starts_with("MAP_"));
         EXPECT_THAT(Item<GameRulesDatabaseItem>().Keys(), Contains(tile->GetRuleSet()));

@@ -7,6 +7,7 @@
 #include "game/fx/audio/SoundManager.h"
 #include "game/maps/data/BaseTileData.h"
 #include "game/maps/data/MissionProfileData.h"
+#include "game/social/events/GuildEventManager.h"
 #include "game/ui/hub/OptionsMenu.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -69,9 +70,11 @@ void ArenaPauseMenu::DisplayObjectives(const ArenaData& arena)
     }
     else if (hasStars && arena.IsGuildsBattle())
     {
-        // TODO(wire): the tile's starProgress in GuildEvent::NodeProgress, if GuildEventManager has a current event
+        const GuildEventPtr event = GuildEventManager::RunningEvent();
+        const auto* progress = event ? event->GetStarProgressForNode(arena.missionData->Id()) : nullptr;
         objectiveDisplay->DisplayGuildObjectives(*arena.missionData->Objectives(), arena.dataTracker.get(),
-                                                 arena.missionData->StarPoints().value(), {});
+                                                 arena.missionData->StarPoints().value(),
+                                                 progress ? *progress : std::vector<StarProgress>());
     }
     else if (hasStars)
     {

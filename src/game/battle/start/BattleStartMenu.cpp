@@ -19,6 +19,7 @@
 #include "game/maps/data/BaseTileData.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/social/events/GuildEventManager.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -141,9 +142,10 @@ void BattleStartMenu::PlayBattle()
     if (!isInputEnabled)
         return;
     SquadManager::Instance().SetCurrentSquadID(squadIndex);
-    // TODO(wire): a guild tile asks the GumptionManager of GuildEventManager's current event, if there is one
-    const bool isCovered =
-        !Mission().IsGuildBattle() && Game::user()->Gumption().DoesUserHaveEnoughStamina(Mission().GumptionCost());
+    const GuildEventPtr event = GuildEventManager::RunningEvent();
+    const GumptionManagerBase* eventStamina = event ? event->GetGumptionManager() : nullptr;
+    const GumptionManagerBase* stamina = Mission().IsGuildBattle() ? eventStamina : &Game::user()->Gumption();
+    const bool isCovered = stamina && stamina->DoesUserHaveEnoughStamina(Mission().GumptionCost());
     if (!isCovered)
     {
         SoundManager::Instance().PlayClickReject();

@@ -6,6 +6,8 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
 
 namespace glimmets::Reporting
 {
@@ -17,7 +19,12 @@ PlayerStatsZRVObject::PlayerStatsZRVObject() : ZRVObject("pstats")
         Add("level", std::to_string(user->GetPlayerLevel()));
     const Handle<AmbServer> backend = NetworkManager::DataServer();
     Add("pid", backend ? Json(backend->AccountId()) : Json());
-    // TODO(wire): "gid" = GlimmetsGuildServer::MyGuildId and, with MyGuildDetails, their "nation"
+    if (const Handle<GlimmetsGuildServer> guilds = NetworkManager::GuildsServer())
+    {
+        Add("gid", guilds->MyGuildId);
+        if (guilds->MyGuildDetails)
+            Add("nation", guilds->MyGuildDetails->nation);
+    }
     if (!user)
         return;
     Add("xp", Json::Object{{"current", user->GetPlayerXPAmount()}, {"next", user->GetXPRequiredForNextLevel()}});
@@ -45,15 +52,26 @@ HeroStatsZRVObject::HeroStatsZRVObject(const std::string& heroTag) : ZRVObject("
 
 GuildZRVObject::GuildZRVObject() : ZRVObject("guild")
 {
-    // TODO(wire): take guild details (by default GlimmetsGuildServer::MyGuildDetails) and, with them and a MyGuildId of
-    // 0 or more, add "name", "id" and "members": {"total"}
+    const Handle<GlimmetsGuildServer> guilds = NetworkManager::GuildsServer();
+    if (!guilds || !guilds->MyGuildDetails || guilds->MyGuildId < 0)
+        return;
+    Add("name", guilds->MyGuildDetails->name);
+    Add("id", guilds->MyGuildId);
+    Add("members", Json::Object{{"total", guilds->MyGuildDetails->memberCount}});
 }
 
-GuildEventZRVObject::GuildEventZRVObject(std::optional<std::int64_t>, std::optional<std::int64_t>)
+GuildEventZRVObject::GuildEventZRVObject(std::optional<std::int64_t> guildScore,
+                                         std::optional<std::int64_t> personalScore)
     : ZRVObject("guild_event")
 {
-    // TODO(wire): with a GuildEventManager::GetCurrentEvent, add "event" (its name), "duration": {"current", "end"}
-    // (seconds since its start, as texts), "guildScore" and "personalScore"
+    const GuildEventPtr event = GuildEventManager::RunningEvent();
+    if (!event)
+        return;
+    const auto secondsTo = [&](DateTime time) { return ToText((time - event->StartTime()).TotalSeconds()); };
+    Add("event", event->EventName());
+    Add("duration", Json::Object{{"current", secondsTo(Game::GetNow())}, {"end", secondsTo(event->EndTime())}});
+    Add("guildScore", ToJson(guildScore));
+    Add("personalScore", ToJson(personalScore));
 }
 
 } // namespace glimmets::Reporting

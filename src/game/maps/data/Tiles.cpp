@@ -3,6 +3,7 @@
 #include "game/maps/cache/BattleDataFileCache.h"
 #include "game/maps/data/BaseMapData.h"
 #include "game/maps/data/WorldData.h"
+#include "game/social/events/GuildEventManager.h"
 
 namespace glimmets
 {
@@ -63,8 +64,8 @@ std::shared_ptr<GuildsTileData> GuildsTileData::Create(BaseMapData& parent, cons
 
 bool GuildsTileData::IsWon() const
 {
-    // TODO(wire): whether the current event of the GuildEventManager counts Id() as a won node
-    return false;
+    const GuildEventPtr event = GuildEventManager::RunningEvent();
+    return event && event->IsNodeWon(Id());
 }
 
 void GuildsTileData::Reset()

@@ -21,13 +21,19 @@
 #include "game/heroes/GlimmetManager.h"
 #include "game/items/gear/GearManager.h"
 #include "game/maps/data/TowersMapData.h"
+#include "game/net/GlimmetServer.h"
 #include "game/net/NetworkManager.h"
+#include "game/net/account/RaveManager.h"
 #include "game/net/services/TimeService.h"
 #include "game/profile/User.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/publisher/AmbServer.h"
+#include "game/publisher/chat/TarnwickChat.h"
 #include "game/publisher/sdk/MarketingPlacementDatabaseItem.h"
 #include "game/publisher/sdk/MarketingPlacementManager.h"
+#include "game/social/chat/ChatSettings.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hub/HamburgerMenu.h"
@@ -78,13 +84,31 @@ Routine InitStoreAndMissions()
     // TODO(wire): DailyMissionsEventManager::Initialize
 }
 
+void StartChat()
+{
+    const ChatSettings& settings = Database::Instance().GetItem<ChatSettings>();
+    const Handle<GlimmetServer> session = NetworkManager::GameServer();
+    TarnwickChat::Instance().Initialize(
+        {.host = settings.Host(),
+         .port = settings.Port(),
+         .domain = settings.Domain(),
+         .viveRu = NetworkManager::Zozi()->UserId(),
+         .authToken = session->ChatAuthToken(),
+         .nickName = session->UserDisplayName(),
+         .gameName = settings.GameName(),
+         .globalRoomName = session->GlobalChatRoomInstanceName(),
+         .systemUserName = settings.SystemNickname(),
+         .maxCacheSize = settings.MaxCachedMessages(),
+         .guildRoomNameProvider = {NetworkManager::GuildsServer(), &GlimmetsGuildServer::GetChatRoomName}});
+}
+
 Routine InitChatAndWorlds()
 {
     co_await InitializeItem("ChatSettings");
-    // TODO(wire): TarnwickChat::Initialize from the ChatSettings, the session and GlimmetsGuildServer::GetChatRoomName
+    StartChat();
     co_await NextFrame();
     co_await BattleManager::Initialize(&NetworkManager::DataServer()->PlayerData());
-    // TODO(wire): co_await GuildEventManager::Initialize
+    co_await GuildEventManager::Instance().Initialize();
     co_await NextFrame();
 }
 

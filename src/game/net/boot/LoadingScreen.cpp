@@ -25,6 +25,7 @@
 #include "game/profile/User.h"
 #include "game/profile/stamina/StaminaDatabaseItem.h"
 #include "game/profile/tables/PlayerLevelDatabaseItem.h"
+#include "game/social/guilds/TempGuildErrorPopup.h"
 #include "game/ui/hub/LandingPage.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -292,7 +293,7 @@ void LoadingScreen::BeginAssetLoading()
     SetState(State::WaitingForAssets);
     const auto group = std::make_shared<VAMAssetLoadGroup>();
     group->AddAssetRange(DatabaseAssets::StartupAssetIds());
-    // TODO(wire): add the template of the guild error popup, "UI/Menus/Guilds/p_TEMP_Guild_Error_Popup.prefab"
+    group->AddAsset(TempGuildErrorPopup::TemplatePath);
     VAMService::LoadAssetGroupWithDefaultUI(group, {this, [this] { SetState(State::AssetsLoaded); }});
 }
 

@@ -29,6 +29,7 @@ void SubmitScoreResponse::Describe(Type<SubmitScoreResponse>& type)
     type.Field("pointsTotal", &SubmitScoreResponse::pointsTotal);
     type.Field("newStarsEarned", &SubmitScoreResponse::newStarsEarned);
     type.Field("starsTotal", &SubmitScoreResponse::starsTotal);
+    type.Field("nodeProgress", &SubmitScoreResponse::nodeProgress);
 }
 
 void FinishBattleResponse::Describe(Type<FinishBattleResponse>& type)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/net/transactions/GameServerTransaction.h"
+#include "game/social/events/GuildEventRecords.h"
 
 namespace glimmets
 {
@@ -40,7 +41,7 @@ struct SubmitScoreResponse
     int pointsTotal = 0;
     int newStarsEarned = 0;
     int starsTotal = 0;
-    // TODO(wire): nodeProgress, an optional NodeProgressDTO
+    std::optional<NodeProgressDTO> nodeProgress;
 };
 
 struct FinishBattleResponse

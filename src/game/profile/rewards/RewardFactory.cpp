@@ -5,6 +5,8 @@
 #include "game/profile/rewards/RewardTierDatabaseItem.h"
 #include "game/profile/rewards/SpecialRewards.h"
 #include "game/profile/rewards/VirtualItemReward.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/events/GuildEventRewards.h"
 
 namespace glimmets::RewardFactory
 {
@@ -34,7 +36,11 @@ RewardPtr CreateSpecial(const std::string& id, int amount, ERewardSource source)
         return std::make_shared<PlayerXPReward>(amount, source);
     if (id == HERO_XP_REWARD)
         return std::make_shared<HeroXPReward>(amount, source);
-    // TODO(wire): INVENTORY_EVENT_CURRENCY makes a GuildEventCurrencyReward, INVENTORY_EVENT_KEY a GuildEventKeyReward
+    // Between events there is no item to give.
+    if (id == INVENTORY_EVENT_CURRENCY && GuildEventManager::RunningEvent())
+        return std::make_shared<GuildEventCurrencyReward>(amount, source);
+    if (id == INVENTORY_EVENT_KEY && GuildEventManager::RunningEvent())
+        return std::make_shared<GuildEventKeyReward>(amount, source);
     if (id == INVENTORY_COMPLETED_MAP1)
         return std::make_shared<CompleteMap1Reward>(amount, source);
     return nullptr;

@@ -23,38 +23,58 @@ void GumptionMeter::Describe(Type<GumptionMeter>& type)
     type.Field("gumptionRefreshTimeLabel", &GumptionMeter::gumptionRefreshTimeLabel);
 }
 
+GumptionManagerBase* GumptionMeter::Stamina() const
+{
+    // A restart drops the player some frames before the screens.
+    return Game::user() ? &Game::user()->Gumption() : nullptr;
+}
+
 void GumptionMeter::OnEnable()
 {
-    if (!Game::user())
-        return;
-    RefreshCount();
-    Game::user()->Gumption().OnChangedEvent += {this, &GumptionMeter::RefreshCount};
+    Watch();
     InvokeRepeating(TextUpdate, 0, TextUpdateInterval, {this, &GumptionMeter::UpdateText});
 }
 
 void GumptionMeter::OnDisable()
 {
-    if (Game::user())
-        Game::user()->Gumption().OnChangedEvent.RemoveAll(this);
+    StopWatching();
     CancelInvoke(TextUpdate);
+}
+
+void GumptionMeter::Watch()
+{
+    if (watched.Get() == Stamina())
+        return;
+    StopWatching();
+    watched = Stamina();
+    if (!watched)
+        return;
+    watched->OnChangedEvent += {this, &GumptionMeter::RefreshCount};
+    RefreshCount();
+}
+
+void GumptionMeter::StopWatching()
+{
+    if (watched)
+        watched->OnChangedEvent.RemoveAll(this);
+    watched = nullptr;
 }
 
 void GumptionMeter::RefreshCount()
 {
-    if (!gumptionCountLabel || !Game::user())
+    if (!gumptionCountLabel)
         return;
-    const GumptionManagerBase& gumption = Game::user()->Gumption();
     const Culture& locale = LocalizeUtils::Locale();
-    gumptionCountLabel->SetText(LocalizeUtils::GetString("USER_STAMINA", ToText(gumption.Current(), "N0", locale),
-                                                         ToText(gumption.Max(), "N0", locale)));
+    gumptionCountLabel->SetText(LocalizeUtils::GetString("USER_STAMINA", ToText(watched->Current(), "N0", locale),
+                                                         ToText(watched->Max(), "N0", locale)));
 }
 
 void GumptionMeter::UpdateText()
 {
-    // A restart drops the player some frames before the screens.
-    if (!Game::user())
+    Watch();
+    if (!watched)
         return;
-    GumptionManagerBase& gumption = Game::user()->Gumption();
+    GumptionManagerBase& gumption = *watched;
     gumption.RechargeStamina();
     gumptionRefreshTimeLabel->GetObject().SetActive(!gumption.IsFull());
     if (!gumption.IsFull())

@@ -6,6 +6,8 @@
 namespace glimmets
 {
 
+class GumptionManagerBase;
+
 /// Shows the player's stamina and the countdown to its next recharge, which it also drives while it is shown.
 class GumptionMeter : public Component
 {
@@ -15,12 +17,21 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    void RefreshCount();
-    void UpdateText();
+protected:
+    /// Null while there is none to show.
+    virtual GumptionManagerBase* Stamina() const;
 
     Handle<Label> gumptionCountLabel;
     Handle<Label> gumptionRefreshTimeLabel;
+
+private:
+    /// Follows `Stamina`, which for an event is replaced from time to time.
+    void Watch();
+    void StopWatching();
+    void RefreshCount();
+    void UpdateText();
+
+    Handle<GumptionManagerBase> watched;
 };
 
 } // namespace glimmets

@@ -1,12 +1,14 @@
 #include "game/publisher/chat/TarnwickChatMessageData.h"
 
+#include "game/social/chat/LanguageFilterDatabaseItem.h"
+
 namespace glimmets
 {
 
-// TODO(wire): pass the user and the message through LanguageFilterDatabaseItem::Filter
 TarnwickChatMessageData::TarnwickChatMessageData(const std::string& user, const std::string& message,
                                                  engine::DateTime publishedTime)
-    : user(user), message(message), publishedTime(publishedTime)
+    : user(LanguageFilterDatabaseItem::Masked(user)), message(LanguageFilterDatabaseItem::Masked(message)),
+      publishedTime(publishedTime)
 {
 }
 

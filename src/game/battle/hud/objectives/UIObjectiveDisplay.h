@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/battle/hud/objectives/UIObjectives.h"
-#include "game/social/guilds/StarProgress.h"
+#include "game/social/events/StarProgress.h"
 
 namespace glimmets
 {

@@ -16,6 +16,8 @@
 #include "game/net/services/BattleService.h"
 #include "game/profile/User.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
 
@@ -62,9 +64,10 @@ void GameOverState::SyncWithServer()
     std::vector<int> scores = ScoreObjectives();
     if (Tile().IsGuildBattle())
     {
-        // TODO(wire): eventID of GuildEventManager's current event, else its previous one; guildID from
-        // GlimmetsGuildServer::MyGuildId
+        const GuildEventPtr event = GuildEventManager::Instance().GetCurrentOrPreviousEvent();
         request.guildEventSubmitScoreRequest = {.won = request.won,
+                                                .eventID = event ? event->EventID() : 0,
+                                                .guildID = NetworkManager::GuildsServer()->MyGuildId,
                                                 .nodeID = Tile().Id(),
                                                 .objectives = std::move(scores),
                                                 .timestamp = Game::GetNow().ToUnixMilliseconds()};
@@ -99,8 +102,15 @@ void GameOverState::OnSyncFinish(const FinishBattleResponse& payload)
     syncComplete = true;
     if (!payload.submitScoreResponse)
         return;
-    // TODO(wire): with newPointsEarned above 0 and a current event, keep it as bossDamage if the BossMob has an
-    // encounter, then GuildEventManager::OnBossMobDamaged(bossDamage); with nodeProgress, OnNodeUpdated for the tile
+    const SubmitScoreResponse& score = *payload.submitScoreResponse;
+    GuildEventManager& events = GuildEventManager::Instance();
+    if (score.newPointsEarned > 0 && events.GetCurrentEvent() && events.GetCurrentEvent()->GetCurrentEncounter())
+    {
+        bossDamage = score.newPointsEarned;
+        events.OnBossMobDamaged(bossDamage);
+    }
+    if (score.nodeProgress)
+        events.OnNodeUpdated(Tile().Id(), *score.nodeProgress);
 }
 
 void GameOverState::OnSyncException(const Quarb::QuarbRequestException& exception)

@@ -50,7 +50,7 @@ private:
     int playerLevelBeforeRewards = 0;
     // The guild event's points for the stars.
     int totalScore = 0;
-    [[maybe_unused]] int bossDamage = 0;
+    int bossDamage = 0;
     StarStatus starsEarned;
     bool syncRefused = false;
 };

@@ -1,4 +1,4 @@
-#include "game/social/guilds/StarProgress.h"
+#include "game/social/events/StarProgress.h"
 
 #include "engine/core/Type.h"
 

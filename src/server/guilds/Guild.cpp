@@ -1,0 +1,236 @@
+#include "server/guilds/Guild.h"
+
+#include "server/chat/ChatRooms.h"
+
+namespace server
+{
+namespace
+{
+
+constexpr const char* ChatNamespace = "main";
+constexpr const char* ChatRoomPrefix = "glimmets.guild.";
+
+const Schema schema{R"(
+    CREATE TABLE IF NOT EXISTS guilds (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL,
+        description TEXT NOT NULL,
+        language TEXT NOT NULL,
+        nation TEXT NOT NULL,
+        join_policy TEXT NOT NULL,
+        created_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS guild_members (
+        player_id INTEGER PRIMARY KEY,
+        guild_id INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,
+        rank INTEGER NOT NULL,
+        joined_at INTEGER NOT NULL,
+        computer_name TEXT,
+        pace INTEGER);
+    CREATE INDEX IF NOT EXISTS guild_members_by_guild ON guild_members (guild_id);
+    CREATE TABLE IF NOT EXISTS guild_ranks (
+        guild_id INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,
+        rank INTEGER NOT NULL,
+        permissions INTEGER NOT NULL,
+        PRIMARY KEY (guild_id, rank));
+    CREATE TABLE IF NOT EXISTS guild_pendings (
+        guild_id INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,
+        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        kind TEXT NOT NULL,
+        added_at INTEGER NOT NULL,
+        PRIMARY KEY (guild_id, account_id, kind));
+    CREATE TABLE IF NOT EXISTS guild_moves (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+        moved_at INTEGER NOT NULL))"};
+
+constexpr int SetOf(std::initializer_list<Permission> permissions)
+{
+    int set = 0;
+    for (const Permission permission : permissions)
+        set |= static_cast<int>(permission);
+    return set;
+}
+
+using enum Permission;
+constexpr int MemberPermissions = SetOf({Leave});
+constexpr int OfficerPermissions =
+    MemberPermissions | SetOf({ChangeDescription, Kick, AcceptOrInvite, ChangeMemberRank});
+constexpr int LeaderPermissions = OfficerPermissions | SetOf({Destroy, ChangeLeader, ChangeName, ChangeLanguage,
+                                                              ChangeJoinPolicy, ChangeRankPermissions, ChangeNation});
+
+void AddHelloFields(Call& call, Json& reply)
+{
+    if (const std::optional<Guild> guild = Guild::OfPlayer(call.context, call.account.Id()))
+        reply["guildID"] = guild->Id();
+    reply["maxGuildMembers"] = Guild::MaxMembers;
+    reply["guildChatNamespace"] = ChatNamespace;
+}
+
+bool IsMembersRoom(Context& context, AccountId player, const std::string& room)
+{
+    const std::optional<Guild> guild = Guild::OfPlayer(context, player);
+    return guild && room == fmt::format("{}{}.{}", ChatRoomPrefix, ChatNamespace, guild->Id());
+}
+
+void LeaveWithAccount(Context& context, Account& account)
+{
+    if (std::optional<Guild> guild = Guild::OfPlayer(context, account.Id()))
+        guild->Remove(account.Id());
+}
+
+const HelloFields helloFields{"guild", AddHelloFields};
+const ChatRoomAccess chatRoomAccess{ChatRoomPrefix, IsMembersRoom};
+const OnAccountDeleted leaveWithAccount{"guild", LeaveWithAccount};
+
+} // namespace
+
+void RequireNoGuild(Context& context, AccountId player)
+{
+    if (Guild::OfPlayer(context, player))
+        throw Refusal("AlreadyInGuild", "The player is already in a guild.");
+}
+
+void RefuseAsForbidden(const std::string& message)
+{
+    throw Refusal("NotAllowed", message, Refusal::Forbidden);
+}
+
+Guild Guild::Create(Context& context, const GuildSettings& settings)
+{
+    const int64_t id =
+        context.db.Insert("INSERT INTO guilds VALUES (NULL, ?, ?, ?, ?, ?, ?)", settings.name, settings.description,
+                          settings.language, settings.nation, settings.joinPolicy, context.Now());
+    Guild guild(context, static_cast<int>(id));
+    guild.SetPermissions(LeaderRank, LeaderPermissions);
+    guild.SetPermissions(OfficerRank, OfficerPermissions);
+    guild.SetPermissions(MemberRank, MemberPermissions);
+    return guild;
+}
+
+Guild Guild::Get(Context& context, int id)
+{
+    if (!context.db.First("SELECT 1 FROM guilds WHERE id = ?", id))
+        throw Refusal("NoSuchGuild", "That guild does not exist.", Refusal::NotFound);
+    return {context, id};
+}
+
+std::optional<Guild> Guild::OfPlayer(Context& context, AccountId player)
+{
+    const SqlValue id = context.db.Scalar("SELECT guild_id FROM guild_members WHERE player_id = ?", player);
+    return id.IsNull() ? std::nullopt : std::optional(Guild(context, id.Int()));
+}
+
+Guild Guild::OfCaller(Call& call, int id, std::optional<Permission> needed)
+{
+    const std::optional<Guild> guild = OfPlayer(call.context, call.account.Id());
+    if (!guild || guild->id != id)
+        throw Refusal("NotInGuild", "You are not a member of that guild.", Refusal::Forbidden);
+    if (needed && !(guild->PermissionsOf(guild->Member(call.account.Id()).rank) & SetOf({*needed})))
+        RefuseAsForbidden("Your rank does not allow that.");
+    return *guild;
+}
+
+std::vector<Guild> Guild::All(Context& context)
+{
+    std::vector<Guild> guilds;
+    for (const Row& row : context.db.Query("SELECT id FROM guilds ORDER BY id"))
+        guilds.push_back({context, row[0].Int()});
+    return guilds;
+}
+
+Timestamp Guild::LastMoveOf(Context& context, AccountId player)
+{
+    return context.db.Scalar("SELECT moved_at FROM guild_moves WHERE account_id = ?", player).Int64();
+}
+
+GuildSettings Guild::Settings() const
+{
+    const Row row =
+        db->First("SELECT name, description, language, nation, join_policy FROM guilds WHERE id = ?", id).value();
+    return {row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text(), row[4].Text()};
+}
+
+void Guild::SetSettings(const GuildSettings& settings)
+{
+    db->Execute("UPDATE guilds SET name = ?, description = ?, language = ?, nation = ?, join_policy = ? WHERE id = ?",
+                settings.name, settings.description, settings.language, settings.nation, settings.joinPolicy, id);
+}
+
+Timestamp Guild::CreatedAt() const
+{
+    return db->Scalar("SELECT created_at FROM guilds WHERE id = ?", id).Int64();
+}
+
+std::vector<GuildMember> Guild::Members() const
+{
+    std::vector<GuildMember> members;
+    for (const Row& row : db->Query("SELECT player_id, coalesce(display_name, computer_name), rank, joined_at, pace "
+                                    "FROM guild_members LEFT JOIN accounts ON accounts.id = player_id "
+                                    "WHERE guild_id = ? ORDER BY rank, joined_at, player_id",
+                                    id))
+        members.push_back({row[0].Int(), row[1].Text(), row[2].Int(), row[3].Int64(), row[4].Int()});
+    return members;
+}
+
+GuildMember Guild::Member(AccountId player) const
+{
+    for (const GuildMember& member : Members())
+        if (member.id == player)
+            return member;
+    throw Refusal("NoSuchMember", "That player is not in the guild.", Refusal::NotFound);
+}
+
+void Guild::Add(AccountId player, int rank)
+{
+    RequireNoGuild(*context, player);
+    if (std::ssize(Members()) >= MaxMembers)
+        throw Refusal("GuildFull", "The guild is full.");
+    db->Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?, NULL, NULL)", player, id, rank, context->Now());
+    db->Execute("DELETE FROM guild_pendings WHERE account_id = ?", player);
+    NoteMove(player);
+}
+
+void Guild::AddComputerMember(const std::string& name, int rank, int pace)
+{
+    const AccountId lowest = std::min(db->Scalar("SELECT min(player_id) FROM guild_members").Int(), 0);
+    db->Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?, ?, ?)", lowest - 1, id, rank, context->Now(),
+                name + ComputerLabel, pace);
+}
+
+void Guild::Remove(AccountId player)
+{
+    db->Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ?", id, player);
+    NoteMove(player);
+    if (const std::vector<GuildMember> members = Members(); members.empty())
+        Destroy();
+    else
+        SetRank(members.front().id, LeaderRank);
+}
+
+void Guild::SetRank(AccountId player, int rank)
+{
+    db->Execute("UPDATE guild_members SET rank = ? WHERE guild_id = ? AND player_id = ?", rank, id, player);
+}
+
+void Guild::Destroy()
+{
+    for (const GuildMember& member : Members())
+        NoteMove(member.id);
+    db->Execute("DELETE FROM guilds WHERE id = ?", id);
+}
+
+int Guild::PermissionsOf(int rank) const
+{
+    return db->Scalar("SELECT permissions FROM guild_ranks WHERE guild_id = ? AND rank = ?", id, rank).Int();
+}
+
+void Guild::SetPermissions(int rank, int permissions)
+{
+    db->Execute("REPLACE INTO guild_ranks VALUES (?, ?, ?)", id, rank, permissions);
+}
+
+void Guild::NoteMove(AccountId player)
+{
+    db->Execute("REPLACE INTO guild_moves SELECT id, ? FROM accounts WHERE id = ?", context->Now(), player);
+}
+
+} // namespace server

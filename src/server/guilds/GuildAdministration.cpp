@@ -1,0 +1,167 @@
+// Founding, finding and disbanding guilds, and changing their settings and permissions.
+
+#include "engine/core/Strings.h"
+#include "server/guilds/Guild.h"
+
+namespace server
+{
+namespace
+{
+
+namespace Strings = engine::Strings;
+
+constexpr int MaxNameLength = 24;
+constexpr int MaxDescriptionLength = 128;
+constexpr int MaxLanguageLength = 8;
+constexpr int MaxPageSize = 50;
+
+const std::map<std::string, const char*> joinPolicyCodes{{JoinPolicies::Open, "o"},
+                                                         {JoinPolicies::Closed, "c"},
+                                                         {JoinPolicies::ByApplication, "a"},
+                                                         {JoinPolicies::ByInvitation, "i"}};
+
+/// Brackets would read as markup in the game's labels.
+void CheckText(std::string& text, const char* what, int maxLength)
+{
+    text = Strings::Trim(Strings::Replace(text, "\n", " "));
+    const auto isAllowed = [](char32_t c) { return c >= U' ' && c != U'[' && c != U']' && c != U'\uFFFD'; };
+    if (Strings::Utf16Length(text) > maxLength || !std::ranges::all_of(Strings::ToUtf32(text), isAllowed))
+        throw Refusal("BadText",
+                      fmt::format("A guild's {} has at most {} characters, and no brackets.", what, maxLength));
+}
+
+/// The settings as they are stored. `ownId` is the guild that may already have that name.
+GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0)
+{
+    CheckText(settings.name, "name", MaxNameLength);
+    CheckText(settings.description, "description", MaxDescriptionLength);
+    CheckText(settings.language, "language", MaxLanguageLength);
+    CheckText(settings.nation, "nation", MaxNameLength);
+    if (settings.name.empty() || settings.name.ends_with(Guild::ComputerLabel))
+        throw Refusal("BadName", "A guild cannot have that name.");
+    if (context.db.First("SELECT 1 FROM guilds WHERE name = ? COLLATE NOCASE AND id <> ?", settings.name, ownId))
+        throw Refusal("NameTaken", "Another guild has that name.");
+    if (!joinPolicyCodes.contains(settings.joinPolicy))
+        throw Refusal("BadJoinPolicy", "There is no such join policy.");
+    return settings;
+}
+
+Json Create(Call& call)
+{
+    const Json body = call.Body();
+    const auto text = [&](const char* key) { return body.ValueOr(key, "").AsString(); };
+    Guild guild =
+        Guild::Create(call.context, Checked(call.context, {text("name"), text("description"), text("language"),
+                                                           text("nation"), text("joinPolicy")}));
+    guild.Add(call.account.Id(), Guild::LeaderRank);
+    return guild.Id();
+}
+
+Json Destroy(Call& call)
+{
+    Guild guild = Guild::OfCaller(call, call.Body().AsInt(), Permission::Destroy);
+    guild.Destroy();
+    return guild.Id();
+}
+
+/// Answers the value now in force.
+Endpoint::Handler Change(const char* key, std::string GuildSettings::* setting, Permission needed)
+{
+    return [=](Call& call) {
+        const Json body = call.Body();
+        Guild guild = Guild::OfCaller(call, body.At("guildId").AsInt(), needed);
+        GuildSettings settings = guild.Settings();
+        settings.*setting = body.At(key).AsString();
+        settings = Checked(call.context, settings, guild.Id());
+        guild.SetSettings(settings);
+        return Json(settings.*setting);
+    };
+}
+
+Json ChangeJoinPolicy(Call& call)
+{
+    const Json policy = Change("newJoinPolicy", &GuildSettings::joinPolicy, Permission::ChangeJoinPolicy)(call);
+    return joinPolicyCodes.at(policy.AsString());
+}
+
+Json Summary(const Guild& guild)
+{
+    const GuildSettings settings = guild.Settings();
+    return Json::Object{{"id", guild.Id()},
+                        {"name", settings.name},
+                        {"description", settings.description},
+                        {"memberCount", guild.Members().size()},
+                        {"joinPolicy", settings.joinPolicy},
+                        {"nation", settings.nation}};
+}
+
+Json GetDetails(Call& call)
+{
+    const Guild guild = Guild::Get(call.context, call.Body().AsInt());
+    const GuildMember leader = guild.Members().at(0);
+    Json details = Summary(guild);
+    details["language"] = guild.Settings().language;
+    details["leaderId"] = leader.id;
+    details["leaderDisplayName"] = leader.name;
+    details["pendingMemberCount"] =
+        call.db.Scalar("SELECT count(*) FROM guild_pendings WHERE guild_id = ?", guild.Id()).Int();
+    details["creationDate"] = guild.CreatedAt();
+    return details;
+}
+
+/// Those with room, the newest first, which puts players' guilds before the computer's.
+Json GetJoinable(Call& call)
+{
+    const Json body = call.Body();
+    Json guilds = Json::Array{};
+    for (const Row& row :
+         call.db.Query("SELECT id FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy <> ? "
+                       "AND (SELECT count(*) FROM guild_members WHERE guild_id = id) < ? "
+                       "ORDER BY id DESC LIMIT ? OFFSET ?",
+                       body.At("language").AsString(), JoinPolicies::Closed, Guild::MaxMembers,
+                       std::clamp(body.At("count").AsInt(), 0, MaxPageSize), body.At("offset").AsInt()))
+        guilds.Append(Summary(Guild::Get(call.context, row[0].Int())));
+    return Json::Object{{"guilds", guilds}};
+}
+
+Json GetRankPermissions(Call& call)
+{
+    const Guild guild = Guild::OfCaller(call, call.Body().AsInt());
+    Json ranks = Json::Array{};
+    for (int rank = Guild::LeaderRank; rank <= Guild::MemberRank; ++rank)
+        ranks.Append(Json::Object{{"rank", rank}, {"permissions", guild.PermissionsOf(rank)}});
+    return Json::Object{{"guildId", guild.Id()}, {"rankPermissions", ranks}};
+}
+
+Json ChangeRankPermissions(Call& call)
+{
+    const Json body = call.Body();
+    Guild guild = Guild::OfCaller(call, body.At("guildId").AsInt(), Permission::ChangeRankPermissions);
+    const int rank = body.At("rank").AsInt();
+    const int permissions = body.At("newPermissions").AsInt();
+    const int ownRank = guild.Member(call.account.Id()).rank;
+    if (rank <= ownRank || rank > Guild::MemberRank)
+        RefuseAsForbidden("You can only change the permissions of a rank below your own.");
+    if (permissions & ~guild.PermissionsOf(rank) & ~guild.PermissionsOf(ownRank))
+        RefuseAsForbidden("You cannot grant a permission that you lack.");
+    guild.SetPermissions(rank, permissions);
+    return permissions;
+}
+
+const Endpoint create{"guilds/create", Create};
+const Endpoint destroy{"guilds/destroy", Destroy};
+const Endpoint getDetails{"guilds/getDetails", GetDetails};
+const Endpoint getJoinable{"guilds/getJoinable", GetJoinable};
+const Endpoint changeName{"guilds/changeName", Change("newName", &GuildSettings::name, Permission::ChangeName)};
+const Endpoint changeDescription{"guilds/changeDescription",
+                                 Change("newDescription", &GuildSettings::description, Permission::ChangeDescription)};
+const Endpoint changeLanguage{"guilds/changeLanguage",
+                              Change("newLanguage", &GuildSettings::language, Permission::ChangeLanguage)};
+const Endpoint changeNation{"guilds/changeNation",
+                            Change("newNation", &GuildSettings::nation, Permission::ChangeNation)};
+const Endpoint changeJoinPolicy{"guilds/changeJoinPolicy", ChangeJoinPolicy};
+const Endpoint getRankPermissions{"guilds/getRankPermissions", GetRankPermissions};
+const Endpoint changeRankPermissions{"guilds/changeRankPermissions", ChangeRankPermissions};
+
+} // namespace
+} // namespace server

@@ -1,0 +1,173 @@
+#include "server/guilds/GuildEvent.h"
+
+namespace server
+{
+namespace
+{
+
+constexpr const char* TablePath = "guilds/Events.json";
+
+const Schema schema{R"(
+    CREATE TABLE IF NOT EXISTS event_scores (
+        event_id INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,
+        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        points INTEGER NOT NULL,
+        PRIMARY KEY (event_id, guild_id, account_id));
+    CREATE TABLE IF NOT EXISTS event_boss_damage (
+        event_id INTEGER NOT NULL,
+        guild_id INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,
+        encounter INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        PRIMARY KEY (event_id, guild_id, encounter)))"};
+
+Timestamp Minutes(const Json& table, const char* key)
+{
+    return table.At(key).AsInt() * Minute;
+}
+
+} // namespace
+
+GuildEvent::GuildEvent(Context& context, int id) : context(&context), table(&context.content.Table(TablePath)), id(id)
+{
+    const Timestamp length = Minutes(*table, "minutes");
+    start = ParseUtc(table->At("firstStartUtc").AsString()) + (id - 1) * length;
+    end = start + length;
+}
+
+std::optional<GuildEvent> GuildEvent::Current(Context& context)
+{
+    if (!context.content.Exists(TablePath))
+        return std::nullopt;
+    const GuildEvent first(context, 1);
+    const Timestamp elapsed = context.Now() - first.start;
+    if (elapsed < 0)
+        return std::nullopt;
+    return GuildEvent(context, 1 + static_cast<int>(elapsed / (first.end - first.start)));
+}
+
+std::optional<GuildEvent> GuildEvent::Find(Context& context, int id)
+{
+    const std::optional<GuildEvent> current = Current(context);
+    if (!current || id < 1 || id > current->id + 1)
+        return std::nullopt;
+    return GuildEvent(context, id);
+}
+
+const Json& GuildEvent::Theme() const
+{
+    const Json& themes = table->At("themes");
+    return themes.At(id % themes.Size());
+}
+
+const Json* GuildEvent::Tile(const std::string& nodeId) const
+{
+    const std::string path = fmt::format("battle/Guilds/tiles/{}.json", nodeId);
+    const bool isOnMap =
+        nodeId.starts_with(Theme().At("mapName").AsString() + ".") && nodeId.find('/') == std::string::npos;
+    return isOnMap && context->content.Exists(path) ? &context->content.Table(path) : nullptr;
+}
+
+std::vector<GuildEvent::Encounter> GuildEvent::Encounters() const
+{
+    const Json& boss = table->At("boss");
+    std::vector<Encounter> encounters;
+    for (Timestamp at = start; at < end; at += Minutes(boss, "everyMinutes"))
+        encounters.push_back({static_cast<int>(encounters.size()), at, std::min(at + Minutes(boss, "minutes"), end)});
+    return encounters;
+}
+
+std::optional<GuildEvent::Encounter> GuildEvent::CurrentEncounter() const
+{
+    const Timestamp now = context->Now();
+    for (const Encounter& encounter : Encounters())
+        if (encounter.start <= now && now < encounter.end)
+            return encounter;
+    return std::nullopt;
+}
+
+void GuildEvent::AddPoints(const Guild& guild, AccountId player, int points)
+{
+    context->db.Execute(
+        "INSERT INTO event_scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points", id,
+        guild.Id(), player, points);
+    if (const std::optional<Encounter> encounter = CurrentEncounter())
+        context->db.Execute("INSERT INTO event_boss_damage VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = "
+                            "points + excluded.points",
+                            id, guild.Id(), encounter->index, points);
+}
+
+/// They score once an hour.
+int64_t GuildEvent::ComputerPoints(int pace, Timestamp from, Timestamp to) const
+{
+    return pace * ((std::clamp(context->Now(), from, to) - from) / Hour);
+}
+
+int64_t GuildEvent::ComputerPoints(const Guild& guild, Timestamp from, Timestamp to) const
+{
+    int pace = 0;
+    for (const GuildMember& member : guild.Members())
+        pace += member.pace;
+    return ComputerPoints(pace, from, to);
+}
+
+std::vector<GuildEvent::Score> GuildEvent::Scores(const Guild& guild) const
+{
+    std::vector<Score> scores;
+    for (const GuildMember& member : guild.Members())
+    {
+        const SqlValue stored =
+            context->db.Scalar("SELECT points FROM event_scores WHERE event_id = ? AND guild_id = ? AND account_id = ?",
+                               id, guild.Id(), member.id);
+        scores.push_back({member, stored.Int64() + ComputerPoints(member.pace, start, end)});
+    }
+    return scores;
+}
+
+int64_t GuildEvent::TotalOf(const Guild& guild) const
+{
+    const SqlValue stored =
+        context->db.Scalar("SELECT sum(points) FROM event_scores WHERE event_id = ? AND guild_id = ?", id, guild.Id());
+    return stored.Int64() + ComputerPoints(guild, start, end);
+}
+
+Json GuildEvent::ToJson(const Encounter& encounter, const std::optional<Guild>& guild) const
+{
+    int64_t points = 0;
+    if (guild)
+        points =
+            ComputerPoints(*guild, encounter.start, encounter.end) +
+            context->db
+                .Scalar("SELECT points FROM event_boss_damage WHERE event_id = ? AND guild_id = ? AND encounter = ?",
+                        id, guild->Id(), encounter.index)
+                .Int64();
+    // The boss grows tougher as the event goes on.
+    const int64_t tier =
+        std::ssize(table->At("boss").At("tiers").AsArray()) * (encounter.start - start) / (end - start);
+    return Json::Object{{"encounterID", encounter.index},
+                        {"points", std::min<int64_t>(points, std::numeric_limits<int>::max())},
+                        {"tier", tier},
+                        {"startTime", FormatUtc(encounter.start)},
+                        {"endTime", FormatUtc(encounter.end)}};
+}
+
+Json GuildEvent::ToJson(const std::optional<Guild>& guild) const
+{
+    Json encounters = Json::Array{};
+    for (const Encounter& encounter : Encounters())
+        encounters.Append(ToJson(encounter, guild));
+
+    Json event = Theme();
+    event["eventId"] = id;
+    event["startTime"] = FormatUtc(start);
+    event["endTime"] = FormatUtc(end);
+    event["bossMob"] = Json::Object{{"encounters", encounters}, {"tiers", table->At("boss").At("tiers")}};
+    event["eventKeyVirtualItemId"] = KeyItem();
+    event["eventCurrencyVirtualItemId"] = CurrencyItem();
+    event["eventStaminaVirtualItemId"] = table->At("items").At("stamina");
+    event["playerRewardTiers"] = table->At("playerRewardTiers");
+    event["guildRewardTiers"] = table->At("guildRewardTiers");
+    return event;
+}
+
+} // namespace server

@@ -1,0 +1,151 @@
+#include "engine/core/Clock.h"
+#include "game/net/services/BattleService.h"
+#include "game/profile/rewards/RewardFactory.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/events/GuildEventService.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
+#include "game/social/leaderboards/LeaderboardService.h"
+#include "support/WorldTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using testing::ElementsAre;
+using enum GuildEventManager::Notification;
+
+constexpr const char* FirstTile = "Guilds.Siege.T1";
+constexpr const char* SocialTile = "Guilds.Siege.T3";
+
+class GuildEventsTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        // A minute into an event, and so into its boss's first visit.
+        Clock::Set(DateTime::Parse("2020-01-04T04:31:00Z").ToUniversalTime());
+        WorldTest::SetUp();
+        Guilds().CreateGuild("Rollers", "", "", "en", JoinPolicy::Open, {}, {});
+        ASSERT_TRUE(AwaitIdle());
+        for (const auto kind : EnumValues<GuildEventManager::Notification>())
+            Events().RegisterCallback(kind, [this, kind] { heard.push_back(kind); });
+    }
+
+    static GlimmetsGuildServer& Guilds() { return *NetworkManager::GuildsServer(); }
+    static GuildEventManager& Events() { return GuildEventManager::Instance(); }
+    static GuildEvent& Current() { return Require(Events().GetCurrentEvent(), "event"); }
+
+    void PollAfter(TimeSpan span)
+    {
+        AwaitIdle();
+        heard.clear();
+        Clock::Skip(span);
+        Events().LoadGuildEvents();
+        AwaitIdle();
+    }
+
+    /// Absent when the server refuses it.
+    static std::optional<SubmitScoreResponse> Win(const char* tile, std::vector<int> objectives, int battle)
+    {
+        std::optional<SubmitScoreResponse> score;
+        NetworkManager::GetBattleService()->FinishBattle(
+            {.won = true,
+             .guildEventSubmitScoreRequest = {{true, Current().EventID(), Guilds().MyGuildId, tile, objectives,
+                                               battle}}},
+            [&](const FinishBattleResponse& reply) { score = reply.submitScoreResponse; }, [] {});
+        AwaitIdle();
+        return score;
+    }
+
+    static int Activate(const char* tile)
+    {
+        int code = -1;
+        NetworkManager::guildEventService()->ActivateSocialNode(
+            [&](const ActivateSocialNodeResponsePayload& reply) { code = reply.error ? reply.error->errorCode : 0; },
+            Current().EventID(), tile);
+        AwaitIdle();
+        return code;
+    }
+
+    std::vector<GuildEventManager::Notification> heard;
+};
+
+TEST_F(GuildEventsTest, AnEventScoresLosesItsBossAndGivesWayToTheNext)
+{
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    EXPECT_TRUE(Events().GetPreviousEvent() && Events().GetNextEvent());
+    EXPECT_EQ(Current().GetGumptionManager()->Current(), 10);
+    PollAfter(TimeSpan::FromSeconds(5));
+
+    const SubmitScoreResponse first = Win(FirstTile, {1, 0, 4}, 1).value();
+    EXPECT_EQ(std::pair(first.newPointsEarned, first.newStarsEarned), std::pair(100, 2));
+    EXPECT_EQ(Win(FirstTile, {1, 0, 4}, 1)->pointsTotal, 100);
+    EXPECT_EQ(Win(FirstTile, {1, 0, 0}, 2)->pointsTotal, 125);
+    Events().OnNodeUpdated(FirstTile, first.nodeProgress.value());
+    EXPECT_EQ(Current().GetStarStatusForNode(FirstTile), StarStatus(true, false, true));
+    EXPECT_TRUE(Tile(SocialTile).IsUnlocked());
+
+    PollAfter(TimeSpan::FromSeconds(5));
+    EXPECT_THAT(heard, ElementsAre(BossMobDamaged));
+    EXPECT_EQ(Current().GetCurrentEncounter()->Points(), 125);
+    GlobalGuildLeaderboardEntry top;
+    NetworkManager::leaderboardService()->RetrieveGlobalGuildLeaderboardData(
+        Current().EventID(), Guilds().MyGuildId, 0,
+        [&](const RetrieveGlobalGuildLeaderboardDataResponse& reply) { top = reply.scores.at(0); });
+
+    PollAfter(TimeSpan::FromHours(5));
+    EXPECT_EQ(std::pair(top.guildID, top.points), std::pair(Guilds().MyGuildId, int64_t{125}));
+    EXPECT_THAT(heard, ElementsAre(BossMobEnded));
+    PollAfter(TimeSpan::FromHours(67));
+    EXPECT_THAT(heard, ElementsAre(PlayerDataUpdated, SocialNodesUpdated, BossMobStarted, EventEnded, EventStarted,
+                                   EventUpdated));
+    EXPECT_FALSE(Tile(FirstTile).IsWon());
+}
+
+TEST_F(GuildEventsTest, ASocialNodeCostsAKeyAndClosesAgain)
+{
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    EXPECT_FALSE(Win(SocialTile, {1, 1, 4}, 1));
+    EXPECT_EQ(Activate(SocialTile), GuildEventError::SocialNodeNotEnoughCurrency);
+    RewardFactory::Create({"INVENTORY.EVENT_KEY", 2}, ERewardSource::MissionComplete)->Grant();
+    EXPECT_EQ(Activate(FirstTile), GuildEventError::SocialNodeMismatch);
+    EXPECT_EQ(Activate(SocialTile), 0);
+    EXPECT_EQ(Activate(SocialTile), GuildEventError::SocialNodeAlreadyActive);
+    EXPECT_EQ(Current().GetNumberOfOwnedEventKeys(), 1);
+
+    PollAfter(TimeSpan::FromSeconds(5));
+    EXPECT_TRUE(Current().IsActiveSocialNode(SocialTile));
+    EXPECT_TRUE(Win(SocialTile, {1, 1, 4}, 2));
+    PollAfter(TimeSpan::FromHours(4));
+    EXPECT_THAT(heard, testing::Contains(SocialNodesUpdated));
+    EXPECT_FALSE(Current().IsActiveSocialNode(SocialTile));
+}
+
+TEST_F(GuildEventsTest, StartUpGoesOnWhenTheLoadFailsAndPollingRecovers)
+{
+    AddFault({.kind = server::Fault::Kind::DropRequest, .match = "getGuildEvents", .times = 2});
+    AddFault({.match = "getGuildEvents"});
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    EXPECT_FALSE(Events().GetCurrentEvent());
+    EXPECT_TRUE(Await([] { return Events().GetCurrentEvent() != nullptr; }, 65));
+}
+
+TEST(BossMobTest, PointsWearDownTheLevelsAndTheLastRepeats)
+{
+    const std::string time = "2020-01-01T00:00:00Z";
+    BossMob boss({{{0, 0, 0, time, time}}, {{1, {{100, {}}, {200, {}}}}}});
+    const BossMobEncounter& encounter = *boss.Encounters().at(0);
+    for (const auto [points, level, left, full] :
+         {std::array{0, 0, 100, 100}, {250, 1, 50, 200}, {300, 1, 200, 200}, {450, 1, 50, 200}, {500, 2, 200, 200}})
+    {
+        for (const int id : {0, -1, 1})
+            boss.UpdateBossMob({.encounterID = id, .points = id == 0 ? points : 7});
+        EXPECT_EQ(std::tuple(encounter.Level(), encounter.CurrentHP(), encounter.MaxHP()),
+                  std::tuple(level, left, full))
+            << points;
+    }
+}
+
+} // namespace
+} // namespace glimmets
