@@ -109,6 +109,21 @@ TEST_F(MapScreensTest, OnlyTilesInSightHoldAModel)
     EXPECT_TRUE(last->tileModel());
 }
 
+TEST_F(MapScreensTest, AFinishedCampaignStillOpensAndAMapOfTheSameShapeGetsNewTiles)
+{
+    for (const auto& tile : BattleManager::Data()->GetAllTilesEnumerator())
+        tile->Stats().IncrementWins();
+    OpenCampaign();
+    const auto tile = Map().MapInstance().GetTileControllerEnumerator().front();
+
+    Map().MapInstance().SetLandmassData(Map().MapInstance().LandmassData());
+    EXPECT_TRUE(tile);
+    Menus().GetFirst<CampaignHexMapMenu>()->ShowMapAsync(Map().currentMapID());
+    game.Run(0.5f);
+    EXPECT_FALSE(tile);
+    EXPECT_TRUE(Map().MapInstance().GetTileControllerEnumerator().front()->tileModel());
+}
+
 TEST_F(MapScreensTest, OneMapReplacesAnotherAndAClosedTowerGivesWayToTheHub)
 {
     OpenCampaign();
