@@ -20,6 +20,7 @@ void UIAbilityTargetLocator::Initialize(Callback callback, const Handle<Actor>& 
     actor = abilityUser;
     location = actor->GetTransform().Position();
     aimVector = previousAimVector = Vector3::zero;
+    aimedPath.reset();
     ActorUtils::LookAtClosestEnemy(actor);
     Listen(std::move(callback));
 }
@@ -68,7 +69,12 @@ void UIAbilityTargetLocator::OnPress(bool isDown)
 void UIAbilityTargetLocator::Update()
 {
     if (!isMoving)
+    {
+        // The reticle glides, and after a quick drag it has yet to catch up.
+        if (aimedPath)
+            display.UpdateAimUI(*aimedPath);
         return;
+    }
     const std::optional<Vector3> position = inputDelay.Pass(TarnwickInput::GetNormalizedPosition(0));
     if (!position || !MathUtil::IsValidVector3(*position))
         return;
@@ -103,6 +109,7 @@ void UIAbilityTargetLocator::Aim()
     }
     location = path.End().value_or(actor->GetTransform().Position());
     isLocationValid = path.isValid;
+    aimedPath.emplace(path);
     display.UpdateAimUI(path);
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/aiming/hud/AimDisplay.h"
 #include "game/aiming/launch/DragAim.h"
+#include "game/aiming/path/PredictedPath.h"
 
 namespace glimmets
 {
@@ -32,6 +33,7 @@ private:
     Handle<Actor> actor;
     Vector3 location;
     bool isLocationValid = false;
+    std::optional<PredictedPath> aimedPath;
     bool isMoving = false;
     Vector3 pivotPosition;
     Vector3 aimVector;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/actors/core/Layer.h"
 #include "game/actors/events/ActorEventManager.h"
+#include "game/actors/events/ActorEventPayloads.h"
 
 namespace glimmets
 {
@@ -18,9 +19,10 @@ template <class Controller>
 void UIAimingReticle<Controller>::OnSetup(const Handle<Actor>& actor)
 {
     Controller::OnSetup(actor);
-    const ActorDelegate onLaunch{this, &UIAimingReticle::OnLaunchActor};
-    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::LaunchActor>(actor, onLaunch);
-    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::TriggeredAbilityInitiated>(actor, onLaunch);
+    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::LaunchActor>(
+        actor, {this, &UIAimingReticle::OnLaunchActor});
+    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::TriggeredAbilityInitiated>(
+        actor, {this, &UIAimingReticle::OnAbilityInitiated});
 }
 
 template <class Controller>
@@ -28,9 +30,10 @@ void UIAimingReticle<Controller>::OnShutdown()
 {
     Controller::OnShutdown();
     const Handle<Actor>& actor = this->AimingActor();
-    const ActorDelegate onLaunch{this, &UIAimingReticle::OnLaunchActor};
-    ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::LaunchActor>(actor, onLaunch);
-    ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::TriggeredAbilityInitiated>(actor, onLaunch);
+    ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::LaunchActor>(
+        actor, {this, &UIAimingReticle::OnLaunchActor});
+    ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::TriggeredAbilityInitiated>(
+        actor, {this, &UIAimingReticle::OnAbilityInitiated});
 }
 
 template <class Controller>
@@ -78,6 +81,14 @@ void UIAimingReticle<Controller>::OnLaunchActor()
 {
     this->reticle->GetTransform().SetPosition(pathTerminal.WithY(Controller::renderHeight));
     this->GetTransform().SetParent(nullptr);
+}
+
+template <class Controller>
+void UIAimingReticle<Controller>::OnAbilityInitiated(const ActorEvent& event)
+{
+    // Auto-play aims without moving the reticle.
+    pathTerminal = event.As<ActiveAbilityInitiatedPayload>().targetPosition.value_or(pathTerminal);
+    OnLaunchActor();
 }
 
 template class UIAimingReticle<UIAimingController>;

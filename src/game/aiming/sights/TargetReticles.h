@@ -25,6 +25,7 @@ protected:
     static bool IsAimed(const PredictedPath& path) { return !path.segments.empty() && path.startingPower != 0; }
     virtual void SetValidState(bool isValid);
     virtual void OnLaunchActor();
+    void OnAbilityInitiated(const ActorEvent& event);
 
     Handle<Animator> anim;
 

@@ -20,7 +20,7 @@ protected:
     void LineUp(const std::string& tag)
     {
         hero = Hero(tag);
-        ally = Hero("astro", {-3, 0, -4});
+        ally = Hero("astro", {-2, 0, -2.6f});
         near = Foe({0, 0, 2});
         far = Foe({4, 0, 7});
         BeginRound();
