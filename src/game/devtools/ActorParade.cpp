@@ -100,7 +100,8 @@ void ActorParade::Start()
 
 void ActorParade::Update()
 {
-    const bool areAllGone = actors->GetActorsByCategory(ActorCategory::Hero).empty() &&
+    // Some fallen heroes are kept, for their leader abilities.
+    const bool areAllGone = ActorUtils::GetAliveActorsByCategory(ActorCategory::Hero).empty() &&
                             actors->GetActorsByCategory(ActorCategory::Villain).empty();
     status->SetText(areAllGone ? "All gone" : ActorUtils::AreAllActorsIdle() ? "At rest" : "Busy");
 }

@@ -113,8 +113,8 @@ TEST_F(AnimationStatesTest, EveryMovingHeroArrivesSlidesRestsAndIsDiscardedAfter
     for (const std::string& machine : movingMachines)
     {
         SCOPED_TRACE(machine);
-        Rig("viking", machine);
-        const auto hero = SpawnHero("viking");
+        Rig("gaia", machine);
+        const auto hero = SpawnHero("gaia");
         RunFor(1);
         EXPECT_FALSE(IsShown(hero));
         BeginRound();
