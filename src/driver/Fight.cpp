@@ -33,13 +33,13 @@ bool IsPlayerAiming()
     return IsIn<AimActorState>() && GameStateManager::Arena().turnData.IsPlayerTurn();
 }
 
-void ShootAtNearestFoe(Driver& driver)
+void ShootAtNearestFoe(Driver& driver, float strength)
 {
     const Handle<Actor> hero = GameStateManager::Arena().turnData.CurrentlySelected();
     const Vector3 way =
         ActorUtils::GetClosestAliveEnemyTo(hero)->GetTransform().Position() - hero->GetTransform().Position();
     // As a share of the screen's height.
-    const float length = Math::Clamp(0.045f + 0.013f * way.Magnitude(), 0.08f, 0.15f);
+    const float length = strength * Math::Clamp(0.045f + 0.013f * way.Magnitude(), 0.08f, 0.15f);
     const Vector3 pull = way * (length / way.Magnitude());
     driver.Drag(pullStart, pullStart + Vector2{-pull.x * Screen::Size().y / Screen::Size().x, pull.z});
 }
@@ -48,14 +48,17 @@ void ShootAtNearestFoe(Driver& driver)
 
 void Fight(Driver& driver)
 {
+    float strength = 1;
     for (int shot = 0; shot < mostShots; ++shot)
     {
         if (!driver.RunUntil([] { return IsPlayerAiming() || IsIn<GameOverState>(); }, patience))
             throw DriveError("the player's turn does not come");
         if (IsIn<GameOverState>())
             return;
-        ShootAtNearestFoe(driver);
+        ShootAtNearestFoe(driver, strength);
         driver.Run(0.5f);
+        // A jump is refused where there is no room to land; a shorter one may do.
+        strength = IsPlayerAiming() && strength > 0.5f ? strength * 0.85f : 1;
     }
     throw DriveError(fmt::format("the battle is not over after {} shots", mostShots));
 }

@@ -19,6 +19,7 @@
 #include "game/maps/data/BaseTileData.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/profile/rewards/ui/IconSetter.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -58,6 +59,7 @@ void BattleStartMenu::Describe(Type<BattleStartMenu>& type)
     type.Field("Previous", &BattleStartMenu::previous);
     type.Field("Next", &BattleStartMenu::next);
     type.Field("SpringPanel", &BattleStartMenu::springPanel);
+    type.Field("CostIcon", &BattleStartMenu::costIcon);
     type.Field("PlayButton", &BattleStartMenu::playButton);
     type.Method("DoPlay", &BattleStartMenu::DoPlay);
     type.Method("DoEditSquad", &BattleStartMenu::DoEditSquad);
@@ -113,8 +115,11 @@ void BattleStartMenu::Show(const MenuContext&)
     TryShowPlayButton();
     previous.Show(Mission().Previous(), {this, &BattleStartMenu::DoPreviousBattle});
     next.Show(Mission().Next(), {this, &BattleStartMenu::DoNextBattle});
-    // TODO(wire): on a guild tile push the guildBank nav card (NavStack::InstantiateAndPushNav; KillNav in Hide), and
-    // have an IconSetter on the play button show the Stamina_Event of GuildEventManager's event
+    // TODO(wire): on a guild tile push the guildBank nav card (NavStack::InstantiateAndPushNav; KillNav in Hide)
+    if (const GuildEventPtr event = GuildEventManager::RunningEvent(); event && Mission().IsGuildBattle())
+        costIcon->SetIcon(event->EventStaminaInventoryId());
+    else
+        costIcon->SetIcon(ECurrencyType::Stamina_Campaign);
     EventManager::NotifyEvent("BattleStartMenu.Show", BattleStartMenuEventArgs(Mission().Id()));
 }
 

@@ -18,6 +18,7 @@ namespace glimmets
 
 class CardPanel;
 class ChanceOfSuccess;
+class IconSetter;
 class UIBattlePlayButton;
 class UIDragUnlock;
 
@@ -101,6 +102,7 @@ private:
     NeighbourControls next;
     Handle<PositionSpring> springPanel;
     Handle<UIBattlePlayButton> playButton;
+    Handle<IconSetter> costIcon;
 
     bool isInputEnabled = false;
     std::shared_ptr<BattleStartContext> context;

@@ -5,10 +5,22 @@
 #include "game/battle/hud/objectives/UIObjectiveDisplay.h"
 #include "game/maps/view/GlimmetHexMapTileControllerBase.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
+#include "game/social/events/GuildEventManager.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
 {
+namespace
+{
+
+std::vector<StarProgress> GuildProgressOf(const BaseTileData& mission)
+{
+    const GuildEventPtr event = GuildEventManager::RunningEvent();
+    const auto* progress = event ? event->GetStarProgressForNode(mission.Id()) : nullptr;
+    return progress ? *progress : std::vector<StarProgress>();
+}
+
+} // namespace
 
 REGISTER_TYPE(BattleStartOverlay, HexMap::TileActionsPopup);
 
@@ -52,9 +64,9 @@ void BattleStartOverlay::ShowObjectives(const BaseTileData& mission)
         objectivesDisplay->DisplayChallengeObjective();
     else if (!mission.IsGuildBattle())
         objectivesDisplay->DisplayCampaignObjectives(*mission.Objectives(), nullptr);
-    else // TODO(wire): pass the star progress that GuildEventManager's current event has for the tile
-        objectivesDisplay->DisplayGuildObjectives(*mission.Objectives(), nullptr,
-                                                  Require(mission.StarPoints(), "star points"), {});
+    else
+        objectivesDisplay->DisplayGuildObjectives(
+            *mission.Objectives(), nullptr, Require(mission.StarPoints(), "star points"), GuildProgressOf(mission));
 }
 
 void BattleStartOverlay::ShowRewards(const BaseTileData& mission)
