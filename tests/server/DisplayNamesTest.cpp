@@ -13,7 +13,7 @@ TEST_F(ServerTest, ADisplayNameIsCheckedAndThenShownToOthers)
     };
     EXPECT_EQ(setName(" Ålice ").body, "Ålice");
     for (const char* name : {" ", "twenty-one characters", "[FF0000]Red", "two\nlines", "\xFF"})
-        EXPECT_EQ(setName(name).status, 400) << name;
+        EXPECT_EQ(setName(name).body, "Ålice") << name;
     EXPECT_EQ(
         Send("/java06/v1//playerprofile/getDisplayName", std::to_string(alice.account), LogInAs("bob").headers).body,
         "Ålice");

@@ -11,6 +11,7 @@
 #include "game/net/services/BattleService.h"
 #include "game/net/services/EventScheduleService.h"
 #include "game/net/services/TimeService.h"
+#include "game/profile/name/PlayerProfileService.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
 #include "game/services/rooms/GlimmetSocketClient.h"
@@ -96,6 +97,11 @@ Handle<LeaderboardService> NetworkManager::leaderboardService()
 Handle<BattleService> NetworkManager::GetBattleService()
 {
     return Service<BattleService>();
+}
+
+Handle<PlayerProfileService> NetworkManager::playerProfileService()
+{
+    return Service<PlayerProfileService>();
 }
 
 Handle<AbilityService> NetworkManager::abilityService()

@@ -19,6 +19,7 @@ class HeroUpgradeService;
 class LeaderboardService;
 class LoginMachine;
 class PlayerDataService;
+class PlayerProfileService;
 class RaveManager;
 class PvpService;
 class TimeService;
@@ -66,6 +67,7 @@ public:
     static Handle<LeaderboardService> leaderboardService();
     static Handle<BattleService> GetBattleService();
     static Handle<PlayerDataService> playerDataService();
+    static Handle<PlayerProfileService> playerProfileService();
     static Handle<AbilityService> abilityService();
     static Handle<HeroUpgradeService> heroUpgradeService();
     static Handle<PvpService> pvpService();
@@ -73,7 +75,7 @@ public:
     static Handle<EvoMaterialService> evoMaterialService();
     // TODO(wire): name each service here as above: feedbackService, pachinkoService,
     // advertisementService,
-    // vamService, liberationService, playerProfileService,
+    // vamService, liberationService,
     // mailboxService (MailboxService)
 
     /// Queues a transaction. Before login, or while one that wants UI is pending, it is dropped without a callback,

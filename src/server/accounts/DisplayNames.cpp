@@ -1,7 +1,6 @@
 // The names under which players see each other. Requests and replies are plain text.
 #include "engine/core/Strings.h"
 #include "server/accounts/Accounts.h"
-#include "server/core/Refusal.h"
 #include "server/core/Routes.h"
 
 namespace server
@@ -21,14 +20,15 @@ bool IsAllowedInName(char32_t character)
            character != U'\uFFFD';
 }
 
+/// The game can answer a refusal only by sending the same name again, so one that is not allowed changes nothing, and
+/// the reply is the name that still holds.
 Json SetMyDisplayName(Call& call)
 {
     const std::string name = Strings::Trim(call.request.body);
-    if (name.empty() || Strings::Utf16Length(name) > MaxNameLength ||
-        !std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
-        throw Refusal("BadName", fmt::format("A name has 1 to {} characters, and no brackets", MaxNameLength));
-    call.account.SetDisplayName(name);
-    return name;
+    if (!name.empty() && Strings::Utf16Length(name) <= MaxNameLength &&
+        std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
+        call.account.SetDisplayName(name);
+    return call.account.DisplayName();
 }
 
 /// Empty for a player who does not exist.

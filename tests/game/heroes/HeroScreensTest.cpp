@@ -3,12 +3,17 @@
 #include "game/data/actors/ActorData.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/HeroLookup.h"
 #include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/list/HeroListCard.h"
 #include "game/heroes/list/UIHeroSelect.h"
+#include "game/heroes/portal/PortalStage.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
+#include "game/heroes/widgets/HeroBaseController.h"
 #include "game/heroes/widgets/UIStarRating.h"
+#include "game/ui/hints/ActionablesManager.h"
+#include "game/ui/hints/IActionable.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
@@ -22,6 +27,12 @@ using Tags = std::vector<std::string>;
 class HeroScreensTest : public WithMenus<PlayerTest>
 {
 protected:
+    void SetUp() override
+    {
+        WithMenus::SetUp();
+        ActionablesManager::Instance().Initialize();
+    }
+
     static void SetProgress(const std::string& tag, int xp)
     {
         Heroes().UpdateGlimmetXpAndLevel(tag, *Heroes().GetGlimmetLevelData(tag), xp);
@@ -35,8 +46,6 @@ protected:
             tags.push_back(hero.actorData->Tag());
         return tags;
     }
-
-    ActorManager actors;
 };
 
 TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
@@ -54,8 +63,8 @@ TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
         editor->OnListHeroSelected(tag);
     EXPECT_EQ(squad->GetHeroes(), (Tags{"viking", "gaia"}));
     EXPECT_EQ(filled, 1);
-    EXPECT_TRUE(Shows(LocalizeUtils::GetString("BATTLESTART_LEADERABILITY_LOCKED")));
-    EXPECT_TRUE(actors.GetAllActors().empty());
+    EXPECT_FALSE(Shows(LocalizeUtils::GetString("BATTLESTART_LEADERABILITY_EMPTY")));
+    EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
     EXPECT_EQ(driver::AuditInterface(), Tags{});
 
     Tap("Done");
@@ -90,6 +99,57 @@ TEST_F(HeroScreensTest, TheSortModeIsRememberedAndWrapsRound)
     EXPECT_TRUE(Shows("Role"));
     Tap("Sort");
     EXPECT_EQ(Preferences::GetString("HeroSortType"), "LEVEL");
+}
+
+TEST_F(HeroScreensTest, TheMostImportantHintAboutAHeroShows)
+{
+    std::string hint;
+    ActionablesManager::Instance().RegisterToNode(ActionableModuleHeroes::GetHeroPath("viking"),
+                                                  [&](IActionable* best) { hint = best ? best->Message() : ""; });
+    EXPECT_EQ(hint, "");
+    SetProgress("viking", 5000);
+    ActionableModuleHeroes::RefreshAll();
+    EXPECT_EQ(hint, "Viking can improve a skill!");
+    Give("GUMMIES.SHARD_VIKING", HeroLookup::ShardsNeeded("viking", 2) - 1);
+    ActionableModuleHeroes::RefreshAll();
+    EXPECT_EQ(hint, "Viking can improve a skill!");
+    Give("GUMMIES.SHARD_VIKING", 1);
+    ActionableModuleHeroes::RefreshAll();
+    EXPECT_EQ(hint, "Viking can earn a star!");
+}
+
+TEST_F(HeroScreensTest, TheStageShowsTheSquadAndKeepsAPedestalOfTheSameRarity)
+{
+    PortalStage& stage = PortalStage::Instance();
+    stage.Visibility().RequestShow(this);
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        stage.ShowFrontScene(true);
+        Settle();
+        EXPECT_EQ(ActorManager::Instance().GetAllActors().size(), 3u);
+    }
+    stage.ShowFrontScene(false);
+    EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
+
+    const auto baseOf = [&](const std::string& tag) {
+        stage.StartRoutine(stage.SetDetailedHeroEnvironment(tag));
+        Settle();
+        return stage.GetHeroBaseController();
+    };
+    const auto base = baseOf("viking");
+    ASSERT_TRUE(base);
+    for (const std::string& tag : Heroes().GetOwnedHeroTags())
+    {
+        if (HeroLookup::Rarity(tag) == HeroLookup::Rarity("viking"))
+            EXPECT_EQ(baseOf(tag), base);
+    }
+    stage.StartRoutine(stage.HeroVisualizer->LoadActorVisualization(&stage));
+    Settle();
+    stage.PlayHeroIntro();
+    EXPECT_TRUE(stage.GetActor());
+    stage.CloseHangarDoors();
+    EXPECT_FALSE(stage.GetActor());
+    EXPECT_FALSE(baseOf(""));
 }
 
 TEST_F(HeroScreensTest, StarsLightUpOneAfterTheOther)

@@ -16,6 +16,7 @@
 #include "game/profile/rewards/ui/RewardRevealPopup.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
 #include "game/profile/tables/PlayerLevelRewardDatabaseItem.h"
+#include "game/ui/hints/ActionablesManager.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
@@ -29,6 +30,12 @@ using PveContext = PvePostBattleController::PveContextData;
 class RewardScreensTest : public WithMenus<PlayerTest>
 {
 protected:
+    void SetUp() override
+    {
+        WithMenus::SetUp();
+        ActionablesManager::Instance().Initialize();
+    }
+
     static RewardPtr Reward(const std::string& id, int amount)
     {
         return RewardFactory::Create({id, amount}, ERewardSource::MailboxReward);
@@ -72,8 +79,6 @@ protected:
         context->CompletedArenaData = std::make_shared<ArenaData>();
         return context;
     }
-
-    ActorManager actors;
 };
 
 TEST_F(RewardScreensTest, RewardsAreRevealedByTierWhetherWatchedOrSkipped)

@@ -5,6 +5,7 @@
 #include "game/battle/hud/cards/Card.h"
 #include "game/data/Database.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
@@ -12,6 +13,7 @@
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
+#include "game/ui/hints/ActionablesManager.h"
 
 namespace glimmets
 {
@@ -45,9 +47,10 @@ void PostBattleXPSquad::Show(const std::map<std::string, int>& heroXpBeforeRewar
         slot.fillSpeed = 0;
         slot.shownLevel = slot.targetLevel = 0;
         slot.card->SetActive(HeroLookup::Exists(heroTag));
-        // TODO(wire): refresh ActionableModuleHeroes::GetHeroPath
-        if (slot.card->ActiveSelf())
-            ShowHero(slot, heroTag, heroXpBeforeRewards.at(heroTag));
+        if (!slot.card->ActiveSelf())
+            continue;
+        ActionablesManager::Instance().Refresh(ActionableModuleHeroes::GetHeroPath(heroTag));
+        ShowHero(slot, heroTag, heroXpBeforeRewards.at(heroTag));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/fx/animation/states/VillainIdleStates.h"
 #include "game/fx/animation/states/VolleyStates.h"
 #include "game/fx/animation/states/WindUpStates.h"
+#include "game/heroes/portal/PortalStage.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -25,7 +26,9 @@ protected:
         if (Classification() == MachineClassification::Boss && MenuManager::Exists() &&
             MenuManager::Instance().IsMenuTypeInStack<PostBattleXPMenu>())
             return AnimStateID::Victory;
-        // TODO(wire): a hero starts in MachineSummonSpawn while PortalStage::IsPlayingSummonSequence
+        if (Classification() == MachineClassification::Hero && PortalStage::Exists() &&
+            PortalStage::Instance().IsPlayingSummonSequence)
+            return AnimStateID::MachineSummonSpawn;
         // TODO(wire): else a hero starts in HeroUpgradeSequence::GetInitialEvoableAnimState (EvoUp or Spawn)
         return AnimStateID::Spawn;
     }

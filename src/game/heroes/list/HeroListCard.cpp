@@ -9,6 +9,7 @@
 #include "game/data/actors/ActorData.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
@@ -96,7 +97,7 @@ void HeroListCard::Redraw()
         starRating->SetRating(record->StarRating(), false, HeroLookup::BaseElement(hero));
     summonBannerGroup->SetActive(isLocked && isUpgradable);
     summonBannerText->SetText(LocalizeUtils::GetString("HEROES_BANNER_SUMMON"));
-    // TODO(wire): actionableBadge listens to ActionableModuleHeroes::GetHeroPath
+    actionableBadge->SetNodeToListen(ActionableModuleHeroes::GetHeroPath(tag));
 }
 
 void HeroListCard::DrawPortrait(int evoLevel)

@@ -7,6 +7,7 @@
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/XMLUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 
 namespace glimmets
 {
@@ -40,7 +41,7 @@ std::string GummiesDatabaseItem::GummyData::LocalizedRewardName() const
 
 void GummiesDatabaseItem::RefreshHeroesActionables()
 {
-    // TODO(wire): ActionablesManager::Refresh(ActionableModuleHeroes::GetAllHeroesPath())
+    ActionableModuleHeroes::RefreshAll();
 }
 
 void GummiesDatabaseItem::LoadFromXML(const XmlNode& node)

@@ -38,6 +38,7 @@ public:
     // Makes the missing nodes above it too. Throws ArgumentError for a path that is taken.
     void AddNode(const std::string& path, std::shared_ptr<IActionable> actionable);
 
+    bool HasNode(const std::string& path) const { return nodes.contains(path); }
     // Tells the handler the present state at once.
     void RegisterToNode(const std::string& path, const Handler& handler);
     void UnregisterFromNode(const std::string& path, const Handler& handler);

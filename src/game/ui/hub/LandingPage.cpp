@@ -7,6 +7,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TimeUtils.h"
 #include "game/heroes/list/HeroImprovePanel.h"
+#include "game/heroes/portal/PortalStage.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/boot/Game.h"
@@ -56,7 +57,7 @@ void LandingPage::Show(const MenuContext&)
     heroBubble->SetNodeToListen("root/showInLanding");
     heroesButton.actionableBadge->SetNodeToListen("root/showInLanding/heroes");
     portalsButton.actionableBadge->SetNodeToListen("root/portal");
-    // TODO(wire): have the PortalStage show its front scene
+    PortalStage::Instance().ShowFrontScene(true);
     // TODO(wire): AdvertManager::ShowGuildEvent, unless its guild-event flag is set
     tarnwickGameReporting::logCustomPlacement("mainmenu_shown");
     periodicUpdate.Stop();
@@ -65,7 +66,8 @@ void LandingPage::Show(const MenuContext&)
 
 MenuContext LandingPage::Hide()
 {
-    // TODO(wire): have the PortalStage leave its front scene
+    if (PortalStage::Exists())
+        PortalStage::Instance().ShowFrontScene(false);
     return MenuBase::Hide();
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle/hud/cards/EnemyInfoPopup.h"
 #include "game/data/actors/ActorData.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/widgets/UIStarRating.h"
@@ -46,9 +47,9 @@ void Card::Show(const CardData& data, bool inputAllowed)
     levelLabel->SetText(Format(LocalizeUtils::Locale(), "{0:N0}", data.level + 1));
     roleIcon->SetSpriteName(UIUtils::GetRoleIconSpriteName(data.Definition().Get<GlimmetAttributeSet>().role));
     colorCollection->ShowColorType(data.ElementString());
-    // TODO(wire): a hero who allows input and is no PvP enemy listens to ActionableModuleHeroes::GetHeroPath(tag)
+    const bool showsHints = inputAllowed && !data.asPvPEnemy && data.Definition().Category() == ActorCategory::Hero;
     if (actionableBadge)
-        actionableBadge->SetNodeToListen({});
+        actionableBadge->SetNodeToListen(showsHints ? ActionableModuleHeroes::GetHeroPath(data.tag) : "");
 }
 
 void Card::OnShowInfoPopup()

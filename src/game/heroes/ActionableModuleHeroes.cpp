@@ -1,0 +1,184 @@
+#include "game/heroes/ActionableModuleHeroes.h"
+
+#include "engine/core/Strings.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/actors/ActorUtils.h"
+#include "game/data/Database.h"
+#include "game/data/EngineDatabaseItem.h"
+#include "game/data/actors/ActorsDatabaseItem.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/HeroLookup.h"
+#include "game/heroes/list/UIHeroSelect.h"
+#include "game/heroes/skills/HeroSkillData.h"
+#include "game/heroes/skills/HeroSkillsPanelUtil.h"
+#include "game/heroes/tables/HeroDevStatusData.h"
+#include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
+#include "game/items/gummies/GummiesDatabaseItem.h"
+#include "game/items/gummies/GummyManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "game/ui/hints/ActionablesManager.h"
+#include "game/ui/hints/IActionable.h"
+
+namespace glimmets::ActionableModuleHeroes
+{
+
+namespace
+{
+using ActionablesConfig::Priority;
+
+std::shared_ptr<GlimmetLevelProfileData> RecordOf(const std::string& tag)
+{
+    return GlimmetManager::Instance().GetGlimmetLevelData(tag);
+}
+
+bool FeedXP(const std::string& tag)
+{
+    const auto& kinds = Database::Instance().GetItem<GummiesDatabaseItem>().Gummies;
+    const std::string element = ActorUtils::GetHeroElement(tag);
+    return RecordOf(tag)->CanProgressToNextLevel() && std::ranges::any_of(kinds, [&](const auto& kind) {
+               return Strings::EqualsIgnoreCase(kind.second.BonusElement, element) &&
+                      GummyManager::Instance().GetNumGummies(kind.first) > 0;
+           });
+}
+
+bool CanStarUp(const std::string& tag)
+{
+    const int stars = RecordOf(tag)->StarRating();
+    return stars < GlimmetLevelProfileData::MaxStarRating && UIHeroSelect::IsUpgradableToStar(tag, stars + 1);
+}
+
+bool CanSummon(const std::string& tag)
+{
+    return UIHeroSelect::IsUpgradableToStar(tag, 1);
+}
+
+bool CanEvoUp(const std::string& tag)
+{
+    const auto costs = Database::Instance().GetItem<HeroEvoUpgradeCostDatabaseItem>().GetEvoCosts(
+        HeroLookup::Rarity(tag), ActorUtils::GetHeroElement(tag), RecordOf(tag)->EvoLevel());
+    return !costs.empty() && std::ranges::all_of(costs, [](const auto& cost) {
+        return Game::user()->GetInventoryAmount(cost.first) >= cost.second;
+    });
+}
+
+bool CanUpgradeSkill(const std::string& tag)
+{
+    const ActorData& hero = HeroLookup::Definition(tag);
+    const auto skills = GlimmetManager::Instance().GetGlimmetSkills(tag);
+    return std::ranges::any_of(hero.Get<AbilityInventoryAttributeSet>().GetSortedUpgradeableAbilities(hero),
+                               [&](const auto* ability) {
+                                   const HeroSkillData skill(*ability, *skills);
+                                   return HeroSkillsPanelUtil::DetermineState(*RecordOf(tag), &skill) ==
+                                          HeroSkillsPanelUtil::EState::HasUpgradeAvailable;
+                               });
+}
+
+struct Kind
+{
+    std::string (*path)(const std::string& tag);
+    Priority priority;
+    const char* messageKey;
+    bool (*applies)(const std::string& tag);
+    bool forOwnedHero = true;
+};
+
+constexpr std::array kinds{
+    Kind{GetFeedPath, Priority::Hero_FeedXP, "ACTIONABLE_HERO_FEED", FeedXP},
+    Kind{GetStarUpPath, Priority::Hero_CanStarUp, "ACTIONABLE_HERO_STARUP", CanStarUp},
+    Kind{GetSummonPath, Priority::Hero_CanSummon, "ACTIONABLE_HERO_SUMMON", CanSummon, false},
+    Kind{GetEvoUpPath, Priority::Hero_CanEvoUp, "ACTIONABLE_HERO_EVOUP", CanEvoUp},
+    Kind{GetUpgradeSkillPath, Priority::Hero_CanUpgradeSkill, "ACTIONABLE_HERO_UPSKILL", CanUpgradeSkill},
+};
+
+class HeroActionable : public IActionable
+{
+public:
+    HeroActionable(const Kind& kind, std::string actorTag) : kind(kind), actorTag(std::move(actorTag)) { Refresh(); }
+
+    float Priority() const override { return float(kind.priority); }
+    bool HasActionable() const override { return hasActionable; }
+    std::string Message() const override
+    {
+        return LocalizeUtils::GetString(kind.messageKey, ActorUtils::GetLocalizedName(actorTag));
+    }
+
+    void Refresh() final
+    {
+        hasActionable =
+            GlimmetManager::Instance().ContainsGlimmet(actorTag) == kind.forOwnedHero && kind.applies(actorTag);
+    }
+
+    void OnTriggered() override
+    {
+        // TODO(wire): the summon hint pushes SummonNewHero, not from an advert; the others push the HeroDetailMenu with
+        // the hero's record, on the tab Core (feed), StarUp, Evo or Skills
+    }
+
+private:
+    const Kind& kind;
+    std::string actorTag;
+    bool hasActionable = false;
+};
+
+const ActionableModule heroesModule{ActionableModule::Order::Heroes, Initialize};
+} // namespace
+
+void Initialize()
+{
+    const HeroDevStatusData& statuses = *EngineDatabaseItem<HeroDevStatusData>::GetData();
+    for (const std::string& tag :
+         Database::Instance().GetItem<ActorsDatabaseItem>().GetAllActorTagsForCategory(ActorCategory::Hero))
+    {
+        // A hero that is not released has the same paths, with no hint at them.
+        const bool isReleased = statuses.GetDevStatusForHero(tag) == EDevStatus::ACTIVE;
+        for (const Kind& kind : kinds)
+            ActionablesManager::Instance().AddNode(kind.path(tag),
+                                                   isReleased ? std::make_shared<HeroActionable>(kind, tag) : nullptr);
+    }
+}
+
+void RefreshAll()
+{
+    if (ActionablesManager& hints = ActionablesManager::Instance(); hints.HasNode(GetAllHeroesPath()))
+        hints.Refresh(GetAllHeroesPath());
+}
+
+std::string GetAllHeroesPath()
+{
+    return ActionablesConfig::HeroesPath;
+}
+
+std::string GetHeroPath(const std::string& actorTag)
+{
+    return GetAllHeroesPath() + "/" + actorTag;
+}
+
+std::string GetFeedPath(const std::string& actorTag)
+{
+    return GetHeroPath(actorTag) + "/feedxp";
+}
+
+std::string GetStarUpPath(const std::string& actorTag)
+{
+    return GetHeroPath(actorTag) + "/starup";
+}
+
+std::string GetSummonPath(const std::string& actorTag)
+{
+    return GetHeroPath(actorTag) + "/summon";
+}
+
+std::string GetEvoUpPath(const std::string& actorTag)
+{
+    return GetHeroPath(actorTag) + "/evoup";
+}
+
+std::string GetUpgradeSkillPath(const std::string& actorTag)
+{
+    return GetHeroPath(actorTag) + "/upgradeskill";
+}
+
+} // namespace glimmets::ActionableModuleHeroes
