@@ -1,5 +1,6 @@
 #include "game/social/events/GuildEventMeters.h"
 
+#include "game/profile/rewards/ui/IconSetter.h"
 #include "game/social/events/GuildEventManager.h"
 
 namespace glimmets
@@ -11,6 +12,7 @@ REGISTER_TYPE(EventGumptionMeter);
 void GuildEventCurrencyMeter::Describe(Type<GuildEventCurrencyMeter>& type)
 {
     type.Field("source", &GuildEventCurrencyMeter::source);
+    type.OptionalField("iconSetter", &GuildEventCurrencyMeter::iconSetter);
 }
 
 void GuildEventCurrencyMeter::OnEnable()
@@ -19,7 +21,8 @@ void GuildEventCurrencyMeter::OnEnable()
     if (const GuildEventPtr event = GuildEventManager::RunningEvent())
     {
         inventoryId = source == SourceType::Keys ? event->EventKeyInventoryId() : event->EventCurrencyInventoryId();
-        // TODO(wire): a field iconSetter, whose IconSetter::SetIcon shows that item
+        if (iconSetter)
+            iconSetter->SetIcon(inventoryId);
     }
     InventoryMeter::OnEnable();
 }

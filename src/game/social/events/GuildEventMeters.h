@@ -7,6 +7,8 @@
 namespace glimmets
 {
 
+class IconSetter;
+
 /// Counts the running event's keys or its currency.
 class GuildEventCurrencyMeter : public InventoryMeter
 {
@@ -23,6 +25,7 @@ public:
 
 private:
     SourceType source = SourceType::Currency;
+    Handle<IconSetter> iconSetter;
 };
 
 ENUM_NAMES(GuildEventCurrencyMeter::SourceType, Keys, Currency)

@@ -3,6 +3,7 @@
 #include "game/assets/AssetsRegistrar.h"
 #include "game/data/Database.h"
 #include "game/profile/tables/VirtualItemDatabaseItem.h"
+#include "game/social/events/GuildEventManager.h"
 
 namespace glimmets
 {
@@ -36,8 +37,14 @@ void IconSetter::SetIcon(ECurrencyType currencyType)
     SetVisible(true);
     if (Wallet::IsFixedCurrencyType(currencyType))
         return SetIcon(Wallet::GetInventoryIdForFixedCurrencyType(currencyType));
-    // TODO(wire): with a current, else a previous, event of the GuildEventManager, show that event's item instead
-    if (Wallet::IsEventCurrencyType(currencyType))
+    if (!Wallet::IsEventCurrencyType(currencyType))
+        return;
+    const GuildEventPtr event =
+        GuildEventManager::Exists() ? GuildEventManager::Instance().GetCurrentOrPreviousEvent() : nullptr;
+    if (const OptionalText item =
+            event ? Wallet::GetInventoryIdForEventCurrencyType(currencyType, event->EventID()) : std::nullopt)
+        SetIcon(*item);
+    else
         SetVisible(false);
 }
 
