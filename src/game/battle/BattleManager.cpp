@@ -16,6 +16,8 @@
 #include "game/profile/User.h"
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/social/events/GuildEventManager.h"
+#include "game/social/screens/GuildBaseMenu.h"
+#include "game/social/screens/GuildRosterMenu.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -105,6 +107,14 @@ void BattleManager::ShowCampaignMenu(const std::string& mapID)
 void BattleManager::ShowTowersMapMenu(const std::string& mapID)
 {
     ShowHexMap<TowersHexMapMenu>(mapID);
+}
+
+void BattleManager::ShowGuildsMapMenu([[maybe_unused]] const std::string& mapID)
+{
+    if (!GuildScreens::Guilds().IsInGuild())
+        return MenuManager::Instance().PushOrReplace<GuildBaseMenu>(std::make_shared<GuildBaseMenu::Context>(true));
+    // TODO(wire): ShowHexMap<GuildsHexMapMenu>(mapID), whose GuildButtonsNav leads to the roster (and guilds.play too)
+    MenuManager::Instance().PushOrReplace<GuildRosterMenu>();
 }
 
 void BattleManager::PlayBattle(const std::shared_ptr<BaseTileData>& mission)

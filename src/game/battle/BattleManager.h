@@ -30,8 +30,8 @@ public:
     /// These close any open map first. Without an id the menu chooses its map.
     static void ShowCampaignMenu(const std::string& mapID = {});
     static void ShowTowersMapMenu(const std::string& mapID = {});
-    // TODO(wire): ShowGuildsMapMenu, the same for GuildsHexMapMenu; a player in no guild gets GuildBaseMenu in join
-    // mode
+    /// A player in no guild is shown the guilds to join instead.
+    static void ShowGuildsMapMenu(const std::string& mapID = {});
 
 #if GLIMMETS_DEVELOPER
     static void CheatLockAllMissions();

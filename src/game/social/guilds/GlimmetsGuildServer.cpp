@@ -38,11 +38,6 @@ void GlimmetsGuildServer::ShowErrorPopup(const Quarb::QuarbRequestException& err
     TempGuildErrorPopup::Open(error.errorCode.value_or(""), error.errorMessage.value_or(""), error.details);
 }
 
-GlimmetsGuildServer::Failed GlimmetsGuildServer::ShowingErrors()
-{
-    return [](const Quarb::QuarbRequestException& error) { ShowErrorPopup(error); };
-}
-
 void GlimmetsGuildServer::Initialize(int myGuildId, int maxGuildMembers, std::string roomNamespace)
 {
     MyGuildId = myGuildId;

@@ -27,8 +27,6 @@ public:
 
     static void ShowErrorPopup(const ErrorDTO& error);
     static void ShowErrorPopup(const Quarb::QuarbRequestException& error);
-    /// The error callback that does no more than `ShowErrorPopup`.
-    static Failed ShowingErrors();
 
     void Initialize(int myGuildId, int maxGuildMembers, std::string chatRoomNamespace);
     /// Forgets the player's guild, application and invitations.

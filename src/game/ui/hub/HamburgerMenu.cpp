@@ -100,9 +100,7 @@ void HamburgerMenu::BuildList()
 void HamburgerMenu::AddBattleItems()
 {
     AddHeader("HAMBURGER_BATTLE");
-    AddButton("HAMBURGER_GUILD_EVENT_MAP", "Icon_Guild", [] {
-        // TODO(wire): BattleManager::ShowGuildsMapMenu without a map id
-    });
+    AddButton("HAMBURGER_GUILD_EVENT_MAP", "Icon_Guild", [] { BattleManager::ShowGuildsMapMenu(); });
     AddButton("HAMBURGER_CAMPAIGN", "Icon_Map", [] { BattleManager::ShowCampaignMenu(); });
     AddTowerItem();
 }

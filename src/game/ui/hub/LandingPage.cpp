@@ -110,10 +110,7 @@ void LandingPage::OnGotoCampaign()
 
 void LandingPage::OnGotoGuilds()
 {
-    const auto open = [] {
-        // TODO(wire): BattleManager::ShowGuildsMapMenu without a map id
-    };
-    TryGoto(open, guildsButton.ExitCode);
+    TryGoto([] { BattleManager::ShowGuildsMapMenu(); }, guildsButton.ExitCode);
 }
 
 void LandingPage::OnGotoTower()

@@ -1,0 +1,74 @@
+#include "game/social/chat/ChatNav.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "game/social/chat/ChatRoomMenuHandler.h"
+#include "game/ui/menus/MenuManager.h"
+
+namespace glimmets
+{
+namespace
+{
+
+/// What fits on a line of the strip.
+constexpr int MaxShownLength = 36;
+
+} // namespace
+
+REGISTER_TYPE(ChatNav);
+
+void ChatNav::Describe(Type<ChatNav>& type)
+{
+    type.Field("messageLabels", &ChatNav::messageLabels);
+    type.Field("emptyHint", &ChatNav::emptyHint);
+    type.Method("OnTouched", &ChatNav::OnTouched);
+}
+
+void ChatNav::OnEnable()
+{
+    // A scene without a server has no chat.
+    if (!TarnwickChat::Exists())
+        return;
+    Refresh();
+    TarnwickChat::Instance().Clients().RegisterClient(this);
+}
+
+void ChatNav::OnDisable()
+{
+    if (TarnwickChat::Exists())
+        TarnwickChat::Instance().Clients().UnregisterClient(this);
+}
+
+void ChatNav::OnTouched()
+{
+    if (TarnwickChat::Exists())
+        MenuManager::Instance().Push<ChatRoomMenuHandler>();
+}
+
+void ChatNav::OnChatNewMessage(const TarnwickChatMessageData& message)
+{
+    ShowMessage(Format("[{0}]: {1}", message.User(), message.Message()));
+}
+
+void ChatNav::Refresh()
+{
+    for (const Handle<Label>& label : messageLabels)
+        label->SetText("");
+    emptyHint->SetActive(true);
+    if (TarnwickChat::Instance().InRoomType() == TarnwickChat::ERoomType::None)
+        ShowMessage(TarnwickChat::Instance().StatusMessage());
+}
+
+void ChatNav::ShowMessage(const std::string& text)
+{
+    emptyHint->SetActive(false);
+    std::string line =
+        Strings::Utf16Length(text) > MaxShownLength ? Strings::Utf16Truncate(text, MaxShownLength) + "…" : text;
+    for (const Handle<Label>& label : messageLabels)
+    {
+        std::string older = label->Text();
+        label->SetText(std::exchange(line, std::move(older)));
+    }
+}
+
+} // namespace glimmets

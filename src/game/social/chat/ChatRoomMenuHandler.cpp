@@ -1,0 +1,136 @@
+#include "game/social/chat/ChatRoomMenuHandler.h"
+
+#include "game/data/Database.h"
+#include "game/net/GlimmetServer.h"
+#include "game/net/NetworkManager.h"
+#include "game/social/chat/ChatSettings.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
+
+namespace glimmets
+{
+namespace
+{
+
+constexpr const char* inGuildPropertyName = "GuildAvailable";
+constexpr const char* inRoomTypePropertyName = "RoomType";
+
+const ChatSettings& Configuration()
+{
+    return Database::Instance().GetItem<ChatSettings>();
+}
+
+} // namespace
+
+REGISTER_MENU(ChatRoomMenuHandler, MenuBase, "UI/Chat/ChatRoom");
+
+void ChatRoomMenuHandler::Describe(Type<ChatRoomMenuHandler>& type)
+{
+    type.Field("prefabs", &ChatRoomMenuHandler::prefabs);
+    type.Field("dynamicGrid", &ChatRoomMenuHandler::dynamicGrid);
+    type.Field("statusLabel", &ChatRoomMenuHandler::statusLabel);
+    type.Field("chatButtonGroup", &ChatRoomMenuHandler::chatButtonGroup);
+    type.Field("chatKeyboard", &ChatRoomMenuHandler::chatKeyboard);
+    type.Field("globalTab", &ChatRoomMenuHandler::globalTab);
+    type.Field("guildTab", &ChatRoomMenuHandler::guildTab);
+    type.Field("tabButtonKinetry", &ChatRoomMenuHandler::tabButtonKinetry);
+    type.Method("OnClosePressed", &ChatRoomMenuHandler::OnClosePressed);
+    type.Method("OnGlobalTabClicked", &ChatRoomMenuHandler::OnGlobalTabClicked);
+    type.Method("OnGuildTabClicked", &ChatRoomMenuHandler::OnGuildTabClicked);
+    type.Method("OnSubmit", &ChatRoomMenuHandler::OnSubmit);
+}
+
+void ChatRoomMenuHandler::BubblePrefabs::Describe(Type<BubblePrefabs>& type)
+{
+    type.Field("Self", &BubblePrefabs::Self);
+    type.Field("Other", &BubblePrefabs::Other);
+    type.Field("System", &BubblePrefabs::System);
+}
+
+void ChatRoomMenuHandler::Show(const MenuContext&)
+{
+    currentRoomName.reset();
+    ClearMessages();
+    SetStatus();
+    TarnwickChat::Instance().Clients().RegisterClient(this);
+}
+
+MenuContext ChatRoomMenuHandler::Hide()
+{
+    TarnwickChat::Instance().Clients().UnregisterClient(this);
+    chatKeyboard->Hide();
+    return MenuBase::Hide();
+}
+
+void ChatRoomMenuHandler::OnChatRoomJoined(ERoomType roomType, const std::string& roomName)
+{
+    currentRoomName = roomName;
+    SetStatus();
+    SetTabButtonState(roomType);
+}
+
+void ChatRoomMenuHandler::OnChatRoomLeft(ERoomType, const std::string&)
+{
+    ClearMessages();
+    currentRoomName.reset();
+    SetStatus();
+}
+
+void ChatRoomMenuHandler::OnChatNewMessage(const TarnwickChatMessageData& message)
+{
+    inbox.push_front(message);
+    if (std::ssize(inbox) > std::max(Configuration().MaxCachedMessages(), 1))
+        inbox.pop_back();
+    dynamicGrid->ReloadData();
+}
+
+Handle<SceneObject> ChatRoomMenuHandler::GetPrefabForDataIndex(int index) const
+{
+    const std::string& sender = inbox.at(index).User();
+    if (sender == NetworkManager::GameServer()->UserDisplayName())
+        return prefabs.Self;
+    return sender == Configuration().SystemNickname() ? prefabs.System : prefabs.Other;
+}
+
+void ChatRoomMenuHandler::OnSubmit()
+{
+    if (!chatKeyboard->Text.empty() && currentRoomName)
+        TarnwickChat::Instance().Send(std::exchange(chatKeyboard->Text, ""));
+}
+
+void ChatRoomMenuHandler::SwitchTo(ERoomType roomType)
+{
+    TarnwickChat& chat = TarnwickChat::Instance();
+    if (chat.InRoomType() == ERoomType::None)
+        return;
+    if (roomType == ERoomType::Global)
+        chat.JoinGlobalRoom();
+    else if (!chat.JoinGuildRoom())
+        return;
+    ClearMessages();
+    SetTabButtonState(roomType);
+    SetStatus();
+}
+
+void ChatRoomMenuHandler::SetTabButtonState(ERoomType selected)
+{
+    tabButtonKinetry->SetBool(inGuildPropertyName, NetworkManager::GuildsServer()->IsInGuild());
+    tabButtonKinetry->SetInteger(inRoomTypePropertyName, static_cast<int>(selected));
+    globalTab->SetIsEnabled(selected == ERoomType::Guild);
+    guildTab->SetIsEnabled(selected == ERoomType::Global);
+}
+
+void ChatRoomMenuHandler::SetStatus()
+{
+    const bool isInRoom = TarnwickChat::Instance().InRoomType() != ERoomType::None;
+    statusLabel->GetObject().SetActive(!isInRoom);
+    statusLabel->SetText(TarnwickChat::Instance().StatusMessage());
+    chatButtonGroup->SetActive(isInRoom);
+}
+
+void ChatRoomMenuHandler::ClearMessages()
+{
+    inbox.clear();
+    dynamicGrid->ReloadData();
+}
+
+} // namespace glimmets
