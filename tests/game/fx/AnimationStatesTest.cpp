@@ -126,6 +126,7 @@ TEST_F(AnimationStatesTest, EveryMovingHeroArrivesSlidesRestsAndIsDiscardedAfter
         Hurt(hero, hero, 1e6f);
         EndTurn(hero);
         EXPECT_EQ(RoadTo(hero, State::DeadIdle), (States{State::Death, State::DeadIdle}));
+        EXPECT_FALSE(IsShown(hero));
         EndTurn(hero);
         EXPECT_FALSE(actors.IsRegistered(hero));
     }

@@ -185,6 +185,13 @@ void AnimationState_Death_Hero::OnEnter()
     PlayTeleportEffect(actor, VFXTagActor::TeleportOut);
 }
 
+void AnimationState_Death_Hero::OnExit()
+{
+    // Some fallen heroes stay in the arena, and must leave no shadow there.
+    actor->Data().Get<AppearanceDataComponent>().SetVisible(false);
+    AnimationState_Death::OnExit();
+}
+
 void AnimationState_Death_Boss::OnEnter()
 {
     isLastAppearance = actor->Data().Get<BossDataComponent>().IsLastAppearance();

@@ -96,6 +96,7 @@ class AnimationState_Death_Hero : public AnimationState_Death
 {
 private:
     void OnEnter() override;
+    void OnExit() override;
 };
 
 // A boss that will be met again flees instead of dying.
