@@ -38,6 +38,7 @@ protected:
 
     static void TrainAtRandom(const std::string& hero)
     {
+        GlimmetManager::Instance().GetGlimmetLevelData(hero)->Data().evoLevel = Random::Range(1, 6);
         const auto skills = GlimmetManager::Instance().GetGlimmetSkills(hero);
         const ActorData& definition = Database::Instance().GetItem<ActorsDatabaseItem>().GetActor(hero);
         for (const auto* ability :
@@ -46,12 +47,14 @@ protected:
                 skills->LevelUpAbility(ability->AbilityClassName());
     }
 
+    // Without revivals, which the AI cannot aim.
     std::vector<std::string> TriggeredAbilitiesInPlay() const
     {
         std::vector<std::string> names;
         for (const Handle<Actor>& hero : Heroes())
             for (const auto& ability : hero->Data().Get<AbilityInventoryDataComponent>().TriggeredAbilities())
-                names.push_back(ability->AbilityXml().AbilityClassName());
+                if (ability->AbilityXml().TargetingData().targetType != AbilityTargetingData::TargetTypes::DeadHero)
+                    names.push_back(ability->AbilityXml().AbilityClassName());
         return names;
     }
 

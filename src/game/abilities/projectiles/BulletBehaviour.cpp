@@ -34,8 +34,8 @@ void BulletBehaviour::StrikeObstacle(const Handle<Actor>& obstacle)
 
 void BulletBehaviour::HandleHit(const Handle<Actor>& target)
 {
-    OnImpact();
-    SendProxyEvent(target);
+    if (!SendProxyEvent(target))
+        OnImpact();
 }
 
 void BouncingBulletBehaviour::HandleHit(const Handle<Actor>& target)

@@ -48,10 +48,11 @@ void ProjectileBehaviourBase::OnImpact()
     ActorEventManager::Instance().FireDirectEventAndBroadcast<ActorDeath>(MyActor(), BasicActorPayload(MyActor()));
 }
 
-void ProjectileBehaviourBase::SendProxyEvent(const Handle<Actor>& target)
+bool ProjectileBehaviourBase::SendProxyEvent(const Handle<Actor>& target)
 {
-    ActorEventManager::Instance().FireDirectEvent<BehaviourProxy>(DataSet().owningActor,
-                                                                  ProjectileProxyPayload(target, DataSet()));
+    ProjectileProxyPayload report(target, DataSet());
+    ActorEventManager::Instance().FireDirectEvent<BehaviourProxy>(DataSet().owningActor, report);
+    return report.passesThrough;
 }
 
 } // namespace glimmets

@@ -12,7 +12,8 @@ class ProjectileBehaviourBase : public DataAttachedBehaviourBase<ProjectileDataC
 protected:
     virtual void HandleCollision(const Collider& other) = 0;
     void OnImpact();
-    void SendProxyEvent(const Handle<Actor>& target);
+    // Answers whether the owner wants the projectile to fly on.
+    bool SendProxyEvent(const Handle<Actor>& target);
 
 private:
     EBehaviourAttributes AssignAttributes() const override { return EBehaviourAttributes::none; }

@@ -69,6 +69,8 @@ struct ProjectileProxyPayload : ProxyPayload
     float GetDistanceTravelled() const;
 
     const ProjectileDataComponent& projectileData;
+    // A listener sets it to let a bullet fly on.
+    mutable bool passesThrough = false;
 };
 
 } // namespace ActorEventPayloads

@@ -74,6 +74,11 @@ std::shared_ptr<DamageResult> Damage::GetResultForTarget(const Handle<Actor>& ta
     const float through =
         (amount - result->damageToShield) * result->elementMultiplier * result->damageReductionMultiplier;
     result->damageToHealth = std::max(result->damageAmplificationMultiplier * through, minimumDamage);
+    if (HasFlag(damageAttributes, Attributes::NeverLethal))
+    {
+        const float spare = std::max(data.Get<HealthDataComponent>().CurrentHealth() - 1, 0.0f);
+        result->damageToHealth = std::min(result->damageToHealth, spare);
+    }
     return result;
 }
 

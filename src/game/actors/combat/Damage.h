@@ -27,7 +27,8 @@ public:
     {
         None = 0,
         PercentOfTargetHealth = 1,
-        Reflection = 2
+        Reflection = 2,
+        NeverLethal = 4
     };
     using Result = DamageResult;
 

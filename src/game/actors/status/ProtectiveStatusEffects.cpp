@@ -104,6 +104,9 @@ void SacrificeStatusEffect::OnOriginatorHit(const ActorEvent& event)
 
 void SacrificeStatusEffect::OnExecute(const ActorEvent& event)
 {
+    // A stolen one has its thief for originator, who would pass each hit on to itself for ever.
+    if (Originator() == MyActor())
+        return;
     auto& collection = event.As<DamageModifierCollectionPayload>();
     const Damage& hit = collection.damage;
     collection.AddModifier(std::make_shared<BasicMultiplierModifier>(1 - redirectionPercent));

@@ -49,7 +49,8 @@ bool Intent::CanBeAimedAt(const Handle<Actor>& target, const AbilityTargetingDat
     if (targeting.targetType == TargetTypes::SpecificAlly)
         return isLivingGlimmet && ActorUtils::IsActorAnAllyOf(*actor, *target) &&
                (targeting.canTargetSelf || target != actor);
-    return true;
+    // A revival needs a fallen teammate and a place for it, and a plan has neither.
+    return targeting.targetType != TargetTypes::DeadHero;
 }
 
 void Intent::GatherAdditionalTargets(Actor& mainTarget, const AbilityTargetingData& targeting)

@@ -1,5 +1,7 @@
 #include "game/battle/model/ArenaTeam.h"
 
+#include "game/actors/combat/HealthDataComponent.h"
+#include "game/actors/creation/ActorManager.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
@@ -9,9 +11,48 @@ namespace glimmets
 
 REGISTER_TYPE(TeamDataComponent);
 
-ArenaTeamMember::ArenaTeamMember(const Handle<Actor>& actor, std::shared_ptr<ActorConfiguration> config)
-    : actorTag(actor->Tag()), actorCategory(actor->Category()), actorConfig(std::move(config)), actor(actor)
+namespace
 {
+
+// A member's own configuration, but with less than full health.
+class RevivalConfiguration : public ActorConfiguration
+{
+public:
+    RevivalConfiguration(const ActorConfiguration& original, float healthShare)
+        : ActorConfiguration(original), original(original), healthShare(healthShare)
+    {
+    }
+
+    void ConfigureActor(Actor& actor) const override
+    {
+        original.ConfigureActor(actor);
+        actor.Data().Get<HealthDataComponent>().SetInitialHealthPercentage(healthShare);
+    }
+    void PostConfigureActor(Actor& actor) const override { original.PostConfigureActor(actor); }
+
+private:
+    const ActorConfiguration& original;
+    float healthShare;
+};
+
+} // namespace
+
+ArenaTeamMember::ArenaTeamMember(const Handle<Actor>& actor, std::shared_ptr<ActorConfiguration> config)
+    : actorTag(actor->Tag()), actorCategory(actor->Category()), actorConfig(std::move(config))
+{
+    Follow(actor);
+}
+
+void ArenaTeamMember::Revive(Vector3 position, float healthShare)
+{
+    actorConfig->UpdatePosition(position);
+    Follow(
+        ActorManager::Instance().GetNewActor(actorTag, actorCategory, RevivalConfiguration(*actorConfig, healthShare)));
+}
+
+void ArenaTeamMember::Follow(const Handle<Actor>& spawned)
+{
+    actor = spawned;
     auto& bus = ActorEventManager::Instance();
     bus.SubscribeToDirectEvent<ActorEvents::ActorDeath>(actor, {this, &ArenaTeamMember::OnActorGone});
     bus.SubscribeToDirectEvent<ActorEvents::ActorDiscarded>(actor, {this, &ArenaTeamMember::OnActorGone});
@@ -46,6 +87,13 @@ int ArenaTeam::GetAliveMemberCount() const
 bool ArenaTeam::HasDeadMembers() const
 {
     return GetAliveMemberCount() < std::ssize(members);
+}
+
+void ArenaTeam::Revive(const std::string& actorTag, Vector3 position, float healthShare)
+{
+    for (const auto& member : members)
+        if (!member->IsAlive() && member->ActorTag() == actorTag)
+            return member->Revive(position, healthShare);
 }
 
 bool ArenaTeam::IsActorAnAlly(const Handle<Actor>& actor) const

@@ -20,8 +20,11 @@ public:
     // Empty once the actor has died or been discarded.
     const Handle<Actor>& GetActor() const { return actor; }
     bool IsAlive() const { return static_cast<bool>(actor); }
+    // Spawns a new actor for it, with that share of its health.
+    void Revive(Vector3 position, float healthShare);
 
 private:
+    void Follow(const Handle<Actor>& spawned);
     void OnActorGone(const ActorEvent& event);
 
     std::string actorTag;
@@ -41,6 +44,8 @@ public:
     ActorList GetAliveMemberActors() const;
     int GetAliveMemberCount() const;
     bool HasDeadMembers() const;
+    // The fallen member of that tag, whose old actor must have been discarded.
+    void Revive(const std::string& actorTag, Vector3 position, float healthShare);
 
     bool IsActorAnAlly(const Handle<Actor>& actor) const;
     bool IsActorAnEnemy(const Handle<Actor>& actor) const;

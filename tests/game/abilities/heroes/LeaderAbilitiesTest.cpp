@@ -1,3 +1,4 @@
+#include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "support/BattleTest.h"
 #include "support/HeroKitTest.h"
@@ -50,6 +51,13 @@ const StatLead statLeads[] = {
     {"faith", StatEffectAccuracy, 1.6f, 0, "gaia"},
     {"gloom", StatResistance, 1.8f},
     {"wiz", StatEffectPower, 1.25f},
+    {"daviri", StatCritChance, 1.5f},
+    {"zadezozi", StatCritChance, 1, 0.1f},
+    {"valkyrie", StatPhysicalDamage, 1.12f},
+    {"vizaru", StatElementBonusIntensity, 1, 0.25f, "viking"},
+    // Not fire; not the campaign.
+    {"vizaru", StatElementBonusIntensity, 1},
+    {"punkrock", StatEffectAccuracy, 1},
     // Not a strafer; not the campaign.
     {"wiz", StatEffectPower, 1, 0, "viking"},
     {"gaia", StatHP, 1},
@@ -114,6 +122,14 @@ TEST_F(CampaignLeaderTest, GaiasTeamGainsRoomForMoreHealth)
     const float bonus = Heroes().front()->Data().Get<HealthDataComponent>().CurrentHealth() / 10;
     for (const Handle<Actor>& hero : Heroes())
         EXPECT_NEAR(gain(hero), bonus, 1);
+}
+
+TEST_F(CampaignLeaderTest, PunkRocksTeamGainsAccuracy)
+{
+    Begin({.squad = {"punkrock", "astro"}});
+    PlayUntilThePlayerAims();
+    for (const Handle<Actor>& hero : Heroes())
+        EXPECT_NEAR(hero->Data().Get<StatDataComponent>().GetStatValue(StatEffectAccuracy), 0.25f, 0.001f);
 }
 
 } // namespace

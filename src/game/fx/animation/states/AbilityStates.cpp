@@ -1,5 +1,7 @@
 #include "game/fx/animation/states/AbilityStates.h"
 
+#include "game/abilities/shared/AnimationProgress.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/ActorUtils.h"
 #include "game/battle/model/GlimmetCombatSettings.h"
 #include "game/data/Database.h"
@@ -7,6 +9,16 @@
 
 namespace glimmets
 {
+namespace
+{
+
+template <class Data>
+const Data& PrimaryAbilityData(const Actor& actor)
+{
+    return dynamic_cast<const Data&>(*actor.Data().Get<AbilityInventoryDataComponent>().PrimaryTriggeredAbilityData());
+}
+
+} // namespace
 
 AnimTag AnimationState_TriggeredAbilityBase::TagOfSlot(AnimTag primary, AnimTag secondary) const
 {
@@ -110,8 +122,7 @@ AnimStateID AnimationState_PrimaryTriggeredAbility_Vizaru::OnUpdate()
 
 bool AnimationState_PrimaryTriggeredAbility_Vizaru::HasStompsLeft() const
 {
-    // TODO(wire): whether VizaruPrimaryTriggeredDataComponent::RemainingStomps is 1 or more
-    return false;
+    return PrimaryAbilityData<ITantrumData>(*actor).RemainingStomps() > 0;
 }
 
 AnimStateID AnimationState_PrimaryTriggeredAbility_Zadezozi::OnUpdate()
@@ -129,8 +140,7 @@ AnimStateID AnimationState_PrimaryTriggeredAbility_Zadezozi::OnUpdate()
 
 bool AnimationState_PrimaryTriggeredAbility_Zadezozi::IsDoneHiding() const
 {
-    // TODO(wire): ZadezoziPrimaryTriggeredDataComponent::DoneHiding
-    return true;
+    return PrimaryAbilityData<IVanishingData>(*actor).DoneHiding();
 }
 
 void AnimationState_PrimaryTriggeredAbility_Zadezozi::Begin(State next, AnimTag clip)

@@ -1,0 +1,53 @@
+#include "game/actors/ActorUtils.h"
+#include "game/actors/combat/HealthDataComponent.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/actors/events/ActorEventManager.h"
+#include "game/battle/rules/AutoPlayController.h"
+#include "support/BattleTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using RevivalTest = BattleTest;
+
+Handle<Actor> Find(const std::string& tag)
+{
+    return ActorManager::Instance().GetActorsByTag(tag).at(0);
+}
+
+TEST_F(RevivalTest, UnicornBringsBackATeammateThatFellTurnsAgo)
+{
+    Begin({.tile = "Campaign.Map1.T3", .squad = {"unicorn", "viking", "astro"}, .abilitiesReady = true});
+    PlayUntilThePlayerAims();
+    const Handle<Actor> unicorn = Find("unicorn");
+    const Handle<Actor> fallen = Find("astro");
+    const auto& sturdy = unicorn->Data().Get<HealthDataComponent>();
+    EXPECT_NEAR(sturdy.GetMaxHealth(), sturdy.CurrentHealth() * 1.25f, 1) << "her leader ability";
+    const Vector3 grave = fallen->GetTransform().Position();
+
+    Kill(Enemies().front(), {fallen});
+    game.Run(2);
+    ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::ActorTurnEnd>(BasicActorPayload(Enemies().front()));
+    ASSERT_EQ(ActorUtils::GetDeadActorsByCategory(ActorCategory::Hero), ActorList{fallen});
+
+    Battle().turnData.TrySelectActor(unicorn);
+    game.Run(0.5f);
+    game.Tap("AbilityButton");
+    game.Tap("FallenPortrait");
+    game.Drag({0.5f, 0.5f}, {0.5f, 0.56f});
+    game.Tap("Instructions/Go");
+    PlayUntil([this] { return Heroes().size() == 3; }, 10);
+    EXPECT_NEAR(Find("astro")->Data().Get<HealthDataComponent>().PercentRemaining(), 0.4f, 0.001f);
+    EXPECT_GT(Vector3::Distance(Find("astro")->GetTransform().Position(), grave), 1);
+
+    PlayUntilThePlayerAims();
+    Battle().autoPlayController->ToggleAutoPlay();
+    PlayOut();
+    EXPECT_GT(Log().Count("launch astro"), 0);
+    Leave();
+}
+
+} // namespace
+} // namespace glimmets

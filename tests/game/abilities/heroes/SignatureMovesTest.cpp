@@ -1,0 +1,314 @@
+// Kits whose abilities play off one another, hero by hero.
+#include "engine/physics/Rigidbody.h"
+#include "game/abilities/actions/OnHitEffectActions.h"
+#include "game/actors/ActorUtils.h"
+#include "game/actors/status/ControlStatusEffects.h"
+#include "game/actors/status/HealthStatusEffects.h"
+#include "game/actors/status/ProtectiveStatusEffects.h"
+#include "game/actors/status/StatModifierStatusEffects.h"
+#include "support/HeroKitTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using enum StatType;
+constexpr auto primary = AbilitySlot::PrimaryTriggered;
+constexpr auto secondary = AbilitySlot::SecondaryTriggered;
+
+class SignatureMovesTest : public HeroKitTest
+{
+protected:
+    // The hero leads. `near` is within the reach of a strike all round, and `far` is not.
+    void LineUp(const std::string& tag)
+    {
+        AppointLeader(tag);
+        hero = Hero(tag);
+        ally = Hero("astro", {0, 0, -1.6f});
+        near = Foe({0, 0, 2});
+        far = Foe({3, 0, 6});
+        BeginRound();
+    }
+
+    // Leaders act in a ladder fight, where all damage is halved; the rest is seen outside one.
+    void LeaveTheLadder() { Battle().pvpData = nullptr; }
+    void Field(const std::string& tag)
+    {
+        LineUp(tag);
+        LeaveTheLadder();
+    }
+    void Lead(const std::string& tag)
+    {
+        LineUp(tag);
+        AnnounceTeam();
+        LeaveTheLadder();
+    }
+
+    void Use(AbilitySlot slot) { UseAbility(hero, {near, far}, Vector3::zero, slot); }
+    void RollAt(const Handle<Actor>& roller, const Handle<Actor>& target)
+    {
+        Launch(roller, target->GetTransform().Position(), 3);
+    }
+    void Buff(const Handle<Actor>& target)
+    {
+        Afflict(target, std::make_shared<AccuracyUpStatusEffect>(ValuePackage::Of(0.1f)), target);
+    }
+    void Poison(const Handle<Actor>& target, const Handle<Actor>& by)
+    {
+        Afflict(target, std::make_shared<PoisonedStatusEffect>(ValuePackage::Of(1)), by);
+    }
+
+    Handle<Actor> hero, ally, near, far;
+};
+
+struct Move
+{
+    const char* hero;
+    AbilitySlot slot;
+    float nearLoses;
+    float farLoses;
+    const char* onNear = "";
+    const char* onHero = "";
+    const char* onAlly = "";
+};
+
+const Move moves[] = {
+    {"punkrock", primary, 130, 0, "Poisoned 3"},
+    {"punkrock", secondary, 180, 180, "Curse 3"},
+    {"totem", primary, 150, 150},
+    {"totem", secondary, 0, 0, "", "Grace 3", "Grace 3"},
+    {"yeti", primary, 140, 0, "DefenseDown 2"},
+    {"radon", primary, 110, 0, "Poisoned 2"},
+    {"radon", secondary, 0, 0, "", "RallyCry 3", "RallyCry 3"},
+    {"daviri", primary, 130, 130, "Scorched 2"},
+    {"daviri", secondary, 280, 0},
+    {"zivid", primary, 140, 140, "Stun 1"},
+    {"valkyrie", primary, 6 * 55, 0},
+    {"valkyrie", secondary, 0, 0, "", "", "BoostedElementDamage 3"},
+    {"vizaru", primary, 3 * 65, 0},
+    {"zadezozi", secondary, 130, 130, "DamageAmplification 2"},
+};
+
+class MoveTest : public SignatureMovesTest, public testing::WithParamInterface<Move>
+{
+};
+
+TEST_P(MoveTest, ItDoesWhatItsDescriptionSays)
+{
+    const Move& move = GetParam();
+    Field(move.hero);
+    Use(move.slot);
+    EXPECT_NEAR(Lost(near), move.nearLoses, 1);
+    EXPECT_NEAR(Lost(far), move.farLoses, 1);
+    EXPECT_EQ(EffectsOn(near), move.onNear);
+    EXPECT_EQ(EffectsOn(hero), move.onHero);
+    EXPECT_EQ(EffectsOn(ally), move.onAlly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, MoveTest, testing::ValuesIn(moves), [](const auto& row) {
+    return fmt::format("{}_{}", row.param.hero, row.param.slot == primary ? "primary" : "secondary");
+});
+
+struct Attack
+{
+    const char* hero;
+    const char* onNear;
+    const char* onHero = "";
+};
+
+// The foe starts with a buff.
+const Attack attacks[] = {
+    {"punkrock", "AccuracyUp 9, AttackDown 2"},
+    {"totem", "", "AccuracyUp 9"},
+    {"yeti", "AccuracyUp 9, Frozen 1"},
+    {"radon", "AccuracyUp 9", "AttackUp 2"},
+    {"zivid", "", "AccuracyUp 9"},
+    {"valkyrie", "AccuracyUp 9, DefenseDown 2"},
+};
+
+class PassiveMoveTest : public SignatureMovesTest, public testing::WithParamInterface<Attack>
+{
+};
+
+TEST_P(PassiveMoveTest, AnOrdinaryAttackLeavesItsEffects)
+{
+    Field(GetParam().hero);
+    Buff(near);
+    RollAt(hero, near);
+    EXPECT_EQ(EffectsOn(near), GetParam().onNear);
+    EXPECT_EQ(EffectsOn(hero), GetParam().onHero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
+                         [](const auto& row) { return row.param.hero; });
+
+TEST_F(SignatureMovesTest, IceIsBrokenByYetisTeamAndTheMoreByPunkRock)
+{
+    AppointLeader("yeti");
+    Hero("yeti");
+    hero = Hero("punkrock", {2, 0, 0});
+    near = Foe({0, 0, 3});
+    AnnounceTeam();
+    BeginRound();
+    LeaveTheLadder();
+    EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 100, 1);
+    Afflict(near, std::make_shared<FrozenStatusEffect>(), hero);
+    EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 100 * 1.3f * 1.5f, 1);
+}
+
+TEST_F(SignatureMovesTest, TotemSpendsHisBuffsOnDamage)
+{
+    Field("totem");
+    Buff(hero);
+    Use(primary);
+    EXPECT_NEAR(Lost(far), 150 + 60, 1);
+    EXPECT_EQ(EffectsOn(hero), "");
+}
+
+TEST_F(SignatureMovesTest, TotemPurifiesWithATouchAndBuffsThoseWhoFallToHalfHealth)
+{
+    Lead("totem");
+    Poison(ally, far);
+    RollAt(hero, ally);
+    EXPECT_EQ(EffectsOn(ally), "");
+    Strike(far, ally, 400, Damage::Type::True);
+    EXPECT_EQ(EffectsOn(ally), "");
+    Strike(far, ally, 100, Damage::Type::True);
+    EXPECT_TRUE(EffectsOn(ally) == "AttackUp 3" || EffectsOn(ally) == "DefenseUp 3") << EffectsOn(ally);
+}
+
+TEST_F(SignatureMovesTest, YetiHitsHarderForEachKillAndTurnsUpWhereHeLikes)
+{
+    Field("yeti");
+    Strike(hero, far, 1e6f, Damage::Type::True);
+    EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 108, 0.1f);
+    UseAbility(hero, {}, Vector3(-3, 0, 5), secondary);
+    EXPECT_LT(Vector3::Distance(hero->GetTransform().Position(), {-3, 0, 5}), 0.1f);
+}
+
+TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeTurns)
+{
+    Lead("radon");
+    Use(primary);
+    EXPECT_NEAR(Strike(ally, near, 100), 125, 1);
+    EXPECT_NEAR(Strike(hero, near, 100), 125 + 35, 1);
+    EXPECT_NEAR(Strike(hero, far, 100), 100, 1);
+
+    far->GetTransform().SetPosition({2, 0, 0});
+    Settle();
+    EXPECT_TRUE(Has<PoisonedStatusEffect>(far));
+    Use(secondary);
+    EXPECT_FALSE(Has<RallyCryStatusEffect>(far));
+    EXPECT_EQ(actors.GetActorsByTag("poisonCloudAura").size(), 1u);
+    EndTurn(hero);
+    EXPECT_TRUE(actors.GetActorsByTag("poisonCloudAura").empty());
+}
+
+TEST_F(SignatureMovesTest, DaviriHitsHarderWhenHurtStealsLifeAndNeverPaysHisLastPoint)
+{
+    Field("daviri");
+    EXPECT_NEAR(Strike(hero, near, 100), 100, 1);
+    Hurt(far, hero, 500);
+    EXPECT_NEAR(Strike(hero, near, 100), 130, 1);
+    EXPECT_NEAR(Lost(hero), 500 - 32.5f, 1);
+
+    Hurt(far, hero, HealthOf(hero) - 10);
+    SetStat(hero, StatCritChance, 1);
+    SetStat(hero, StatCritMultiplier, 5);
+    Use(secondary);
+    EXPECT_EQ(HealthOf(hero), 1);
+}
+
+TEST_F(SignatureMovesTest, ZividsShootersStartWithAllOfTheirGreaterHealth)
+{
+    Lead("zivid");
+    EXPECT_GT(HealthOf(ally), 1150);
+    EXPECT_EQ(Lost(ally), 0);
+}
+
+TEST_F(SignatureMovesTest, AStolenSacrificeLeavesItsThiefWithOrdinaryHits)
+{
+    Field("zivid");
+    Afflict(near, std::make_shared<SacrificeStatusEffect>(0.5f), far);
+    RollAt(hero, near);
+    ASSERT_TRUE(Has<SacrificeStatusEffect>(hero));
+    EXPECT_NEAR(Strike(far, hero, 100, Damage::Type::True), 100, 1);
+}
+
+TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTarget)
+{
+    Field("valkyrie");
+    far->GetTransform().SetPosition({0, 0, 4});
+    for (int turn = 0; turn < 4; ++turn)
+        Launch(hero, {0, 0, -1}, 0.05f);
+    EXPECT_GT(Lost(far), 0);
+    EXPECT_LT(Lost(far), Lost(near));
+}
+
+TEST_F(SignatureMovesTest, UnicornHealsTheAllyThatSheBumps)
+{
+    Field("unicorn");
+    Hurt(far, ally, 500);
+    RollAt(hero, ally);
+    EXPECT_NEAR(Lost(ally), 500 - 100, 1);
+}
+
+TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarrage)
+{
+    Field("vizaru");
+    RollAt(hero, near);
+    EXPECT_FALSE(Has<StunStatusEffect>(near));
+    hero->GetTransform().SetPosition(Vector3::zero);
+    near->GetTransform().SetPosition({0, 0, 2});
+    const float smacked = Lost(near);
+    Battle().turnData.ClearSelection();
+    near->GetComponent<Rigidbody>()->SetVelocity({0, 0, -6});
+    Settle();
+    EXPECT_NEAR(Lost(near) - smacked, 70, 1);
+    EXPECT_TRUE(Has<StunStatusEffect>(near));
+
+    Hurt(far, hero, 500);
+    UseAbility(hero, {}, far->GetTransform().Position() - Vector3::right * 1.5f, primary);
+    EXPECT_NEAR(Lost(hero), 500 - 3 * 65 * 0.3f, 1);
+
+    for (int use = 0; use < 2; ++use)
+    {
+        const float before = Lost(near);
+        hero->StatusEffects()->Shutdown();
+        hero->StatusEffects()->Initialize();
+        Use(secondary);
+        EXPECT_GT(Lost(near), before + 100);
+        EXPECT_EQ(EffectsOn(hero), "AttackDown 2");
+    }
+}
+
+TEST_F(SignatureMovesTest, ZadezozisStrikesAreCriticalAndEachBuysAStackUntilASystemShock)
+{
+    Field("zadezozi");
+    const float critical = StatOf(hero, StatCritMultiplier);
+    Hurt(far, hero, HealthOf(hero) - 30);
+    Use(primary);
+    EXPECT_NEAR(Lost(near), 100 * (critical + 0.2f), 1);
+    EXPECT_NEAR(Lost(far), 100 * (critical + 0.3f), 1);
+    EXPECT_EQ(HealthOf(hero), 1);
+    EXPECT_NEAR(StatOf(hero, StatCritChance), 0.1f, 0.001f);
+
+    Buff(hero);
+    SystemShockAction shock(hero, ValuePackage::Of(1));
+    shock.Initialize(far);
+    shock.Execute();
+    EXPECT_NEAR(StatOf(hero, StatCritMultiplier), critical, 0.001f);
+}
+
+TEST_F(SignatureMovesTest, ZadezoziHitsHarderFromBehind)
+{
+    Field("zadezozi");
+    ActorUtils::LookAtWithConstrainedY(near, Vector3::zero);
+    EXPECT_NEAR(Strike(hero, near, 100), 100, 1);
+    ActorUtils::LookAtWithConstrainedY(near, {0, 0, 9});
+    EXPECT_NEAR(Strike(hero, near, 100), 140, 1);
+}
+
+} // namespace
+} // namespace glimmets
