@@ -63,7 +63,8 @@ void AnimationState_Spawn_Hero::SubscribeToEvents()
 void AnimationState_Spawn_Hero::OnEnter()
 {
     isBattleSpawn = GameStateManager::ActiveArenaData() != nullptr;
-    arenaIntroHasPlayed = false;
+    // A revived hero arrives in the middle of someone's turn.
+    arenaIntroHasPlayed = isBattleSpawn && GameStateManager::Arena().turnData.CurrentlySelected();
     if (!isBattleSpawn)
         return AnimationState_Spawn::OnEnter();
     teleportDelay.Start(Tuning().arenaIntroTeleportDelay);
