@@ -21,6 +21,10 @@
 #include "game/profile/User.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hints/IActionable.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/summon/SummonNewHero.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 
 namespace glimmets::ActionableModuleHeroes
 {
@@ -28,6 +32,7 @@ namespace glimmets::ActionableModuleHeroes
 namespace
 {
 using ActionablesConfig::Priority;
+using Tab = HeroDetailMenu::PanelType;
 
 std::shared_ptr<GlimmetLevelProfileData> RecordOf(const std::string& tag)
 {
@@ -57,11 +62,8 @@ bool CanSummon(const std::string& tag)
 
 bool CanEvoUp(const std::string& tag)
 {
-    const auto costs = Database::Instance().GetItem<HeroEvoUpgradeCostDatabaseItem>().GetEvoCosts(
-        HeroLookup::Rarity(tag), ActorUtils::GetHeroElement(tag), RecordOf(tag)->EvoLevel());
-    return !costs.empty() && std::ranges::all_of(costs, [](const auto& cost) {
-        return Game::user()->GetInventoryAmount(cost.first) >= cost.second;
-    });
+    const auto costs = HeroEvoPanel::GetMaterialCosts(tag);
+    return !costs.empty() && HeroEvoPanel::CanAfford(costs);
 }
 
 bool CanUpgradeSkill(const std::string& tag)
@@ -82,15 +84,16 @@ struct Kind
     Priority priority;
     const char* messageKey;
     bool (*applies)(const std::string& tag);
+    Tab tab;
     bool forOwnedHero = true;
 };
 
 constexpr std::array kinds{
-    Kind{GetFeedPath, Priority::Hero_FeedXP, "ACTIONABLE_HERO_FEED", FeedXP},
-    Kind{GetStarUpPath, Priority::Hero_CanStarUp, "ACTIONABLE_HERO_STARUP", CanStarUp},
-    Kind{GetSummonPath, Priority::Hero_CanSummon, "ACTIONABLE_HERO_SUMMON", CanSummon, false},
-    Kind{GetEvoUpPath, Priority::Hero_CanEvoUp, "ACTIONABLE_HERO_EVOUP", CanEvoUp},
-    Kind{GetUpgradeSkillPath, Priority::Hero_CanUpgradeSkill, "ACTIONABLE_HERO_UPSKILL", CanUpgradeSkill},
+    Kind{GetFeedPath, Priority::Hero_FeedXP, "ACTIONABLE_HERO_FEED", FeedXP, Tab::Core},
+    Kind{GetStarUpPath, Priority::Hero_CanStarUp, "ACTIONABLE_HERO_STARUP", CanStarUp, Tab::StarUp},
+    Kind{GetSummonPath, Priority::Hero_CanSummon, "ACTIONABLE_HERO_SUMMON", CanSummon, Tab::Undefined, false},
+    Kind{GetEvoUpPath, Priority::Hero_CanEvoUp, "ACTIONABLE_HERO_EVOUP", CanEvoUp, Tab::Evo},
+    Kind{GetUpgradeSkillPath, Priority::Hero_CanUpgradeSkill, "ACTIONABLE_HERO_UPSKILL", CanUpgradeSkill, Tab::Skills},
 };
 
 class HeroActionable : public IActionable
@@ -113,8 +116,10 @@ public:
 
     void OnTriggered() override
     {
-        // TODO(wire): the summon hint pushes SummonNewHero, not from an advert; the others push the HeroDetailMenu with
-        // the hero's record, on the tab Core (feed), StarUp, Evo or Skills
+        if (kind.forOwnedHero)
+            HeroDetailMenu::Open(actorTag, kind.tab);
+        else
+            MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>(actorTag, false));
     }
 
 private:

@@ -6,6 +6,9 @@
 #include "game/heroes/tables/HeroRarityTableDatabaseItem.h"
 #include "game/heroes/tables/HeroStarUpgradeCostDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
+#include "game/heroes/tables/StarRatingDatabaseItem.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/abilities/model/AbilityAttributeSets.h"
 
 namespace glimmets::HeroLookup
 {
@@ -39,6 +42,25 @@ int ShardsNeeded(const std::string& heroTag, int aimedStar)
 {
     const auto& costs = Database::Instance().GetItem<HeroStarUpgradeCostDatabaseItem>();
     return costs.GetStarGummyCountRequirement(Rarity(heroTag), aimedStar);
+}
+
+int CoinsNeeded(const std::string& heroTag, int aimedStar)
+{
+    return Database::Instance().GetItem<HeroStarUpgradeCostDatabaseItem>().GetStarCostForRating(Rarity(heroTag), aimedStar);
+}
+
+const std::string& ShardId(const std::string& heroTag)
+{
+    const auto& ratings = Database::Instance().GetItem<StarRatingDatabaseItem>();
+    return Require(ratings.GetStarRatingByActorTag(heroTag), "star rating").requiredGummyId;
+}
+
+const LeveledAbilityAttributeSet* SkillUnlockedAt(const ActorData& hero, int evoLevel)
+{
+    for (const auto* skill : hero.Get<AbilityInventoryAttributeSet>().GetSortedUpgradeableAbilities(hero))
+        if (skill->evoRequirement == evoLevel)
+            return skill;
+    return nullptr;
 }
 
 } // namespace glimmets::HeroLookup

@@ -7,6 +7,7 @@ namespace glimmets
 {
 
 class ActorData;
+class LeveledAbilityAttributeSet;
 
 namespace HeroLookup
 {
@@ -19,6 +20,11 @@ const std::string& Rarity(const std::string& heroTag);
 int ShardsOwned(const std::string& heroTag);
 /// The first star is the one that summons the hero.
 int ShardsNeeded(const std::string& heroTag, int aimedStar);
+int CoinsNeeded(const std::string& heroTag, int aimedStar);
+/// The gummy that is the hero's star shard.
+const std::string& ShardId(const std::string& heroTag);
+/// The first skill that needs exactly that evolution, or null.
+const LeveledAbilityAttributeSet* SkillUnlockedAt(const ActorData& hero, int evoLevel);
 } // namespace HeroLookup
 
 } // namespace glimmets

@@ -11,6 +11,7 @@
 #include "game/fx/animation/states/WindUpStates.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"
 
 namespace glimmets
 {
@@ -29,8 +30,7 @@ protected:
         if (Classification() == MachineClassification::Hero && PortalStage::Exists() &&
             PortalStage::Instance().IsPlayingSummonSequence)
             return AnimStateID::MachineSummonSpawn;
-        // TODO(wire): else a hero starts in HeroUpgradeSequence::GetInitialEvoableAnimState (EvoUp or Spawn)
-        return AnimStateID::Spawn;
+        return Classification() == MachineClassification::Hero ? HeroUpgradeSequence::GetInitialEvoableAnimState(AnimStateID::Spawn) : AnimStateID::Spawn;
     }
 
     void BuildAnimationStates() override

@@ -12,6 +12,9 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/ui/grids/DynamicGrid.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/summon/SummonNewHero.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -116,13 +119,10 @@ std::any UIHeroSelect::GetDataForIndex(int index) const
 void UIHeroSelect::OnCardTapped(const std::string& heroTag) const
 {
     if (CanBeSummoned(heroTag))
-    {
-        // TODO(wire): push SummonNewHero for the tag, not from an advert
-        return;
-    }
+    return MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>(heroTag, false));
     if (squadMode)
         return OnSquadHeroSelected(heroTag);
-    // TODO(wire): push the HeroDetailMenu with the tag and its level record, on the tab Undefined
+    HeroDetailMenu::Open(heroTag);
     EventManager::NotifyEvent("Tutorial.ClickGummy");
 }
 

@@ -26,6 +26,8 @@ void PortalStage::Describe(Type<PortalStage>& type)
     type.Field("mainAnimator", &PortalStage::mainAnimator);
     type.Field("visibilityRoot", &PortalStage::visibilityRoot);
     type.Field("frontHeroes", &PortalStage::frontHeroes);
+    type.Field("summonManager", &PortalStage::summonManager);
+    type.Field("portalPullSequenceManager", &PortalStage::portalPullSequenceManager);
     type.Field("glimmetModel", &PortalStage::glimmetModel);
     type.Field("baseRoot", &PortalStage::baseRoot);
     type.Field("heroRotator", &PortalStage::heroRotator);
@@ -160,6 +162,30 @@ void PortalStage::TurnOffEffects()
 {
     for (const Effect& effect : effects)
         effect.ObjectToActivate->SetActive(false);
+}
+
+void PortalStage::PlaySummonSequence(const std::string& unlockedHeroTag, const SummonSequence::OnDone& onDone)
+{
+    IsPlayingSummonSequence = true;
+    Visibility().RequestShow(this);
+    Visibility().Update();
+    summonManager->PlaySequence(unlockedHeroTag, {this, [this, onDone](SummonCompletePopup::Request request) {
+        onDone(request);
+        IsPlayingSummonSequence = false;
+        Visibility().UnrequestShow(this);
+    }});
+}
+
+void PortalStage::PlayPortalPullSequence(const Callback& onDone)
+{
+    IsPlayingPortalPullSequence = true;
+    Visibility().RequestShow(this);
+    Visibility().Update();
+    portalPullSequenceManager->PlaySequence({this, [this, onDone] {
+        onDone();
+        IsPlayingPortalPullSequence = false;
+        Visibility().UnrequestShow(this);
+    }});
 }
 
 } // namespace glimmets

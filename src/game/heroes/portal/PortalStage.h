@@ -5,6 +5,7 @@
 #include "game/heroes/portal/HeroBase.h"
 #include "game/heroes/portal/PortalHeroVisualization.h"
 #include "game/ui/global/GlobalUI.h"
+#include "game/heroes/summon/SummonSequence.h"
 
 namespace engine
 {
@@ -59,9 +60,11 @@ public:
     void PlayEffect(const std::string& id);
     void TurnOffEffects();
 
-    // TODO(wire): PreloadSummonAssets, FlushPreloadedSummonAssets and PlaySummonSequence, through the field
-    // summonManager (SummonSequence), and PlayPortalPullSequence, through portalPullSequenceManager
-    // (PortalPullSequence). A sequence sets its flag and asks Visibility to show the stage, until it has called back
+    // The presentations. Each keeps the stage in sight until it has called back.
+    void PreloadSummonAssets(const std::string& heroTag) { summonManager->PreloadAssets(heroTag); }
+    void FlushPreloadedSummonAssets() { summonManager->FlushPreloadedAssets(); }
+    void PlaySummonSequence(const std::string& unlockedHeroTag, const SummonSequence::OnDone& onDone);
+    void PlayPortalPullSequence(const Callback& onDone);
 
     std::shared_ptr<PortalHeroVisualization> HeroVisualizer;
     bool IsPlayingSummonSequence = false;
@@ -88,6 +91,8 @@ private:
     Handle<Animator> mainAnimator;
     Handle<SceneObject> visibilityRoot;
     Handle<PortalFrontHeroes> frontHeroes;
+    Handle<SummonSequence> summonManager;
+    Handle<PortalPullSequence> portalPullSequenceManager;
     Handle<UIGlimmet> glimmetModel;
     Handle<Transform> baseRoot;
     Handle<SceneObject> heroRotator;

@@ -21,6 +21,7 @@
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ActorPortrait.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
 
 namespace glimmets
 {
@@ -167,10 +168,7 @@ void UISquadHeroButton::OnNonHoldClick()
     SoundManager::Instance().PlayClick();
     const auto editor = MenuManager::Instance().GetFirst<HeroSquadPanel>();
     if (!editor || !editor->GetObject().ActiveInHierarchy())
-    {
-        // TODO(wire): push the HeroDetailMenu with ActorTag() and its level record
-        return;
-    }
+    return HeroDetailMenu::Open(ActorTag());
     // The screen beneath the editor may still be fading out, with slots of its own.
     if (slot < 0)
         return;

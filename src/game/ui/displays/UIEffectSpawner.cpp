@@ -26,7 +26,7 @@ void UIEffectSpawner::Spawn()
 {
     for (const auto& prefab : fxPrefabs)
     {
-        const auto instance = PrefabCacheManager::Instance().GetInstance(prefab);
+        const auto instance = PrefabCacheManager::Instance().GetInstance(prefab, GetTransform());
         activeInstances.push_back(instance);
         instance->GetTransform().SetPosition(GetTransform().Position());
         if (const auto colors = instance->GetComponent<UIColorWidgetCollection>(); colors && !colorType.empty())

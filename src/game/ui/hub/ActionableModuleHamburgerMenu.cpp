@@ -37,9 +37,6 @@ private:
     bool isGuest = !tarnwickRave::isAuthenticated();
 };
 
-// TODO(wire): ActionableModulePortalPull (Order::PortalPull), beside the portal pull sets: a FreePull at
-// "root/portal/<set>" for each, of priority Ignore, that applies while the player has its recharging item and pushes
-// the PortalPullMenu
 const ActionableModule hamburgerModule{ActionableModule::Order::HamburgerMenu, Initialize};
 } // namespace
 

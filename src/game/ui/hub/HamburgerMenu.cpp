@@ -18,6 +18,7 @@
 #include "game/ui/menus/GlobalLoadScreen.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
+#include "game/heroes/pulls/PortalPullMenu.h"
 
 namespace glimmets
 {
@@ -125,7 +126,7 @@ void HamburgerMenu::AddHeroItems()
     const auto openHeroes = [] { MenuManager::Instance().PushIfNoneActive<HeroImprovePanel>(); };
     AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, "root/showInLanding/heroes");
     AddButton("HAMBURGER_PORTALS", "Icon_Portal", [] {
-        // TODO(wire): PushIfNoneActive the PortalPullMenu, with the portal name "Soft"
+        MenuManager::Instance().PushIfNoneActive<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>("Soft"));
     });
 }
 

@@ -17,6 +17,7 @@
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/GenericDialog.h"
+#include "game/heroes/pulls/PortalPullMenu.h"
 
 namespace glimmets
 {
@@ -86,7 +87,7 @@ void LandingPage::QuitTheGame()
 void LandingPage::OnGotoPortals()
 {
     const auto open = [] {
-        // TODO(wire): push the PortalPullMenu, with the portal name "Soft"
+        MenuManager::Instance().Push<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>("Soft"));
     };
     TryGoto(open, portalsButton.ExitCode);
 }

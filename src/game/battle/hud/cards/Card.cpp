@@ -14,6 +14,7 @@
 #include "game/ui/displays/ActorPortrait.h"
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
 
 namespace glimmets
 {
@@ -56,7 +57,8 @@ void Card::OnShowInfoPopup()
 {
     if (!allowInput || !cardData)
         return;
-    // TODO(wire): a hero's card pushes HeroDetailMenu, with a context made from the definition
+    if (cardData->Definition().Category() == ActorCategory::Hero)
+ return HeroDetailMenu::Open(cardData->tag);
     if (cardData->Definition().Category() != ActorCategory::Villain)
         return;
     const auto context = std::make_shared<EnemyInfoPopup::Context>();

@@ -12,6 +12,7 @@
 #include "game/aiming/states/AimActorState.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
+#include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"
 
 namespace glimmets::AnimationQueries
 {
@@ -115,8 +116,13 @@ bool HasBasicAttackTarget(const Actor& actor)
 
 std::optional<AnimStateID> UpgradeRequest()
 {
-    // TODO(wire): while a HeroUpgradeSequence exists, its HeroAnimationRequest
-    return std::nullopt;
+    using Request = HeroUpgradeSequence::HeroAnimationRequestType;
+    if (!HeroUpgradeSequence::Exists())
+        return std::nullopt;
+    const Request request = HeroUpgradeSequence::Instance().HeroAnimationRequest();
+    if (request == Request::Idle)
+        return AnimStateID::Idle;
+    return request == Request::StarUp ? AnimStateID::StarUp : AnimStateID::EvoUp;
 }
 
 ActorModel* ModelOf(const Actor& actor)

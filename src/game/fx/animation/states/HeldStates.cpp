@@ -1,6 +1,7 @@
 #include "game/fx/animation/states/HeldStates.h"
 
 #include "game/fx/animation/states/AnimationQueries.h"
+#include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"
 
 namespace glimmets
 {
@@ -86,8 +87,7 @@ bool AnimationState_EvoUp::IsHeld() const
 
 bool AnimationState_EvoUp::StartAsEvoTransition()
 {
-    // TODO(wire): whether HeroUpgradeSequence::GetSequenceEvoableAnimState(AnimStateID::NONE) answers EvoUp
-    return false;
+    return HeroUpgradeSequence::GetSequenceEvoableAnimState(AnimStateID::NONE) == AnimStateID::EvoUp;
 }
 
 } // namespace glimmets

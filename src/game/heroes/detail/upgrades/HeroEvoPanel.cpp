@@ -1,0 +1,173 @@
+#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
+
+#include "engine/core/Format.h"
+#include "engine/net/Curl.h"
+#include "game/abilities/model/AbilityAttributeSets.h"
+#include "game/actors/ActorUtils.h"
+#include "game/data/Database.h"
+#include "game/data/actors/ActorData.h"
+#include "game/devtools/analytics/Reporting.h"
+#include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatItem.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/HeroLookup.h"
+#include "game/heroes/HeroUpgradeService.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/detail/HeroDetailTabPanelBase.h"
+#include "game/heroes/detail/stats/HeroStatsPanel.h"
+#include "game/heroes/detail/stats/StatIncrease.h"
+#include "game/heroes/detail/upgrades/HeroUpgradePanelBase.h"
+#include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"
+#include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
+#include "game/items/materials/EvoMaterials.h"
+#include "game/items/materials/ui/EvoMaterialCostCard.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/transactions/VirtualItemChangeResponse.h"
+#include "game/ui/buttons/UIButton.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(HeroEvoPanel, HeroUpgradePanelBase);
+CHEAT_VALUE("Heroes/Simulate Evolution", HeroEvoPanel::CheatSimulateMode);
+CHEAT_FOLDER("Shortcuts/Evolution", HeroEvoPanel::CheatGoToEvoSequence);
+
+void HeroEvoPanel::Describe(Type<HeroEvoPanel>& type)
+{
+    type.Field("modifyButton", &HeroEvoPanel::modifyButton);
+    type.Field("costGrid", &HeroEvoPanel::costGrid);
+    type.Field("maxedOutNotice", &HeroEvoPanel::maxedOutNotice);
+    type.Field("materialCardPrefab", &HeroEvoPanel::materialCardPrefab);
+    type.Field("evoUpSequenceWithStatsPrefab", &HeroEvoPanel::evoUpSequenceWithStatsPrefab);
+    type.Field("evoUpSequenceWithoutStatsPrefab", &HeroEvoPanel::evoUpSequenceWithoutStatsPrefab);
+    type.Method("OnModifyPressed", &HeroEvoPanel::OnModifyPressed);
+}
+
+HeroEvoPanel::Costs HeroEvoPanel::GetMaterialCosts(const std::string& actorTag)
+{
+    const int evoLevel = GlimmetManager::Instance().GetGlimmetLevelData(actorTag)->EvoLevel();
+    const auto& table = Database::Instance().GetItem<HeroEvoUpgradeCostDatabaseItem>();
+    Costs costs;
+    for (const auto& [itemId, amount] : table.GetEvoCosts(HeroLookup::Rarity(actorTag), ActorUtils::GetHeroElement(actorTag), evoLevel))
+    {
+        const std::string material = itemId.substr(itemId.find('.') + 1);
+        costs.push_back({material, EvoMaterialsManager::GetEvoMaterialCount(material), amount});
+    }
+    std::ranges::sort(costs, {}, &EvoMaterialCostCard::Context::MaterialTag);
+    return costs;
+}
+
+bool HeroEvoPanel::CanAfford(const Costs& costs)
+{
+    return std::ranges::all_of(costs, [](const auto& cost) { return cost.Available >= cost.Cost; });
+}
+
+std::string HeroEvoPanel::TabName() const
+{
+    return LocalizeUtils::GetString("DETAILSTAB_NAME_EVO");
+}
+
+void HeroEvoPanel::Load(const ActorData& hero)
+{
+    HeroDetailTabPanelBase::Load(hero);
+    RegisterToActionable(ActionableModuleHeroes::GetEvoUpPath(HeroTag()));
+    Redraw();
+}
+
+void HeroEvoPanel::Redraw()
+{
+    RedrawCostGrid();
+    if (statsPanel)
+        statsPanel->Redraw();
+}
+
+void HeroEvoPanel::RedrawCostGrid()
+{
+    for (const auto& card : costCards)
+        card->GetObject().SetActive(false);
+    shownCosts = GetMaterialCosts(HeroTag());
+    for (size_t index = 0; index < shownCosts.size(); ++index)
+    {
+        if (index == costCards.size())
+        {
+            costCards.push_back(Instantiate(materialCardPrefab, costGrid));
+            costCards.back()->SetName(Format("EvoMatCost_{0}", index + 1));
+        }
+        shownCosts[index].OnPressed = {this, &HeroEvoPanel::OnMaterialPressed};
+        costCards[index]->GetObject().SetActive(true);
+        costCards[index]->SetContext(shownCosts[index]);
+    }
+    maxedOutNotice->SetActive(shownCosts.empty());
+    modifyButton->SetIsEnabled(!shownCosts.empty() && CanAfford(shownCosts) && IsOwned());
+}
+
+void HeroEvoPanel::OnMaterialPressed(const std::string& /*materialTag*/)
+{
+    // TODO(wire): push HeroFindMissionsEvo as a popup, with the material and OnMaterialChanged
+}
+
+void HeroEvoPanel::OnModifyPressed()
+{
+    const StatIncrease::List increases = StatIncrease::GetForEvo(FreshActor());
+    if (cheatSimulateMode)
+        return OnHeroEvolveComplete(true, increases);
+    const auto onFinished = [this, increases](const VirtualItemAndGameDataChangeResponsePayload& payload) { OnHeroEvolveComplete(payload.Success, increases); };
+    NetworkManager::heroUpgradeService()->DoEvoUpgrade({this, onFinished}, requestReason, HeroTag(), ActorUtils::GetHeroElement(HeroTag()));
+}
+
+void HeroEvoPanel::OnHeroEvolveComplete(bool success, const StatIncrease::List& statIncreases)
+{
+    if (!success)
+        return;
+    PrepareAndSendEvoEvents();
+    if (!IsActiveAndEnabled())
+        return;
+    HeroUpgradeSequence::Context context;
+    context.mode = HeroUpgradeSequence::Mode::EvoUp;
+    context.StatIncreases = statIncreases;
+    context.NewEvoLevel = Record()->EvoLevel() + (cheatSimulateMode ? 1 : 0);
+    context.NewEvoUnlockedSkill = HeroLookup::SkillUnlockedAt(*actorData, context.NewEvoLevel);
+    StartRoutine(Present(statIncreases.empty() ? evoUpSequenceWithoutStatsPrefab : evoUpSequenceWithStatsPrefab, context));
+    detailMenu->PreloadNewActorModel();
+}
+
+void HeroEvoPanel::PrepareAndSendEvoEvents() const
+{
+    using namespace Reporting;
+    std::vector<std::string> types;
+    std::vector<int> amounts;
+    for (const auto& cost : shownCosts)
+    {
+        types.push_back(cost.MaterialTag);
+        amounts.push_back(cost.Cost);
+    }
+    const std::vector<std::string> sources(types.size(), "evo_up");
+    Report("hero_evo", {PlayerStatsZRVObject(), HeroStatsZRVObject(HeroTag()), EconZRVObject(), MenuZRVObject()});
+    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), MaterialZRVObject(types, sources, amounts), MenuZRVObject()});
+}
+
+#if GLIMMETS_DEVELOPER
+void HeroEvoPanel::CheatAddEvos(const std::string& heroTag)
+{
+    for (const auto& cost : GetMaterialCosts(heroTag))
+        if (cost.Available < cost.Cost)
+            EvoMaterialsManager::AddEvoMaterial(cost.MaterialTag, "Debug add EVOs", cost.Cost - cost.Available);
+    NetworkManager::BackgroundSavePlayer();
+}
+
+Cheats::CheatItem::List HeroEvoPanel::CheatGoToEvoSequence()
+{
+    return CheatForEachHero([](const std::string& tag) {
+        CheatAddEvos(tag);
+        cheatSimulateMode = true;
+        // TODO(wire): go there with CheatUtils::ShortcutToHeroDetailPanel
+        HeroDetailMenu::Open(tag, HeroStatsPanel::PanelType::Evo);
+    });
+}
+
+#endif
+
+} // namespace glimmets

@@ -1,0 +1,90 @@
+#include "game/items/gummies/ui/UIGummySelectButton.h"
+
+#include "engine/widgets/text/Label.h"
+#include "game/assets/AssetsRegistrar.h"
+#include "game/data/Database.h"
+#include "game/foundation/EventManager.h"
+#include "game/items/gummies/GummiesDatabaseItem.h"
+#include "game/items/gummies/GummyManager.h"
+#include "game/ui/displays/ShowAsset.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(UIGummySelectButton, Component);
+
+void UIGummySelectButton::Describe(Type<UIGummySelectButton>& type)
+{
+    type.OptionalField("border", &UIGummySelectButton::border);
+    type.OptionalField("selectedBG", &UIGummySelectButton::selectedBG);
+    type.OptionalField("bonusEffect", &UIGummySelectButton::bonusEffect);
+    type.Field("orbLocator", &UIGummySelectButton::orbLocator);
+    type.Field("shardLocator", &UIGummySelectButton::shardLocator);
+    type.Field("nameLabel", &UIGummySelectButton::nameLabel);
+    type.OptionalField("infoLabel", &UIGummySelectButton::infoLabel);
+    type.Method("OnClicked", &UIGummySelectButton::OnClicked);
+}
+
+void UIGummySelectButton::Init(const std::string& gummyId, bool)
+{
+    id.clear();
+    ShowBorder(false);
+    ShowSelectedBG(false);
+    nameLabel->GetObject().SetActive(true);
+    if (infoLabel)
+        infoLabel->GetObject().SetActive(false);
+    const auto* gummy = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(gummyId);
+    if (!gummy)
+        return Destroy(GetObject());
+
+    id = gummyId;
+    nameLabel->SetText(gummy->LocalizedName());
+    LoadShared(*this, GummyManager::Instance().GetPrefabPath(id), [this, gummy] {
+        if (gummy->Id != id)
+            return;
+        const auto model = GummyManager::Instance().InstantiateGummy(id);
+        model->GetTransform().SetParent(gummy->IsHero() ? shardLocator : orbLocator, Keep::Local);
+        model->SetLayerRecursively(GetObject().Layer());
+    });
+}
+
+void UIGummySelectButton::SetSortParameterForHero(const std::string& heroTag)
+{
+    if (id.empty())
+        return SetName("c");
+    const auto& gummies = Database::Instance().GetItem<GummiesDatabaseItem>();
+    const bool hasBonus = gummies.DoesGummyGiveBonusToHero(id, heroTag);
+    ShowBonusEffect(hasBonus);
+    SetName(fmt::format("{}.{:06}.{}", hasBonus ? 'a' : 'b', mostXp - gummies.GetXpForGummy(id, heroTag), nameLabel->Text()));
+}
+
+void UIGummySelectButton::ShowBorder(bool show) const
+{
+    if (border)
+        border->SetActive(show);
+}
+
+void UIGummySelectButton::ShowSelectedBG(bool show) const
+{
+    if (selectedBG)
+        selectedBG->SetActive(show);
+}
+
+void UIGummySelectButton::ShowBonusEffect(bool show) const
+{
+    if (bonusEffect)
+        bonusEffect->SetActive(show);
+}
+
+void UIGummySelectButton::OnClicked()
+{
+    onSelect(id, this);
+    EventManager::NotifyEvent("Tutorial.StatIncreaseDescription");
+}
+
+void UIGummySelectButton::OnDestroy()
+{
+    AssetsRegistrar::UnloadBucket(this);
+}
+
+} // namespace glimmets

@@ -1,0 +1,48 @@
+// One gummy in a grid. Grids sort their cells by name, so the cell names itself for the order wanted.
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace engine
+{
+class Label;
+} // namespace engine
+
+namespace glimmets
+{
+
+class UIGummySelectButton : public Component
+{
+public:
+    using OnSelect = Delegate<void(const std::string& gummyId, Handle<UIGummySelectButton> cell)>;
+
+    static void Describe(Type<UIGummySelectButton>& type);
+
+    /// Destroys the cell for a gummy that is not defined.
+    void Init(const std::string& gummyId, bool isOverflow);
+    // TODO(wire): InitEmptyButton, SetSortParameter and ShowGummyInfoPopup, for the UIGummySelect screen
+    /// Those with a bonus for the hero come first, and then the most nourishing.
+    void SetSortParameterForHero(const std::string& heroTag);
+    void ShowBorder(bool show) const;
+    void ShowSelectedBG(bool show) const;
+    void ShowBonusEffect(bool show) const;
+    void OnClicked();
+
+    /// Empty for a free slot.
+    const std::string& GummyID() const { return id; }
+
+    Event<const std::string&, Handle<UIGummySelectButton>> onSelect;
+
+private:
+    static constexpr int mostXp = 100000;
+
+    void OnDestroy() override;
+
+    Handle<SceneObject> border, selectedBG, bonusEffect;
+    Handle<Transform> orbLocator, shardLocator;
+    Handle<Label> nameLabel;
+    Handle<Label> infoLabel;
+    std::string id;
+};
+
+} // namespace glimmets
