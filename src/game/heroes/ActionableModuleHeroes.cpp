@@ -10,9 +10,12 @@
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 #include "game/heroes/list/UIHeroSelect.h"
 #include "game/heroes/skills/HeroSkillData.h"
 #include "game/heroes/skills/HeroSkillsPanelUtil.h"
+#include "game/heroes/summon/SummonNewHero.h"
 #include "game/heroes/tables/HeroDevStatusData.h"
 #include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
@@ -21,10 +24,7 @@
 #include "game/profile/User.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hints/IActionable.h"
-#include "game/heroes/detail/HeroDetailMenu.h"
-#include "game/heroes/summon/SummonNewHero.h"
 #include "game/ui/menus/MenuManager.h"
-#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 
 namespace glimmets::ActionableModuleHeroes
 {

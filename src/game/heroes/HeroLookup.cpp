@@ -1,14 +1,14 @@
 #include "game/heroes/HeroLookup.h"
 
+#include "game/abilities/model/AbilityAttributeSets.h"
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/heroes/tables/HeroRarityTableDatabaseItem.h"
 #include "game/heroes/tables/HeroStarUpgradeCostDatabaseItem.h"
-#include "game/items/gummies/GummyManager.h"
 #include "game/heroes/tables/StarRatingDatabaseItem.h"
-#include "game/abilities/slots/AbilityInventoryDataComponent.h"
-#include "game/abilities/model/AbilityAttributeSets.h"
+#include "game/items/gummies/GummyManager.h"
 
 namespace glimmets::HeroLookup
 {
@@ -46,7 +46,8 @@ int ShardsNeeded(const std::string& heroTag, int aimedStar)
 
 int CoinsNeeded(const std::string& heroTag, int aimedStar)
 {
-    return Database::Instance().GetItem<HeroStarUpgradeCostDatabaseItem>().GetStarCostForRating(Rarity(heroTag), aimedStar);
+    return Database::Instance().GetItem<HeroStarUpgradeCostDatabaseItem>().GetStarCostForRating(Rarity(heroTag),
+                                                                                                aimedStar);
 }
 
 const std::string& ShardId(const std::string& heroTag)

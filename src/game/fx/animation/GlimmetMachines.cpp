@@ -9,9 +9,9 @@
 #include "game/fx/animation/states/VillainIdleStates.h"
 #include "game/fx/animation/states/VolleyStates.h"
 #include "game/fx/animation/states/WindUpStates.h"
+#include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/ui/menus/MenuManager.h"
-#include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"
 
 namespace glimmets
 {
@@ -30,7 +30,9 @@ protected:
         if (Classification() == MachineClassification::Hero && PortalStage::Exists() &&
             PortalStage::Instance().IsPlayingSummonSequence)
             return AnimStateID::MachineSummonSpawn;
-        return Classification() == MachineClassification::Hero ? HeroUpgradeSequence::GetInitialEvoableAnimState(AnimStateID::Spawn) : AnimStateID::Spawn;
+        return Classification() == MachineClassification::Hero
+                   ? HeroUpgradeSequence::GetInitialEvoableAnimState(AnimStateID::Spawn)
+                   : AnimStateID::Spawn;
     }
 
     void BuildAnimationStates() override

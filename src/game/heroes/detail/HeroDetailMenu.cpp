@@ -42,11 +42,13 @@ void CloseHeroBase()
 
 } // namespace
 
-HeroDetailMenu::Context::Context(const std::string& heroTag, PanelType tab) : Context(HeroLookup::Definition(heroTag), tab)
+HeroDetailMenu::Context::Context(const std::string& heroTag, PanelType tab)
+    : Context(HeroLookup::Definition(heroTag), tab)
 {
 }
 
-HeroDetailMenu::Context::Context(const ActorData& hero, PanelType tab) : Tab(tab), actorData(&hero), ActorTag(hero.Tag())
+HeroDetailMenu::Context::Context(const ActorData& hero, PanelType tab)
+    : Tab(tab), actorData(&hero), ActorTag(hero.Tag())
 {
 }
 
@@ -208,7 +210,8 @@ void HeroDetailMenu::Zoom(bool zoom)
     for (const auto& animator : zoomables)
         animator->SetBool(zoomPublicParamName, zoom);
     for (const auto& panel : panels)
-        if (const auto animator = panel ? panel->GetComponent<Animator>() : nullptr; animator && animator->IsActiveAndEnabled())
+        if (const auto animator = panel ? panel->GetComponent<Animator>() : nullptr;
+            animator && animator->IsActiveAndEnabled())
             animator->SetBool(zoomPublicParamName, zoom);
     ZoomStats(zoom);
     VisibilityBroker& back = GlobalUI::Instance().Back();
@@ -249,7 +252,8 @@ bool HeroDetailMenu::HasReachedZoomState(bool state, const char* paramName) cons
 void HeroDetailMenu::ReloadActorData()
 {
     KillDataActor();
-    dataOnlyActor = ActorManager::Instance().GetNewActor(context->ActorTag, ActorCategory::Hero, PlayerHeroActorConfiguration(), ActorFilterType::UIData);
+    dataOnlyActor = ActorManager::Instance().GetNewActor(context->ActorTag, ActorCategory::Hero,
+                                                         PlayerHeroActorConfiguration(), ActorFilterType::UIData);
     dataOnlyActor->GetTransform().SetParent(GetTransform());
     statsPanel->SetActor(*context->actorData, dataOnlyActor);
 }

@@ -51,7 +51,8 @@ void HeroProfilePanel::Redraw()
     const int gained = record->Xp() - table.GetXpRequirementForLevel(record->Level());
     const bool isAtMax = record->IsAtMaxLevel();
     feedLevelText->SetText(LocalizeUtils::GetString("PROFILE_PANEL_LEVEL_TITLE", record->DisplayLevel()));
-    feedProgressText->SetText(isAtMax ? LocalizeUtils::GetString("PROFILE_PANEL_LEVEL_MAXED_OUT") : Format("{0}/{1}", gained, span));
+    feedProgressText->SetText(isAtMax ? LocalizeUtils::GetString("PROFILE_PANEL_LEVEL_MAXED_OUT")
+                                      : Format("{0}/{1}", gained, span));
     feedButton->SetIsEnabled(IsOwned());
     ColorByElement(*feedProgressMeter);
     feedProgressMeter->UpdateMeter(isAtMax ? 1 : float(gained) / float(span));

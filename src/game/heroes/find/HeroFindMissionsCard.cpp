@@ -42,7 +42,8 @@ void PushMapIfOf(const BaseTileData& mission)
 void OpenMission(const std::shared_ptr<BaseTileData>& mission)
 {
     // Only the campaign introduces its bosses.
-    if (const auto campaignTile = std::dynamic_pointer_cast<CampaignTileData>(mission); campaignTile && mission->IsBoss())
+    if (const auto campaignTile = std::dynamic_pointer_cast<CampaignTileData>(mission);
+        campaignTile && mission->IsBoss())
         BattleManager::ShowBossBattleInfo(campaignTile);
     else
         BattleManager::ShowPvEBattleStart(mission);

@@ -9,11 +9,11 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/summon/SummonNewHero.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/ui/grids/DynamicGrid.h"
-#include "game/heroes/detail/HeroDetailMenu.h"
-#include "game/heroes/summon/SummonNewHero.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -119,7 +119,7 @@ std::any UIHeroSelect::GetDataForIndex(int index) const
 void UIHeroSelect::OnCardTapped(const std::string& heroTag) const
 {
     if (CanBeSummoned(heroTag))
-    return MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>(heroTag, false));
+        return MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>(heroTag, false));
     if (squadMode)
         return OnSquadHeroSelected(heroTag);
     HeroDetailMenu::Open(heroTag);

@@ -170,10 +170,10 @@ void PortalStage::PlaySummonSequence(const std::string& unlockedHeroTag, const S
     Visibility().RequestShow(this);
     Visibility().Update();
     summonManager->PlaySequence(unlockedHeroTag, {this, [this, onDone](SummonCompletePopup::Request request) {
-        onDone(request);
-        IsPlayingSummonSequence = false;
-        Visibility().UnrequestShow(this);
-    }});
+                                                      onDone(request);
+                                                      IsPlayingSummonSequence = false;
+                                                      Visibility().UnrequestShow(this);
+                                                  }});
 }
 
 void PortalStage::PlayPortalPullSequence(const Callback& onDone)
@@ -182,10 +182,10 @@ void PortalStage::PlayPortalPullSequence(const Callback& onDone)
     Visibility().RequestShow(this);
     Visibility().Update();
     portalPullSequenceManager->PlaySequence({this, [this, onDone] {
-        onDone();
-        IsPlayingPortalPullSequence = false;
-        Visibility().UnrequestShow(this);
-    }});
+                                                 onDone();
+                                                 IsPlayingPortalPullSequence = false;
+                                                 Visibility().UnrequestShow(this);
+                                             }});
 }
 
 } // namespace glimmets

@@ -4,8 +4,8 @@
 
 #include "game/heroes/portal/HeroBase.h"
 #include "game/heroes/portal/PortalHeroVisualization.h"
-#include "game/ui/global/GlobalUI.h"
 #include "game/heroes/summon/SummonSequence.h"
+#include "game/ui/global/GlobalUI.h"
 
 namespace engine
 {

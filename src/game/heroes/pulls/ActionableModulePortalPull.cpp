@@ -19,12 +19,18 @@ namespace
 class FreePull : public IActionable
 {
 public:
-    explicit FreePull(const PortalPullSet& set) : name(set.name), freePullItem(set.recharging.virtualItem) { Refresh(); }
+    explicit FreePull(const PortalPullSet& set) : name(set.name), freePullItem(set.recharging.virtualItem)
+    {
+        Refresh();
+    }
 
     float Priority() const override { return float(ActionablesConfig::Priority::Ignore); }
     bool HasActionable() const override { return hasActionable; }
     void Refresh() final { hasActionable = Game::user()->GetInventoryAmount(freePullItem) > 0; }
-    void OnTriggered() override { MenuManager::Instance().Push<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>(name)); }
+    void OnTriggered() override
+    {
+        MenuManager::Instance().Push<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>(name));
+    }
 
     std::string Message() const override
     {

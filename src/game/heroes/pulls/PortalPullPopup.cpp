@@ -43,7 +43,8 @@ void GrantOnce(const std::vector<RewardPtr>& rewards)
     for (const RewardPtr& reward : rewards)
         user.AddPendingReward(reward);
     user.GrantPendingRewards(ERewardSource::PortalPullMenu);
-    std::erase_if(user.GetAllPendingRewards(), [](const RewardPtr& reward) { return reward->Source() == ERewardSource::PortalPullMenu; });
+    std::erase_if(user.GetAllPendingRewards(),
+                  [](const RewardPtr& reward) { return reward->Source() == ERewardSource::PortalPullMenu; });
 }
 
 } // namespace
@@ -117,7 +118,8 @@ void PortalPullPopup::OnPaidPull()
     if (!Game::user()->RemoveInventory(price.virtualItem, price.cost, "Paid pull"))
         return;
     using namespace Reporting;
-    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), MaterialZRVObject({price.virtualItem}, {"portal pull"}, {price.cost}), MenuZRVObject()});
+    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(),
+                           MaterialZRVObject({price.virtualItem}, {"portal pull"}, {price.cost}), MenuZRVObject()});
     OnPull();
 }
 

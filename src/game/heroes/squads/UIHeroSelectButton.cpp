@@ -13,6 +13,7 @@
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
 #include "game/heroes/widgets/UIStarRating.h"
 #include "game/net/boot/Game.h"
@@ -21,7 +22,6 @@
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ActorPortrait.h"
 #include "game/ui/menus/MenuManager.h"
-#include "game/heroes/detail/HeroDetailMenu.h"
 
 namespace glimmets
 {
@@ -168,7 +168,7 @@ void UISquadHeroButton::OnNonHoldClick()
     SoundManager::Instance().PlayClick();
     const auto editor = MenuManager::Instance().GetFirst<HeroSquadPanel>();
     if (!editor || !editor->GetObject().ActiveInHierarchy())
-    return HeroDetailMenu::Open(ActorTag());
+        return HeroDetailMenu::Open(ActorTag());
     // The screen beneath the editor may still be fading out, with slots of its own.
     if (slot < 0)
         return;

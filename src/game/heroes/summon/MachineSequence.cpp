@@ -3,10 +3,10 @@
 #include "engine/input/Input.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
-#include "game/ui/menus/MenuManager.h"
 #include "game/heroes/portal/PortalMachines.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/ui/colors/UIColorWidget.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -84,9 +84,9 @@ Routine MachineSequence::SkippableWait(float seconds)
 void MachineSequence::TakeBackKey(Callback onPressed)
 {
     const Delegate<bool()> handler{this, [onPressed] {
-        onPressed();
-        return true;
-    }};
+                                       onPressed();
+                                       return true;
+                                   }};
     earlierBackHandler = std::exchange(MenuManager::Instance().OnSystemBackPressedClientHandler, handler);
 }
 

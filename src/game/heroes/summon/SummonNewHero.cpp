@@ -83,7 +83,8 @@ void SummonNewHero::Show(const MenuContext&)
     costCurrencies = HeroLookup::CoinsNeeded(tag, starRatingAimingTo);
     DrawHero();
     DrawCosts();
-    Invoke("Preload", timeBeforePrepare, {this, [this] { PortalStage::Instance().PreloadSummonAssets(context->HeroTag); }});
+    Invoke("Preload", timeBeforePrepare,
+           {this, [this] { PortalStage::Instance().PreloadSummonAssets(context->HeroTag); }});
 
     ShowEvent shown;
     shown.id = tag;
@@ -167,7 +168,8 @@ void SummonNewHero::OnSummonClicked()
 
 void SummonNewHero::RequestUnlock()
 {
-    NetworkManager::heroUpgradeService()->UnlockNewHero({this, &SummonNewHero::OnSummonNewHeroComplete}, "SummonNewHero menu", context->HeroTag);
+    NetworkManager::heroUpgradeService()->UnlockNewHero({this, &SummonNewHero::OnSummonNewHeroComplete},
+                                                        "SummonNewHero menu", context->HeroTag);
 }
 
 void SummonNewHero::OnSummonNewHeroComplete(const VirtualItemAndGameDataChangeResponsePayload& payload)
@@ -187,7 +189,8 @@ void SummonNewHero::PlaySummonSequence()
 {
     const std::string tag = context->HeroTag;
     if (MenuManager::Instance().Close(*this, MenuManager::Options::DontShowTopMenu))
-        PortalStage::Instance().PlaySummonSequence(tag, [tag](SummonCompletePopup::Request request) { GoToNextScreenAfterSummon(request, tag); });
+        PortalStage::Instance().PlaySummonSequence(
+            tag, [tag](SummonCompletePopup::Request request) { GoToNextScreenAfterSummon(request, tag); });
 }
 
 void SummonNewHero::GoToNextScreenAfterSummon(SummonCompletePopup::Request request, const std::string& heroTag)

@@ -25,7 +25,9 @@ class SummonNewHero : public MenuBase, public IPublicAssetsBucket
 public:
     struct Context : MenuContextData
     {
-        Context(std::string heroTag, bool fromAdvertMenu) : HeroTag(std::move(heroTag)), FromAdvertMenu(fromAdvertMenu) {}
+        Context(std::string heroTag, bool fromAdvertMenu) : HeroTag(std::move(heroTag)), FromAdvertMenu(fromAdvertMenu)
+        {
+        }
 
         std::string HeroTag;
         /// The hero is a gift: the player gets its price, and the summons follows by itself.

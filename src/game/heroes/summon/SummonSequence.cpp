@@ -58,7 +58,8 @@ Routine SummonSequence::Preload(std::string heroTag)
     }
     co_await PortalStage::Instance().SetDetailedHeroEnvironment(heroTag);
     // Only its assets: the hero itself is made at the reveal, where it starts with its entrance.
-    ActorManager::Instance().PrepareAssetsForActor(this, heroTag, ActorFilterType::UI, ActorUtils::GenerateHeroLoadingContext(heroTag));
+    ActorManager::Instance().PrepareAssetsForActor(this, heroTag, ActorFilterType::UI,
+                                                   ActorUtils::GenerateHeroLoadingContext(heroTag));
     co_await Until([this] { return !AssetsRegistrar::IsBucketLoading(this); });
     preloadedHero = heroTag;
 }

@@ -14,7 +14,12 @@ namespace glimmets
 class SummonCompletePopup : public Component
 {
 public:
-    enum class Request { None, Inspect, Exit };
+    enum class Request
+    {
+        None,
+        Inspect,
+        Exit
+    };
 
     static void Describe(Type<SummonCompletePopup>& type);
 

@@ -6,6 +6,7 @@
 #include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
 #include "game/heroes/list/HeroImprovePanel.h"
+#include "game/heroes/pulls/PortalPullMenu.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/account/RaveManager.h"
@@ -18,7 +19,6 @@
 #include "game/ui/menus/GlobalLoadScreen.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
-#include "game/heroes/pulls/PortalPullMenu.h"
 
 namespace glimmets
 {

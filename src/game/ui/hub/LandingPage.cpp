@@ -8,6 +8,7 @@
 #include "game/foundation/TimeUtils.h"
 #include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/portal/PortalStage.h"
+#include "game/heroes/pulls/PortalPullMenu.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/boot/Game.h"
@@ -17,7 +18,6 @@
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/GenericDialog.h"
-#include "game/heroes/pulls/PortalPullMenu.h"
 
 namespace glimmets
 {

@@ -8,13 +8,13 @@
 #include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/heroes/widgets/UIStarRating.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ActorPortrait.h"
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/menus/MenuManager.h"
-#include "game/heroes/detail/HeroDetailMenu.h"
 
 namespace glimmets
 {
@@ -58,7 +58,7 @@ void Card::OnShowInfoPopup()
     if (!allowInput || !cardData)
         return;
     if (cardData->Definition().Category() == ActorCategory::Hero)
- return HeroDetailMenu::Open(cardData->tag);
+        return HeroDetailMenu::Open(cardData->tag);
     if (cardData->Definition().Category() != ActorCategory::Villain)
         return;
     const auto context = std::make_shared<EnemyInfoPopup::Context>();

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/text/Label.h"
 #include "game/data/Database.h"
@@ -55,13 +56,14 @@ void UIFeedGummySelect::SortForHero(const std::string& heroTag)
     for (const auto& button : gummySelectButtons)
         button->SetSortParameterForHero(heroTag);
     gummyGrid->Reposition();
-    // The view has no size until it has been laid out.
-    Invoke("ResetScroll", 0, {gummyScroller, &ScrollView::ResetPosition});
+    Layout::Update(GetObject());
+    gummyScroller->ResetPosition();
 }
 
 void UIFeedGummySelect::RemoveGummy(const std::string& gummyID)
 {
-    const auto found = std::ranges::find_if(gummySelectButtons, [&](const auto& each) { return each->GummyID() == gummyID; });
+    const auto found =
+        std::ranges::find_if(gummySelectButtons, [&](const auto& each) { return each->GummyID() == gummyID; });
     if (found != gummySelectButtons.end())
         gummySelectButtons.erase(found);
     gummyGrid->Reposition();
@@ -74,7 +76,8 @@ void UIHeroFeedPanelXPMeter::Describe(Type<UIHeroFeedPanelXPMeter>& type)
     type.Field("xpGainLabel", &UIHeroFeedPanelXPMeter::xpGainLabel);
 }
 
-void UIHeroFeedPanelXPMeter::UpdateMeter(int nbLevelsToIncrease, float currentLevelProgress, float predictedLevelProgress)
+void UIHeroFeedPanelXPMeter::UpdateMeter(int nbLevelsToIncrease, float currentLevelProgress,
+                                         float predictedLevelProgress)
 {
     UIElementMeter::UpdateMeter(currentLevelProgress);
     previewMeter->SetFillAmount(nbLevelsToIncrease < 1 ? predictedLevelProgress : 1);

@@ -104,7 +104,8 @@ void HeroFeedPanel::UpdateXpMeter() const
     const int xp = Record()->Xp();
     const auto result = GlimmetLevelProfileData::PredictLevelupResults(level, xp, XpToGain());
     xpMeter->SetLevel(result.newLevel + 1);
-    xpMeter->UpdateMeter(result.newLevel - level, table.GetLevelProgress(level, xp), table.GetLevelProgress(result.newLevel, result.newXp));
+    xpMeter->UpdateMeter(result.newLevel - level, table.GetLevelProgress(level, xp),
+                         table.GetLevelProgress(result.newLevel, result.newXp));
 }
 
 void HeroFeedPanel::OnGummyPressed(const std::string&, Handle<UIGummySelectButton> button)
@@ -126,11 +127,13 @@ void HeroFeedPanel::OnFeedPressed()
         return SoundManager::Instance().PlayClickReject();
     SoundManager::Instance().PlayClick();
     const Callback feed{this, [this] { feeding = StartRoutine(DoFeeding()); }};
-    const int wasted = GlimmetLevelProfileData::PredictLevelupResults(Record()->Level(), Record()->Xp(), XpToGain()).wastedXP;
+    const int wasted =
+        GlimmetLevelProfileData::PredictLevelupResults(Record()->Level(), Record()->Xp(), XpToGain()).wastedXP;
     if (wasted < 1)
         return feed();
     // The dialog asks whether to keep the gummies, so "NO" feeds.
-    GenericDialog::Show(LocalizeUtils::GetString("FEED_WASTE_TITLE"), LocalizeUtils::GetString("FEED_WASTE_MESSAGE", wasted), {}, {}, {}, feed);
+    GenericDialog::Show(LocalizeUtils::GetString("FEED_WASTE_TITLE"),
+                        LocalizeUtils::GetString("FEED_WASTE_MESSAGE", wasted), {}, {}, {}, feed);
 }
 
 Routine HeroFeedPanel::DoFeeding()
@@ -161,7 +164,8 @@ void HeroFeedPanel::ConsumeSelection()
     {
         LaunchEatEffect(*eaten[index]);
         eaten[index]->GetObject().SetActive(false);
-        GummyManager::Instance().RemoveGummy(eaten[index]->GummyID(), Format("Fed {0}/{1} gummies to {2}", index + 1, eaten.size(), HeroTag()));
+        GummyManager::Instance().RemoveGummy(eaten[index]->GummyID(),
+                                             Format("Fed {0}/{1} gummies to {2}", index + 1, eaten.size(), HeroTag()));
     }
 }
 

@@ -55,7 +55,8 @@ void HeroSkillLevelDetail::Describe(Type<HeroSkillLevelDetail>& type)
 void HeroSkillLevelDetail::Show(const Actor& actor, const HeroSkillData& skill, int level) const
 {
     description->SetText(HeroSkillsPanelUtil::GetLocalizedDescriptionAtLevel(actor, skill, level).value_or(""));
-    levelLabel->SetText(level == skill.Level ? LocalizeUtils::GetString("MENU_HERO_SKILL_CURRENTLEVEL") : LocalizeUtils::GetString("MENU_HERO_SKILL_NEXTLEVEL", level + 1));
+    levelLabel->SetText(level == skill.Level ? LocalizeUtils::GetString("MENU_HERO_SKILL_CURRENTLEVEL")
+                                             : LocalizeUtils::GetString("MENU_HERO_SKILL_NEXTLEVEL", level + 1));
 }
 
 void HeroSkillLockedDetail::Describe(Type<HeroSkillLockedDetail>& type)
@@ -149,7 +150,9 @@ void HeroSkillDetailPanel::OnUpgrade()
     if (!HasCoinsOrOffersMore(upgradeCost, false))
         return;
     upgradeButton->SetIsEnabled(false);
-    NetworkManager::abilityService()->UpgradeAbility({this, &HeroSkillDetailPanel::OnAbilityUpgradeComplete}, "Player Upgrading From Client", context->Skill.Name, context->DataOnlyActor->Tag(), context->Skill.Level);
+    NetworkManager::abilityService()->UpgradeAbility({this, &HeroSkillDetailPanel::OnAbilityUpgradeComplete},
+                                                     "Player Upgrading From Client", context->Skill.Name,
+                                                     context->DataOnlyActor->Tag(), context->Skill.Level);
 }
 
 void HeroSkillDetailPanel::OnAbilityUpgradeComplete(const BasicResponsePayload& payload)
@@ -179,8 +182,10 @@ void HeroSkillDetailPanel::OnUpgradeSuccess()
 void HeroSkillDetailPanel::PrepareAndSendReportingEvents() const
 {
     using namespace Reporting;
-    Report("hero_skill", {PlayerStatsZRVObject(), HeroStatsZRVObject(context->DataOnlyActor->Tag()), EconZRVObject(), MenuZRVObject()});
-    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), CurrencyZRVObject({"tickets"}, {"skill_up"}, {upgradeCost}), MenuZRVObject()});
+    Report("hero_skill", {PlayerStatsZRVObject(), HeroStatsZRVObject(context->DataOnlyActor->Tag()), EconZRVObject(),
+                          MenuZRVObject()});
+    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(),
+                           CurrencyZRVObject({"tickets"}, {"skill_up"}, {upgradeCost}), MenuZRVObject()});
 }
 
 } // namespace glimmets

@@ -52,7 +52,8 @@ void HeroSkillListItem::Describe(Type<HeroSkillListItem>& type)
     type.Method("OnPressed", &HeroSkillListItem::OnPressed);
 }
 
-void HeroSkillListItem::Load(OnShowDetail callback, const GlimmetLevelProfileData& hero, std::optional<HeroSkillData> skill)
+void HeroSkillListItem::Load(OnShowDetail callback, const GlimmetLevelProfileData& hero,
+                             std::optional<HeroSkillData> skill)
 {
     using enum HeroSkillsPanelUtil::EState;
     onShowDetail = std::move(callback);
@@ -63,7 +64,8 @@ void HeroSkillListItem::Load(OnShowDetail callback, const GlimmetLevelProfileDat
     if (state == LockedByError)
         return;
     if (state == LockedByEvoLevel)
-        return lockEvoCount->SetText(LocalizeUtils::GetString("MENU_HERO_SKILL_EVO", skillData->AttributeSet->evoRequirement));
+        return lockEvoCount->SetText(
+            LocalizeUtils::GetString("MENU_HERO_SKILL_EVO", skillData->AttributeSet->evoRequirement));
     skillDescription->SetText(HeroSkillsPanelUtil::GetLocalizedName(*skillData));
     ShowTexture(*this, skillIcon, skillData->AttributeSet->iconPath);
     meter->Load(hero, *skillData);

@@ -24,7 +24,14 @@ public:
 class HeroStatsPanel : public Component
 {
 public:
-    enum class PanelType { Undefined, Core, Evo, StarUp, Skills };
+    enum class PanelType
+    {
+        Undefined,
+        Core,
+        Evo,
+        StarUp,
+        Skills
+    };
 
     static void Describe(Type<HeroStatsPanel>& type);
 

@@ -29,7 +29,9 @@ StatIncrease::List StatIncrease::GetForStarUp(Actor& dataOnlyActor)
     const auto& stats = dataOnlyActor.Data().Get<StatDataComponent>();
     List increases;
     for (const StatType stat : {StatHP, StatPhysicalDamage, StatDefense, StatEffectPower, StatEffectDefense})
-        AddIfValidIncrease(increases, {LocalizeUtils::GetString(EnumName(stat)), stats.GetStatValue(stat), stats.PredictStatValue(stat, record->Level(), record->StarRating() + 1), IncreaseType::Relative});
+        AddIfValidIncrease(increases, {LocalizeUtils::GetString(EnumName(stat)), stats.GetStatValue(stat),
+                                       stats.PredictStatValue(stat, record->Level(), record->StarRating() + 1),
+                                       IncreaseType::Relative});
     return increases;
 }
 
@@ -37,10 +39,14 @@ StatIncrease::List StatIncrease::GetForEvo(Actor& dataOnlyActor)
 {
     using enum StatType;
     DataCollection& data = dataOnlyActor.Data();
-    data.Get<EvoLevelDataComponent>().AssignEvoLevel(GlimmetManager::Instance().GetGlimmetLevelData(dataOnlyActor.Tag()));
+    data.Get<EvoLevelDataComponent>().AssignEvoLevel(
+        GlimmetManager::Instance().GetGlimmetLevelData(dataOnlyActor.Tag()));
     List increases;
     for (const StatType stat : {StatCritChance, StatCritMultiplier, StatEffectAccuracy, StatResistance})
-        AddIfValidIncrease(increases, {LocalizeUtils::GetString(EnumName(stat)), data.Get<StatDataComponent>().GetStatValue(stat), data.Get<EvoStatModifiersDataComponent>().PredictPercentageStatForNextEvo(stat), IncreaseType::Absolute});
+        AddIfValidIncrease(increases,
+                           {LocalizeUtils::GetString(EnumName(stat)), data.Get<StatDataComponent>().GetStatValue(stat),
+                            data.Get<EvoStatModifiersDataComponent>().PredictPercentageStatForNextEvo(stat),
+                            IncreaseType::Absolute});
     return increases;
 }
 

@@ -17,7 +17,11 @@ class Actor;
 
 struct StatIncrease
 {
-    enum class IncreaseType { Relative, Absolute };
+    enum class IncreaseType
+    {
+        Relative,
+        Absolute
+    };
     using List = std::vector<StatIncrease>;
 
     static List GetForStarUp(Actor& dataOnlyActor);

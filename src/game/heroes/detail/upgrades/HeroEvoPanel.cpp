@@ -51,7 +51,8 @@ HeroEvoPanel::Costs HeroEvoPanel::GetMaterialCosts(const std::string& actorTag)
     const int evoLevel = GlimmetManager::Instance().GetGlimmetLevelData(actorTag)->EvoLevel();
     const auto& table = Database::Instance().GetItem<HeroEvoUpgradeCostDatabaseItem>();
     Costs costs;
-    for (const auto& [itemId, amount] : table.GetEvoCosts(HeroLookup::Rarity(actorTag), ActorUtils::GetHeroElement(actorTag), evoLevel))
+    for (const auto& [itemId, amount] :
+         table.GetEvoCosts(HeroLookup::Rarity(actorTag), ActorUtils::GetHeroElement(actorTag), evoLevel))
     {
         const std::string material = itemId.substr(itemId.find('.') + 1);
         costs.push_back({material, EvoMaterialsManager::GetEvoMaterialCount(material), amount});
@@ -114,8 +115,11 @@ void HeroEvoPanel::OnModifyPressed()
     const StatIncrease::List increases = StatIncrease::GetForEvo(FreshActor());
     if (cheatSimulateMode)
         return OnHeroEvolveComplete(true, increases);
-    const auto onFinished = [this, increases](const VirtualItemAndGameDataChangeResponsePayload& payload) { OnHeroEvolveComplete(payload.Success, increases); };
-    NetworkManager::heroUpgradeService()->DoEvoUpgrade({this, onFinished}, requestReason, HeroTag(), ActorUtils::GetHeroElement(HeroTag()));
+    const auto onFinished = [this, increases](const VirtualItemAndGameDataChangeResponsePayload& payload) {
+        OnHeroEvolveComplete(payload.Success, increases);
+    };
+    NetworkManager::heroUpgradeService()->DoEvoUpgrade({this, onFinished}, requestReason, HeroTag(),
+                                                       ActorUtils::GetHeroElement(HeroTag()));
 }
 
 void HeroEvoPanel::OnHeroEvolveComplete(bool success, const StatIncrease::List& statIncreases)
@@ -130,7 +134,8 @@ void HeroEvoPanel::OnHeroEvolveComplete(bool success, const StatIncrease::List& 
     context.StatIncreases = statIncreases;
     context.NewEvoLevel = Record()->EvoLevel() + (cheatSimulateMode ? 1 : 0);
     context.NewEvoUnlockedSkill = HeroLookup::SkillUnlockedAt(*actorData, context.NewEvoLevel);
-    StartRoutine(Present(statIncreases.empty() ? evoUpSequenceWithoutStatsPrefab : evoUpSequenceWithStatsPrefab, context));
+    StartRoutine(
+        Present(statIncreases.empty() ? evoUpSequenceWithoutStatsPrefab : evoUpSequenceWithStatsPrefab, context));
     detailMenu->PreloadNewActorModel();
 }
 
@@ -146,7 +151,8 @@ void HeroEvoPanel::PrepareAndSendEvoEvents() const
     }
     const std::vector<std::string> sources(types.size(), "evo_up");
     Report("hero_evo", {PlayerStatsZRVObject(), HeroStatsZRVObject(HeroTag()), EconZRVObject(), MenuZRVObject()});
-    Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), MaterialZRVObject(types, sources, amounts), MenuZRVObject()});
+    Report("item_remove",
+           {PlayerStatsZRVObject(), EconZRVObject(), MaterialZRVObject(types, sources, amounts), MenuZRVObject()});
 }
 
 #if GLIMMETS_DEVELOPER

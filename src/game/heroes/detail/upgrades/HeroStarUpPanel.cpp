@@ -86,7 +86,8 @@ void HeroStarUpPanel::Redraw()
         return starTitleText->SetText(LocalizeUtils::GetString("PROFILE_PANEL_STARS_MAXED_OUT"));
     // A hero who is not owned yet is collecting shards for the summons.
     const int nextStar = IsOwned() ? currentStarRating + 1 : currentStarRating;
-    starTitleText->SetText(LocalizeUtils::GetString(IsOwned() ? "PROFILE_PANEL_STARS_TITLE" : "PROFILE_PANEL_STARS_LOCKED", nextStar));
+    starTitleText->SetText(
+        LocalizeUtils::GetString(IsOwned() ? "PROFILE_PANEL_STARS_TITLE" : "PROFILE_PANEL_STARS_LOCKED", nextStar));
     DrawCosts(nextStar);
 }
 
@@ -128,7 +129,8 @@ void HeroStarUpPanel::OnFindShardClicked()
     context->DataTag = HeroTag();
     context->Title = LocalizeUtils::GetString("FIND_SHARD_TITLE", ActorUtils::GetLocalizedName(HeroTag()));
     context->Element = HeroLookup::BaseElement(*actorData);
-    context->Missions = BattleManager::Data()->GetAllTilesRewardingEnumerator("GUMMIES." + HeroLookup::ShardId(HeroTag()));
+    context->Missions =
+        BattleManager::Data()->GetAllTilesRewardingEnumerator("GUMMIES." + HeroLookup::ShardId(HeroTag()));
     MenuManager::Instance().Push<HeroFindMissions>(context, false);
 }
 
@@ -139,7 +141,9 @@ void HeroStarUpPanel::OnUpgradeClicked()
     const StatIncrease::List increases = StatIncrease::GetForStarUp(FreshActor());
     if (cheatSimulateMode)
         return OnHeroStarUpComplete(true, increases);
-    const auto onFinished = [this, increases](const VirtualItemAndGameDataChangeResponsePayload& payload) { OnHeroStarUpComplete(payload.Success, increases); };
+    const auto onFinished = [this, increases](const VirtualItemAndGameDataChangeResponsePayload& payload) {
+        OnHeroStarUpComplete(payload.Success, increases);
+    };
     NetworkManager::heroUpgradeService()->DoStarUpgrade({this, onFinished}, requestReason, HeroTag());
 }
 
@@ -148,7 +152,8 @@ void HeroStarUpPanel::OnHeroStarUpComplete(bool success, const StatIncrease::Lis
     using namespace Reporting;
     if (!success)
         return;
-    const CurrencyZRVObject spent({"tickets", HeroLookup::ShardId(HeroTag())}, {"star_up", "star_up"}, {costCurrencies, costGummies});
+    const CurrencyZRVObject spent({"tickets", HeroLookup::ShardId(HeroTag())}, {"star_up", "star_up"},
+                                  {costCurrencies, costGummies});
     Report("hero_star", {PlayerStatsZRVObject(), HeroStatsZRVObject(HeroTag()), MenuZRVObject()});
     Report("item_remove", {PlayerStatsZRVObject(), EconZRVObject(), MenuZRVObject(), spent});
     if (!IsActiveAndEnabled())
@@ -162,7 +167,8 @@ void HeroStarUpPanel::OnHeroStarUpComplete(bool success, const StatIncrease::Lis
 #if GLIMMETS_DEVELOPER
 void HeroStarUpPanel::CheatAddRequirements(const std::string& heroTag)
 {
-    const int next = std::min(GlimmetManager::Instance().GetGlimmetLevelData(heroTag)->StarRating() + 1, GlimmetLevelProfileData::MaxStarRating);
+    const int next = std::min(GlimmetManager::Instance().GetGlimmetLevelData(heroTag)->StarRating() + 1,
+                              GlimmetLevelProfileData::MaxStarRating);
     if (const int shards = HeroLookup::ShardsNeeded(heroTag, next); shards > HeroLookup::ShardsOwned(heroTag))
     {
         GummyManager& gummies = GummyManager::Instance();

@@ -77,7 +77,8 @@ AnimStateID HeroUpgradeSequence::GetInitialEvoableAnimState(AnimStateID defaultS
 
 AnimStateID HeroUpgradeSequence::GetSequenceEvoableAnimState(AnimStateID defaultState)
 {
-    const bool looping = Exists() && (Instance().skipRequested || Instance().animationRequest == HeroAnimationRequestType::EvoUpTransition);
+    const bool looping = Exists() && (Instance().skipRequested ||
+                                      Instance().animationRequest == HeroAnimationRequestType::EvoUpTransition);
     return looping ? AnimStateID::EvoUp : defaultState;
 }
 
@@ -193,7 +194,8 @@ Routine HeroUpgradeSequence::RevealStats()
     {
         const StatIncrease& increase = context.StatIncreases[line];
         stats[line].Name->SetText(increase.Name);
-        stats[line].CountUpAnimator->SetValues(increase.From, increase.To, "{0:N}", initialWaitDuration, countingUpDuration);
+        stats[line].CountUpAnimator->SetValues(increase.From, increase.To, "{0:N}", initialWaitDuration,
+                                               countingUpDuration);
         stats[line].Modifier->SetText(increase.ModifierString());
     }
     statsAnimator->SetBool(activeParamName, true);

@@ -25,8 +25,18 @@ class UIColorWidgetCollection;
 class HeroUpgradeSequence : public SingletonBehavior<HeroUpgradeSequence>
 {
 public:
-    enum class Mode { StarUp, EvoUp };
-    enum class HeroAnimationRequestType { Idle, StarUp, EvoUp, EvoUpTransition };
+    enum class Mode
+    {
+        StarUp,
+        EvoUp
+    };
+    enum class HeroAnimationRequestType
+    {
+        Idle,
+        StarUp,
+        EvoUp,
+        EvoUpTransition
+    };
 
     struct Context
     {
@@ -99,7 +109,8 @@ private:
     Handle<SceneObject> backButtonRoot;
     Handle<UIColorWidgetCollection> colorCollection;
     std::vector<EffectData> effects;
-    float timerBeforeJumping = 0, timerToEvoSwap = 0, timerBeforeActorIdle = 0, timerBeforeStarFX = 0, timerAfterStarFX = 0;
+    float timerBeforeJumping = 0, timerToEvoSwap = 0, timerBeforeActorIdle = 0, timerBeforeStarFX = 0,
+          timerAfterStarFX = 0;
     float timerToEvoHeader = 0, timerToStatAndAbility = 0;
     float initialWaitDuration = 0, countingUpDuration = 0, entireStatDuration = 0, timerShowBackButton = 0;
     Handle<SceneObject> starsGroup, evoGroup;

@@ -55,7 +55,8 @@ void UIGummySelectButton::SetSortParameterForHero(const std::string& heroTag)
     const auto& gummies = Database::Instance().GetItem<GummiesDatabaseItem>();
     const bool hasBonus = gummies.DoesGummyGiveBonusToHero(id, heroTag);
     ShowBonusEffect(hasBonus);
-    SetName(fmt::format("{}.{:06}.{}", hasBonus ? 'a' : 'b', mostXp - gummies.GetXpForGummy(id, heroTag), nameLabel->Text()));
+    SetName(fmt::format("{}.{:06}.{}", hasBonus ? 'a' : 'b', mostXp - gummies.GetXpForGummy(id, heroTag),
+                        nameLabel->Text()));
 }
 
 void UIGummySelectButton::ShowBorder(bool show) const
