@@ -30,7 +30,8 @@ void ReturnToMap(const PostBattleController::ContextData& context)
         const bool leadsOn = context.WasVictory && !tile.MapToShowOnVictory().empty();
         return BattleManager::ShowCampaignMenu(leadsOn ? tile.MapToShowOnVictory() : tile.Parent().Id());
     }
-    // TODO(wire): a guild battle returns to BattleManager::ShowGuildsMapMenu, without a map id
+    if (battle.IsGuildsBattle())
+        return BattleManager::ShowGuildsMapMenu();
     if (battle.IsTowersBattle())
         return BattleManager::ShowTowersMapMenu();
     MenuManager::Instance().PopUntil<LandingPage>();

@@ -1,19 +1,11 @@
 #include "game/social/chat/ChatNav.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Strings.h"
 #include "game/social/chat/ChatRoomMenuHandler.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
-namespace
-{
-
-/// What fits on a line of the strip.
-constexpr int MaxShownLength = 36;
-
-} // namespace
 
 REGISTER_TYPE(ChatNav);
 
@@ -62,8 +54,7 @@ void ChatNav::Refresh()
 void ChatNav::ShowMessage(const std::string& text)
 {
     emptyHint->SetActive(false);
-    std::string line =
-        Strings::Utf16Length(text) > MaxShownLength ? Strings::Utf16Truncate(text, MaxShownLength) + "…" : text;
+    std::string line = text;
     for (const Handle<Label>& label : messageLabels)
     {
         std::string older = label->Text();

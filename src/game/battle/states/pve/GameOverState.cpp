@@ -17,6 +17,7 @@
 #include "game/profile/User.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
 #include "game/social/events/GuildEventManager.h"
+#include "game/social/events/GuildEventRewards.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
@@ -217,8 +218,12 @@ void GameOverState::ShowPostBattleMenus()
     context->HeroXpBeforeRewards = heroXpBeforeRewards;
     context->FirstTimeRewards = player.GetPendingRewards(ERewardSource::MissionComplete, true);
     context->GeneralRewards = player.GetPendingRewards(ERewardSource::RepeatableMission, true);
-    // TODO(wire): in a guild battle a GuildEventScoreReward of totalScore and a BossMobDamagedReward of bossDamage,
-    // each when above 0, join the GeneralRewards
+    if (totalScore > 0)
+        context->GeneralRewards.push_back(
+            std::make_shared<GuildEventScoreReward>(totalScore, ERewardSource::RepeatableMission));
+    if (bossDamage > 0)
+        context->GeneralRewards.push_back(
+            std::make_shared<BossMobDamagedReward>(bossDamage, ERewardSource::RepeatableMission));
     context->ShowRateOurApp = !player.hasRatedApp() && playerLevelBeforeRewards < levelToAskForRating &&
                               context->NextPlayerLevel >= levelToAskForRating;
     postBattle = std::make_shared<PvePostBattleController>(context, Callback{this, &GameOverState::Exit});
