@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/actors/combat/ApplyDamageAction.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/machine/GameStateManager.h"
@@ -35,6 +36,13 @@ void RechargeAbilities()
                 ability->DecrementCooldown();
 }
 
+void StrikeDown(const std::string& tag)
+{
+    for (const Handle<Actor>& hero : GameStateManager::Arena().teamData.PlayerTeam()->GetAliveMemberActors())
+        if (hero->Tag() == tag)
+            ApplyDamageAction(hero, ValuePackage::Of(1e9f), Damage::Type::True, {}, {hero}).Execute();
+}
+
 void BeginLadderFight(const std::vector<std::string>& opponents, int evoLevel)
 {
     PvpSquad squad;
@@ -55,6 +63,7 @@ void BattleSetup::Describe(Type<BattleSetup>& type)
     type.Field("opponents", &BattleSetup::opponents);
     type.Field("opponentsEvoLevel", &BattleSetup::opponentsEvoLevel);
     type.Field("abilitiesReady", &BattleSetup::abilitiesReady);
+    type.Field("fallen", &BattleSetup::fallen);
     type.Field("autoPlay", &BattleSetup::autoPlay);
 }
 
@@ -78,6 +87,10 @@ void BattleShortcut::Begin(const BattleSetup& setup)
     if (setup.abilitiesReady)
         ActorEventManager::Instance().SubscribeToBroadcast<ActorEvents::StartPlayerTurn>(
             {&GameStateManager::Instance(), RechargeAbilities});
+    if (!setup.fallen.empty())
+        ActorEventManager::Instance().SubscribeToBroadcast<ActorEvents::StartPlayerTurn>(
+            {&GameStateManager::Instance(),
+             [tag = std::make_shared<std::string>(setup.fallen)] { StrikeDown(std::exchange(*tag, {})); }});
     if (setup.autoPlay)
         GameStateManager::Arena().autoPlayController->ToggleAutoPlay();
 }

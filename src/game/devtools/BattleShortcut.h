@@ -21,6 +21,8 @@ struct BattleSetup
     bool autoPlay = false;
     // The squad's triggered abilities need not recharge.
     bool abilitiesReady = false;
+    // A hero of the squad who falls as the first turn begins.
+    std::string fallen;
 };
 
 class BattleShortcut : public Component
