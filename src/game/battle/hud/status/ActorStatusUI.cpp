@@ -4,6 +4,8 @@
 #include "game/actors/ActorUtils.h"
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/battle/hud/status/UIActorStatusWidget.h"
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
 #include "game/battle/model/ArenaEntityManager.h"
 
 namespace glimmets
@@ -18,7 +20,9 @@ void ActorStatusUIDataComponent::OnPostInitialize()
     if (!ActorUtils::IsBoss(MyActor()))
     {
         widgetInstance = UIActorStatusWidget::AttachNewInstanceToActor(MyActor(), true);
-        widgetInstance->GetObject().SetActive(!isPlayers);
+        // The player's appear when their turn starts, which a revived hero has missed.
+        const auto battle = GameStateManager::ActiveArenaData();
+        widgetInstance->GetObject().SetActive(!isPlayers || (battle && battle->turnData.CurrentlySelected()));
     }
     if (isPlayers)
         return;
