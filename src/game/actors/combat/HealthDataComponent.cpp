@@ -15,7 +15,8 @@ REGISTER_TYPE(HealthDataComponent);
 
 void HealthDataComponent::OnInitialize()
 {
-    ResetHealth();
+    // Already now, because the health bar reads it before the spawn.
+    currentHealth = GetMaxHealth() * startingHealthPercentage;
     // The actor's shutdown drops its direct subscriptions, so each spawn needs its own.
     ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::ActorSpawned>(
         MyActor(), {this, &HealthDataComponent::OnSpawned});
