@@ -1,0 +1,244 @@
+#include "driver/Driver.h"
+#include "game/battle/BattleManager.h"
+#include "game/data/Database.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/HeroLookup.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/detail/stats/StatIncrease.h"
+#include "game/heroes/portal/PortalStage.h"
+#include "game/heroes/pulls/PortalPullDatabaseItem.h"
+#include "game/heroes/pulls/PortalPullPopup.h"
+#include "game/heroes/summon/SummonNewHero.h"
+#include "game/heroes/tables/XPLevelTableDatabaseItem.h"
+#include "game/items/gummies/GummyManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "game/ui/menus/MenuManager.h"
+#include "server/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+namespace glimmets
+{
+namespace
+{
+
+using Tab = HeroDetailMenu::PanelType;
+
+class ProgressionScreensTest : public testing::Test
+{
+protected:
+    ProgressionScreensTest() { game.Wait("LandingPage"); }
+
+    static launcher::Options AsCollector()
+    {
+        launcher::Options options;
+        options.profile = "collector";
+        return options;
+    }
+
+    static std::shared_ptr<GlimmetLevelProfileData> Record(const std::string& tag)
+    {
+        return GlimmetManager::Instance().GetGlimmetLevelData(tag);
+    }
+
+    static int Coins() { return Game::user()->SoftCurrencyBalance(); }
+
+    void OpenSummon(bool fromAdvert)
+    {
+        MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>("unicorn", fromAdvert));
+        game.Wait("SummonNewHero");
+    }
+
+    void RefuseOnce(std::string path)
+    {
+        game.Game().GetLocalServer()->GetFaults().Add(
+            {.match = std::move(path), .response = {.status = 400, .body = "{}"}});
+    }
+
+    void CancelErrorDialog()
+    {
+        game.Tap("ConnectionErrorPopup/Cancel");
+        game.WaitUntilGone("ConnectionErrorPopup");
+    }
+
+    void FinishPresentation()
+    {
+        game.Tap("HeroUpgradeSequence/Continue");
+        game.WaitUntilGone("HeroUpgradeSequence", 2);
+        game.Wait("HubBankNav", 1);
+    }
+
+    driver::Driver game{AsCollector()};
+};
+
+TEST(StatIncreaseTest, GainsAreShownAsSharesOrAsPoints)
+{
+    EXPECT_EQ((StatIncrease{"", 200, 230, StatIncrease::IncreaseType::Relative}.ModifierString()), "+15%");
+    EXPECT_EQ((StatIncrease{"", 0.05f, 0.075f, StatIncrease::IncreaseType::Absolute}.ModifierString()), "+2.5%");
+}
+
+TEST_F(ProgressionScreensTest, AnEvolutionSkippedAtAnyMomentEndsWithTheNewModelOnTheStage)
+{
+    // From before the first model has loaded until after the swap.
+    for (const auto& [tag, seconds] : {std::pair{"viking", 0.f}, {"astro", 0.7f}, {"blizzard", 2.f}})
+    {
+        SCOPED_TRACE(tag);
+        const int before = Record(tag)->EvoLevel();
+        HeroDetailMenu::Open(tag, Tab::Evo);
+        game.Tap("Evolve");
+        game.Wait("HeroUpgradeSequence");
+        game.Run(seconds);
+        game.Back();
+        game.Wait("HeroUpgradeSequence/Continue", 0.2f);
+        FinishPresentation();
+        game.Run(1);
+        EXPECT_EQ(Record(tag)->EvoLevel(), before + 1);
+        EXPECT_TRUE(PortalStage::Instance().HeroVisualizer->IsActorVisualizationLoaded());
+        EXPECT_EQ(PortalStage::Instance().GetActor(), PortalStage::Instance().HeroVisualizer->GetActor());
+        game.Back();
+        game.WaitUntilGone("HeroDetailMenu");
+    }
+}
+
+TEST_F(ProgressionScreensTest, ASecondStarUpCountsOnFromTheFirst)
+{
+    HeroDetailMenu::Open("blizzard", Tab::StarUp);
+    game.Wait("StarUp");
+    const auto menu = MenuManager::Instance().GetFirst<HeroDetailMenu>();
+    const float promised = StatIncrease::GetForStarUp(*menu->DataOnlyActor()).at(0).To;
+    game.Tap("StarUp");
+    game.Run(0.5f);
+    game.TapAt({0.5f, 0.5f});
+    game.Wait("HeroUpgradeSequence/Continue", 0.2f);
+    FinishPresentation();
+    EXPECT_FLOAT_EQ(StatIncrease::GetForStarUp(*menu->DataOnlyActor()).at(0).From, promised);
+}
+
+TEST_F(ProgressionScreensTest, ACancelledRequestChangesNothingAndCanBeMadeAgain)
+{
+    game.AllowError("400");
+    const int coins = Coins();
+    HeroDetailMenu::Open("viking");
+    for (const auto& [tab, button] : {std::pair{"EvoTab", "Evolve"}, {"StarsTab", "StarUp"}})
+    {
+        RefuseOnce("heroUpgrade/");
+        game.Tap(tab);
+        game.Tap(button);
+        CancelErrorDialog();
+        game.WaitUntilGone("HeroUpgradeSequence", 0);
+    }
+    EXPECT_EQ(Record("viking")->EvoLevel(), 4);
+    EXPECT_EQ(Record("viking")->StarRating(), 4);
+
+    OpenSummon(false);
+    RefuseOnce("heroUpgrade/");
+    game.Tap("SummonNewHero/Summon");
+    CancelErrorDialog();
+    EXPECT_EQ(Coins(), coins);
+    game.Tap("SummonNewHero/Summon");
+    game.Wait("SummonCompletePopup");
+    EXPECT_TRUE(GlimmetManager::Instance().ContainsGlimmet("unicorn"));
+}
+
+TEST_F(ProgressionScreensTest, AnAdvertsHeroIsPaidForOnceHoweverOftenItsScreenShows)
+{
+    game.AllowError("400");
+    const int coins = Coins();
+    RefuseOnce("heroUpgrade/");
+    OpenSummon(true);
+    CancelErrorDialog();
+    game.Tap("Help");
+    game.Wait("HowToManual");
+    game.Run(1);
+    game.Back();
+    game.Tap("SummonNewHero/Summon");
+    game.Tap("SummonCompletePopup/Exit");
+    game.Wait("LandingPage");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(HeroLookup::ShardsOwned("unicorn"), 150);
+}
+
+TEST_F(ProgressionScreensTest, FeedingPastTheTopLevelAsksFirstAndThenRefusesMore)
+{
+    const auto& table = Database::Instance().GetItem<XPLevelTableDatabaseItem>();
+    Record("viking")->ApplyXp("viking", table.GetXpRequirementForLevel(table.MaxLevel()) - Record("viking")->Xp() - 10);
+    const int gummies = GummyManager::Instance().GetNumGummies();
+    HeroDetailMenu::Open("viking");
+    game.Tap("Feed");
+    game.Run(1);
+    game.TapAt({0.15f, 0.7f});
+    game.TapAt({0.35f, 0.7f});
+    game.Tap("Eat");
+    game.Expect("3740 XP would go to waste");
+    game.Tap("GenericDialog/Left");
+    game.WaitUntilGone("GenericDialog");
+    EXPECT_EQ(GummyManager::Instance().GetNumGummies(), gummies);
+
+    game.Tap("Eat");
+    game.Tap("GenericDialog/Right");
+    game.Expect("Level 50/50");
+    EXPECT_EQ(GummyManager::Instance().GetNumGummies(), gummies - 1);
+}
+
+TEST_F(ProgressionScreensTest, APullSpendsItsTicketOrItsPriceAndLeavesNothingToGrantAgain)
+{
+    Game::user()->RemoveInventory("INVENTORY.SUMMON", 19, "test");
+    const int coins = Coins();
+    game.Tap("Portals");
+    for (const char* button : {"Soft/Free", "Soft/Paid"})
+    {
+        const int gummies = GummyManager::Instance().GetNumGummies();
+        game.Tap(button);
+        game.Back();
+        game.Wait("RewardListPopup");
+        EXPECT_GT(GummyManager::Instance().GetNumGummies(), gummies);
+        EXPECT_TRUE(Game::user()->GetAllPendingRewards().empty());
+        game.Run(12);
+        game.Tap("RewardListPopup/Continue");
+    }
+    EXPECT_EQ(Game::user()->GetInventoryAmount("INVENTORY.SUMMON"), 0);
+    EXPECT_EQ(Coins(), coins - 2500);
+}
+
+TEST_F(ProgressionScreensTest, EachDropOfAPullHasItsOwnPoolAndEveryOfferedDropExists)
+{
+    RewardSpecWithWeightDTO once;
+    once.id = "GUMMIES.Fire_SML";
+    once.amount = once.weight = once.maxDrops = 1;
+    PortalPullSet set;
+    set.drops.assign(2, {.pulls = 3, .weightedRewardDefinition = {"Once", {{once}}}});
+    EXPECT_EQ(PortalPullPopup::RollRewards(set).size(), 2u);
+
+    for (PortalPullSet offered : Database::Instance().GetItem<PortalPullDatabaseItem>().Pulls())
+    {
+        // Each entry can be drawn once, so this empties every pool.
+        size_t entries = 0;
+        for (PortalPullSet::Drop& drop : offered.drops)
+        {
+            drop.pulls = 100;
+            for (RewardSpecWithWeightDTO& entry : *drop.weightedRewardDefinition.possibilites)
+                entries += size_t(entry.maxDrops = 1);
+        }
+        EXPECT_EQ(PortalPullPopup::RollRewards(offered).size(), entries) << offered.name;
+    }
+}
+
+TEST_F(ProgressionScreensTest, AMissionFoundForShardsLeadsBackThroughItsMapToTheHub)
+{
+    BattleManager::CheatUnlockAllMissions();
+    HeroDetailMenu::Open("viking", Tab::StarUp);
+    game.Tap("Find");
+    game.Tap("Go");
+    for (const char* screen : {"BattleStartMenu", "CampaignHexMapMenu"})
+    {
+        game.Wait(screen);
+        game.Run(1);
+        game.Back();
+    }
+    game.Wait("LandingPage");
+}
+
+} // namespace
+} // namespace glimmets
