@@ -19,9 +19,9 @@ constexpr const char* PackageName = "glimmets";
 constexpr std::int64_t MicrosPerCent = 10'000;
 
 constexpr Billing::Product Catalogue[] = {
-    {"glimmets.gems.small", 99},
-    {"glimmets.gems.medium", 499},
-    {"glimmets.gems.large", 999},
+    {"glimmets.gems.small", 99, "BILLING_GEMS_SMALL"},
+    {"glimmets.gems.medium", 499, "BILLING_GEMS_MEDIUM"},
+    {"glimmets.gems.large", 999, "BILLING_GEMS_LARGE"},
 };
 
 void Notify(const char* name, const std::string& arg = {})
@@ -114,7 +114,6 @@ void Billing::CompletePurchase(const std::string& productId)
     if (Restore(productId))
         return;
     pending = FindProduct(productId);
-    // TODO(wire): open the BillingSheet, which calls Confirm or Cancel
 }
 
 void Billing::Confirm()

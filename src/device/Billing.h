@@ -14,6 +14,7 @@ public:
     {
         std::string_view id;
         int cents;
+        std::string_view titleKey;
 
         std::string PriceText() const;
     };
@@ -33,7 +34,7 @@ public:
     // Asks the game whether to go on. It answers with CompletePurchase, which asks the player.
     bool BeginPurchase(const std::string& productId);
     void CompletePurchase(const std::string& productId);
-    // The product that the player is being asked about, if any.
+    // The product that the player is being asked about on the BillingSheet, if any.
     const Product* Pending() const { return pending; }
     void Confirm();
     void Cancel();

@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     app.add_option("--profile", options.profile, "Prepared account that new players start as");
     app.add_flag("--maintenance", options.maintenanceMode, "Tell games that the server is under maintenance");
     app.add_option("--minimum-version", options.minimumVersion, "Oldest game version that may connect");
+    app.add_option("--demo-account", options.demoAccounts, "Account that any player may copy over their own");
     app.add_option("--receipt-key", options.receiptKey, "Key that signs billing receipts")
         ->envname("GLIMMETS_RECEIPT_KEY");
     CLI11_PARSE(app, argc, argv);

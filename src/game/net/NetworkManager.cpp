@@ -1,5 +1,6 @@
 #include "game/net/NetworkManager.h"
 
+#include "game/adverts/AdvertisementService.h"
 #include "game/heroes/HeroUpgradeService.h"
 #include "game/heroes/skills/AbilityService.h"
 #include "game/items/gear/GearService.h"
@@ -11,6 +12,7 @@
 #include "game/net/services/BattleService.h"
 #include "game/net/services/EventScheduleService.h"
 #include "game/net/services/TimeService.h"
+#include "game/profile/mail/MailboxService.h"
 #include "game/profile/name/PlayerProfileService.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
@@ -102,6 +104,16 @@ Handle<BattleService> NetworkManager::GetBattleService()
 Handle<PlayerProfileService> NetworkManager::playerProfileService()
 {
     return Service<PlayerProfileService>();
+}
+
+Handle<AdvertisementService> NetworkManager::advertisementService()
+{
+    return Service<AdvertisementService>();
+}
+
+Handle<MailboxService> NetworkManager::mailboxService()
+{
+    return Service<MailboxService>();
 }
 
 Handle<AbilityService> NetworkManager::abilityService()

@@ -6,6 +6,7 @@ namespace glimmets
 {
 
 class AbilityService;
+class AdvertisementService;
 class AmbServer;
 class BattleService;
 class EventScheduleService;
@@ -18,6 +19,7 @@ class GuildEventService;
 class HeroUpgradeService;
 class LeaderboardService;
 class LoginMachine;
+class MailboxService;
 class PlayerDataService;
 class PlayerProfileService;
 class RaveManager;
@@ -69,14 +71,14 @@ public:
     static Handle<PlayerDataService> playerDataService();
     static Handle<PlayerProfileService> playerProfileService();
     static Handle<AbilityService> abilityService();
+    static Handle<AdvertisementService> advertisementService();
+    static Handle<MailboxService> mailboxService();
     static Handle<HeroUpgradeService> heroUpgradeService();
     static Handle<PvpService> pvpService();
     static Handle<GearService> gearService();
     static Handle<EvoMaterialService> evoMaterialService();
     // TODO(wire): name each service here as above: feedbackService, pachinkoService,
-    // advertisementService,
-    // vamService, liberationService,
-    // mailboxService (MailboxService)
+    // vamService, liberationService
 
     /// Queues a transaction. Before login, or while one that wants UI is pending, it is dropped without a callback,
     /// and the answer is false.

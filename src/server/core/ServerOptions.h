@@ -26,6 +26,8 @@ struct ServerOptions
     std::string minimumVersion;
     /// The key with which the billing service signs its receipts.
     std::string receiptKey = "glimmets-sandbox-receipts";
+    /// The accounts that any player may copy over their own, for demonstrations.
+    std::vector<int> demoAccounts;
 };
 
 } // namespace server

@@ -21,6 +21,8 @@
 #include "game/profile/User.h"
 #include "game/profile/rewards/ui/IconSetter.h"
 #include "game/social/events/GuildEventManager.h"
+#include "game/store/ui/NotEnoughPopups.h"
+#include "game/store/ui/UIPointOfPurchasePopup.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -29,6 +31,20 @@ namespace glimmets
 using enum BattleStartMenu::EDisplayMethod;
 
 constexpr float springStrength = 18;
+
+namespace
+{
+
+void OfferStamina(const std::shared_ptr<BaseTileData>& mission)
+{
+    const auto shortage = std::make_shared<UIPointOfPurchasePopupContext>();
+    shortage->insufficientItemId = ItemIds::Stamina;
+    shortage->requiredAmount = mission->GumptionCost();
+    shortage->onBoughtItNow = [mission] { BattleManager::PlayBattle(mission); };
+    MenuManager::Instance().Push<UIPointOfPurchasePopup>(shortage, false);
+}
+
+} // namespace
 
 REGISTER_MENU(BattleStartMenu, MenuBase, "UI/BattleStart/BattleStartMenu");
 
@@ -154,9 +170,10 @@ void BattleStartMenu::PlayBattle()
     if (!isCovered)
     {
         SoundManager::Instance().PlayClickReject();
-        // TODO(wire): push, as popups, for a guild tile UINotEnoughPopup with the event's stamina id, else
-        // UIPointOfPurchasePopup with ItemIds::Stamina, the cost, the tile and OnBoughtItNow
-        // (BattleManager::PlayBattle)
+        if (!Mission().IsGuildBattle())
+            OfferStamina(context->missionData);
+        else if (event)
+            UINotEnoughPopup::Open(event->EventStaminaInventoryId());
         return;
     }
     SoundManager::Instance().PlayClick();

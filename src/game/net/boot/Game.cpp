@@ -3,6 +3,7 @@
 #include "engine/core/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "game/actors/creation/ActorManager.h"
+#include "game/adverts/AdvertManager.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/battle/BattleManager.h"
@@ -26,6 +27,7 @@
 #include "game/net/account/RaveManager.h"
 #include "game/net/services/TimeService.h"
 #include "game/profile/User.h"
+#include "game/profile/daily/DailyMissionsEventManager.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/chat/TarnwickChat.h"
@@ -34,6 +36,7 @@
 #include "game/social/chat/ChatSettings.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
+#include "game/store/PurchaseManager.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hub/HamburgerMenu.h"
@@ -65,12 +68,12 @@ Routine InitializeItem(const char* className)
 
 Routine InitStoreAndMissions()
 {
-    // TODO(wire): AdvertManager::Init
+    AdvertManager::Instance().Init();
     co_await NextFrame();
     co_await InitializeItem("LanguageFilterDatabaseItem");
     co_await InitializeItem("GummiesDatabaseItem");
     co_await NextFrame();
-    // TODO(wire): roots->purchaseManager = a new PurchaseManager
+    Game::CreateStore();
     co_await NextFrame();
     Settings::Init();
     co_await InitializeItem("ScriptedMachinePullsDatabaseItem");
@@ -81,7 +84,7 @@ Routine InitStoreAndMissions()
     co_await InitializeItem("MarketingPlacementDatabaseItem");
     MarketingPlacementManager::Instance().Initialize();
     co_await InitializeItem("DailyMissionEventDatabaseItem");
-    // TODO(wire): DailyMissionsEventManager::Initialize
+    DailyMissionsEventManager::Instance().Initialize();
 }
 
 void StartChat()
@@ -163,6 +166,12 @@ void Game::Create()
     Reporting::SessionReporting::Create();
     roots->actorManager = std::make_shared<ActorManager>();
     roots->user = std::make_shared<User>();
+}
+
+void Game::CreateStore()
+{
+    roots->purchaseManager.reset();
+    roots->purchaseManager = std::make_shared<PurchaseManager>();
 }
 
 Routine Game::Init()

@@ -28,6 +28,8 @@ public:
     static void Create();
     /// Brings up the game's managers, in order, over many frames.
     static Routine Init();
+    /// One step of `Init`. Any earlier store is dropped first.
+    static void CreateStore();
     static Routine LocalizationInitialization();
     /// Releases the actors and the player, after which `Create` can make them anew.
     static void Shutdown();

@@ -1,4 +1,6 @@
 #include "game/publisher/sdk/TarnwickPlacementListener.h"
+#include "game/net/boot/Game.h"
+#include "game/store/PurchaseManager.h"
 
 namespace glimmets
 {
@@ -28,9 +30,10 @@ void TarnwickPlacementListener::OnDestroy()
 
 void TarnwickPlacementListener::OnTarnwickStartPurchase(const std::string& arg)
 {
-    [[maybe_unused]] const std::string productId = Json::Parse(arg).ValueOr("purchaseProductID", "").AsString();
-    // TODO(wire): if PurchaseManager::GetRealMoneyOffer(productId) gives an offer, call its
-    // PurchaseOffer::StartPurchase with no callback and the reason "Placement Content Started Purchase"
+    const std::string productId = Json::Parse(arg).ValueOr("purchaseProductID", "").AsString();
+    const PurchaseManager* store = Game::purchaseManager();
+    if (const OfferPtr offer = store ? store->GetRealMoneyOffer(productId) : nullptr)
+        offer->StartPurchase({}, "Placement Content Started Purchase");
 }
 
 } // namespace glimmets

@@ -93,6 +93,8 @@ private:
     std::optional<GumptionManager<EventStaminaDatabaseItem>> gumptionManager;
 };
 
+ENUM_NAMES(GuildEvent::BannerSize, Small, Large, XLarge)
+
 using GuildEventPtr = std::shared_ptr<GuildEvent>;
 
 } // namespace glimmets

@@ -2,6 +2,7 @@
 
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
+#include "game/profile/daily/ui/TrackerAnnouncer.h"
 #include "game/ui/global/NavStack.h"
 #include "game/ui/global/ShowGlobalUI.h"
 #include "game/ui/hub/HamburgerMenu.h"
@@ -129,6 +130,12 @@ Handle<NavStack> GlobalUI::GetNavStack() const
 Handle<HamburgerMenu> GlobalUI::Hamburger() const
 {
     return hamburger ? hamburger->GetComponent<HamburgerMenu>() : nullptr;
+}
+
+void GlobalUI::EnqueueTrackerMessage(const std::string& dailyMissionID) const
+{
+    if (trackerAnnouncer)
+        trackerAnnouncer->GetComponent<TrackerAnnouncer>()->Show(dailyMissionID);
 }
 
 void GlobalUI::LateUpdate()

@@ -46,7 +46,8 @@ public:
         return GetComponentInChildren<T>(Inactive::Include);
     }
     Handle<HamburgerMenu> Hamburger() const;
-    // TODO(wire): EnqueueTrackerMessage(dailyMissionID), which passes it to Piece<TrackerAnnouncer>()
+    // Announces a daily mission's progress.
+    void EnqueueTrackerMessage(const std::string& dailyMissionID) const;
 
 protected:
     void LateUpdate() override;

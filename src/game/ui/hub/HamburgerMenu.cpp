@@ -11,6 +11,8 @@
 #include "game/net/NetworkManager.h"
 #include "game/net/account/RaveManager.h"
 #include "game/net/version/VersionSettings.h"
+#include "game/profile/daily/ui/DailyMissionsMenu.h"
+#include "game/profile/mail/MailboxMenu.h"
 #include "game/publisher/sdk/tarnwickRave.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/grids/DynamicGrid.h"
@@ -134,12 +136,9 @@ void HamburgerMenu::AddMyAccountItems()
 {
     TARNWICK_DEBUG(Log("HamburgerMenu AddMyAccountItems"));
     AddHeader("HAMBURGER_MY_ACCOUNT");
-    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] {
-        // TODO(wire): push the MailboxMenu
-    });
-    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions", [] {
-        // TODO(wire): push the DailyMissionsMenu
-    });
+    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { MenuManager::Instance().PushIfNoneActive<MailboxMenu>(); });
+    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions",
+              [] { MenuManager::Instance().PushIfNoneActive<DailyMissionsMenu>(); });
     AddButton(
         tarnwickRave::isAuthenticated() ? "HAMBURGER_LOGOUT" : "HAMBURGER_LOGIN", "Icon_Person",
         [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, "root/showInLanding/hamburger");

@@ -1,6 +1,9 @@
 #include "game/ui/hub/HubNavs.h"
 
 #include "engine/animation/Animator.h"
+#include "game/net/boot/Game.h"
+#include "game/store/PurchaseManager.h"
+#include "game/store/ui/UIStore.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/hub/HamburgerMenu.h"
@@ -27,7 +30,7 @@ void LandingHeaderNav::Start()
 
 void LandingHeaderNav::OnGotoStore()
 {
-    // TODO(wire): push the UIStore, with no offer group to scroll to
+    MenuManager::Instance().PushIfNoneActive<UIStore>();
 }
 
 void LandingHeaderNav::OnHamburgerPressed()
@@ -50,10 +53,15 @@ void HubBankNav::ShowStoreButton(bool show)
     mainKinetry->SetBool(storeButtonKinetryKey, show);
 }
 
-void HubBankNav::ShowCurrencyStore(const std::string& /*currencyType*/)
+void HubBankNav::ShowCurrencyStore(const std::string& currencyType)
 {
-    // TODO(wire): nothing unless PurchaseManager::HasOfferGroup; with the UIStore on top, its ScrollToOfferGroup,
-    // animated; otherwise PushOrReplace the UIStore with that offer group to scroll to
+    if (!Game::purchaseManager() || !Game::purchaseManager()->HasOfferGroup(currencyType))
+        return;
+    MenuManager& menus = MenuManager::Instance();
+    if (const Handle<UIStore> store = menus.Peek().As<UIStore>())
+        store->ScrollToOfferGroup(currencyType);
+    else
+        menus.PushOrReplace<UIStore>(std::make_shared<UIStore::Context>(currencyType));
 }
 
 void HubBankNav::OnTapOptions()
@@ -63,7 +71,7 @@ void HubBankNav::OnTapOptions()
 
 void HubBankNav::OnTapStore()
 {
-    // TODO(wire): push the UIStore, with a default context
+    MenuManager::Instance().PushIfNoneActive<UIStore>();
 }
 
 void HubBackNav::Describe(Type<HubBackNav>& type)

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/text/Label.h"
+#include "game/adverts/AdvertManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TimeUtils.h"
@@ -59,7 +60,8 @@ void LandingPage::Show(const MenuContext&)
     heroesButton.actionableBadge->SetNodeToListen("root/showInLanding/heroes");
     portalsButton.actionableBadge->SetNodeToListen("root/portal");
     PortalStage::Instance().ShowFrontScene(true);
-    // TODO(wire): AdvertManager::ShowGuildEvent, unless its guild-event flag is set
+    if (AdvertManager& adverts = AdvertManager::Instance(); !adverts.GuildEventAdvertRequested())
+        adverts.ShowGuildEvent();
     tarnwickGameReporting::logCustomPlacement("mainmenu_shown");
     periodicUpdate.Stop();
     periodicUpdate = StartRoutine(KeepButtonsCurrent());

@@ -15,6 +15,7 @@
 #include "game/net/boot/Game.h"
 #include "game/net/services/BattleService.h"
 #include "game/profile/User.h"
+#include "game/profile/daily/DailyMissionsEventManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/events/GuildEventRewards.h"
@@ -169,7 +170,7 @@ void GameOverState::RecordWin(ProgressFeedback::Group group) const
                        GuildBattleZRVObject(Tile(), totalScore), GuildEventZRVObject(),
                        PvEZRVObject(Tile(), PvEZRVObject::EState::end)});
     DailyMissionsProfileDataManager::Instance().IncrementBattleWins(&Tile());
-    // TODO(wire): DailyMissionsEventManager raises the mission-complete events for the tile
+    DailyMissionsEventManager::Instance().CallMissionCompleteEvents(&Tile());
     for (const std::string& tileId : Tile().Parent().GetAllUnlockedTiles())
         if (std::ranges::count(unlockedBefore, tileId) == 0)
             ProgressFeedback::Queue::Instance().Enqueue(group, Feedback::Unlocking, tileId);

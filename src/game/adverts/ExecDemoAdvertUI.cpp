@@ -1,0 +1,70 @@
+#include "game/adverts/ExecDemoAdvertUI.h"
+
+#include "engine/io/Preferences.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/adverts/AdvertManager.h"
+#include "game/adverts/AdvertisementService.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/account/PlayerDataService.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+void Quit()
+{
+    FrameLoop::RequestQuit();
+}
+
+} // namespace
+
+REGISTER_TYPE(ExecDemoAdvertUI, AdvertUIBase);
+
+void ExecDemoAdvertUI::Describe(Type<ExecDemoAdvertUI>& type)
+{
+    type.Field("processing", &ExecDemoAdvertUI::processing);
+    type.Field("sourceAccountID", &ExecDemoAdvertUI::sourceAccountID);
+    type.Method("OnCopyProfile", &ExecDemoAdvertUI::OnCopyProfile);
+    type.Method("OnResetProfile", &ExecDemoAdvertUI::OnResetProfile);
+    type.Method("OnContinue", &ExecDemoAdvertUI::OnContinue);
+}
+
+std::string ExecDemoAdvertUI::GetTitleString() const
+{
+    return LocalizeUtils::GetString("EXEC_DEMO_TITLE");
+}
+
+std::string ExecDemoAdvertUI::GetBodyString() const
+{
+    return LocalizeUtils::GetString("EXEC_DEMO_BODY");
+}
+
+void ExecDemoAdvertUI::OnCopyProfile()
+{
+    if (IsProcessing())
+        return;
+    NetworkManager::advertisementService()->CopyAccountToPlayer(Quit, "ExecDemo", sourceAccountID);
+    processing->SetActive(true);
+}
+
+void ExecDemoAdvertUI::OnResetProfile()
+{
+    if (IsProcessing())
+        return;
+    // Quitting before the reply would take the local server down with the request unserved.
+    NetworkManager::AddTransaction(std::make_shared<ResetPlayerTransaction>(NetworkManager::GameServer(), Quit));
+    Preferences::DeleteAll();
+    Preferences::SetInt(AdvertManager::ResetPreference, 1);
+    processing->SetActive(true);
+}
+
+void ExecDemoAdvertUI::OnContinue()
+{
+    if (!IsProcessing())
+        CloseMenu();
+}
+
+} // namespace glimmets

@@ -1,0 +1,74 @@
+// The parts of the daily missions screen, and the hub's button that opens it.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/widgets/text/Label.h"
+#include "game/Prelude.h"
+
+namespace glimmets
+{
+
+/// Counts down to the end of the local day, and stops there.
+class DailyMissionsTimer : public Component
+{
+public:
+    static void Describe(Type<DailyMissionsTimer>& type);
+
+    void Init();
+    void UpdateTimeLeft();
+
+private:
+    Handle<Label> timeLeftLabel;
+    DateTime endTime;
+};
+
+/// One mission with its rewards. Its template decides whether it collects or leads to where the mission is done.
+class UIDailyMissionsButton : public Component
+{
+public:
+    /// The `menu` of a mission that needs a tower event.
+    static constexpr std::string_view TowerMenu = "ChallengeSelectMenu";
+
+    static void Describe(Type<UIDailyMissionsButton>& type);
+
+    void Init(const std::string& missionName);
+    void CollectPrize() { onButtonClickEvent(std::string(missionId)); }
+    void GoToMission() { JumpToMenu(); }
+    void JumpToMenu() const;
+
+    Event<const std::string&> onButtonClickEvent;
+
+private:
+    Handle<Label> description, completedCount, softCurrencyReward, virtualItemRewardCount;
+    Handle<SceneObject> counter, softCurrency, gumption;
+    std::string missionId;
+};
+
+/// Offers the reward for having collected every mission.
+class UIMetaRewardPanel : public Component
+{
+public:
+    static void Describe(Type<UIMetaRewardPanel>& type);
+
+    void CollectMetaReward() { onCollectMetaClickEvent(); }
+
+    Event<> onCollectMetaClickEvent;
+};
+
+/// Opens the daily missions. Its badge counts the rewards that wait.
+class UIDailiesButton : public Component
+{
+public:
+    static void Describe(Type<UIDailiesButton>& type);
+
+    void OnClick();
+    void UpdateUnclaimedRewardsIndicator();
+
+private:
+    void OnEnable() override { UpdateUnclaimedRewardsIndicator(); }
+
+    Handle<Label> rewardsIndicatorText;
+    Handle<SceneObject> rewardsIndicator;
+};
+
+} // namespace glimmets

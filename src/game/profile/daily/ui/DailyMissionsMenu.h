@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/profile/daily/ui/DailyMissionWidgets.h"
+#include "game/ui/menus/MenuBase.h"
+
+namespace glimmets
+{
+
+/// The day's missions that are not collected yet, the completed ones first, and the reward for collecting them all.
+class DailyMissionsMenu : public MenuBase
+{
+public:
+    static void Describe(Type<DailyMissionsMenu>& type);
+    /// A tower mission is listed only while a tower event runs.
+    static bool CheckForValidMission(const std::string& missionId);
+
+    void Show(const MenuContext& context) override;
+    MenuContext Hide() override;
+    void RevealReward(const std::string& missionId);
+    void CollectMetaReward();
+    void OnExitPressed();
+    /// For developers.
+    void CompleteAllMissions();
+
+private:
+    void SetUpMenuElements();
+    void StartTimers();
+    void UpdateDailyMissions() { dailyMissionsTimer->UpdateTimeLeft(); }
+    void AddDailyMission(const std::string& missionId);
+    void ShowMetaReward() const;
+
+    Handle<Widget> dailiesGrid;
+    Handle<SceneObject> dailyMissionsButtonPrefab, dailyMissionsCompletedButtonPrefab, allMissionsComplete, list;
+    Handle<UIMetaRewardPanel> metaRewardPanel;
+    Handle<Label> dailiesTitle, dailiesDescription, dailiesCompletedCount;
+    Handle<DailyMissionsTimer> dailyMissionsTimer;
+    bool cheatAllMissionsComplete = false;
+};
+
+} // namespace glimmets

@@ -1,0 +1,176 @@
+#include "device/Billing.h"
+#include "game/foundation/EventManager.h"
+#include "game/publisher/sdk/EngineMessageHandler.h"
+#include "game/store/PurchaseManager.h"
+#include "game/store/PurchaseResponseListener.h"
+#include "game/store/ui/UIStore.h"
+#include "game/ui/buttons/ButtonLock.h"
+#include "support/PlayerTest.h"
+
+namespace glimmets
+{
+
+namespace
+{
+
+using EResult = PurchaseOffer::EResult;
+using Results = std::vector<EResult>;
+using Mishap = server::Fault::Kind;
+
+constexpr int StartingGems = 50;
+constexpr const char* SmallProduct = "glimmets.gems.small";
+
+class PurchaseTest : public PlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        Give(ItemIds::HardCurrency, StartingGems);
+        Spawn<EngineMessageHandler>();
+        Spawn<PurchaseResponseListener>();
+        EventManager::RegisterToEvent(ButtonLock::lockEvent, [this] { isLocked = true; });
+        EventManager::RegisterToEvent(ButtonLock::unlockEvent, [this] { isLocked = false; });
+        OpenStore();
+    }
+
+    /// As a start of the game does.
+    static void OpenStore()
+    {
+        Game::CreateStore();
+        ASSERT_TRUE(Await([] { return IsReady("GemsLarge") && IsReady("Gumption20"); }));
+    }
+
+    static bool IsReady(const std::string& id)
+    {
+        const OfferPtr offer = Game::purchaseManager()->GetOffer(id);
+        return offer && offer->Has(PurchaseOffer::ReadyForPurchase);
+    }
+
+    bool Start(const std::string& id)
+    {
+        results.clear();
+        return Game::purchaseManager()->GetOffer(id)->StartPurchase(
+            [this](EResult result) { results.push_back(result); }, "Test");
+    }
+
+    static void Pay()
+    {
+        ASSERT_TRUE(Await([] { return device::Billing::Instance().Pending() != nullptr; }));
+        device::Billing::Instance().Confirm();
+    }
+
+    Results Outcome()
+    {
+        Await([this] { return !results.empty(); });
+        return results;
+    }
+
+    void ExpectGems(int amount)
+    {
+        EXPECT_TRUE(Await(
+            [&] { return Me().HardCurrencyBalance() == amount && !device::Billing::Instance().Restore(SmallProduct); },
+            1));
+        EXPECT_EQ(AmountOnServer(ItemIds::HardCurrency), amount);
+    }
+
+    Results results;
+    bool isLocked = false;
+};
+
+TEST_F(PurchaseTest, AnExchangeIsChargedOnceAndRefusedWithoutTheMeans)
+{
+    const int stamina = Me().GetInventoryAmount(ItemIds::Stamina);
+    ASSERT_TRUE(Start("Gumption120"));
+    EXPECT_TRUE(isLocked);
+    EXPECT_FALSE(Game::purchaseManager()->GetOffer("Gumption20")->StartPurchase({}, "Test"));
+    EXPECT_EQ(Outcome(), Results{EResult::Succeeded});
+
+    ASSERT_TRUE(Start("Gumption20"));
+    EXPECT_EQ(Outcome(), Results{EResult::Failed});
+    EXPECT_FALSE(isLocked);
+    EXPECT_EQ(Me().GetInventoryAmount(ItemIds::Stamina), stamina + 120);
+    ExpectGems(StartingGems - 48);
+}
+
+TEST_F(PurchaseTest, AnExchangeWithoutAnAnswerEndsAtTheDeadline)
+{
+    AddFault({.kind = Mishap::Fail, .match = "execActionSet", .response = {.body = "unreadable"}});
+    ASSERT_TRUE(Start("Gumption20"));
+    EXPECT_EQ(Outcome(), Results{EResult::Failed});
+    EXPECT_FALSE(isLocked);
+}
+
+class InterruptedPurchaseTest : public PurchaseTest, public testing::WithParamInterface<Mishap>
+{
+};
+
+TEST_P(InterruptedPurchaseTest, IsGrantedOnceAtTheNextStart)
+{
+    AddFault({.kind = GetParam(), .match = "applyPurchase", .times = server::Fault::Always});
+    ASSERT_TRUE(Start("GemsSmall"));
+    Pay();
+    EXPECT_EQ(Outcome(), Results{EResult::Incomplete});
+    EXPECT_TRUE(isLocked);
+    PurchaseOffer::OfferWaitingForPurchase()->RetryPurchase();
+    EXPECT_FALSE(isLocked);
+
+    Server().GetFaults().Clear();
+    StartAgain();
+    OpenStore();
+    ExpectGems(StartingGems + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, InterruptedPurchaseTest, testing::Values(Mishap::DropRequest, Mishap::DropReply));
+
+TEST_F(PurchaseTest, AReceiptLeftByAKilledGameDoesNotDisturbTheNextPurchase)
+{
+    ASSERT_TRUE(Start("GemsSmall"));
+    AddFault({.kind = Mishap::DropRequest, .match = "applyPurchase", .times = server::Fault::Always});
+    Pay();
+    Outcome();
+    StartAgain();
+    OpenStore();
+    ASSERT_TRUE(Start("GemsMedium"));
+
+    Server().GetFaults().Clear();
+    device::Billing::Instance().Restore(SmallProduct);
+    device::Billing::Instance().Restore(SmallProduct);
+    ExpectGems(StartingGems + 100);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(isLocked);
+
+    device::Billing::Instance().Cancel();
+    EXPECT_EQ(Outcome(), Results{EResult::Canceled});
+    EXPECT_FALSE(isLocked);
+}
+
+TEST(StoreLayoutTest, OffersFillRowsOfTwoAndThree)
+{
+    const std::vector<std::vector<int>> expected = {{1}, {2}, {3}, {2, 2}, {2, 3}, {3, 3}, {2, 2, 3}};
+    for (size_t count = 1; count <= expected.size(); ++count)
+    {
+        std::vector<int> rows;
+        for (int left = int(count); left > 0; left -= rows.back())
+            rows.push_back(UIStore::NextRowLength(left));
+        EXPECT_EQ(rows, expected[count - 1]);
+    }
+}
+
+TEST(StoreLayoutTest, IncompleteGroupsAndOffersAreLeftOut)
+{
+    const auto menu = PurchaseMenuData::CreateFromXml(XmlDocument::Parse(R"(<Store>
+        <OfferGroup id="kept" displayOrder="2" subHeaderLocKey="K">
+            <Offer configId="unordered"/><Nested><Offer configId="a" displayOrder="1"/></Nested></OfferGroup>
+        <OfferGroup id="empty" displayOrder="1" subHeaderLocKey="K"/>
+        <OfferGroup id="unscheduled" displayOrder="1" subHeaderLocKey="K" eventHeaderLocKey="E" eventBannerTexture="B">
+            <Offer configId="b" displayOrder="1"/></OfferGroup></Store>)")
+                                                          .Root());
+    ASSERT_EQ(menu.value().OfferGroups.size(), 1u);
+    ASSERT_EQ(menu->OfferGroups[0].offersList.size(), 1u);
+    EXPECT_EQ(menu->OfferGroups[0].offersList[0].offerConfigId, "a");
+}
+
+} // namespace
+
+} // namespace glimmets
