@@ -24,6 +24,7 @@
 #include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
 #include "game/items/materials/EvoMaterials.h"
 #include "game/items/materials/ui/EvoMaterialCostCard.h"
+#include "game/items/materials/ui/HeroFindMissionsEvo.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/transactions/VirtualItemChangeResponse.h"
 #include "game/ui/buttons/UIButton.h"
@@ -105,9 +106,13 @@ void HeroEvoPanel::RedrawCostGrid()
     modifyButton->SetIsEnabled(!shownCosts.empty() && CanAfford(shownCosts) && IsOwned());
 }
 
-void HeroEvoPanel::OnMaterialPressed(const std::string& /*materialTag*/)
+void HeroEvoPanel::OnMaterialPressed(const std::string& materialTag)
 {
-    // TODO(wire): push HeroFindMissionsEvo as a popup, with the material and OnMaterialChanged
+    const auto onMaterialChanged = [this] {
+        Redraw();
+        RefreshHints();
+    };
+    HeroFindMissionsEvo::Open(materialTag, {this, onMaterialChanged});
 }
 
 void HeroEvoPanel::OnModifyPressed()

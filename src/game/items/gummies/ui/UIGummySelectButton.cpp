@@ -1,12 +1,15 @@
 #include "game/items/gummies/ui/UIGummySelectButton.h"
 
 #include "engine/widgets/text/Label.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/data/Database.h"
 #include "game/foundation/EventManager.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
+#include "game/items/gummies/ui/UIGummyInfoPopup.h"
 #include "game/ui/displays/ShowAsset.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -22,17 +25,35 @@ void UIGummySelectButton::Describe(Type<UIGummySelectButton>& type)
     type.Field("shardLocator", &UIGummySelectButton::shardLocator);
     type.Field("nameLabel", &UIGummySelectButton::nameLabel);
     type.OptionalField("infoLabel", &UIGummySelectButton::infoLabel);
+    type.Method("ShowGummyInfoPopup", &UIGummySelectButton::ShowGummyInfoPopup);
     type.Method("OnClicked", &UIGummySelectButton::OnClicked);
+}
+
+void UIGummySelectButton::Reset(bool isFreeSlot)
+{
+    id.clear();
+    Destroy(std::exchange(model, nullptr));
+    GetComponent<TouchArea>()->SetEnabled(!isFreeSlot);
+    ShowBorder(false);
+    ShowSelectedBG(false);
+    nameLabel->GetObject().SetActive(!isFreeSlot);
+    if (infoLabel)
+        infoLabel->GetObject().SetActive(isFreeSlot);
+}
+
+void UIGummySelectButton::InitEmptyButton()
+{
+    Reset(true);
+}
+
+void UIGummySelectButton::ShowGummyInfoPopup() const
+{
+    MenuManager::Instance().PushIfNoneExist<UIGummyInfoPopup>(std::make_shared<UIGummyInfoPopup::Context>(id));
 }
 
 void UIGummySelectButton::Init(const std::string& gummyId, bool)
 {
-    id.clear();
-    ShowBorder(false);
-    ShowSelectedBG(false);
-    nameLabel->GetObject().SetActive(true);
-    if (infoLabel)
-        infoLabel->GetObject().SetActive(false);
+    Reset(false);
     const auto* gummy = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(gummyId);
     if (!gummy)
         return Destroy(GetObject());
@@ -40,9 +61,9 @@ void UIGummySelectButton::Init(const std::string& gummyId, bool)
     id = gummyId;
     nameLabel->SetText(gummy->LocalizedName());
     LoadShared(*this, GummyManager::Instance().GetPrefabPath(id), [this, gummy] {
-        if (gummy->Id != id)
+        if (gummy->Id != id || model)
             return;
-        const auto model = GummyManager::Instance().InstantiateGummy(id);
+        model = GummyManager::Instance().InstantiateGummy(id);
         model->GetTransform().SetParent(gummy->IsHero() ? shardLocator : orbLocator, Keep::Local);
         model->SetLayerRecursively(GetObject().Layer());
     });

@@ -20,7 +20,9 @@ public:
 
     /// Destroys the cell for a gummy that is not defined.
     void Init(const std::string& gummyId, bool isOverflow);
-    // TODO(wire): InitEmptyButton, SetSortParameter and ShowGummyInfoPopup, for the UIGummySelect screen
+    /// A free slot, which takes no taps.
+    void InitEmptyButton();
+    void ShowGummyInfoPopup() const;
     /// Those with a bonus for the hero come first, and then the most nourishing.
     void SetSortParameterForHero(const std::string& heroTag);
     void ShowBorder(bool show) const;
@@ -37,11 +39,13 @@ private:
     static constexpr int mostXp = 100000;
 
     void OnDestroy() override;
+    void Reset(bool isFreeSlot);
 
     Handle<SceneObject> border, selectedBG, bonusEffect;
     Handle<Transform> orbLocator, shardLocator;
     Handle<Label> nameLabel;
     Handle<Label> infoLabel;
+    Handle<SceneObject> model;
     std::string id;
 };
 

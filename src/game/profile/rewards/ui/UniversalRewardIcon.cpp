@@ -2,6 +2,7 @@
 
 #include "game/assets/AsyncAssetLoader.h"
 #include "game/data/Database.h"
+#include "game/items/gear/ui/GearIcon.h"
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/profile/rewards/VirtualItemReward.h"
 #include "game/profile/rewards/ui/IconSetter.h"
@@ -35,7 +36,9 @@ Handle<SceneObject> UniversalRewardIcon::Place3DIcon(const RewardBase& reward, T
         return {};
     icon->GetTransform().SetParent(parent, Keep::Local);
     icon->SetLayerRecursively(parent.GetObject().Layer());
-    // TODO(wire): for gear, GearIcon::Show with the reward's AmbItemName, not equipped and without an element
+    const auto* item = dynamic_cast<const VirtualItemReward*>(&reward);
+    if (const auto gearIcon = icon->GetComponent<GearIcon>(); gearIcon && item)
+        gearIcon->Show(item->AmbItemName());
     return icon;
 }
 
