@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/adverts/AdvertUIBase.h"
+#include "game/assets/AssetsRegistrar.h"
 #include "game/ui/menus/MenuBase.h"
 
 namespace glimmets
@@ -15,7 +16,7 @@ std::string GetAdvertTemplateName(const std::string& advertId);
 } // namespace AdvertFactory
 
 /// Shows the advert of one location over the current screen. It does not open for a location that has none.
-class AdvertMenu : public MenuBase
+class AdvertMenu : public MenuBase, public IPublicAssetsBucket
 {
 public:
     struct Context : MenuContextData

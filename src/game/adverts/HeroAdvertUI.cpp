@@ -11,6 +11,7 @@
 #include "game/fx/animation/AnimationDataComponent.h"
 #include "game/fx/animation/AnimationStateMachine.h"
 #include "game/heroes/SquadManager.h"
+#include "game/heroes/summon/SummonNewHero.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
@@ -103,7 +104,8 @@ std::string HeroDetailAdvertUI::GetBodyString() const
 void HeroDetailAdvertUI::ShowHeroDetail()
 {
     Leave();
-    // TODO(wire): push SummonNewHero for heroId, from an advert, with Options::None
+    MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>(heroId, true),
+                                                MenuManager::Options::None);
 }
 
 void HeroDojoAdvertUI::Describe(Type<HeroDojoAdvertUI>& type)

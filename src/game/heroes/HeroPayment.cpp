@@ -2,15 +2,18 @@
 
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/store/ui/NotEnoughPopups.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
 
-bool HasCoinsOrOffersMore(int cost, bool /*unloadActiveMenu*/)
+bool HasCoinsOrOffersMore(int cost, bool unloadActiveMenu)
 {
     if (Game::user()->SoftCurrencyBalance() >= cost)
         return true;
-    // TODO(wire): push UINotEnoughPopup for ItemIds::SoftCurrency, with unloadActiveMenu
+    MenuManager::Instance().Push<UINotEnoughPopup>(std::make_shared<UINotEnoughPopup::Context>(ItemIds::SoftCurrency),
+                                                   unloadActiveMenu);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "game/net/services/BattleService.h"
+#include "game/profile/mail/MailboxService.h"
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/events/GuildEventService.h"
@@ -70,6 +71,23 @@ protected:
 
     std::vector<GuildEventManager::Notification> heard;
 };
+
+TEST_F(GuildEventsTest, PrizesAreMailedOnceAfterTheEvent)
+{
+    const auto guildPrizes = [] {
+        std::vector<MailDTO> mail;
+        NetworkManager::mailboxService()->GetMailData(
+            [&](const GetMailDataResponsePayload& reply) { mail = reply.MailDetails.value(); });
+        AwaitIdle();
+        return std::ranges::count(mail, "MAIL_EVENT_PRIZE_GUILD", &MailDTO::messageTag);
+    };
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    Win(FirstTile, {1, 0, 4}, 1);
+    EXPECT_EQ(guildPrizes(), 0);
+    PollAfter(TimeSpan::FromDays(3));
+    EXPECT_EQ(guildPrizes(), 1);
+    EXPECT_EQ(guildPrizes(), 1);
+}
 
 TEST_F(GuildEventsTest, AnEventScoresLosesItsBossAndGivesWayToTheNext)
 {

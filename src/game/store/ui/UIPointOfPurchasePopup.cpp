@@ -1,6 +1,7 @@
 #include "game/store/ui/UIPointOfPurchasePopup.h"
 
 #include "game/foundation/LocalizeUtils.h"
+#include "game/items/gummies/ui/UIGummySelect.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/store/PurchaseManager.h"
@@ -119,7 +120,7 @@ void UIPointOfPurchasePopup::OnTopButtonClick()
     if (IsForStamina())
         return MenuManager::Instance().Push<UIStore>(std::make_shared<UIStore::Context>(UIStore::StaminaGroup));
     Dismiss();
-    // TODO(wire): push the UIGummySelect
+    MenuManager::Instance().Push<UIGummySelect>();
 }
 
 void UIPointOfPurchasePopup::OnBottomButtonClick()

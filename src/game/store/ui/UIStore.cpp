@@ -24,7 +24,7 @@ void UIStore::Describe(Type<UIStore>& type)
     type.Field("subHeaderPrefab", &UIStore::subHeaderPrefab);
     type.Field("twoOfferPrefab", &UIStore::twoOfferPrefab);
     type.Field("threeOfferPrefab", &UIStore::threeOfferPrefab);
-    type.OptionalField("guildBankPrefab", &UIStore::guildBankPrefab);
+    type.Field("guildBankPrefab", &UIStore::guildBankPrefab);
 }
 
 void UIStore::Show(const MenuContext& context)
@@ -34,8 +34,7 @@ void UIStore::Show(const MenuContext& context)
         ScrollToOfferGroup(storeContext->scrollToGroup);
     Game::purchaseManager()->OnContentsChanged += {this, &UIStore::CreateStoreFront};
 
-    if (guildBankPrefab)
-        guildBank = NavStack::InstantiateAndPushNav(guildBankPrefab);
+    guildBank = NavStack::InstantiateAndPushNav(guildBankPrefab);
     const Handle<NavStack> navStack = GlobalUI::Instance().GetNavStack();
     OnShowCard(navStack->FindCard<HubBankNav>());
     navStack->OnShowCard += {this, &UIStore::OnShowCard};

@@ -4,6 +4,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/list/HeroImprovePanel.h"
+#include "game/items/gummies/ui/UIGummySelect.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
@@ -84,7 +85,8 @@ void UIDailyMissionsButton::JumpToMenu() const
         BattleManager::ShowTowersMapMenu(TowersMapData::GetCurrentId().value_or(""));
     else if (menu == "HeroImprovePanel")
         MenuManager::Instance().Push<HeroImprovePanel>();
-    // TODO(wire): for "UIGummySelect", push the UIGummySelect
+    else if (menu == "UIGummySelect")
+        MenuManager::Instance().Push<UIGummySelect>();
 }
 
 void UIMetaRewardPanel::Describe(Type<UIMetaRewardPanel>& type)
