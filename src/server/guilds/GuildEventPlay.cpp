@@ -2,6 +2,7 @@
 #include "server/guilds/GuildEventPlay.h"
 
 #include "server/guilds/GuildEvent.h"
+#include "server/guilds/GuildEventPrizes.h"
 
 namespace server
 {
@@ -128,6 +129,7 @@ Json GetGuildEvents(Call& call)
     const std::optional<GuildEvent> current = GuildEvent::Current(call.context);
     if (!current)
         return reply;
+    SendGuildEventPrizes(call, call.context.Now() - BattleGrace);
 
     const std::optional<Guild> guild = Guild::OfPlayer(call.context, call.account.Id());
     // The game drops its progress and nodes with the old list, so a new list brings them all.

@@ -121,6 +121,36 @@ TEST_F(GuildEventsTest, AnEventScoresLosesItsBossAndGivesWayToTheNext)
     EXPECT_FALSE(Tile(FirstTile).IsWon());
 }
 
+TEST_F(GuildEventsTest, PrizesComeByMailOnceAfterTheEvent)
+{
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    // 150 points and then 75 each: enough for the boss's first level, and for no computer guild's place.
+    for (int battle = 0; battle < 7; ++battle)
+        Win(FirstTile, {1, 3, 4}, battle);
+    const auto prizeMail = [this] {
+        Json::Array mail;
+        Server().Transact([&](server::Context& context) {
+            for (const server::Row& row :
+                 context.db.Query("SELECT message FROM mail WHERE message LIKE '%GUILD_EVENT%'"))
+                mail.push_back(Json::Parse(row[0].Text()));
+        });
+        return mail;
+    };
+    PollAfter(TimeSpan::FromHours(71));
+    EXPECT_TRUE(prizeMail().empty());
+    PollAfter(TimeSpan::FromHours(2));
+    PollAfter(TimeSpan::FromHours(1));
+    ASSERT_EQ(prizeMail().size(), 1u);
+    const Json mail = prizeMail().front();
+    EXPECT_EQ(mail["messageArgs"].At(2), "6");
+    std::map<std::string, int> prizes;
+    for (const Json& reward : mail["rewards"].AsArray())
+        prizes[reward["id"].AsString()] = reward["amount"].AsInt();
+    EXPECT_EQ(prizes,
+              (std::map<std::string, int>{
+                  {"INVENTORY.CURRENCY", 2500}, {"INVENTORY.EVENT_CURRENCY", 30}, {"INVENTORY.HARD_CURRENCY", 50}}));
+}
+
 TEST_F(GuildEventsTest, ASocialNodeCostsAKeyAndClosesAgain)
 {
     ASSERT_TRUE(Finish(Events().Initialize()));
