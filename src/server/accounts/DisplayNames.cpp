@@ -20,22 +20,20 @@ bool IsAllowedInName(char32_t character)
            character != U'\uFFFD';
 }
 
-/// The game can answer a refusal only by sending the same name again, so one that is not allowed changes nothing, and
-/// the reply is the name that still holds.
 /// Nobody may pass for the chat's own voice, or for a player that the computer runs.
 bool IsReserved(const std::string& name)
 {
     return Strings::EqualsIgnoreCase(name, "System") || name.ends_with("(CPU)");
 }
 
+/// The game can answer a refusal only by sending the same name again, so one that is not allowed changes nothing, and
+/// the reply is the name that still holds.
 Json SetMyDisplayName(Call& call)
 {
     const std::string name = Strings::Trim(call.request.body);
-    if (!name.empty() && Strings::Utf16Length(name) <= MaxNameLength &&
+    if (!name.empty() && !IsReserved(name) && Strings::Utf16Length(name) <= MaxNameLength &&
         std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
-        if (IsReserved(name))
-            throw Refusal("BadName", "That name is reserved");
-    call.account.SetDisplayName(name);
+        call.account.SetDisplayName(name);
     return call.account.DisplayName();
 }
 

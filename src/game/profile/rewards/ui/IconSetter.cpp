@@ -56,16 +56,18 @@ void IconSetter::SetIcon(const std::string& virtualItemId)
     Destroy(std::exchange(currentIcon, nullptr));
     currentIconId = virtualItemId;
     const Handle<Component> shared = PublicAssetsBucket::Find(*this);
-    AssetsRegistrar::LoadAssets(shared ? shared : Handle<Component>(this),
-                                {item.GetAssetPath(), VirtualItemDatabaseItem::Texture2DTemplatePath},
-                                {this, [this, item] { Attach(item); }});
+    AssetsRegistrar::LoadAssets(
+        shared ? shared : Handle<Component>(this),
+        {item.HasTexture2D() ? item.texturePath : item.templatePath, VirtualItemDatabaseItem::Texture2DTemplatePath},
+        {this, [this, item] { Attach(item); }});
 }
 
 void IconSetter::Attach(const VirtualItemData& item)
 {
     if (item.tag != currentIconId || currentIcon)
         return;
-    currentIcon = item.GetIcon();
+    // A model would need a holder to give it a size among widgets.
+    currentIcon = item.HasTexture2D() ? item.Get2DIcon() : item.Get3DIcon();
     if (!currentIcon)
         return;
     currentIcon->GetTransform().SetParent(GetTransform(), Keep::Local);
