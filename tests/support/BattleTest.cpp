@@ -10,11 +10,23 @@
 #include "game/battle/states/common/GameOverState.h"
 #include "game/battle/states/common/StageTransitionState.h"
 #include "game/battle/states/pvp/GameOverState.h"
+#include "game/fx/animation/AnimationDataComponent.h"
+#include "game/fx/animation/AnimationStateMachine.h"
 
 namespace glimmets
 {
 
 using namespace GameStates::Arena::Common;
+
+namespace
+{
+
+std::string AnimationOf(const Actor& unit)
+{
+    return fmt::format("({})", EnumName(unit.Data().Get<AnimationDataComponent>().StateMachine().CurrentStateID()));
+}
+
+} // namespace
 
 BattleLog::BattleLog()
 {
@@ -155,8 +167,10 @@ std::string BattleTest::DescribeStall() const
         text += " " + actor->Tag();
         if (ActorUtils::IsActorGlimmet(actor))
             text += fmt::format("{}{}", ActorUtils::IsActorRigidbodyAsleep(actor) ? "" : "(moving)",
-                                ActorUtils::IsActorAnimationIdle(actor) ? "" : "(animating)");
+                                ActorUtils::IsActorAnimationIdle(actor) ? "" : AnimationOf(*actor));
     }
+    for (size_t i = Log().Lines().size() - std::min<size_t>(Log().Lines().size(), 8); i < Log().Lines().size(); ++i)
+        text += "\n" + Log().Lines()[i];
     return text;
 }
 

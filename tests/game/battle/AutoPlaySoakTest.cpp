@@ -1,4 +1,5 @@
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/aiming/ai/AIDataComponent.h"
 #include "game/battle/BattleManager.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/maps/data/BattleDataManager.h"
@@ -47,13 +48,14 @@ protected:
                 skills->LevelUpAbility(ability->AbilityClassName());
     }
 
-    // Without revivals, which the AI cannot aim.
+    // Those that the AI has a use for.
     std::vector<std::string> TriggeredAbilitiesInPlay() const
     {
         std::vector<std::string> names;
         for (const Handle<Actor>& hero : Heroes())
-            for (const auto& ability : hero->Data().Get<AbilityInventoryDataComponent>().TriggeredAbilities())
-                if (ability->AbilityXml().TargetingData().targetType != AbilityTargetingData::TargetTypes::DeadHero)
+            for (const AbilitySlot slot : {AbilitySlot::PrimaryTriggered, AbilitySlot::SecondaryTriggered})
+                if (const auto ability = hero->Data().Get<AbilityInventoryDataComponent>().GetAbilityDataForSlot(slot);
+                    ability && !hero->Data().Get<AIDataComponent>().GetAbilityProficiencies(slot).empty())
                     names.push_back(ability->AbilityXml().AbilityClassName());
         return names;
     }

@@ -84,8 +84,10 @@ void AnimationState_Move_Jumper::AdvanceJump()
         Begin(MoveState::Apex, AnimTag::JumpApex);
     else if (substate == MoveState::Apex && IsAnimFinished(AnimTag::JumpApex))
         Begin(MoveState::IdleDown, AnimTag::JumpIdleDown);
-    // One that dies in the air loses its collider, and so never touches down.
-    else if (substate == MoveState::IdleDown && (landed || StateMachine().HasActorDied()))
+    // One that dies in the air loses its collider, and so never touches down. One that was only knocked upwards
+    // reports no landing either, and just comes to rest.
+    else if (substate == MoveState::IdleDown &&
+             (landed || StateMachine().HasActorDied() || ActorUtils::IsActorRigidbodyAsleep(actor)))
         Begin(MoveState::Land, AnimTag::JumpLand);
 }
 
