@@ -54,6 +54,10 @@ void HeroGearPanel::SetUpGearSlots()
         return;
     for (const auto& slot : gearSlots)
         slot->Show(HeroTag());
+    // The other tabs read the hero's stats from an actor of their own.
+    if (detailMenu->DataOnlyActor())
+        detailMenu->ReloadActorData();
+    RefreshHints();
 }
 
 void HeroGearPanel::ShowGearDetailPanel(int slot, GearTokenPtr gearToken)

@@ -12,6 +12,7 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
+#include "game/store/ui/NotEnoughPopups.h"
 #include "game/ui/grids/DynamicGrid.h"
 
 namespace glimmets
@@ -143,7 +144,7 @@ void UIGummySelect::PurchaseWithSoftCurrency()
 {
     const int cost = Definitions().AddGummyInventoryCost;
     if (Game::user()->GetInventoryAmount(ItemIds::SoftCurrency) < cost)
-        return; // TODO(wire): UINotEnoughPopup::Open(ItemIds::SoftCurrency)
+        return UINotEnoughPopup::Open(ItemIds::SoftCurrency);
     Game::user()->RemoveInventory(ItemIds::SoftCurrency, cost, "Increasing gummy inventory");
     IncreaseGummyInventory();
     NetworkManager::BackgroundSavePlayer();

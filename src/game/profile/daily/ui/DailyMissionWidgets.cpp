@@ -63,6 +63,7 @@ void UIDailyMissionsButton::Describe(Type<UIDailyMissionsButton>& type)
 void UIDailyMissionsButton::Init(const std::string& missionName)
 {
     missionId = missionName;
+    SetName(missionId);
     const DailyMissionsManager& missions = DailyMissionsManager::Instance();
     const std::string& goal = missions.GetNumRepeatable(missionId);
     const std::string& key = missions.GetMissionDescription(missionId);
