@@ -10,6 +10,7 @@
 #include "game/maps/data/MissionProfileData.h"
 #include "game/maps/data/Tiles.h"
 #include "game/maps/menus/CampaignHexMapMenu.h"
+#include "game/maps/menus/GuildsHexMapMenu.h"
 #include "game/maps/menus/TowersHexMapMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/ProfileDataManager.h"
@@ -17,7 +18,7 @@
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/screens/GuildBaseMenu.h"
-#include "game/social/screens/GuildRosterMenu.h"
+#include "game/social/screens/GuildScreens.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -109,12 +110,11 @@ void BattleManager::ShowTowersMapMenu(const std::string& mapID)
     ShowHexMap<TowersHexMapMenu>(mapID);
 }
 
-void BattleManager::ShowGuildsMapMenu([[maybe_unused]] const std::string& mapID)
+void BattleManager::ShowGuildsMapMenu(const std::string& mapID)
 {
     if (!GuildScreens::Guilds().IsInGuild())
         return MenuManager::Instance().PushOrReplace<GuildBaseMenu>(std::make_shared<GuildBaseMenu::Context>(true));
-    // TODO(wire): ShowHexMap<GuildsHexMapMenu>(mapID), whose GuildButtonsNav leads to the roster (and guilds.play too)
-    MenuManager::Instance().PushOrReplace<GuildRosterMenu>();
+    ShowHexMap<GuildsHexMapMenu>(mapID);
 }
 
 void BattleManager::PlayBattle(const std::shared_ptr<BaseTileData>& mission)

@@ -23,6 +23,7 @@
 #include "game/social/events/GuildEventManager.h"
 #include "game/store/ui/NotEnoughPopups.h"
 #include "game/store/ui/UIPointOfPurchasePopup.h"
+#include "game/social/screens/GuildNavs.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -76,6 +77,7 @@ void BattleStartMenu::Describe(Type<BattleStartMenu>& type)
     type.Field("Next", &BattleStartMenu::next);
     type.Field("SpringPanel", &BattleStartMenu::springPanel);
     type.Field("CostIcon", &BattleStartMenu::costIcon);
+    type.Field("GuildBankPrefab", &BattleStartMenu::guildBankPrefab);
     type.Field("PlayButton", &BattleStartMenu::playButton);
     type.Method("DoPlay", &BattleStartMenu::DoPlay);
     type.Method("DoEditSquad", &BattleStartMenu::DoEditSquad);
@@ -131,7 +133,8 @@ void BattleStartMenu::Show(const MenuContext&)
     TryShowPlayButton();
     previous.Show(Mission().Previous(), {this, &BattleStartMenu::DoPreviousBattle});
     next.Show(Mission().Next(), {this, &BattleStartMenu::DoNextBattle});
-    // TODO(wire): on a guild tile push the guildBank nav card (NavStack::InstantiateAndPushNav; KillNav in Hide)
+    if (Mission().IsGuildBattle())
+        guildBank = NavStack::InstantiateAndPushNav(guildBankPrefab);
     if (const GuildEventPtr event = GuildEventManager::RunningEvent(); event && Mission().IsGuildBattle())
         costIcon->SetIcon(event->EventStaminaInventoryId());
     else
@@ -141,6 +144,7 @@ void BattleStartMenu::Show(const MenuContext&)
 
 MenuContext BattleStartMenu::Hide()
 {
+    NavStack::KillNav(guildBank);
     enemies.clear();
     heroes.clear();
     context->DisplayMethod = Normal;

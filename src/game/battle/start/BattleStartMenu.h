@@ -18,6 +18,7 @@ namespace glimmets
 
 class CardPanel;
 class ChanceOfSuccess;
+class GuildBankNav;
 class IconSetter;
 class UIBattlePlayButton;
 class UIDragUnlock;
@@ -98,6 +99,8 @@ private:
     Handle<Label> leaderAbilityDescription;
     Handle<ChanceOfSuccess> chanceOfSuccess;
     Handle<SceneObject> dragUnlockParent;
+    Handle<GuildBankNav> guildBankPrefab;
+    Handle<GuildBankNav> guildBank;
     NeighbourControls previous;
     NeighbourControls next;
     Handle<PositionSpring> springPanel;

@@ -9,6 +9,7 @@
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/Tiles.h"
 #include "game/maps/menus/CampaignHexMapMenu.h"
+#include "game/maps/menus/GuildsHexMapMenu.h"
 #include "game/maps/menus/TowersHexMapMenu.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/hub/LandingPage.h"
@@ -80,7 +81,7 @@ void HeroFindMissionsCard::OnStartMission()
     EventManager::NotifyEvent("MissionSelectButton.Click");
     MenuManager::Instance().PopUntil<LandingPage>(false, MenuManager::Options::DontShowTopMenu);
     PushMapIfOf<CampaignTileData, CampaignHexMapMenu>(*mission);
-    // TODO(wire): PushMapIfOf<GuildsTileData, GuildsHexMapMenu>
+    PushMapIfOf<GuildsTileData, GuildsHexMapMenu>(*mission);
     PushMapIfOf<TowersTileData, TowersHexMapMenu>(*mission);
     OpenMission(mission);
 }

@@ -37,6 +37,7 @@
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
 #include "game/store/PurchaseManager.h"
+#include "game/social/leaderboards/LeaderboardManager.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hub/HamburgerMenu.h"
@@ -130,7 +131,7 @@ Routine InitTablesAndHeroes()
     co_await InitializeItem("HeroRarityTableDatabaseItem");
     co_await InitializeItem("HeroStarUpgradeCostDatabaseItem");
     co_await InitializeItem("HeroEvoUpgradeCostDatabaseItem");
-    // TODO(wire): LeaderboardManager::Initialize
+    LeaderboardManager::Instance().Initialize();
     co_await InitializeItem("DefaultHeroSettings");
     GlimmetManager::Instance().AddDefaultHeroes();
     // TODO(wire): GlimmetsCrashReporterSettings::SetJiraSearchSummaryRegexPattern

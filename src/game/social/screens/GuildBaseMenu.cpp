@@ -19,8 +19,8 @@ void GuildBaseMenu::Describe(Type<GuildBaseMenu>& type)
     type.Field("dynamicGrid", &GuildBaseMenu::dynamicGrid);
     type.Field("scrollView", &GuildBaseMenu::scrollView);
     type.Field("suggestionsProvider", &GuildBaseMenu::suggestionsProvider);
-    type.OptionalField("topGuildsProvider", &GuildBaseMenu::topGuildsProvider);
-    type.OptionalField("topPlayersProvider", &GuildBaseMenu::topPlayersProvider);
+    type.Field("topGuildsProvider", &GuildBaseMenu::topGuildsProvider);
+    type.Field("topPlayersProvider", &GuildBaseMenu::topPlayersProvider);
     type.Field("finderGroup", &GuildBaseMenu::finderGroup);
 }
 
