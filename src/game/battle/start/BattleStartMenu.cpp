@@ -21,9 +21,9 @@
 #include "game/profile/User.h"
 #include "game/profile/rewards/ui/IconSetter.h"
 #include "game/social/events/GuildEventManager.h"
+#include "game/social/screens/GuildNavs.h"
 #include "game/store/ui/NotEnoughPopups.h"
 #include "game/store/ui/UIPointOfPurchasePopup.h"
-#include "game/social/screens/GuildNavs.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets

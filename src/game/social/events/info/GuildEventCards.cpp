@@ -2,6 +2,7 @@
 
 #include "game/foundation/LocalizeUtils.h"
 #include "game/profile/rewards/ui/IconSetter.h"
+#include "game/store/ui/UIStore.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -89,7 +90,7 @@ void GuildEventStoreCard::Describe(Type<GuildEventStoreCard>& type)
 
 void GuildEventStoreCard::OnStoreOfferClicked()
 {
-    // TODO(wire): push UIStore with an empty context
+    MenuManager::Instance().Push<UIStore>(std::make_shared<UIStore::Context>());
 }
 
 } // namespace glimmets
