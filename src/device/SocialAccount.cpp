@@ -1,5 +1,6 @@
 #include "device/SocialAccount.h"
 
+#include "device/AccountSheets.h"
 #include "device/DeviceSettings.h"
 #include "device/Notifications.h"
 #include "device/StoredJson.h"
@@ -50,7 +51,8 @@ const NativeExport account("Account", [](NativeMethods& methods) {
     methods.Add("currentRaveDisplayName", instance, &SocialAccount::DisplayName);
     methods.Add("changeRaveDisplayName", instance, &SocialAccount::SetDisplayName);
     methods.Add("logoutCurrentUser", instance, &SocialAccount::SignOut);
-    // TODO(wire): export presentSignIn and presentProfile, which open SignInSheet and ProfileSheet
+    methods.Add("presentSignIn", [] { SignInSheet::Present(); });
+    methods.Add("presentProfile", [] { ProfileSheet::Present(); });
 });
 
 } // namespace

@@ -50,6 +50,8 @@ std::string TextOf(const ShownItem& item)
 Driver::Driver(launcher::Options startOptions)
     : options(std::move(startOptions)), listener(std::bind_front(&Driver::OnLogged, this))
 {
+    if (options.profile.empty())
+        options.profile = "tutored";
     DateTime date = Clock::UtcNow();
     if (options.dataFolder.empty())
     {

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile);
     app.add_option("--key", options.listen.privateKey, "PEM private key")->check(CLI::ExistingFile);
     app.add_option("--profile", options.profile, "Prepared account that new players start as");
+    app.add_flag("--developer", options.developer, "Answer the requests of the cheat menu and the debug panel");
     app.add_flag("--maintenance", options.maintenanceMode, "Tell games that the server is under maintenance");
     app.add_option("--minimum-version", options.minimumVersion, "Oldest game version that may connect");
     app.add_option("--demo-account", options.demoAccounts, "Account that any player may copy over their own");

@@ -6,6 +6,7 @@
 #include "game/battle/states/pve/PveStateMachine.h"
 #include "game/devtools/analytics/Reporting.h"
 #include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatUtils.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
 #include "game/maps/data/Tiles.h"
@@ -148,7 +149,7 @@ void BattleManager::CheatUnlockNextMission()
             continue;
         if (const auto before = (*locked)->GetPreReqTile(); before && !before->IsWon())
             WinWithOneStar(*before);
-        // TODO(wire): below the map's MinLevel, CheatUtils::EnsurePlayerLevel
+        CheatUtils::EnsurePlayerLevel(map->MinLevel());
         return;
     }
 }

@@ -24,8 +24,6 @@ public:
 
     static void ShowPvEBattleStart(const std::shared_ptr<BaseTileData>& mission);
     static void ShowBossBattleInfo(const std::shared_ptr<CampaignTileData>& mission);
-    // TODO(wire): the cheat folder "Shortcuts/Battle" (CheatGoToBattle) has an entry per tile that calls
-    // CheatUtils::ShortcutToBattle
 
     /// These close any open map first. Without an id the menu chooses its map.
     static void ShowCampaignMenu(const std::string& mapID = {});

@@ -9,6 +9,8 @@ namespace glimmets
 struct EventArgs
 {
     virtual ~EventArgs() = default;
+    /// What a tutorial step's hook is compared with.
+    virtual std::string ToString() const { return {}; }
 };
 
 /// Receives the event's name in lower case, and its payload or null. The payload lasts only for the call.

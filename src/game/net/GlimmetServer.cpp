@@ -1,6 +1,7 @@
 #include "game/net/GlimmetServer.h"
 
 #include "engine/core/Localization.h"
+#include "game/maps/liberation/FakeServer.h"
 #include "game/net/NetworkConfig.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/version/VersionSettings.h"
@@ -64,7 +65,7 @@ void GlimmetServer::SetHelloResponseData(const HelloResponse& reply)
     upgradeAward = ParseEnum<UpgradeAwardType>(reply.awardType);
     serverVersion = reply.serverVersion;
     cdnRootUrl = reply.cdnRootUrl;
-    // TODO(wire): give liberationNationID to the LiberationMap's local server as the player's nation
+    *LiberationServer::FakeServer::LocalPlayerNation = reply.liberationNationID;
     NetworkManager::GuildsServer()->Initialize(reply.guildID, reply.maxGuildMembers, reply.guildChatNamespace);
 }
 

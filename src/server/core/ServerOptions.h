@@ -21,6 +21,8 @@ struct ServerOptions
     bool durable = true;
     /// The prepared account, from server/profiles/, that new accounts start as. Without one they start with nothing.
     std::string profile = DefaultProfile;
+    /// Whether the endpoints that are for developers answer.
+    bool developer = false;
     bool maintenanceMode = false;
     /// The oldest game version that may connect; empty for any.
     std::string minimumVersion;

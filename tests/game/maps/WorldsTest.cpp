@@ -90,11 +90,11 @@ TEST_F(WorldsTest, RewardsAreRolledOncePerBattleAndTheFirstWinPaysOnce)
     EXPECT_GT(amounts.size(), 1u);
 
     EXPECT_TRUE(tile.GetFirstWinRewards()->contains("INVENTORY.HARD_CURRENCY"));
-    const size_t prizes = tile.GetMostSignificantPossibleRewards(9).size();
+    const size_t prizes = tile.GetMostSignificantPossibleRewards(99).size();
     EXPECT_EQ(tile.GetMostSignificantPossibleRewards(1).size(), 1u);
     tile.Stats().IncrementWins();
     EXPECT_EQ(tile.GetFirstWinRewards(), nullptr);
-    EXPECT_EQ(tile.GetMostSignificantPossibleRewards(9).size(), prizes - 1);
+    EXPECT_EQ(tile.GetMostSignificantPossibleRewards(99).size(), prizes - 1);
 
     EXPECT_EQ(Tile("Campaign.Map1.T9").HeroTagRewardedByTreasureChest(), "combo");
     EXPECT_THAT(Worlds().GetAllTilesRewardingEnumerator("GUMMIES.SHARD_COMBO"), Contains("Campaign.Map1.T9"));

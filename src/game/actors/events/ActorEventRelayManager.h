@@ -16,7 +16,7 @@ public:
     {
         explicit AbilityDataArgs(Handle<IAbilityDataComponent> ability) : abilityComponent(std::move(ability)) {}
         // "<actor tag>_<ability class>"
-        std::string ToString() const;
+        std::string ToString() const override;
 
         Handle<IAbilityDataComponent> abilityComponent;
     };

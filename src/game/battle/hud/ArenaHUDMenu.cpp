@@ -14,6 +14,7 @@
 #include "game/battle/loot/PrizeballBehavior.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/battle/rules/AutoPlayController.h"
+#include "game/devtools/panels/ArenaDebugMenu.h"
 #include "game/maps/data/BaseTileData.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/menus/MenuManager.h"
@@ -37,11 +38,16 @@ void ArenaHUDMenu::Describe(Type<ArenaHUDMenu>& type)
     type.Field("aimPivot", &ArenaHUDMenu::aimPivot);
     type.Field("pivotPowerMeter", &ArenaHUDMenu::pivotPowerMeter);
     type.Field("edgeAlert", &ArenaHUDMenu::edgeAlert);
+    type.Method("OpenDebugMenu", &ArenaHUDMenu::OpenDebugMenu);
     type.Method("ShowPause", &ArenaHUDMenu::ShowPause);
     type.Method("ToggleAutoPlayEnable", &ArenaHUDMenu::ToggleAutoPlayEnable);
 }
 
-// TODO(wire): OpenDebugMenu pushes ArenaDebugMenu with the arena data, from a button that only developers' builds show
+void ArenaHUDMenu::OpenDebugMenu()
+{
+    MenuManager::Instance().Push<ArenaDebugMenu>(std::make_shared<ArenaDebugMenu::ArenaDebugMenuContext>(arenaData),
+                                                 false);
+}
 
 void ArenaHUDMenu::Show(const MenuContext&)
 {

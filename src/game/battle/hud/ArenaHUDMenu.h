@@ -54,6 +54,7 @@ public:
 
 private:
     void ShowPause();
+    void OpenDebugMenu();
     void ToggleAutoPlayEnable();
     void ShowPauseButton(const std::string& name, const EventArgs* args);
     void HidePauseButton(const std::string& name, const EventArgs* args);

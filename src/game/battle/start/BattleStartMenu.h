@@ -50,6 +50,7 @@ public:
     struct BattleStartMenuEventArgs : EventArgs
     {
         explicit BattleStartMenuEventArgs(std::string tileId) : id(std::move(tileId)) {}
+        std::string ToString() const override { return id; }
 
         std::string id;
     };

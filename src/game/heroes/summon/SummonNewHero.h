@@ -37,7 +37,7 @@ public:
 
     struct ShowEvent : EventArgs
     {
-        std::string ToString() const { return id; }
+        std::string ToString() const override { return id; }
 
         std::string id;
     };

@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatMenu.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/events/info/EventBannerNav.h"
@@ -23,7 +24,7 @@ Cheats::CheatItem::List CheatTestGuildMap()
     Cheats::CheatItem::List entries;
     for (const auto& map : BattleManager::Data()->World(EWorldType::Guilds).Maps().GetValueEnumerator())
         entries.push_back(std::make_shared<Cheats::CheatItem>(map->Id(), true, [id = map->Id()] {
-            // TODO(wire): close the CheatMenu
+            CheatMenu::CloseIfOpen();
             BattleManager::ShowGuildsMapMenu(id);
         }));
     return entries;

@@ -12,6 +12,7 @@
 #include "game/data/DefaultHeroSettings.h"
 #include "game/data/EngineDatabaseItem.h"
 #include "game/devtools/analytics/SessionReporting.h"
+#include "game/devtools/crashes/CrashReporterSettings.h"
 #include "game/foundation/BackgroundTaskManager.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/LocalizeUtils.h"
@@ -42,6 +43,7 @@
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/SystemAlerts.h"
+#include "game/ui/tutorial/FTUEManager.h"
 
 namespace glimmets
 {
@@ -124,7 +126,8 @@ Routine InitTablesAndHeroes()
     co_await InitializeItem("StatDefaultSetDatabaseItem");
     DatabaseBackgroundLoader::StartBackgroundTasks();
     co_await NextFrame();
-    // TODO(wire): FTUEManager::BuildSteps, then FTUEManager::LoadStepStates
+    FTUEManager::Instance().BuildSteps();
+    FTUEManager::Instance().LoadStepStates();
     co_await NextFrame();
     co_await InitializeItem("GearIconDatabaseItem");
     co_await GearManager::Load();
@@ -134,7 +137,7 @@ Routine InitTablesAndHeroes()
     LeaderboardManager::Instance().Initialize();
     co_await InitializeItem("DefaultHeroSettings");
     GlimmetManager::Instance().AddDefaultHeroes();
-    // TODO(wire): GlimmetsCrashReporterSettings::SetJiraSearchSummaryRegexPattern
+    CrashReporterSettings::SetJiraSearchSummaryRegexPattern();
     co_await NextFrame();
 }
 

@@ -12,6 +12,7 @@
 #include "game/assets/release/VAMService.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
+#include "game/devtools/crashes/CrashReporterSettings.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TarnwickDebug.h"
 #include "game/items/gummies/GummyManager.h"
@@ -244,7 +245,7 @@ void LoadingScreen::JudgeServerStatus(const HttpResponse& response)
 
 void LoadingScreen::BeginInitialization()
 {
-    // TODO(wire): GlimmetsCrashReporterSettings::Init
+    CrashReporterSettings::Init();
     VAMAPI::BeginOfflineInitialization();
     ShowActivity("LOADING_CONTENTELEMENT_0");
     // First, because a hub that is logged in already calls back at once.

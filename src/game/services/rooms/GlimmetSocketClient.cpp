@@ -7,8 +7,6 @@ namespace glimmets
 
 using namespace rooms;
 
-// TODO(wire): add the cheat CheatWS_OpenTestGridMenu, which pushes UIDebugTestGrid unless it is on the menu stack
-
 void GlimmetSocketClient::ConnectToEdge()
 {
     socketClient.initWebSocket(gameServer.AmbervaultInfo().ViveRU.value_or(""), gameServer.GetWebSocketInfo());

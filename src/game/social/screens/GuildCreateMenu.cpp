@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatMenu.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/social/guilds/GuildUtils.h"
 #include "game/ui/menus/MenuManager.h"
@@ -136,7 +137,7 @@ void CreateGuildPopup::Describe(Type<CreateGuildPopup>& type)
 
 void CreateGuildPopup::CheatCreateGuild()
 {
-    // TODO(wire): close the CheatMenu first
+    CheatMenu::CloseIfOpen();
     MenuManager::Instance().Push<CreateGuildPopup>();
 }
 

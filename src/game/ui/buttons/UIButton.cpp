@@ -9,7 +9,8 @@ namespace glimmets
 namespace
 {
 RunState<Handle<UIButton>> current;
-}
+RunState<Event<UIButton&>> anyClicked;
+} // namespace
 
 REGISTER_TYPE(UIButton, Button);
 REGISTER_TYPE(UIButtonToggleColor, UIButton);
@@ -23,6 +24,11 @@ void UIButton::Describe(Type<UIButton>& type)
 Handle<UIButton> UIButton::Current()
 {
     return *current;
+}
+
+Event<UIButton&>& UIButton::AnyClicked()
+{
+    return *anyClicked;
 }
 
 void UIButton::SetIsEnabled(bool value)
@@ -97,6 +103,7 @@ void UIButton::OnClick()
         return;
     if (stopAnimsOnClick)
         StopAnimations();
+    AnyClicked()(*this);
     *current = this;
     Button::OnClick();
     *current = nullptr;

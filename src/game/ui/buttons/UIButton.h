@@ -17,6 +17,9 @@ public:
     /// The button whose click callbacks are running.
     static Handle<UIButton> Current();
 
+    /// Raised before any button's click callbacks.
+    static Event<UIButton&>& AnyClicked();
+
     bool IsEnabled() const { return IsInteractable(); }
     void SetIsEnabled(bool value);
     void UpdateColor(bool shouldBeEnabled, bool immediate);

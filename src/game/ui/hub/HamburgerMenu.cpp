@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/battle/BattleManager.h"
+#include "game/devtools/cheats/CheatMenu.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
@@ -86,7 +87,7 @@ void HamburgerMenu::OnDisable()
 void HamburgerMenu::OnTapDebug()
 {
     Hide();
-    // TODO(wire): CheatMenu::Show
+    CheatMenu::Show();
 }
 
 void HamburgerMenu::BuildList()

@@ -2,10 +2,12 @@
 
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/text/Label.h"
+#include "game/devtools/feedback/FeedbackPopups.h"
 #include "game/fx/audio/SoundManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/account/RaveManager.h"
 #include "game/publisher/sdk/tarnwickRave.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -67,7 +69,7 @@ void OptionsMenu::OnChangeName()
 
 void OptionsMenu::OnOpenFeedbackPopup()
 {
-    // TODO(wire): push the player feedback popup (PlayerFeedbackPopup) over this menu, with a new context
+    MenuManager::Instance().Push<FeedbackPopup>(false);
 }
 
 } // namespace glimmets

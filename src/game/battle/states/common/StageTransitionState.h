@@ -15,6 +15,7 @@ public:
     struct StageTransitionEventArgs : EventArgs
     {
         explicit StageTransitionEventArgs(int index) : index(index) {}
+        std::string ToString() const override { return std::to_string(index); }
         // Of the stage now starting, counted from 1.
         int index;
     };

@@ -1,10 +1,14 @@
 #include "game/battle/states/pvp/GameOverState.h"
 
+#include "game/battle/machine/GameStateManager.h"
 #include "game/devtools/analytics/Reporting.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/net/NetworkManager.h"
+#include "game/net/boot/Game.h"
 #include "game/profile/ItemIds.h"
+#include "game/profile/User.h"
 #include "game/social/pvp/PvpService.h"
+#include "game/social/pvp/screens/PvPPostBattleController.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
 
@@ -61,8 +65,16 @@ void GameOverState::OnBattleResultResponse(const std::optional<Standing>& payloa
 
 void GameOverState::ShowPostBattleMenus()
 {
-    // TODO(wire): open a PvPPostBattleController with {this, &GameOverState::Exit}. Its PvPContextData: the ArenaData,
-    // the pending PvPVictory rewards without the hidden ones, IsWon(), and the standing (no points without one)
+    const auto context = std::make_shared<PvPPostBattleController::PvPContextData>();
+    context->CompletedArenaData = GameStateManager::ActiveArenaData();
+    context->WasVictory = IsWon();
+    context->GeneralRewards = Game::user()->GetPendingRewards(ERewardSource::PvPVictory, true);
+    const Standing reply = standing.value_or(Standing());
+    context->PvPAwardedPoints = reply.awardedPoints;
+    context->PvPNewScore = reply.newScore;
+    context->PvPNewRank = reply.newRank;
+    postBattle = std::make_shared<PvPPostBattleController>(context, Callback{this, &GameOverState::Exit});
+    postBattle->GotoNextMenu();
     if (!standing)
         SayThatTheResultWasLost();
 }

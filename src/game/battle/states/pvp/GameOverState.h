@@ -2,6 +2,7 @@
 // that has ended and the arena is cleared away.
 #pragma once
 
+#include "game/battle/results/PostBattleController.h"
 #include "game/battle/states/common/GameOverState.h"
 #include "game/social/pvp/PvpTransactions.h"
 
@@ -25,6 +26,7 @@ private:
     void ShowPostBattleMenus();
 
     std::optional<Standing> standing;
+    std::shared_ptr<PostBattleController> postBattle;
 };
 
 } // namespace glimmets::GameStates::Arena::Pvp

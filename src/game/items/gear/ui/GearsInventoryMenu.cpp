@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatMenu.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/items/gear/ui/GearInventoryCard.h"
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
@@ -17,7 +18,7 @@ namespace
 {
 void CheatNewGearsInventory()
 {
-    // TODO(wire): CheatMenu::Close
+    CheatMenu::CloseIfOpen();
     MenuManager::Instance().Push<GearsInventoryMenu>();
 }
 } // namespace

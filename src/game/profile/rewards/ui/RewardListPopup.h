@@ -40,7 +40,7 @@ public:
     /// Comes with the notification "RewardsShown".
     struct RewardArgs : EventArgs
     {
-        std::string ToString() const { return missionID ? *missionID + " " + rewardHeader : rewardHeader; }
+        std::string ToString() const override { return missionID ? *missionID + " " + rewardHeader : rewardHeader; }
 
         std::string rewardHeader;
         OptionalText missionID;

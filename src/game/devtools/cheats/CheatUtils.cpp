@@ -1,0 +1,155 @@
+#include "game/devtools/cheats/CheatUtils.h"
+
+#include "engine/io/Preferences.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/assets/AssetsUsageLogger.h"
+#include "game/battle/BattleManager.h"
+#include "game/data/Database.h"
+#include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatMenu.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/account/PlayerDataService.h"
+#include "game/net/boot/Game.h"
+#include "game/net/version/UIUpgradeAppPopup.h"
+#include "game/profile/User.h"
+#include "game/profile/tables/PlayerLevelDatabaseItem.h"
+#include "game/ui/cameras/CameraManager.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/ConnectionErrorPopup.h"
+#include "game/ui/popups/GenericDialog.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
+#include "game/ui/popups/SystemErrorPopup.h"
+
+namespace glimmets
+{
+
+namespace
+{
+class CopyPlayerTransaction : public GameServerPostTransactionBase<BasicRequest, BasicResponse, BasicResponsePayload>
+{
+    using GameServerPostTransactionBase::GameServerPostTransactionBase;
+    std::string RequestEndpoint() const override { return "amb/copytome"; }
+};
+
+Delegate<void(const BasicResponsePayload&)> QuitOnSuccess(Callback beforeQuitting = {})
+{
+    return [beforeQuitting](const BasicResponsePayload& reply) {
+        if (!reply.success)
+            return;
+        beforeQuitting();
+        FrameLoop::RequestQuit();
+    };
+}
+} // namespace
+
+void CheatUtils::ShortcutToBattle(const std::string& missionID)
+{
+    BattleManager::ShowPvEBattleStart(BattleManager::Data()->GetTile(missionID));
+    CheatMenu::CloseIfOpen();
+}
+
+void CheatUtils::EnsurePlayerLevel(int desiredLevel)
+{
+    User& player = *Game::user();
+    if (player.GetPlayerLevel() >= desiredLevel)
+        return;
+    const int needed = Database::Instance().GetItem<PlayerLevelDatabaseItem>().PlayerLevel().at(desiredLevel);
+    player.AddPlayerXP(needed - player.GetPlayerXPAmount(), "Debug to unlock campaign");
+    player.UpdatePlayerLevel();
+}
+
+void CheatUtils::ResetPlayer(Callback beforeQuitting)
+{
+    NetworkManager::AddTransaction(std::make_shared<ResetPlayerTransaction>(NetworkManager::GameServer(),
+                                                                            QuitOnSuccess(std::move(beforeQuitting))));
+}
+
+void CheatUtils::CopyPreparedPlayer()
+{
+    const BasicRequest request{{}, "JuneMilestone_StartingPlayerData"};
+    NetworkManager::AddTransaction(
+        std::make_shared<CopyPlayerTransaction>(NetworkManager::GameServer(), request, QuitOnSuccess()));
+}
+
+#if GLIMMETS_DEVELOPER
+namespace
+{
+using Cheats::CheatItem;
+
+constexpr float assetRecordingSeconds = 600;
+RunState<bool> cheatUsingBloom;
+
+std::shared_ptr<CheatItem> CloseThen(std::string name, Callback action)
+{
+    return std::make_shared<CheatItem>(std::move(name), true, [action] {
+        CheatMenu::CloseIfOpen();
+        action();
+    });
+}
+
+CheatItem::List CheatGetPanels()
+{
+    return {CloseThen("Server", [] { CheatMenu::ShowOverlay("UI/CheatMenu/ControlPanels/CheatServerPanel"); }),
+            CloseThen("VAM", [] { CheatMenu::ShowOverlay("UI/CheatMenu/ControlPanels/CheatVAMPanel"); })};
+}
+
+void PushTestMessage()
+{
+    const auto context = std::make_shared<SimpleMessagePopup::Context>();
+    context->title = "TEST TITLE";
+    context->message = "TEST MESSAGE";
+    context->okOnly = true;
+    MenuManager::Instance().Push<SimpleMessagePopup>(context);
+}
+
+CheatItem::List CheatPushMenu()
+{
+    return {CloseThen("SimpleMessagePopup", PushTestMessage),
+            CloseThen("UIUpgradeAppPopup", [] { MenuManager::Instance().Push<UIUpgradeAppPopup>(false); }),
+            CloseThen("SystemErrorPopup", [] { SystemAlerts::Instance().Push<SystemErrorPopup>(); }),
+            CloseThen("ConnectionErrorPopup", [] { ConnectionErrorPopup::Open([] {}, [] {}, true); }),
+            CloseThen("GenericDialog", [] { GenericDialog::Show("Some Title", "Some Message"); })};
+}
+
+CheatItem::List CheatGoToBattle()
+{
+    CheatItem::List entries;
+    for (const auto& tile : BattleManager::Data()->GetAllTilesEnumerator())
+        entries.push_back(
+            std::make_shared<CheatItem>(tile->Id(), true, [id = tile->Id()] { CheatUtils::ShortcutToBattle(id); }));
+    return entries;
+}
+
+bool CheatUseBloom(bool change)
+{
+    if (change && (*cheatUsingBloom = !*cheatUsingBloom))
+        CameraManager::Instance().PushRequest("BLOOM_FX_CAMERA");
+    else if (change)
+        CameraManager::Instance().PopRequest("BLOOM_FX_CAMERA");
+    return *cheatUsingBloom;
+}
+
+void ResetPlayerDataFromServer()
+{
+    CheatUtils::ResetPlayer(Preferences::DeleteAll);
+}
+
+void CheatRecord10MinAssets()
+{
+    CheatUtils::ResetPlayer([] {
+        Preferences::DeleteAll();
+        AssetsUsageLogger::Instance().StartRecording(assetRecordingSeconds);
+    });
+}
+} // namespace
+
+CHEAT_FOLDER("Control Panels", CheatGetPanels);
+CHEAT_FOLDER("Shortcuts/Push Menu", CheatPushMenu);
+CHEAT_FOLDER("Shortcuts/Battle", CheatGoToBattle);
+CHEAT_VALUE("Test Modes/Bloom", CheatUseBloom);
+CHEAT("Player/Reset From Server/CONFIRM RESET PLAYER!", ResetPlayerDataFromServer);
+CHEAT("Test Modes/Record 10 min Assets/THIS WILL RESET PLAYER!", CheatRecord10MinAssets);
+#endif
+
+} // namespace glimmets

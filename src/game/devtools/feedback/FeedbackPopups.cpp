@@ -1,0 +1,82 @@
+#include "game/devtools/feedback/FeedbackPopups.h"
+
+#include "game/devtools/feedback/FeedbackService.h"
+#include "game/net/NetworkManager.h"
+#include "game/profile/ProfileDataManager.h"
+#include "game/publisher/AmbServer.h"
+#include "game/ui/UIUtils.h"
+#include "game/ui/menus/MenuManager.h"
+
+namespace glimmets
+{
+
+REGISTER_MENU(FeedbackPopup, MenuBase, "UI/Feedback/FeedbackPopup");
+REGISTER_MENU(FeedbackConfirmationPopup, MenuBase, "UI/Feedback/FeedbackConfirmationPopup");
+REGISTER_TYPE(AddFeedbackPanel, Component);
+REGISTER_TYPE(ViewFeedbackPanel, Component);
+
+void FeedbackPopup::Describe(Type<FeedbackPopup>& type)
+{
+    type.Field("viewExisting", &FeedbackPopup::viewExisting);
+    type.Field("addFeedback", &FeedbackPopup::addFeedback);
+    type.Method("OnViewAddFeedback", &FeedbackPopup::OnViewAddFeedback);
+    type.Method("OnViewExisting", &FeedbackPopup::OnViewExisting);
+}
+
+void FeedbackPopup::ShowExisting(bool existing)
+{
+    viewExisting->SetActive(existing);
+    addFeedback->SetActive(!existing);
+}
+
+void AddFeedbackPanel::Describe(Type<AddFeedbackPanel>& type)
+{
+    type.Field("input", &AddFeedbackPanel::input);
+    type.Method("SendFeedback", &AddFeedbackPanel::SendFeedback);
+}
+
+void AddFeedbackPanel::SendFeedback()
+{
+    if (input->Value().empty())
+        return;
+    NetworkManager::Service<FeedbackService>()->SubmitFeedback(input->Value());
+    ClearText();
+}
+
+void ViewFeedbackPanel::Describe(Type<ViewFeedbackPanel>& type)
+{
+    type.Field("grid", &ViewFeedbackPanel::grid);
+    type.Field("itemPrefab", &ViewFeedbackPanel::itemPrefab);
+}
+
+void ViewFeedbackPanel::Start()
+{
+    if (const auto record = NetworkManager::DataServer()->PlayerData().GetProfileData<FeedbackProfileData>())
+        for (const FeedbackData& entry : record->Data().feedbackData)
+            UIUtils::AddChild(*grid, itemPrefab)->GetComponentInChildren<Label>()->SetText(entry.Feedback);
+}
+
+void FeedbackConfirmationPopup::Describe(Type<FeedbackConfirmationPopup>& type)
+{
+    type.Field("title", &FeedbackConfirmationPopup::title);
+    type.Field("message", &FeedbackConfirmationPopup::message);
+    type.Method("OnClose", &FeedbackConfirmationPopup::OnClose);
+}
+
+void FeedbackConfirmationPopup::Show(const MenuContext&)
+{
+    const auto details = ContextAs<Details>();
+    title->SetText(details->Title);
+    message->SetText(details->Message);
+    CancelInvoke();
+    if (details->SecondsUntilAutoClose > 0)
+        Invoke("OnClose", float(details->SecondsUntilAutoClose));
+}
+
+void FeedbackConfirmationPopup::OnClose()
+{
+    CancelInvoke();
+    MenuManager::Instance().Close(*this);
+}
+
+} // namespace glimmets

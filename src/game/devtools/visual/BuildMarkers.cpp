@@ -1,0 +1,34 @@
+#include "game/devtools/visual/BuildMarkers.h"
+
+#include "game/data/Database.h"
+#include "game/data/actors/ActorsDatabaseItem.h"
+#include "game/items/gummies/HeroStarShard.h"
+
+namespace glimmets
+{
+
+REGISTER_TYPE(DeactivateSceneObjectInRelease, Component);
+REGISTER_TYPE(DeactivateSceneObjectBeyondQA, Component);
+REGISTER_TYPE(TestPrefabSpawner, Component);
+
+void TestPrefabSpawner::Describe(Type<TestPrefabSpawner>& type)
+{
+    type.OptionalField("prefab", &TestPrefabSpawner::prefab);
+    type.Field("heroTag", &TestPrefabSpawner::heroTag);
+}
+
+void TestPrefabSpawner::Update()
+{
+    if (!prefab || heroTag.empty())
+        return;
+    if (std::exchange(currentPrefab, prefab) != prefab)
+    {
+        Destroy(prefabInstance);
+        prefabInstance = Instantiate(prefab, GetTransform());
+        currentHeroTag.clear();
+    }
+    if (currentHeroTag != heroTag && Database::Instance().GetItem<ActorsDatabaseItem>().FindActor(heroTag))
+        prefabInstance->GetComponent<HeroStarShard>()->SetHero(currentHeroTag = heroTag);
+}
+
+} // namespace glimmets

@@ -1,0 +1,69 @@
+// Simulates the part of the liberation map's server that keeps garrisons and starts battles, and knows the rules of
+// territory. It answers in order, each time after a short random delay.
+#pragma once
+
+#include "game/foundation/SingletonBehavior.h"
+#include "game/maps/liberation/Broker.h"
+#include "game/maps/liberation/LiberationRecords.h"
+
+#include <deque>
+
+namespace glimmets
+{
+
+namespace LiberationServer
+{
+class FakeServer : public SpawningSingletonBehavior<FakeServer>, public ServerBroker::IServerSimulator
+{
+public:
+    struct FakeTileData
+    {
+        HexPosition Pos;
+        std::string Element;
+        std::string Model;
+        Garrison Defenders;
+    };
+    using Tiles = std::vector<FakeTileData>;
+
+    /// From the last login.
+    static inline RunState<std::string> LocalPlayerNation;
+
+    static Garrison GenerateDefaultDefenders(const std::string& nationID);
+    static std::vector<DefendersData::Squad> GenerateRandomDefenderSquads();
+    static std::vector<Reward> GenerateRandomRewards();
+
+    void Initialize(Dispatcher dispatcher) override { messagesDispatcher = std::move(dispatcher); }
+    /// What it does not know, be it a request or a position, gets no answer.
+    void PushClientRequest(const std::any& request) override;
+
+    /// A new one without a nation for a position that is not on the map.
+    Garrison GetDefendersForTile(HexPosition position);
+    void ChangeTileOwnership(HexPosition position, const std::string& newOwner);
+    int NumTilesOccupiedByNation(const std::string& nationKey) const;
+    /// The tiles of all foreign nations but the strongest.
+    Tiles GetPotentialAttackersList() const;
+    /// A nation's last tile is never a target.
+    Tiles FindAdjacentTargetTiles(HexPosition position, const std::string& attacker) const;
+
+private:
+    struct PendingMessage
+    {
+        float Delay;
+        std::any Message;
+    };
+
+    void AwakeDerived() override;
+    void Update() override { UpdateOutbox(); }
+    void UpdateOutbox();
+    void PushMessage(std::any message);
+    FakeTileData* FindTileAtPosition(HexPosition position);
+    void SendDefenders(const std::vector<HexPosition>& positions);
+
+    int currentBattleSerialNumber = 77770;
+    Dispatcher messagesDispatcher;
+    std::deque<PendingMessage> outbox;
+    Tiles fakeTiles;
+};
+} // namespace LiberationServer
+
+} // namespace glimmets

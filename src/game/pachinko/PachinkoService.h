@@ -1,0 +1,42 @@
+// The server keeps the player's progress in pachinko, and says when a level is complete.
+#pragma once
+
+#include "game/net/transactions/GameServerTransaction.h"
+#include "game/pachinko/PachinkoData.h"
+
+namespace glimmets
+{
+
+struct GetPachinkoProgressResponse
+{
+    static void Describe(Type<GetPachinkoProgressResponse>& type);
+
+    int usedHeroCount = 0;
+    int completedLevelCount = 0;
+    int currentScore = 0;
+    int pointsRequiredToCompleteLevel = 0;
+};
+
+struct SubmitPachinkoScoresResponse
+{
+    static void Describe(Type<SubmitPachinkoScoresResponse>& type);
+
+    bool levelIsComplete = false;
+    int currentLevelScore = 0;
+    int usedHeroCount = 0;
+};
+
+class PachinkoService : public Tracked
+{
+public:
+    explicit PachinkoService(Handle<GlimmetServer> server) : server(std::move(server)) {}
+
+    void GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponse&)> onFinished);
+    void BackgroundSubmitPachinkoScores(EPachinkoDifficulty difficulty, std::vector<int> scores,
+                                        Delegate<void(const SubmitPachinkoScoresResponse&)> onFinished = {});
+
+private:
+    Handle<GlimmetServer> server;
+};
+
+} // namespace glimmets
