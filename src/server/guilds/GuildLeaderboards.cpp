@@ -1,8 +1,6 @@
-// The rankings of a guild event: of all guilds, of all players, and of one guild's members. Prizes for a rank go by
-// mail.
+// The rankings of a guild event: of all guilds, of all players, and of one guild's members.
 
 #include "server/guilds/GuildEvent.h"
-#include "server/mail/Mailbox.h"
 
 namespace server
 {
@@ -10,12 +8,6 @@ namespace
 {
 
 constexpr int ListedPlaces = 100;
-
-const Schema prizeSchema{R"(
-    CREATE TABLE IF NOT EXISTS event_prizes_sent (
-        event_id INTEGER NOT NULL,
-        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
-        PRIMARY KEY (event_id, account_id)))"};
 
 /// Sorts the entries and numbers them; equal points share a rank. The list shows the top from `startingPlace` on,
 /// and the entry whose `idKey` is `ownId` wherever it stands.
@@ -90,49 +82,6 @@ Json RankMembers(Call& call, const GuildEvent& event, int startingPlace)
     return Ranked(std::move(entries), startingPlace, "userID", call.account.Id());
 }
 
-/// 0 for one who is not listed.
-int RankIn(const Json& ranking, const char* idKey, int id)
-{
-    for (const Json& entry : ranking.At("entries").AsArray())
-        if (entry.At(idKey).AsInt() == id)
-            return entry.At("rank").AsInt();
-    return 0;
-}
-
-void SendPrize(Call& call, const Json& event, const char* tiersKey, int rank, const char* messageTag)
-{
-    for (const Json& tier : event.At(tiersKey).AsArray())
-        if (const int start = tier.At("start").AsInt(); rank >= start && rank < start + tier.At("quantity").AsInt())
-            Mailbox::Send(call.context, call.account.Id(),
-                          Json::Object{{"headerTag", "MAIL_EVENT_PRIZE_HEADER"},
-                                       {"messageTag", messageTag},
-                                       {"messageArgs", Json::Array{event.At("eventName"), std::to_string(rank)}},
-                                       {"rewards", tier.At("rewards")}});
-}
-
-/// Once for each ended event in which the player scored for their present guild.
-void SendPrizes(Call& call)
-{
-    const AccountId player = call.account.Id();
-    const std::optional<GuildEvent> current = GuildEvent::Current(call.context);
-    const std::optional<Guild> guild = Guild::OfPlayer(call.context, player);
-    if (!current || !guild)
-        return;
-    for (const Row& row :
-         call.db.Query("INSERT OR IGNORE INTO event_prizes_sent SELECT event_id, account_id FROM event_scores "
-                       "WHERE account_id = ? AND guild_id = ? AND event_id < ? AND points > 0 RETURNING event_id",
-                       player, guild->Id(), current->Id()))
-    {
-        const GuildEvent event = GuildEvent::Find(call.context, row.front().Int()).value();
-        const Json details = event.ToJson(guild);
-        SendPrize(call, details, "playerRewardTiers", RankIn(RankPlayers(call, event, 0), "playerID", player),
-                  "MAIL_EVENT_PRIZE_PLAYER");
-        SendPrize(call, details, "guildRewardTiers", RankIn(RankGuilds(call, event, 0), "guildID", guild->Id()),
-                  "MAIL_EVENT_PRIZE_GUILD");
-    }
-}
-
-const MailSource prizes{"guildEvents", SendPrizes};
 const Endpoint guilds{"guildEvents/getGlobalGuildLeaderboard", OfEvent(RankGuilds)};
 const Endpoint players{"guildEvents/getGlobalPlayerLeaderboard", OfEvent(RankPlayers)};
 const Endpoint members{"guildEvents/getSpecificGuildLeaderboard", OfEvent(RankMembers)};

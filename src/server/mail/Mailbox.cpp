@@ -16,8 +16,6 @@ CREATE INDEX IF NOT EXISTS mail_by_account ON mail (account_id))"};
 
 Json GetMail(Call& call)
 {
-    for (const auto& [name, sendDueMail] : MailSource::All())
-        sendDueMail(call);
     Json mail = Json::Array();
     for (const Row& row :
          call.db.Query("SELECT id, message FROM mail WHERE account_id = ? ORDER BY id DESC", call.account.Id()))

@@ -5,9 +5,6 @@
 namespace server
 {
 
-/// Runs before a player's mail is listed, to send what has fallen due since the last look.
-using MailSource = Registration<struct MailSourceKind, void(Call&)>;
-
 namespace Mailbox
 {
 

@@ -72,23 +72,6 @@ protected:
     std::vector<GuildEventManager::Notification> heard;
 };
 
-TEST_F(GuildEventsTest, PrizesAreMailedOnceAfterTheEvent)
-{
-    const auto guildPrizes = [] {
-        std::vector<MailDTO> mail;
-        NetworkManager::mailboxService()->GetMailData(
-            [&](const GetMailDataResponsePayload& reply) { mail = reply.MailDetails.value(); });
-        AwaitIdle();
-        return std::ranges::count(mail, "MAIL_EVENT_PRIZE_GUILD", &MailDTO::messageTag);
-    };
-    ASSERT_TRUE(Finish(Events().Initialize()));
-    Win(FirstTile, {1, 0, 4}, 1);
-    EXPECT_EQ(guildPrizes(), 0);
-    PollAfter(TimeSpan::FromDays(3));
-    EXPECT_EQ(guildPrizes(), 1);
-    EXPECT_EQ(guildPrizes(), 1);
-}
-
 TEST_F(GuildEventsTest, AnEventScoresLosesItsBossAndGivesWayToTheNext)
 {
     ASSERT_TRUE(Finish(Events().Initialize()));

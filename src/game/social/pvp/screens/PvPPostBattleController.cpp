@@ -37,12 +37,12 @@ void PvPPostBattleController::ShowResults()
 void PvPPostBattleController::ShowRewards()
 {
     currentState = State::Rewards;
+    SetNAV({this, &PvPPostBattleController::GotoNextMenu}, {}, {});
     Context()->RewardsToShow = Context()->GeneralRewards;
     Context()->RewardsHeaderTag = "PVP_REWARDS";
     for (const RewardPtr& reward : Context()->GeneralRewards)
         reward->Grant();
     NetworkManager::BackgroundSavePlayer();
-    // A popup laid over another would also cover the button that leads on.
     if (resultPopup)
         MenuManager::Instance().Close(*resultPopup, MenuManager::Options::DontShowTopMenu);
     MenuManager::Instance().Push<RewardListPopup>(Context(), false);
