@@ -1,7 +1,5 @@
 #include "game/devtools/cheats/CheatHistory.h"
 
-#if GLIMMETS_DEVELOPER
-
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
@@ -35,5 +33,3 @@ void CheatHistory::Save() const
     Files::WriteText(SaveFilePath(), Strings::Join("\n", history) + "\n");
 }
 } // namespace glimmets::Cheats
-
-#endif

@@ -1,8 +1,6 @@
 // The tree paths of the cheats that were run last, most recent first, kept in a file between runs.
 #pragma once
 
-#if GLIMMETS_DEVELOPER
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,5 +25,3 @@ private:
     std::vector<std::string> history;
 };
 } // namespace glimmets::Cheats
-
-#endif

@@ -1,7 +1,5 @@
 #include "game/devtools/cheats/CheatItem.h"
 
-#if GLIMMETS_DEVELOPER
-
 #include "engine/core/Culture.h"
 #include "game/devtools/cheats/CheatRegistrar.h"
 
@@ -104,5 +102,3 @@ void CheatItem::SortAllChildren()
         child->SortAllChildren();
 }
 } // namespace glimmets::Cheats
-
-#endif

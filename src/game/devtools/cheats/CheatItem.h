@@ -1,8 +1,6 @@
 // One node of the cheat menu's tree: a command, which may show a value, or a folder.
 #pragma once
 
-#if GLIMMETS_DEVELOPER
-
 #include "game/Prelude.h"
 
 namespace glimmets::Cheats
@@ -68,5 +66,3 @@ private:
     List children;
 };
 } // namespace glimmets::Cheats
-
-#endif

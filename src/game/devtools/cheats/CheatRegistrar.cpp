@@ -1,7 +1,5 @@
 #include "game/devtools/cheats/CheatRegistrar.h"
 
-#if GLIMMETS_DEVELOPER
-
 #include "engine/core/Strings.h"
 #include "game/devtools/cheats/Cheat.h"
 #include "game/devtools/cheats/CheatHistory.h"
@@ -96,5 +94,3 @@ void OnExecuted(CheatItem& item)
     History().Push(item.Path());
 }
 } // namespace glimmets::Cheats::CheatRegistrar
-
-#endif

@@ -1,8 +1,6 @@
 // Builds the tree of all declared cheats (see Cheat.h) and tells the cheat menu which rows to show.
 #pragma once
 
-#if GLIMMETS_DEVELOPER
-
 #include "game/devtools/cheats/CheatItem.h"
 
 namespace glimmets::Cheats::CheatRegistrar
@@ -15,5 +13,3 @@ CheatItem::List GetVisibleTree();
 std::shared_ptr<CheatItem> GetItemInTree(std::string_view path, bool forceCreate);
 void OnExecuted(CheatItem& item);
 } // namespace glimmets::Cheats::CheatRegistrar
-
-#endif
