@@ -38,7 +38,7 @@ void InitializeTree()
     if (state->root)
         return;
     state->root = std::make_shared<CheatItem>("", true);
-
+#if GLIMMETS_DEVELOPER
     for (const CheatAttribute& cheat : FindAllMethods<CheatAttribute>())
     {
         const auto item = GetItemInTree(cheat.treePath, true);
@@ -55,6 +55,7 @@ void InitializeTree()
         item->SetValueExtractor([method = cheat.method] { return method(false); });
     }
     state->root->SortAllChildren();
+#endif
 }
 
 CheatItem::List GetVisibleTree()

@@ -1,6 +1,5 @@
 #include "game/heroes/detail/upgrades/HeroUpgradePanelBase.h"
 
-#include "engine/net/Curl.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/Actor.h"
 #include "game/data/actors/ActorData.h"
@@ -24,6 +23,7 @@ Actor& HeroUpgradePanelBase::FreshActor() const
 
 Routine HeroUpgradePanelBase::Present(Handle<HeroUpgradeSequence> prefab, HeroUpgradeSequence::Context context)
 {
+    EndPresentation();
     GlobalUI::Instance().Bank().TryRequestHide(this);
     RefreshHints();
     context.actorData = actorData;
@@ -31,11 +31,16 @@ Routine HeroUpgradePanelBase::Present(Handle<HeroUpgradeSequence> prefab, HeroUp
     sequenceInstance = Instantiate(prefab, detailMenu->GetTransform());
     sequenceInstance->Play(std::move(context));
 
-    co_await Until([this] { return sequenceInstance->CanRefreshStats(); });
+    // The presentation may be ended, or give way to another, during either wait.
+    const Handle<HeroUpgradeSequence> sequence = sequenceInstance;
+    co_await Until([sequence] { return !sequence || sequence->CanRefreshStats(); });
+    if (!sequence)
+        co_return;
     detailMenu->ReloadActorData();
     Redraw();
-    co_await Until([this] { return sequenceInstance->IsDone(); });
-    EndPresentation();
+    co_await Until([sequence] { return !sequence || sequence->IsDone(); });
+    if (sequence == sequenceInstance)
+        EndPresentation();
 }
 
 void HeroUpgradePanelBase::EndPresentation()
