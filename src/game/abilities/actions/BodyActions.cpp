@@ -26,9 +26,11 @@ void LaunchAction::Execute()
     ApplyForceAction(MyActor(), pivot.GetPivotDirection(), power, ForceMode::VelocityChange).Execute();
     if (MovesLikeAHero(MyActor()))
         PlayLaunchEffect(pivot.GetPivotRotation());
-    if (pathToFollow)
-        GameStateManager::Arena().turnData.CurrentlySelected()->GetComponent<ActorPhysics>()->AdoptPathToFollow(
-            *pathToFollow);
+    if (!pathToFollow)
+        return;
+    // Nobody is selected when the turn has ended since the launch was queued.
+    if (const Handle<Actor> selected = GameStateManager::Arena().turnData.CurrentlySelected())
+        selected->GetComponent<ActorPhysics>()->AdoptPathToFollow(*pathToFollow);
 }
 
 void LaunchAction::PlayLaunchEffect(float yaw) const

@@ -23,7 +23,7 @@ void CheatNewGearsInventory()
 }
 } // namespace
 
-CHEAT("Shortcuts/Gear Inventory", CheatNewGearsInventory);
+CHEAT("Shortcuts/New Gears Inventory", CheatNewGearsInventory);
 #endif
 
 REGISTER_TYPE(GearTabs, Component);
@@ -71,7 +71,8 @@ void GearsInventoryMenu::Describe(Type<GearsInventoryMenu>& type)
 
 void GearsInventoryMenu::Show(const MenuContext& context)
 {
-    const int pageIndex = context ? ContextAs<GearsInventoryContext>()->slot - 1 : 0;
+    const auto wanted = std::dynamic_pointer_cast<GearsInventoryContext>(context);
+    const int pageIndex = wanted ? wanted->slot - 1 : 0;
     for (int slot = DataCount() + 1; slot <= GearData::NumGearSlots; ++slot)
         pages.push_back(std::make_shared<GearsSubPage::ContextData>(slot));
     GetObject().SetActive(true);
