@@ -190,6 +190,19 @@ TEST_F(GameWidgets, AnElementalButtonLetsGoOfItsPressedColourWithoutAClick)
     EXPECT_EQ(widget->GetColor(), Color::clear);
 }
 
+TEST_F(GameWidgets, AColourWidgetPassesOverTargetsThatAreSwitchedOff)
+{
+    const auto off = AddControl<UIButton>()->GetComponent<Widget>();
+    const auto on = AddControl<UIButton>()->GetComponent<Widget>();
+    const auto colors = Spawn<UIColorWidget>();
+    colors->colors["night"] = Color::black;
+    colors->widgetsToModify = {off, on};
+    colors->WidgetsToModifyStatus = {false};
+    colors->ShowColorType("night");
+    EXPECT_NE(off->GetColor(), Color::black);
+    EXPECT_EQ(on->GetColor(), Color::black);
+}
+
 TEST_F(GameWidgets, TheCloseButtonClosesTheNewestFirst)
 {
     const auto close = Spawn<UICloseButton>();

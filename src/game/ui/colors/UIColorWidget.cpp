@@ -16,6 +16,11 @@ void SetLabelColor(Label& label, UIColorWidget::TargetColor which, Color color)
     (which == Effect ? label.effectColor : which == GrTop ? label.gradientTop : label.gradientBottom) = color;
 }
 
+bool Applies(const std::vector<bool>& flags, size_t index)
+{
+    return index >= flags.size() || flags[index];
+}
+
 std::string CleanMaterialName(std::string_view name)
 {
     return Strings::Trim(Strings::Replace(name, "(Instance)", ""));
@@ -36,6 +41,10 @@ void UIColorWidget::Describe(Type<UIColorWidget>& type)
     type.Field("spriteRenderers", &UIColorWidget::spriteRenderersToModify);
     type.Field("materialName", &UIColorWidget::materialName);
     type.Field("materials", &UIColorWidget::materialNamesToModify);
+    type.Field("widgetsStatus", &UIColorWidget::WidgetsToModifyStatus);
+    type.Field("particleSystemsStatus", &UIColorWidget::ParticleSystemsToModifyStatus);
+    type.Field("spriteRenderersStatus", &UIColorWidget::SpriteRenderersToModifyStatus);
+    type.Field("materialsStatus", &UIColorWidget::MaterialsToModifyStatus);
 }
 
 void UIColorWidget::ShowColorType(const std::string& colorType)
@@ -44,14 +53,14 @@ void UIColorWidget::ShowColorType(const std::string& colorType)
         return;
     const Color color = colors.at(colorType);
     ColorWidgets(color);
-    for (const auto& system : particleSystemsToModify)
-        if (system)
+    for (size_t i = 0; i < particleSystemsToModify.size(); ++i)
+        if (const auto& system = particleSystemsToModify[i]; system && Applies(ParticleSystemsToModifyStatus, i))
         {
             system->Clear();
             system->startColor = color;
         }
-    for (const auto& renderer : spriteRenderersToModify)
-        if (renderer)
+    for (size_t i = 0; i < spriteRenderersToModify.size(); ++i)
+        if (const auto& renderer = spriteRenderersToModify[i]; renderer && Applies(SpriteRenderersToModifyStatus, i))
             renderer->color = color;
     if (!materialName.empty())
         ColorMaterials(color);
@@ -61,6 +70,8 @@ void UIColorWidget::ColorWidgets(Color color) const
 {
     for (size_t i = 0; i < widgetsToModify.size(); ++i)
     {
+        if (!Applies(WidgetsToModifyStatus, i))
+            continue;
         Widget* widget = widgetsToModify[i].Get();
         const auto which = i < widgetsToModifyTargetColor.size() ? widgetsToModifyTargetColor[i] : TargetColor::Normal;
         if (widget && which == TargetColor::Normal)
@@ -72,8 +83,9 @@ void UIColorWidget::ColorWidgets(Color color) const
 
 void UIColorWidget::ColorMaterials(Color color) const
 {
-    for (const std::string& name : materialNamesToModify)
-        if (const auto material = GetMaterialByName(name))
+    for (size_t i = 0; i < materialNamesToModify.size(); ++i)
+        if (const auto material =
+                Applies(MaterialsToModifyStatus, i) ? GetMaterialByName(materialNamesToModify[i]) : nullptr)
             material->SetColor(materialName, color);
 }
 

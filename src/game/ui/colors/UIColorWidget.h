@@ -47,6 +47,9 @@ public:
     /// The colour property of the materials.
     std::string materialName;
     std::vector<std::string> materialNamesToModify;
+    /// Whether each target of the lists above takes the colour; it does beyond the end of its list.
+    std::vector<bool> WidgetsToModifyStatus, ParticleSystemsToModifyStatus, SpriteRenderersToModifyStatus,
+        MaterialsToModifyStatus;
 
 private:
     void ColorWidgets(Color color) const;
