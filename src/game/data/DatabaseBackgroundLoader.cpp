@@ -83,9 +83,8 @@ void StartBackgroundTasks()
 {
     for (const StartupItem& item : StartupItems)
     {
-        // TODO(wire): use TypeRegistry::Get, which refuses an unknown name, once every item above exists
-        if (const TypeInfo* itemType = TypeRegistry::Find(item.className))
-            BackgroundTaskManager::Instance().EnqueueTask(std::make_shared<DatabaseTask>(*itemType, item.priority));
+        BackgroundTaskManager::Instance().EnqueueTask(
+            std::make_shared<DatabaseTask>(TypeRegistry::Get(item.className), item.priority));
     }
 }
 } // namespace glimmets::DatabaseBackgroundLoader

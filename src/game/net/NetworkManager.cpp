@@ -1,10 +1,13 @@
 #include "game/net/NetworkManager.h"
 
 #include "game/adverts/AdvertisementService.h"
+#include "game/assets/release/VAMService.h"
+#include "game/devtools/feedback/FeedbackService.h"
 #include "game/heroes/HeroUpgradeService.h"
 #include "game/heroes/skills/AbilityService.h"
 #include "game/items/gear/GearService.h"
 #include "game/items/materials/EvoMaterials.h"
+#include "game/maps/liberation/LiberationService.h"
 #include "game/net/GlimmetServer.h"
 #include "game/net/account/PlayerDataService.h"
 #include "game/net/account/RaveManager.h"
@@ -12,6 +15,7 @@
 #include "game/net/services/BattleService.h"
 #include "game/net/services/EventScheduleService.h"
 #include "game/net/services/TimeService.h"
+#include "game/pachinko/PachinkoService.h"
 #include "game/profile/mail/MailboxService.h"
 #include "game/profile/name/PlayerProfileService.h"
 #include "game/publisher/AmbServer.h"
@@ -119,6 +123,26 @@ Handle<MailboxService> NetworkManager::mailboxService()
 Handle<AbilityService> NetworkManager::abilityService()
 {
     return Service<AbilityService>();
+}
+
+Handle<FeedbackService> NetworkManager::feedbackService()
+{
+    return Service<FeedbackService>();
+}
+
+Handle<PachinkoService> NetworkManager::pachinkoService()
+{
+    return Service<PachinkoService>();
+}
+
+Handle<VAMService> NetworkManager::vamService()
+{
+    return Service<VAMService>();
+}
+
+Handle<LiberationServer::LiberationService> NetworkManager::liberationService()
+{
+    return Service<LiberationServer::LiberationService>();
 }
 
 Handle<GearService> NetworkManager::gearService()

@@ -13,6 +13,7 @@ class EventScheduleService;
 class GlimmetServer;
 class GlimmetSocketClient;
 class EvoMaterialService;
+class FeedbackService;
 class GearService;
 class GlimmetsGuildServer;
 class GuildEventService;
@@ -20,11 +21,17 @@ class HeroUpgradeService;
 class LeaderboardService;
 class LoginMachine;
 class MailboxService;
+class PachinkoService;
 class PlayerDataService;
 class PlayerProfileService;
 class RaveManager;
 class PvpService;
 class TimeService;
+class VAMService;
+namespace LiberationServer
+{
+class LiberationService;
+}
 
 /// How a transaction shows itself to the player. The last two mean nothing without the first.
 struct TransactionFlags
@@ -77,8 +84,10 @@ public:
     static Handle<PvpService> pvpService();
     static Handle<GearService> gearService();
     static Handle<EvoMaterialService> evoMaterialService();
-    // TODO(wire): name each service here as above: feedbackService, pachinkoService,
-    // vamService, liberationService
+    static Handle<FeedbackService> feedbackService();
+    static Handle<PachinkoService> pachinkoService();
+    static Handle<VAMService> vamService();
+    static Handle<LiberationServer::LiberationService> liberationService();
 
     /// Queues a transaction. Before login, or while one that wants UI is pending, it is dropped without a callback,
     /// and the answer is false.

@@ -52,7 +52,7 @@ PachinkoData& Session()
 
 PachinkoService& Service()
 {
-    return *NetworkManager::Service<PachinkoService>();
+    return *NetworkManager::pachinkoService();
 }
 
 /// A ball that hangs still until it is given gravity.

@@ -16,9 +16,7 @@ std::vector<const TypeInfo*> ClassesNamed(const std::vector<std::string_view>& n
 {
     std::vector<const TypeInfo*> types;
     for (const std::string_view name : names)
-        // TODO(wire): use TypeRegistry::Get, which refuses an unknown name, once every class below exists
-        if (const TypeInfo* type = TypeRegistry::Find(name))
-            types.push_back(type);
+        types.push_back(&TypeRegistry::Get(name));
     return types;
 }
 

@@ -39,7 +39,7 @@ void AddFeedbackPanel::SendFeedback()
 {
     if (input->Value().empty())
         return;
-    NetworkManager::Service<FeedbackService>()->SubmitFeedback(input->Value());
+    NetworkManager::feedbackService()->SubmitFeedback(input->Value());
     ClearText();
 }
 

@@ -16,7 +16,7 @@ constexpr double eventDays = 9.2;
 
 LiberationService& Server()
 {
-    return *NetworkManager::Service<LiberationService>();
+    return *NetworkManager::liberationService();
 }
 } // namespace
 

@@ -64,9 +64,7 @@ RunState<Roots> roots;
 /// Loads a static-data item, by its registered name, a step a frame.
 Routine InitializeItem(const char* className)
 {
-    // TODO(wire): use TypeRegistry::Get, which refuses an unknown name, once every item named below exists
-    if (const TypeInfo* itemType = TypeRegistry::Find(className))
-        co_await Database::Instance().StartInitializeItem(*itemType);
+    co_await Database::Instance().StartInitializeItem(TypeRegistry::Get(className));
 }
 
 Routine InitStoreAndMissions()

@@ -134,7 +134,7 @@ void LoadingScreen::Update()
     case State::CheckFileSize:
         return CheckFreeStorage();
     case State::WaitingForVAMVersionCheck:
-        NetworkManager::Service<VAMService>()->Update();
+        NetworkManager::vamService()->Update();
         [[fallthrough]];
     case State::WaitingForVAMReady:
         if (VAMAPI::IsReady())
@@ -272,7 +272,7 @@ void LoadingScreen::WaitForAssetLibrary()
     }
     ShowActivity("LOADING_CONTENTELEMENT_1");
     TARNWICK_DEBUG(Log("VAM version check"));
-    NetworkManager::Service<VAMService>()->RequestAssetValidation({});
+    NetworkManager::vamService()->RequestAssetValidation({});
     SetState(State::WaitingForVAMVersionCheck);
 }
 
