@@ -17,6 +17,8 @@
 
 #include <fmt/ranges.h>
 
+#include <chrono>
+
 namespace driver
 {
 namespace
@@ -105,15 +107,21 @@ void Driver::Frame()
 
 void Driver::Run(float seconds)
 {
-    RunUntil([] { return false; }, seconds);
+    ThrowLoggedError();
+    for (int frames = Math::RoundToInt(seconds / FrameLoop::frameTime); frames > 0; --frames)
+        Frame();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, float seconds)
 {
     ThrowLoggedError();
+    // Menu animators and tweens may run on real time, which a busy machine lets fall behind the
+    // stepped frames: a wait gives up only once both that many frames and that much real time have gone.
+    const auto started = std::chrono::steady_clock::now();
+    const auto realPatience = std::chrono::duration<float>(seconds);
     for (int frames = Math::RoundToInt(seconds / FrameLoop::frameTime); !condition(); --frames)
     {
-        if (frames <= 0)
+        if (frames <= 0 && std::chrono::steady_clock::now() - started >= realPatience)
             return false;
         Frame();
     }

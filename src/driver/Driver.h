@@ -52,7 +52,7 @@ public:
     void Monkey(int actions);
 
     void Run(float seconds);
-    // False when the condition has not come to hold within that much game time.
+    // False when the condition has not come to hold within that much game time, nor as much real time.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     // Moves the game's and the local server's date on without playing the frames in between.
     void Skip(double seconds);
