@@ -51,9 +51,11 @@ void Fight(Driver& driver)
     float strength = 1;
     for (int shot = 0; shot < mostShots; ++shot)
     {
-        if (!driver.RunUntil([] { return IsPlayerAiming() || IsIn<GameOverState>(); }, patience))
+        // A stopped game waits for the player to answer whatever stopped it, such as a tutorial card.
+        const auto isStopped = [] { return Time::TimeScale() == 0; };
+        if (!driver.RunUntil([&] { return IsPlayerAiming() || IsIn<GameOverState>() || isStopped(); }, patience))
             throw DriveError("the player's turn does not come");
-        if (IsIn<GameOverState>())
+        if (IsIn<GameOverState>() || isStopped())
             return;
         ShootAtNearestFoe(driver, strength);
         driver.Run(0.5f);

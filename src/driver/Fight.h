@@ -6,7 +6,8 @@ namespace driver
 
 class Driver;
 
-// Returns when the result is decided. Throws DriveError when no battle is running, or it does not come to an end.
+// Returns when the result is decided, or when the game stands still for something on the screen to be answered. Throws
+// DriveError when no battle is running, or it does not come to an end.
 void Fight(Driver& driver);
 
 } // namespace driver

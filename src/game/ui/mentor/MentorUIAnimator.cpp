@@ -28,20 +28,26 @@ bool MentorUIAnimator::TryLoad()
 
 void MentorUIAnimator::Play(const std::string& animationName)
 {
-    PlayAs(animationName, VAMAPI::GetAsset<AnimationClip>(animationName));
+    PlayAs(animationName, [&] { return VAMAPI::GetAsset<AnimationClip>(animationName); });
 }
 
 void MentorUIAnimator::Play(const Handle<AnimationClip>& clip)
 {
-    PlayAs(clip->Name(), clip);
+    PlayAs(clip->Name(), [&] { return clip; });
 }
 
-void MentorUIAnimator::PlayAs(const std::string& name, const Handle<AnimationClip>& clip)
+void MentorUIAnimator::PlayAs(const std::string& name, const std::function<Handle<AnimationClip>()>& clip)
 {
     if (!TryLoad())
         return;
+    // The clip is looked for only when the mentor lacks it.
     if (!mentorAnimation->GetClip(name))
-        mentorAnimation->AddClip(clip, name);
+    {
+        const Handle<AnimationClip> found = clip();
+        if (!found)
+            throw KeyNotFoundError("The mentor's clip " + name + " is not loaded");
+        mentorAnimation->AddClip(found, name);
+    }
     mentorAnimation->Play(name);
 }
 

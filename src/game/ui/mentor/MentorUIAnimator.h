@@ -27,7 +27,7 @@ public:
     bool TryLoad();
 
 private:
-    void PlayAs(const std::string& name, const Handle<AnimationClip>& clip);
+    void PlayAs(const std::string& name, const std::function<Handle<AnimationClip>()>& clip);
 
     std::string mentorPrefabPath;
     Handle<Animation> mentorAnimation;

@@ -14,59 +14,82 @@ REGISTER_MENU(FTUEMenu, MenuBase, "UI/Tutorial/FTUEMenu");
 
 void FTUEMenu::Describe(Type<FTUEMenu>& type)
 {
-    type.Field("header", &FTUEMenu::header);
-    type.Field("info", &FTUEMenu::info);
-    type.Field("action", &FTUEMenu::action);
-    type.Field("image", &FTUEMenu::image);
-    type.Field("video", &FTUEMenu::video);
-    type.Field("locator", &FTUEMenu::locator);
+    type.Field("Header", &FTUEMenu::header);
+    type.Field("Info", &FTUEMenu::info);
+    type.Field("Action", &FTUEMenu::action);
+    type.Field("ButtonText", &FTUEMenu::buttonText);
+    type.Field("Image", &FTUEMenu::image);
+    type.Field("Video", &FTUEMenu::video);
+    type.Field("Locator", &FTUEMenu::locator);
     type.Method("OnPress", &FTUEMenu::OnPress);
 }
 
 Routine FTUEMenu::OnPrepare(MenuContext, Callback)
 {
-    const FTUE::StepData::UI card = ContextAs<FTUEMenuContextData>()->card;
-    const std::string asset = card.imagePath.empty() ? card.animationPrefabPath : card.imagePath;
-    if (card.videoPath.empty() && !asset.empty())
-        co_await AssetsRegistrar::LoadAssetsRoutine(this, std::vector(1, asset));
+    // Only an animation needs loading first: it is shown only when there is neither a video nor a picture.
+    const FTUE::StepData::UI card = ContextAs<FTUEMenuContextData>()->step.ui;
+    if (card.videoPath.empty() && card.imagePath.empty() && !card.animationPrefabPath.empty())
+        co_await AssetsRegistrar::LoadAssetsRoutine(this, {card.animationPrefabPath});
 }
 
 void FTUEMenu::Show(const MenuContext&)
 {
-    const FTUE::StepData::UI& card = ContextAs<FTUEMenuContextData>()->card;
+    context = ContextAs<FTUEMenuContextData>();
+    Destroy(std::exchange(spawnedAnimationObject, nullptr));
+    for (SceneObject* part : {&header->GetObject(), &info->GetObject(), &action->GetObject(), &image->GetObject(),
+                              &video->GetObject(), &*locator})
+        part->SetActive(false);
+    buttonText->GetObject().SetActive(true);
+
+    const FTUE::StepData::UI& card = context->step.ui;
     for (const auto& [label, key] : {std::pair{header, card.header}, {info, card.info}, {action, card.action}})
-    {
-        label->GetObject().SetActive(!key.empty());
-        label->SetKey(key);
-    }
+        if (!key.empty())
+        {
+            label->SetKey(key);
+            label->GetObject().SetActive(true);
+        }
     ShowMedia(card);
+
+    timeScaleFound = Time::TimeScale();
     if (GameStateManager::Instance().IsValidState())
         Time::SetTimeScale(0);
 }
 
 void FTUEMenu::ShowMedia(const FTUE::StepData::UI& card)
 {
-    const bool hasVideo = !card.videoPath.empty();
-    const bool hasImage = !hasVideo && !card.imagePath.empty();
-    const bool hasAnimation = !hasVideo && !hasImage && !card.animationPrefabPath.empty();
-    video->GetObject().SetActive(hasVideo);
-    image->GetObject().SetActive(hasImage);
-    locator->SetActive(hasAnimation);
-    if (hasVideo)
+    if (!card.videoPath.empty())
+    {
         video->Play(NetworkConfig::AssetServerUrl() + "/video/" + card.videoPath);
-    else if (hasImage)
+        video->GetObject().SetActive(true);
+    }
+    else if (!card.imagePath.empty())
+    {
         image->SetMainTexture(VAMAPI::GetAsset<Texture>(card.imagePath));
-    else if (hasAnimation)
+        image->GetObject().SetActive(true);
+    }
+    else if (!card.animationPrefabPath.empty())
+    {
         spawnedAnimationObject =
             Instantiate(VAMAPI::GetAsset<SceneObject>(card.animationPrefabPath), locator->GetTransform());
+        locator->SetActive(true);
+    }
 }
 
 MenuContext FTUEMenu::Hide()
 {
-    Time::SetTimeScale(1);
+    // Another card may still be showing beneath this one, and must keep the battle stopped.
+    Time::SetTimeScale(timeScaleFound.value_or(1));
+    timeScaleFound.reset();
     Destroy(std::exchange(spawnedAnimationObject, nullptr));
     AssetsRegistrar::UnloadBucket(this);
+    context.reset();
     return MenuBase::Hide();
+}
+
+void FTUEMenu::OnNavigationBack()
+{
+    // The back key closes the card as its button does, so that the cards that follow it still come.
+    OnPress();
 }
 
 void FTUEMenu::OnPress()

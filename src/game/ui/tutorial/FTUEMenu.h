@@ -1,4 +1,5 @@
-// The card that a completed tutorial step shows. A battle stands still behind it.
+// The card that a completed tutorial step shows: its texts, and a video, a picture or an animation. A battle stands
+// still behind it, and closing it, by its button or the back key, tells the tutorial so.
 #pragma once
 
 #include "engine/widgets/TextureWidget.h"
@@ -15,9 +16,10 @@ class FTUEMenu : public MenuBase
 public:
     struct FTUEMenuContextData : MenuContextData
     {
-        explicit FTUEMenuContextData(FTUE::StepData::UI card) : card(std::move(card)) {}
+        explicit FTUEMenuContextData(FTUE::StepData step) : step(std::move(step)) {}
 
-        FTUE::StepData::UI card;
+        /// The step that was completed.
+        FTUE::StepData step;
     };
 
     static void Describe(Type<FTUEMenu>& type);
@@ -25,6 +27,8 @@ public:
     Routine OnPrepare(MenuContext context, Callback doAbort) override;
     void Show(const MenuContext& context) override;
     MenuContext Hide() override;
+    void OnNavigationBack() override;
+    /// The close button.
     void OnPress();
 
 private:
@@ -33,10 +37,14 @@ private:
     Handle<Label> header;
     Handle<Label> info;
     Handle<Label> action;
+    Handle<Label> buttonText;
     Handle<TextureWidget> image;
     Handle<UIVideoLoader> video;
     Handle<SceneObject> locator;
     Handle<SceneObject> spawnedAnimationObject;
+    std::shared_ptr<FTUEMenuContextData> context;
+    // What the game ran at when the card came; a card beneath this one may have stopped it already.
+    std::optional<float> timeScaleFound;
 };
 
 } // namespace glimmets
