@@ -67,7 +67,7 @@ void MentorUIAnimator::Shutdown()
 void UIMentorAutoLoader::Describe(Type<UIMentorAutoLoader>& type)
 {
     type.Field("startingAnimation", &UIMentorAutoLoader::startingAnimation);
-    type.Field("mentorAnimator", &UIMentorAutoLoader::mentorAnimator);
+    type.Field("_mentorAnimator", &UIMentorAutoLoader::mentorAnimator);
 }
 
 void UIMentorAutoLoader::Start()
