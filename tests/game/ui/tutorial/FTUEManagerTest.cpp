@@ -26,6 +26,14 @@ struct Number : EventArgs
     int value;
 };
 
+struct Words : EventArgs
+{
+    explicit Words(std::string text) : text(std::move(text)) {}
+    std::string ToString() const override { return text; }
+
+    std::string text;
+};
+
 // A step with one hook, or several as a JSON list; the card shows the welcome texts.
 std::string StepJson(std::string_view id, std::string_view hooks, std::string_view required = "[]", bool saved = true)
 {
@@ -221,6 +229,69 @@ TEST_F(FTUETest, BadStepFilesAndIdsAreRefused)
                  FormatError);
     record.LoadFromString(R"([{"ID": "A", "isComplete": true}])");
     EXPECT_TRUE(record.IsCompleted("A"));
+}
+
+// The moments of the first missions that the game's own tutorial waits for, in the order a new player meets them.
+struct Moment
+{
+    const char* event;
+    std::optional<std::string> payload;
+};
+
+TEST_F(FTUETest, TheGamesTutorialGoesOnWhereItWasLeftAfterAQuitAtAnyCard)
+{
+    const Moment moments[] = {{"MenuManager.Show.LandingPage", {}},
+                              {"Arena.HeroSelected", {}},
+                              {"Arena.HeroSelected", {}},
+                              {"RewardsShown", "Campaign.Map1.T2 FIRST_CLEAR_REWARDS"},
+                              {"BattleStartMenu.Show", "Campaign.Map1.T3"},
+                              {"Transition Complete", "2"}};
+    const std::vector<std::string> cards{"Welcome!",    "Pull and let go", "Use the walls", "Snack time",
+                                         "New friends", "Elements",        "Abilities"};
+    const std::string gameSteps = *realAssets(stepFileId);
+    for (size_t quitAt = 0; quitAt < cards.size(); ++quitAt)
+    {
+        SCOPED_TRACE("quitting at " + cards[quitAt]);
+        Build(gameSteps);
+        Tutorial().Reset();
+        ASSERT_TRUE(Save());
+        std::vector<std::string> seen;
+        // Answers each card as it comes, by quitting at the chosen one and closing the others.
+        const auto answerCards = [&] {
+            while (const Handle<FTUEMenu> card = Menus().GetFirst<FTUEMenu>())
+            {
+                const auto shown = std::ranges::find_if(cards, [](const std::string& text) { return Shows(text); });
+                ASSERT_NE(shown, cards.end());
+                seen.push_back(*shown);
+                if (seen.size() == quitAt + 1)
+                {
+                    Menus().PopAll();
+                    Restart();
+                }
+                else
+                    Tap("GotIt");
+            }
+        };
+        for (const Moment& moment : moments)
+        {
+            moment.payload ? EventManager::NotifyEvent(moment.event, Words(*moment.payload))
+                           : EventManager::NotifyEvent(moment.event);
+            Settle();
+            answerCards();
+        }
+        // What is still waiting comes at the next card that is closed.
+        if (!Tutorial().IsComplete())
+        {
+            EventManager::NotifyEvent("FTUE Step Finished");
+            Settle();
+            answerCards();
+        }
+        std::ranges::sort(seen);
+        std::vector<std::string> expected = cards;
+        std::ranges::sort(expected);
+        EXPECT_EQ(seen, expected);
+        EXPECT_TRUE(Tutorial().IsComplete());
+    }
 }
 
 // The step file is written below the working folder, where it is authored.
