@@ -44,6 +44,27 @@ void BattleLoader::LoadPlayerHeroes() const
         LoadActor(hero, ActorUtils::GenerateHeroLoadingContext(hero));
 }
 
+void BattleLoader::LoadLayoutActors() const
+{
+    const auto inElement = [](const std::string& element) {
+        LoadActorContext context;
+        context.Add(ElementContextItem(element));
+        return context;
+    };
+    for (int i = 0; i < layoutData.StageCount(); ++i)
+    {
+        const StageLayoutData& stage = layoutData.Stage(i);
+        for (const auto& villain : stage.villains)
+            LoadActor(villain.tag, inElement(villain.element.empty() ? OwnElementOf(villain.tag) : villain.element));
+        for (const auto& boss : stage.bosses)
+            LoadActor(boss.tag, inElement(OwnElementOf(boss.tag)));
+        for (const auto& obstacle : stage.obstacles)
+            LoadActor(obstacle.tag, inElement(obstacle.element));
+        for (const auto& powerUp : stage.powerups)
+            LoadActor(powerUp.tag);
+    }
+}
+
 const std::string& BattleLoader::OwnElementOf(const std::string& actorTag)
 {
     return Database::Instance()
@@ -173,6 +194,24 @@ void BattleLoader::SpawnMember(ArenaTeam& team, const std::string& actorTag, Act
 void BattleLoader::AnnounceTeam(const std::shared_ptr<ArenaTeam>& team)
 {
     ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::TeamCreated>(TeamPayload(team));
+}
+
+void BattleLoader::SpawnVillainsFromLayout(int stageIndex, int baseLevel)
+{
+    const StageLayoutData& stage = layoutData.Stage(stageIndex);
+    const auto& team = teamData.EnemyTeam();
+    Transform& group = CreateGroup(fmt::format("Villains [Stage {0}]", stageIndex), stageIndex);
+    for (const auto& villain : stage.villains)
+        SpawnMember(*team, villain.tag, ActorCategory::Villain,
+                    std::make_shared<VillainActorConfiguration>(villain, baseLevel, team, group, group.Position()));
+    for (const auto& boss : stage.bosses)
+    {
+        team->AssignLeader(boss.tag);
+        SpawnMember(*team, boss.tag, ActorCategory::Villain,
+                    std::make_shared<BossActorConfiguration>(boss, baseLevel, team, group, group.Position(),
+                                                             boss.recurringInfo));
+    }
+    AnnounceTeam(team);
 }
 
 void BattleLoader::MoveHeroesToStageLayout(int stageIndex) const

@@ -48,6 +48,8 @@ protected:
     // These two load into the bucket that PrepareAssets was given.
     void LoadActor(const std::string& actorTag, const LoadActorContext& context = {}) const;
     void LoadPlayerHeroes() const;
+    // The villains, bosses, obstacles and power-ups that the layout places, in every stage.
+    void LoadLayoutActors() const;
     static const std::string& OwnElementOf(const std::string& actorTag);
     // A parent for spawned actors, at the stage's centre.
     Transform& CreateGroup(std::string name, int stageIndex);
@@ -55,6 +57,8 @@ protected:
     void SpawnMember(ArenaTeam& team, const std::string& actorTag, ActorCategory category,
                      const std::shared_ptr<ActorConfiguration>& config) const;
     static void AnnounceTeam(const std::shared_ptr<ArenaTeam>& team);
+    // The stage's villains and bosses, at the base level plus each one's offset, into the enemy team.
+    void SpawnVillainsFromLayout(int stageIndex, int baseLevel);
 
     ArenaTeamData& teamData;
 

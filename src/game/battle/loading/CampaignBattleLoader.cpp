@@ -1,24 +1,10 @@
 #include "game/battle/loading/CampaignBattleLoader.h"
 
-#include "game/actors/creation/UnitConfigurations.h"
 #include "game/battle/loot/TreasureChest.h"
-#include "game/battle/model/ArenaTeam.h"
 #include "game/maps/data/BaseTileData.h"
 
 namespace glimmets
 {
-namespace
-{
-
-LoadActorContext InElement(const std::string& element)
-{
-    LoadActorContext context;
-    context.Add(ElementContextItem(element));
-    return context;
-}
-
-} // namespace
-
 CampaignBattleLoader::CampaignBattleLoader(std::shared_ptr<BaseTileData> mission, ArenaTeamData& teamData)
     : BattleLoader(Require(mission->LayoutData(), "battle layout"), teamData, ActorFilterType::Combat),
       missionData(std::move(mission))
@@ -36,40 +22,13 @@ std::optional<std::string> CampaignBattleLoader::BossTag() const
 
 void CampaignBattleLoader::LoadActorAssets()
 {
-    for (int i = 0; i < LayoutData().StageCount(); ++i)
-        LoadStageActors(LayoutData().Stage(i));
+    LoadLayoutActors();
     LoadPlayerHeroes();
-}
-
-void CampaignBattleLoader::LoadStageActors(const StageLayoutData& stage) const
-{
-    for (const auto& villain : stage.villains)
-        LoadActor(villain.tag, InElement(villain.element.empty() ? OwnElementOf(villain.tag) : villain.element));
-    for (const auto& boss : stage.bosses)
-        LoadActor(boss.tag, InElement(OwnElementOf(boss.tag)));
-    for (const auto& obstacle : stage.obstacles)
-        LoadActor(obstacle.tag, InElement(obstacle.element));
-    for (const auto& powerUp : stage.powerups)
-        LoadActor(powerUp.tag);
 }
 
 void CampaignBattleLoader::SpawnEnemiesFromLayout(int stageIndex)
 {
-    const StageLayoutData& stage = LayoutData().Stage(stageIndex);
-    const int level = missionData->LevelRating();
-    const auto& team = teamData.EnemyTeam();
-    Transform& group = CreateGroup(fmt::format("Villains [Stage {0}]", stageIndex), stageIndex);
-    for (const auto& villain : stage.villains)
-        SpawnMember(*team, villain.tag, ActorCategory::Villain,
-                    std::make_shared<VillainActorConfiguration>(villain, level, team, group, group.Position()));
-    for (const auto& boss : stage.bosses)
-    {
-        team->AssignLeader(boss.tag);
-        SpawnMember(
-            *team, boss.tag, ActorCategory::Villain,
-            std::make_shared<BossActorConfiguration>(boss, level, team, group, group.Position(), boss.recurringInfo));
-    }
-    AnnounceTeam(team);
+    SpawnVillainsFromLayout(stageIndex, missionData->LevelRating());
 }
 
 void CampaignBattleLoader::SpawnObstacle(const StageLayoutData::ObstaclePlacement& placement, Transform& group,

@@ -18,7 +18,6 @@ public:
 
 private:
     void LoadActorAssets() override;
-    void LoadStageActors(const StageLayoutData& stage) const;
     void SpawnEnemiesFromLayout(int stageIndex) override;
     void SpawnObstacle(const StageLayoutData::ObstaclePlacement& placement, Transform& group,
                        const LevelParent& level) override;

@@ -8,6 +8,7 @@
 #include "game/battle/stats/ArenaDataTracker.h"
 #include "game/data/Database.h"
 #include "game/maps/data/Tiles.h"
+#include "game/maps/liberation/battle/LiberationBattleLoader.h"
 
 namespace glimmets
 {
@@ -48,6 +49,13 @@ ArenaData::ArenaData(ArenaPvpData match) : ArenaData()
     battleLoader = std::make_shared<PvpBattleLoader>(match.opponentSquad, teamData);
     stateData.rules = RuleSetNamed(GameRulesDatabaseItem::DefaultRuleSet);
     pvpData = std::make_shared<ArenaPvpData>(std::move(match));
+}
+
+ArenaData::ArenaData(const LiberationServer::DefendersData& defendersData, const std::string& locationElement)
+    : ArenaData()
+{
+    battleLoader = std::make_shared<LiberationBattleLoader>(defendersData, teamData, locationElement);
+    stateData.rules = RuleSetNamed(GameRulesDatabaseItem::DefaultRuleSet);
 }
 
 bool ArenaData::IsCampaignBattle() const

@@ -17,6 +17,11 @@ class BattleLoader;
 class PowerupGenerator;
 class PrizeballGenerator;
 
+namespace LiberationServer
+{
+struct DefendersData;
+}
+
 struct ArenaPvpData
 {
     Opponent opponent;
@@ -32,6 +37,8 @@ public:
     ArenaData();
     explicit ArenaData(std::shared_ptr<BaseTileData> mission);
     explicit ArenaData(ArenaPvpData match);
+    // Against the garrison of a liberation tile of that element.
+    ArenaData(const LiberationServer::DefendersData& defendersData, const std::string& locationElement);
     ArenaData(const ArenaData&) = delete;
 
     bool IsCampaignBattle() const;
@@ -49,7 +56,7 @@ public:
     std::shared_ptr<ArenaDataTracker> dataTracker;
     std::shared_ptr<BaseTileData> missionData;
     std::optional<std::string> bossTag;
-    // One for each stage of a mission, and none in PvP.
+    // One for each stage of a mission, and none in PvP or liberation battles.
     std::vector<std::shared_ptr<PrizeballGenerator>> villainPrizeballGenerators;
     std::vector<std::shared_ptr<PrizeballGenerator>> obstaclePrizeballGenerators;
     std::vector<std::shared_ptr<PowerupGenerator>> obstaclePowerupGenerators;

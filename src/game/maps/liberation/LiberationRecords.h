@@ -26,7 +26,8 @@ struct DefendersData
     };
     struct Squad
     {
-        std::vector<Hero> Heroes;
+        /// By slot; a slot may be empty.
+        std::vector<std::optional<Hero>> Heroes;
     };
 
     /// Such a tile is held by villains.
