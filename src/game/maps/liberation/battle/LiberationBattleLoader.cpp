@@ -12,8 +12,7 @@ namespace glimmets
 
 LiberationBattleLoader::LiberationBattleLoader(LiberationServer::DefendersData defendersData, ArenaTeamData& teamData,
                                                const std::string& locationElement)
-    : BattleLoader(LayoutOf(GetArenaName(defendersData, locationElement)), teamData,
-                   ActorFilterType::LiberationCombat),
+    : BattleLoader(LayoutOf(GetArenaName(defendersData, locationElement)), teamData, ActorFilterType::LiberationCombat),
       defendersData(std::move(defendersData))
 {
 }

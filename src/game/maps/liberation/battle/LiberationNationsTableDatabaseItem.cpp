@@ -15,8 +15,7 @@ void LiberationNationsConfigData::Describe(Type<LiberationNationsConfigData>& ty
     type.Field("Nations", &LiberationNationsConfigData::Nations);
 }
 
-LiberationNationsTableDatabaseItem::LiberationNationsTableDatabaseItem()
-    : JsonAmbervaultConfigDatabaseItem(ConfigName)
+LiberationNationsTableDatabaseItem::LiberationNationsTableDatabaseItem() : JsonAmbervaultConfigDatabaseItem(ConfigName)
 {
 }
 
