@@ -16,6 +16,7 @@ constexpr const char* mapResource = "XML/Liberation/Map";
 constexpr int minRandomSpeed = 0;
 constexpr int maxRandomSpeed = 300;
 constexpr int playerSerialNumber = 6667;
+constexpr auto playerName = "Liberator";
 constexpr std::array rewardShards{"SHARD_COMBO", "SHARD_ZIVID", "SHARD_SHIELD"};
 } // namespace
 
@@ -64,19 +65,21 @@ Garrison FakeServer::GetDefendersForTile(HexPosition position)
     return tile ? tile->Defenders : GenerateDefaultDefenders("");
 }
 
-void FakeServer::PushClientRequest(const std::any& request)
+void FakeServer::PushClientRequest(const ServerBroker::IServerRequest& request)
 {
-    if (const auto* battle = std::any_cast<ServerRequest::StartBattle>(&request))
+    using namespace ServerRequest;
+    if (const auto* battle = dynamic_cast<const StartBattle*>(&request))
     {
-        if (const FakeTileData* tile = FindTileAtPosition(battle->TilePosition))
-            PushMessage(ServerMessage::StartBattleResponse{++currentBattleSerialNumber, tile->Pos, tile->Element,
-                                                           tile->Defenders});
+        currentBattleLocation = battle->TilePosition;
+        if (const FakeTileData* tile = FindTileAtPosition(currentBattleLocation))
+            PushMessage(ServerMessage::StartBattleResponse(++currentBattleSerialNumber, currentBattleLocation,
+                                                           tile->Element, tile->Defenders));
     }
-    else if (std::any_cast<ServerRequest::GetPlayerData>(&request))
-        PushMessage(ServerMessage::GetPlayerDataResponse{playerSerialNumber, "Liberator", *LocalPlayerNation});
-    else if (const auto* poll = std::any_cast<ServerRequest::GetDefendersData>(&request))
+    else if (dynamic_cast<const GetPlayerData*>(&request))
+        PushMessage(ServerMessage::GetPlayerDataResponse(playerSerialNumber, playerName, *LocalPlayerNation));
+    else if (const auto* poll = dynamic_cast<const GetDefendersData*>(&request))
         SendDefenders(poll->TilePositions);
-    else if (const auto* change = std::any_cast<ServerRequest::SetDefendersData>(&request))
+    else if (const auto* change = dynamic_cast<const SetDefendersData*>(&request))
     {
         if (FakeTileData* tile = FindTileAtPosition(change->TilePosition))
             tile->Defenders = change->Defenders;
@@ -93,9 +96,15 @@ void FakeServer::SendDefenders(const std::vector<HexPosition>& positions)
     PushMessage(std::move(response));
 }
 
-void FakeServer::PushMessage(std::any message)
+void FakeServer::Enqueue(std::shared_ptr<const ServerBroker::IServerMessage> message)
 {
     outbox.push_back({float(Random::Range(minRandomSpeed, maxRandomSpeed)) / 1000, std::move(message)});
+}
+
+void FakeServer::Update()
+{
+    UpdateOutbox();
+    PollServerForTileDetails();
 }
 
 void FakeServer::UpdateOutbox()
@@ -107,8 +116,17 @@ void FakeServer::UpdateOutbox()
         const PendingMessage due = std::move(outbox.front());
         outbox.pop_front();
         time = -due.Delay;
-        messagesDispatcher(due.Message);
+        messagesDispatcher(*due.Message);
     }
+}
+
+void FakeServer::PollServerForTileDetails()
+{
+    requestTileDetailsTimer += Time::DeltaTime();
+    if (requestTileDetailsTimer < requestTileDetailsTimerThreshold)
+        return;
+    requestTileDetailsTimer = 0;
+    PollTileStateSummaries(true, std::nullopt);
 }
 
 void FakeServer::ChangeTileOwnership(HexPosition position, const std::string& newOwner)
@@ -119,7 +137,7 @@ void FakeServer::ChangeTileOwnership(HexPosition position, const std::string& ne
     tile->Defenders->NationID = newOwner;
     tile->Defenders->Squads =
         newOwner == *LocalPlayerNation ? std::nullopt : std::optional(GenerateRandomDefenderSquads());
-    PushMessage(ServerMessage::TileOwnershipChanged{position, newOwner});
+    PushMessage(ServerMessage::TileOwnershipChanged(position, newOwner));
 }
 
 int FakeServer::NumTilesOccupiedByNation(const std::string& nationKey) const

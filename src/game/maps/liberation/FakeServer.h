@@ -24,6 +24,10 @@ public:
         Garrison Defenders;
     };
     using Tiles = std::vector<FakeTileData>;
+    using PollTileStateSummariesDelegate =
+        Delegate<void(bool isBackground, std::optional<std::vector<HexPosition>> positions)>;
+
+    static constexpr float requestTileDetailsTimerThreshold = 8;
 
     /// From the last login.
     static inline RunState<std::string> LocalPlayerNation;
@@ -34,7 +38,7 @@ public:
 
     void Initialize(Dispatcher dispatcher) override { messagesDispatcher = std::move(dispatcher); }
     /// What it does not know, be it a request or a position, gets no answer.
-    void PushClientRequest(const std::any& request) override;
+    void PushClientRequest(const ServerBroker::IServerRequest& request) override;
 
     /// A new one without a nation for a position that is not on the map.
     Garrison GetDefendersForTile(HexPosition position);
@@ -44,22 +48,36 @@ public:
     Tiles GetPotentialAttackersList() const;
     /// A nation's last tile is never a target.
     Tiles FindAdjacentTargetTiles(HexPosition position, const std::string& attacker) const;
+    /// Every few seconds it has the map service ask the game server who holds each tile, as tiles change hands there
+    /// too.
+    void PollServerForTileDetails();
+
+    /// Set by the map service.
+    PollTileStateSummariesDelegate PollTileStateSummaries;
 
 private:
     struct PendingMessage
     {
         float Delay;
-        std::any Message;
+        std::shared_ptr<const ServerBroker::IServerMessage> Message;
     };
 
     void AwakeDerived() override;
-    void Update() override { UpdateOutbox(); }
+    void OnDestroyDerived() override { PollTileStateSummaries = {}; }
+    void Update() override;
     void UpdateOutbox();
-    void PushMessage(std::any message);
+    template <class Message>
+    void PushMessage(Message message)
+    {
+        Enqueue(std::make_shared<const Message>(std::move(message)));
+    }
+    void Enqueue(std::shared_ptr<const ServerBroker::IServerMessage> message);
     FakeTileData* FindTileAtPosition(HexPosition position);
     void SendDefenders(const std::vector<HexPosition>& positions);
 
     int currentBattleSerialNumber = 77770;
+    HexPosition currentBattleLocation;
+    float requestTileDetailsTimer = 0;
     Dispatcher messagesDispatcher;
     std::deque<PendingMessage> outbox;
     Tiles fakeTiles;

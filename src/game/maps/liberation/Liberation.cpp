@@ -1,6 +1,5 @@
 #include "game/maps/liberation/Liberation.h"
 
-#include "engine/core/Clock.h"
 #include "game/heroes/SquadManager.h"
 #include "game/maps/liberation/FakeServer.h"
 #include "game/net/NetworkManager.h"
@@ -12,7 +11,9 @@ namespace LiberationServer
 {
 namespace
 {
-constexpr double eventDays = 9.2;
+/// Heroes who fight for the liberation map stand in the squad of three, which is never left empty.
+constexpr auto liberationSquad = ESquadIndex::SizeThree;
+constexpr auto stopgapHero = "combo";
 
 LiberationService& Server()
 {
@@ -20,58 +21,97 @@ LiberationService& Server()
 }
 } // namespace
 
-MapService::MapService(Broker& broker) : broker(broker)
+void MapService::OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer)
 {
-    using ServerMessage::GetDefendersDataResponse;
-    broker.RegisterServerMessageHandler<GetDefendersDataResponse>(
-        {this, [this](const GetDefendersDataResponse& message) {
-             for (const auto& [position, garrison] : message.Defenders)
-                 ChangeTile(position, [&](TileData& tile) { tile.Defenders = garrison; });
-         }});
+    SetProviderData(mapDataProvider, std::nullopt);
+    tileDataProviders = {};
+    Listen(handlerRegistrer, this, &MapService::OnDefenders);
+    FakeServer::Instance().PollTileStateSummaries = {this, &MapService::OnRequestTileStateSummaries};
 }
 
 TileDataProvider* MapService::GetTileDataProvider(HexPosition position) const
 {
-    const auto found = tileDataProviders.find(position);
-    return found == tileDataProviders.end() ? nullptr : found->second.get();
+    const std::unique_ptr<TileDataProvider>* found = tileDataProviders.Find(position);
+    return found ? found->get() : nullptr;
 }
 
 void MapService::SetMapGeography(const std::vector<HexPosition>& positions)
 {
     AdjustProvidersCollection(positions);
-    mapDataProvider.SetData(positions);
-    Server().GetTileDetails({this, &MapService::OnTileDetails}, positions);
+    SetProviderData(mapDataProvider, MapData{positions});
+    OnRequestTileDetails(false, positions);
 }
 
 void MapService::AdjustProvidersCollection(const std::vector<HexPosition>& positions)
 {
+    OrderedMap<HexPosition, std::unique_ptr<TileDataProvider>> providers;
     for (const HexPosition position : positions)
-        tileDataProviders.try_emplace(position, std::make_unique<TileDataProvider>(broker, position));
+    {
+        if (providers.contains(position))
+            continue;
+        std::unique_ptr<TileDataProvider>* kept = tileDataProviders.Find(position);
+        auto provider = kept ? std::move(*kept)
+                             : std::make_unique<TileDataProvider>(
+                                   Delegate<void()>{this, [this, position] { OnTryStartBattle(position); }},
+                                   Delegate<void()>{this, [this, position] { OnPollDefendersData(position); }},
+                                   Delegate<void(Garrison)>{this, [this, position](Garrison defenders) {
+                                                                OnSetDefenders(position, std::move(defenders));
+                                                            }});
+        if (kept)
+            tileDataProviders.erase(position);
+        SetProviderData(*providers.Add(position, std::move(provider)), std::nullopt);
+    }
+    // Whoever still listens to a tile that left the map hears that it is gone.
     for (const auto& [position, provider] : tileDataProviders)
-        provider->SetData(std::nullopt);
-    std::erase_if(tileDataProviders,
-                  [&](const auto& entry) { return std::ranges::count(positions, entry.first) == 0; });
+        SetProviderData(*provider, std::nullopt);
+    tileDataProviders = std::move(providers);
 }
 
-void MapService::OnTileDetails(const GetTileDetailsResponse& response)
+void MapService::OnRequestTileDetails(bool /*isBackground*/, const std::vector<HexPosition>& positions)
 {
-    for (const TileDetailDTO& detail : response.TileDetails)
+    Server().GetTileDetails({this, &MapService::OnTileDetails}, positions);
+}
+
+void MapService::OnTileDetails(const GetTileDetailsResponsePayload& payload)
+{
+    for (const TileDetailDTO& detail : payload.TileDetails)
         if (TileDataProvider* provider = GetTileDataProvider(detail.HexPosition))
         {
+            // The simulator's own garrison, which therefore takes the nation too.
             const Garrison garrison = FakeServer::Instance().GetDefendersForTile(detail.HexPosition);
             garrison->NationID = detail.NationID;
-            provider->SetData(TileData{detail.HexPosition, detail.ModelID, detail.ElementID, garrison});
+            SetProviderData(*provider, TileData{detail.HexPosition, detail.ModelID, detail.ElementID, garrison});
         }
 }
 
-void MapService::OnRequestTileStateSummaries(std::optional<std::vector<HexPosition>> positions)
+void MapService::OnRequestTileStateSummaries(bool /*isBackground*/, std::optional<std::vector<HexPosition>> positions)
 {
-    const auto onReply = [this](const GetTileStateSummariesResponse& response) {
-        for (const TileStateSummaryDTO& summary : response.TileStateSummaries)
+    const auto onReply = [this](const GetTileStateSummariesResponsePayload& payload) {
+        for (const TileStateSummaryDTO& summary : payload.TileStateSummaries)
             ChangeTile(summary.HexPosition, [&](TileData& tile) { tile.Defenders->NationID = summary.NationID; });
     };
-    Server().GetTileStateSummaries({this, onReply},
-                                   positions.value_or(mapDataProvider.GetData().value_or(std::vector<HexPosition>())));
+    Server().GetTileStateSummaries({this, onReply}, positions.value_or(tileDataProviders.Keys()));
+}
+
+void MapService::OnDefenders(const ServerMessage::GetDefendersDataResponse& message)
+{
+    for (const auto& [position, garrison] : message.Defenders)
+        ChangeTile(position, [&](TileData& tile) { tile.Defenders = garrison; });
+}
+
+void MapService::OnTryStartBattle(HexPosition position)
+{
+    SendServerRequest(ServerRequest::StartBattle(position));
+}
+
+void MapService::OnPollDefendersData(HexPosition position)
+{
+    SendServerRequest(ServerRequest::GetDefendersData({position}));
+}
+
+void MapService::OnSetDefenders(HexPosition position, Garrison defenders)
+{
+    SendServerRequest(ServerRequest::SetDefendersData(position, std::move(defenders)));
 }
 
 void MapService::ChangeTileOwnership(HexPosition position, const std::string& nationID)
@@ -85,76 +125,91 @@ void MapService::ChangeTileOwnership(HexPosition position, const std::string& na
 void MapService::ChangeTile(HexPosition position, const std::function<void(TileData&)>& change) const
 {
     TileDataProvider* provider = GetTileDataProvider(position);
-    if (!provider || !provider->GetData())
+    if (!provider || !GetProviderCurrentData(*provider))
         return;
-    TileData tile = *provider->GetData();
+    TileData tile = *GetProviderCurrentData(*provider);
     change(tile);
-    provider->SetData(std::move(tile));
+    SetProviderData(*provider, std::move(tile));
 }
 
-LiberationBattleService::LiberationBattleService(Broker& broker, MapService& map) : map(map)
+void LiberationBattleService::OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer)
 {
-    broker.RegisterServerMessageHandler<ServerMessage::StartBattleResponse>(
-        {this, &LiberationBattleService::OnBattleStarted});
+    Listen(handlerRegistrer, this, &LiberationBattleService::OnBattleStarted);
 }
 
-const BattleStatusData* LiberationBattleService::CurrentLocalBattle() const
+BattleStatusDataProvider& LiberationBattleService::GetBattleStatusDataProvider(int serialNumber) const
 {
-    return currentSerialNumber ? &*battleHistory.at(*currentSerialNumber).GetData() : nullptr;
+    const auto found = battleHistory.find(serialNumber);
+    if (found == battleHistory.end())
+        throw KeyNotFoundError(fmt::format("There is no liberation battle {}", serialNumber));
+    return *found->second.Provider;
 }
 
 void LiberationBattleService::OnBattleStarted(const ServerMessage::StartBattleResponse& message)
 {
-    currentSerialNumber = message.BattleSerialNumber;
-    battleHistory[message.BattleSerialNumber].SetData(
-        BattleStatusData{message.BattleSerialNumber, message.TilePosition});
+    if (battleHistory.contains(message.BattleSerialNumber))
+        throw InvalidOperationError(fmt::format("The liberation battle {} started twice", message.BattleSerialNumber));
+    currentLocalBattle = std::make_shared<BattleStatusData>(
+        BattleStatusData{message.BattleSerialNumber, message.TilePosition, BattleStatusData::BattleResult::InProgress});
+    HistoryEntry entry{currentLocalBattle, std::make_unique<BattleStatusDataProvider>()};
+    SetProviderData(*entry.Provider, *currentLocalBattle);
+    battleHistory.emplace(message.BattleSerialNumber, std::move(entry));
+
     SquadManager& squads = SquadManager::Instance();
-    squads.SetCurrentSquadID(ESquadIndex::SizeThree);
-    if (!squads.IsSquadReady())
-        squads.currentSquad()->TryAssignHeroInFirstUnusedSlot("combo");
+    squads.SetCurrentSquadID(liberationSquad);
+    if (squads.currentSquad()->GetHeroes().empty())
+        squads.currentSquad()->TryAssignHeroInFirstUnusedSlot(stopgapHero);
 }
 
 void LiberationBattleService::RecordLocalBattleResult(bool localPlayerWasVictorious)
 {
-    Server().EndBattle({this, &LiberationBattleService::OnBattleEnded},
-                       Require(CurrentLocalBattle(), "liberation battle").TilePosition, localPlayerWasVictorious);
+    const BattleStatusData& battle = Require(currentLocalBattle, "liberation battle");
+    Server().EndBattle({this, &LiberationBattleService::OnBattleEnded}, battle.TilePosition, localPlayerWasVictorious);
 }
 
-void LiberationBattleService::OnBattleEnded(const EndBattleResponse& response)
+void LiberationBattleService::OnBattleEnded(const EndBattleResponsePayload& payload)
 {
     using enum BattleStatusData::BattleResult;
-    BattleStatusData status = *CurrentLocalBattle();
-    status.Result = response.CurrentPlayerIsWinner ? Victory : Defeat;
-    status.Rewards = FakeServer::GenerateRandomRewards();
-    GetBattleStatusDataProvider(status.SerialNumber).SetData(status);
-    map.ChangeTileOwnership(response.TileStateSummary.HexPosition, response.TileStateSummary.NationID);
+    BattleStatusData& battle = *currentLocalBattle;
+    battle.Result = payload.CurrentPlayerIsWinner ? Victory : Defeat;
+    battle.Rewards = FakeServer::GenerateRandomRewards();
+    SetProviderData(GetBattleStatusDataProvider(battle.SerialNumber), battle);
+    map.ChangeTileOwnership(payload.TileStateSummary.HexPosition, payload.TileStateSummary.NationID);
 }
 
-PlayersService::PlayersService(Broker& broker)
+void PlayersService::OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer)
 {
-    broker.RegisterServerMessageHandler<PlayerData>(
-        {this, [this](const PlayerData& player) { localPlayerProvider.SetData(player); }});
+    SetProviderData(localPlayerProvider, std::nullopt);
+    Listen(handlerRegistrer, this, &PlayersService::OnPlayerData);
 }
 
-EventService::EventService(MapService& map)
+void PlayersService::OnPlayerData(const ServerMessage::GetPlayerDataResponse& message)
 {
-    Server().GetEventData(
-        {this, [this, &map](const GetEventDataResponse& response) {
-             eventDataProvider.SetData(
-                 EventData{response.DisplayTitle, Clock::UtcNow().ToLocalTime() + TimeSpan::FromDays(eventDays)});
-             map.SetMapGeography(response.AllTilesHexPositions);
-         }});
+    SetProviderData(localPlayerProvider,
+                    PlayerData{message.PlayerSerialNumber, message.DisplayName, message.NationMembership});
 }
 
-void Liberation::Initialize()
+void EventService::OnStart(const ServerMessageHandlerRegistrer& /*handlerRegistrer*/)
 {
-    Map.emplace(*this);
-    Battle.emplace(*this, *Map);
-    Players.emplace(*this);
-    Event.emplace(*Map);
-    serverSimulator = &FakeServer::Instance();
-    serverSimulator->Initialize({this, [this](const std::any& message) { IncomingServerMessageDispatcher(message); }});
-    SendRequestToServer(ServerRequest::GetPlayerData{});
+    SetProviderData(eventDataProvider, std::nullopt);
+    Server().GetEventData({this, &EventService::OnEventData});
+}
+
+void EventService::OnEventData(const GetEventDataResponsePayload& payload)
+{
+    SetProviderData(eventDataProvider,
+                    EventData{payload.DisplayTitle, DateTime::Parse(payload.EndTime).WithKind(DateTimeKind::Local)});
+    map.SetMapGeography(payload.AllTilesHexPositions);
+}
+
+void Liberation::OnInitialize()
+{
+    map = StartService<MapService>();
+    battle = StartService<LiberationBattleService>(*map);
+    players = StartService<PlayersService>();
+    event = StartService<EventService>(*map);
+    UseServerSimulator(FakeServer::Instance());
+    SendRequestToServer(ServerRequest::GetPlayerData(0));
 }
 } // namespace LiberationServer
 

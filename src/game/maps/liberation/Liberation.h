@@ -1,8 +1,9 @@
-// The game's side of the liberation map, on which nations fight over tiles: its broker and four services.
+// The game's side of the liberation map, on which nations fight over tiles: its broker and four services. The map's
+// geography, tile details and battle ends come from the game server; garrisons, battle starts and the player's
+// nation from the simulated server.
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "game/maps/liberation/Broker.h"
+#include "engine/core/OrderedMap.h"
 #include "game/maps/liberation/LiberationRecords.h"
 #include "game/maps/liberation/LiberationService.h"
 
@@ -12,129 +13,135 @@ namespace glimmets
 namespace LiberationServer
 {
 using ServerBroker::Broker;
-using ServerBroker::LiveDataProvider;
+using ServerBroker::ClientService;
+using ServerBroker::ServerMessageHandlerRegistrer;
 
-struct TileData
-{
-    HexPosition Position;
-    std::string ModelID;
-    /// Also names its two materials.
-    std::string ElementID;
-    Garrison Defenders;
-};
-
-class TileDataProvider : public LiveDataProvider<TileData>
+/// Its three actions go to the map service, which owns it.
+class TileDataProvider : public ServerBroker::LiveDataProvider<TileData>
 {
 public:
-    TileDataProvider(Broker& broker, HexPosition position) : broker(broker), position(position) {}
-
-    void TryStartBattle() const { broker.SendRequestToServer(ServerRequest::StartBattle{position}); }
-    void PollDefendersData() const { broker.SendRequestToServer(ServerRequest::GetDefendersData{{position}}); }
-    void SetDefenders(Garrison defenders) const
+    TileDataProvider(Delegate<void()> onTryBattle, Delegate<void()> onPollDefendersData,
+                     Delegate<void(Garrison)> onSetDefenders)
+        : onTryBattle(std::move(onTryBattle)), onPollDefendersData(std::move(onPollDefendersData)),
+          onSetDefenders(std::move(onSetDefenders))
     {
-        broker.SendRequestToServer(ServerRequest::SetDefendersData{position, std::move(defenders)});
     }
 
+    void TryStartBattle() const { onTryBattle(); }
+    void PollDefendersData() const { onPollDefendersData(); }
+    void SetDefenders(Garrison defenders) const { onSetDefenders(std::move(defenders)); }
+
 private:
-    Broker& broker;
-    HexPosition position;
+    Delegate<void()> onTryBattle;
+    Delegate<void()> onPollDefendersData;
+    Delegate<void(Garrison)> onSetDefenders;
 };
 
 /// News of a tile that is not on the map, or whose details have not come yet, is passed over.
-class MapService : public Tracked
+class MapService : public ClientService
 {
 public:
-    explicit MapService(Broker& broker);
-
+    MapDataProvider& GetMapDataProvider() { return mapDataProvider; }
     /// Null for a position that is not on the map.
     TileDataProvider* GetTileDataProvider(HexPosition position) const;
+
     void SetMapGeography(const std::vector<HexPosition>& positions);
     void ChangeTileOwnership(HexPosition position, const std::string& nationID);
-    /// Without positions, for all.
-    void OnRequestTileStateSummaries(std::optional<std::vector<HexPosition>> positions = {});
-
-    LiveDataProvider<std::vector<HexPosition>> mapDataProvider;
+    void OnRequestTileDetails(bool isBackground, const std::vector<HexPosition>& positions);
+    /// Without positions, for every tile of the map.
+    void OnRequestTileStateSummaries(bool isBackground, std::optional<std::vector<HexPosition>> positions);
 
 private:
+    void OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer) override;
     void AdjustProvidersCollection(const std::vector<HexPosition>& positions);
-    void OnTileDetails(const GetTileDetailsResponse& response);
+    void OnTileDetails(const GetTileDetailsResponsePayload& payload);
+    void OnDefenders(const ServerMessage::GetDefendersDataResponse& message);
+    void OnTryStartBattle(HexPosition position);
+    void OnPollDefendersData(HexPosition position);
+    void OnSetDefenders(HexPosition position, Garrison defenders);
     void ChangeTile(HexPosition position, const std::function<void(TileData&)>& change) const;
 
-    Broker& broker;
-    std::map<HexPosition, std::unique_ptr<TileDataProvider>> tileDataProviders;
+    MapDataProvider mapDataProvider;
+    OrderedMap<HexPosition, std::unique_ptr<TileDataProvider>> tileDataProviders;
 };
 
-struct BattleStatusData
-{
-    enum class BattleResult
-    {
-        InProgress,
-        Victory,
-        Defeat
-    };
-
-    int SerialNumber = 0;
-    HexPosition TilePosition;
-    BattleResult Result = BattleResult::InProgress;
-    std::vector<Reward> Rewards;
-};
-
-class LiberationBattleService : public Tracked
+class LiberationBattleService : public ClientService
 {
 public:
-    LiberationBattleService(Broker& broker, MapService& map);
+    struct HistoryEntry
+    {
+        std::shared_ptr<BattleStatusData> StatusData;
+        std::unique_ptr<BattleStatusDataProvider> Provider;
+    };
+
+    explicit LiberationBattleService(MapService& map) : map(map) {}
 
     /// Null before the first battle.
-    const BattleStatusData* CurrentLocalBattle() const;
-    LiveDataProvider<BattleStatusData>& GetBattleStatusDataProvider(int serialNumber)
-    {
-        return battleHistory.at(serialNumber);
-    }
+    const std::shared_ptr<BattleStatusData>& CurrentLocalBattle() const { return currentLocalBattle; }
+    /// Throws for a battle that has not started.
+    BattleStatusDataProvider& GetBattleStatusDataProvider(int serialNumber) const;
     void RecordLocalBattleResult(bool localPlayerWasVictorious);
 
 private:
+    void OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer) override;
     void OnBattleStarted(const ServerMessage::StartBattleResponse& message);
-    void OnBattleEnded(const EndBattleResponse& response);
+    void OnBattleEnded(const EndBattleResponsePayload& payload);
 
     MapService& map;
-    std::map<int, LiveDataProvider<BattleStatusData>> battleHistory;
-    std::optional<int> currentSerialNumber;
+    std::map<int, HistoryEntry> battleHistory;
+    std::shared_ptr<BattleStatusData> currentLocalBattle;
 };
 
-class PlayersService : public Tracked
+/// Also a battle service, with the same behaviour; the broker starts the other one.
+class BattleService : public LiberationBattleService
 {
 public:
-    using PlayerData = ServerMessage::GetPlayerDataResponse;
-
-    explicit PlayersService(Broker& broker);
-
-    LiveDataProvider<PlayerData> localPlayerProvider;
+    using LiberationBattleService::LiberationBattleService;
 };
 
-class EventService : public Tracked
+class PlayersService : public ClientService
 {
 public:
-    struct EventData
-    {
-        std::string DisplayTitle;
-        DateTime EndTime;
-    };
+    PlayerDataProvider& GetLocalPlayerDataProvider() { return localPlayerProvider; }
 
-    explicit EventService(MapService& map);
+private:
+    void OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer) override;
+    void OnPlayerData(const ServerMessage::GetPlayerDataResponse& message);
 
-    LiveDataProvider<EventData> eventDataProvider;
+    PlayerDataProvider localPlayerProvider;
+};
+
+class EventService : public ClientService
+{
+public:
+    explicit EventService(MapService& map) : map(map) {}
+
+    EventDataProvider& GetEventDataProvider() { return eventDataProvider; }
+
+private:
+    void OnStart(const ServerMessageHandlerRegistrer& handlerRegistrer) override;
+    void OnEventData(const GetEventDataResponsePayload& payload);
+
+    MapService& map;
+    EventDataProvider eventDataProvider;
 };
 
 /// The services exist from Initialize on.
-class Liberation : public Singleton<Liberation>, public Broker
+class Liberation : public Broker<Liberation>
 {
 public:
-    void Initialize();
+    MapService& Map() const { return Require(map, "liberation map service"); }
+    LiberationBattleService& Battle() const { return Require(battle, "liberation battle service"); }
+    PlayersService& Players() const { return Require(players, "liberation players service"); }
+    EventService& Event() const { return Require(event, "liberation event service"); }
 
-    std::optional<MapService> Map;
-    std::optional<LiberationBattleService> Battle;
-    std::optional<PlayersService> Players;
-    std::optional<EventService> Event;
+private:
+    void OnInitialize() override;
+
+    std::unique_ptr<MapService> map;
+    std::unique_ptr<LiberationBattleService> battle;
+    std::unique_ptr<PlayersService> players;
+    std::unique_ptr<EventService> event;
 };
 } // namespace LiberationServer
 

@@ -1,5 +1,6 @@
 #include "game/maps/liberation/LiberationService.h"
 
+#include "engine/core/Clock.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/transactions/GameServerTransaction.h"
 
@@ -11,40 +12,66 @@ namespace LiberationServer
 namespace
 {
 constexpr TransactionFlags withDialog{.triggersUI = true, .canCancelOnFail = true};
+constexpr double eventDays = 9.2;
+/// To the second, without a zone.
+constexpr std::string_view localTimeFormat = "s";
 
-template <class Base>
-class LiberationTransaction : public Base
+/// A request that is cancelled calls nobody.
+template <class Payload>
+Delegate<void(const std::optional<Payload>&)> UnlessCancelled(Delegate<void(const Payload&)> onFinished)
 {
-public:
-    template <class... Arguments>
-    explicit LiberationTransaction(const char* name, Arguments... arguments) : Base(std::move(arguments)...), name(name)
-    {
-    }
-
-private:
-    std::string RequestEndpoint() const override { return "liberationMap/" + name; }
-
-    std::string name;
-};
-
-template <class Response>
-Delegate<void(const std::optional<Response>&)> UnlessCancelled(Delegate<void(const Response&)> onFinished)
-{
-    return [onFinished](const std::optional<Response>& reply) {
+    return [onFinished](const std::optional<Payload>& reply) {
         if (reply)
             onFinished(*reply);
     };
 }
 
-template <class Request, class Response>
-void Post(const Handle<GlimmetServer>& server, const char* name, Request request,
-          Delegate<void(const Response&)> onFinished, TransactionFlags flags)
+class GetEventDataTransaction
+    : public GameServerGetTransactionBase<GetEventDataResponse, std::optional<GetEventDataResponsePayload>>
 {
-    using Transaction =
-        LiberationTransaction<GameServerPostTransactionBase<Request, Response, std::optional<Response>>>;
-    NetworkManager::AddTransaction(
-        std::make_shared<Transaction>(name, server, std::move(request), UnlessCancelled(onFinished)), flags);
-}
+public:
+    using GameServerGetTransactionBase::GameServerGetTransactionBase;
+
+private:
+    std::string RequestEndpoint() const override { return "liberationMap/getEventData"; }
+    std::optional<GetEventDataResponsePayload> AdaptResponse(const GetEventDataResponse& response) override
+    {
+        const DateTime end = Clock::Now().AddDays(eventDays);
+        return GetEventDataResponsePayload{response.DisplayTitle, end.ToString(localTimeFormat),
+                                           response.AllTilesHexPositions};
+    }
+};
+
+class GetTileDetailsTransaction : public GameServerPostTransactionBase<GetTilesRequest, GetTileDetailsResponse,
+                                                                       std::optional<GetTileDetailsResponsePayload>>
+{
+public:
+    using GameServerPostTransactionBase::GameServerPostTransactionBase;
+
+private:
+    std::string RequestEndpoint() const override { return "liberationMap/getTileDetails"; }
+};
+
+class GetTileStateSummariesTransaction
+    : public GameServerPostTransactionBase<GetTilesRequest, GetTileStateSummariesResponse,
+                                           std::optional<GetTileStateSummariesResponsePayload>>
+{
+public:
+    using GameServerPostTransactionBase::GameServerPostTransactionBase;
+
+private:
+    std::string RequestEndpoint() const override { return "liberationMap/getTileStateSummaries"; }
+};
+
+class EndBattleTransaction
+    : public GameServerPostTransactionBase<EndBattleRequest, EndBattleResponse, std::optional<EndBattleResponsePayload>>
+{
+public:
+    using GameServerPostTransactionBase::GameServerPostTransactionBase;
+
+private:
+    std::string RequestEndpoint() const override { return "liberationMap/endBattle"; }
+};
 } // namespace
 
 void GetTilesRequest::Describe(Type<GetTilesRequest>& type)
@@ -94,30 +121,35 @@ void EndBattleResponse::Describe(Type<EndBattleResponse>& type)
     type.Field("TileStateSummary", &EndBattleResponse::TileStateSummary);
 }
 
-void LiberationService::GetEventData(OnReply<GetEventDataResponse> onFinished)
+void LiberationService::GetEventData(OnReply<GetEventDataResponsePayload> onFinished)
 {
-    using Transaction =
-        LiberationTransaction<GameServerGetTransactionBase<GetEventDataResponse, std::optional<GetEventDataResponse>>>;
-    NetworkManager::AddTransaction(std::make_shared<Transaction>("getEventData", server, UnlessCancelled(onFinished)),
+    NetworkManager::AddTransaction(std::make_shared<GetEventDataTransaction>(server, UnlessCancelled(onFinished)),
                                    withDialog);
 }
 
-void LiberationService::GetTileDetails(OnReply<GetTileDetailsResponse> onFinished,
+void LiberationService::GetTileDetails(OnReply<GetTileDetailsResponsePayload> onFinished,
                                        const std::vector<HexPosition>& tilePositions)
 {
-    Post(server, "getTileDetails", GetTilesRequest{tilePositions}, onFinished, withDialog);
+    NetworkManager::AddTransaction(std::make_shared<GetTileDetailsTransaction>(server, GetTilesRequest{tilePositions},
+                                                                               UnlessCancelled(onFinished)),
+                                   withDialog);
 }
 
-void LiberationService::GetTileStateSummaries(OnReply<GetTileStateSummariesResponse> onFinished,
+void LiberationService::GetTileStateSummaries(OnReply<GetTileStateSummariesResponsePayload> onFinished,
                                               const std::vector<HexPosition>& tilePositions)
 {
-    Post(server, "getTileStateSummaries", GetTilesRequest{tilePositions}, onFinished, {});
+    NetworkManager::AddTransaction(std::make_shared<GetTileStateSummariesTransaction>(
+                                       server, GetTilesRequest{tilePositions}, UnlessCancelled(onFinished)),
+                                   {});
 }
 
-void LiberationService::EndBattle(OnReply<EndBattleResponse> onFinished, HexPosition hexPosition,
+void LiberationService::EndBattle(OnReply<EndBattleResponsePayload> onFinished, HexPosition hexPosition,
                                   bool currentPlayerIsWinner)
 {
-    Post(server, "endBattle", EndBattleRequest{hexPosition, currentPlayerIsWinner}, onFinished, withDialog);
+    NetworkManager::AddTransaction(
+        std::make_shared<EndBattleTransaction>(server, EndBattleRequest{hexPosition, currentPlayerIsWinner},
+                                               UnlessCancelled(onFinished)),
+        withDialog);
 }
 } // namespace LiberationServer
 

@@ -74,19 +74,58 @@ struct EndBattleResponse
     TileStateSummaryDTO TileStateSummary;
 };
 
+/// The event ends 9.2 days after its data arrives, as the device's clock reads then, to the second.
+struct GetEventDataResponsePayload
+{
+    std::string DisplayTitle;
+    std::string EndTime;
+    std::vector<HexPosition> AllTilesHexPositions;
+};
+
+struct GetTileDetailsResponsePayload
+{
+    explicit GetTileDetailsResponsePayload(const GetTileDetailsResponse& response) : TileDetails(response.TileDetails)
+    {
+    }
+
+    std::vector<TileDetailDTO> TileDetails;
+};
+
+struct GetTileStateSummariesResponsePayload
+{
+    explicit GetTileStateSummariesResponsePayload(const GetTileStateSummariesResponse& response)
+        : TileStateSummaries(response.TileStateSummaries)
+    {
+    }
+
+    std::vector<TileStateSummaryDTO> TileStateSummaries;
+};
+
+struct EndBattleResponsePayload
+{
+    explicit EndBattleResponsePayload(const EndBattleResponse& response)
+        : CurrentPlayerIsWinner(response.CurrentPlayerIsWinner), TileStateSummary(response.TileStateSummary)
+    {
+    }
+
+    bool CurrentPlayerIsWinner;
+    TileStateSummaryDTO TileStateSummary;
+};
+
 class LiberationService : public Tracked
 {
 public:
-    template <class Response>
-    using OnReply = Delegate<void(const Response&)>;
+    template <class Payload>
+    using OnReply = Delegate<void(const Payload&)>;
 
     explicit LiberationService(Handle<GlimmetServer> server) : server(std::move(server)) {}
 
-    void GetEventData(OnReply<GetEventDataResponse> onFinished);
-    void GetTileDetails(OnReply<GetTileDetailsResponse> onFinished, const std::vector<HexPosition>& tilePositions);
-    void GetTileStateSummaries(OnReply<GetTileStateSummariesResponse> onFinished,
+    void GetEventData(OnReply<GetEventDataResponsePayload> onFinished);
+    void GetTileDetails(OnReply<GetTileDetailsResponsePayload> onFinished,
+                        const std::vector<HexPosition>& tilePositions);
+    void GetTileStateSummaries(OnReply<GetTileStateSummariesResponsePayload> onFinished,
                                const std::vector<HexPosition>& tilePositions);
-    void EndBattle(OnReply<EndBattleResponse> onFinished, HexPosition hexPosition, bool currentPlayerIsWinner);
+    void EndBattle(OnReply<EndBattleResponsePayload> onFinished, HexPosition hexPosition, bool currentPlayerIsWinner);
 
 private:
     Handle<GlimmetServer> server;
