@@ -198,15 +198,18 @@ TEST_F(LiberationSimulator, OwnershipChangesOnlyWhenTheNationDoes)
 TEST_F(LiberationSimulator, TheStrongestNeverAttackAndALastTileIsSafe)
 {
     FakeServer::LocalPlayerNation->clear();
-    const FakeServer& server = FakeServer::Instance();
+    FakeServer& server = FakeServer::Instance();
+    FakeServer::Tiles tiles{FakeServer::FakeTileData()};
+    server.GetPotentialAttackersList(tiles);
     std::vector<std::string> attackers;
-    for (const FakeServer::FakeTileData& tile : server.GetPotentialAttackersList())
+    for (const FakeServer::FakeTileData& tile : tiles)
         attackers.push_back(tile.Defenders->NationID);
     EXPECT_EQ(attackers,
               (std::vector<std::string>{"Temp_Nation_S", "Temp_Nation_H", "Temp_Nation_W", "Temp_Nation_J"}));
 
     std::vector<HexPosition> targets;
-    for (const FakeServer::FakeTileData& tile : server.FindAdjacentTargetTiles({0, -1}, "Temp_Nation_H"))
+    server.FindAdjacentTargetTiles({0, -1}, "Temp_Nation_H", tiles);
+    for (const FakeServer::FakeTileData& tile : tiles)
         targets.push_back(tile.Pos);
     EXPECT_EQ(targets, (std::vector<HexPosition>{{1, -1}, {-1, 0}, {0, 0}, {-1, -1}}));
 }

@@ -146,33 +146,39 @@ int FakeServer::NumTilesOccupiedByNation(const std::string& nationKey) const
                                      [&](const FakeTileData& tile) { return tile.Defenders->NationID == nationKey; }));
 }
 
-FakeServer::Tiles FakeServer::GetPotentialAttackersList() const
+void FakeServer::GetPotentialAttackersList(Tiles& outList)
 {
-    Tiles foreign = fakeTiles;
-    std::erase_if(foreign, [](const FakeTileData& tile) {
-        return tile.Defenders->NationID.empty() || tile.Defenders->NationID == *LocalPlayerNation;
-    });
-    if (foreign.empty())
-        return foreign;
-    const auto strength = [this](const FakeTileData& tile) {
-        return NumTilesOccupiedByNation(tile.Defenders->NationID);
-    };
-    const std::string strongest = std::ranges::max_element(foreign, {}, strength)->Defenders->NationID;
-    std::erase_if(foreign, [&](const FakeTileData& tile) { return tile.Defenders->NationID == strongest; });
-    return foreign;
+    outList.clear();
+    nationCount.clear();
+    for (const FakeTileData& tile : fakeTiles)
+    {
+        const std::string& nation = tile.Defenders->NationID;
+        if (nation.empty() || nation == *LocalPlayerNation)
+            continue;
+        outList.push_back(tile);
+        if (int* count = nationCount.Find(nation))
+            ++*count;
+        else
+            nationCount.Add(nation, 1);
+    }
+    std::string strongest;
+    int best = 0;
+    for (const auto& [nation, count] : nationCount)
+        if (count > best)
+            std::tie(strongest, best) = std::tie(nation, count);
+    std::erase_if(outList, [&](const FakeTileData& tile) { return tile.Defenders->NationID == strongest; });
 }
 
-FakeServer::Tiles FakeServer::FindAdjacentTargetTiles(HexPosition position, const std::string& attacker) const
+void FakeServer::FindAdjacentTargetTiles(HexPosition position, const std::string& attacker, Tiles& outList) const
 {
-    Tiles targets;
+    outList.clear();
     for (const FakeTileData& tile : fakeTiles)
     {
         const std::string& owner = tile.Defenders->NationID;
         if (tile.Pos.Distance(position) == 1 && owner != attacker &&
             (owner.empty() || NumTilesOccupiedByNation(owner) >= 2))
-            targets.push_back(tile);
+            outList.push_back(tile);
     }
-    return targets;
 }
 } // namespace LiberationServer
 

@@ -2,6 +2,7 @@
 // territory. It answers in order, each time after a short random delay.
 #pragma once
 
+#include "engine/core/OrderedMap.h"
 #include "game/foundation/SingletonBehavior.h"
 #include "game/maps/liberation/Broker.h"
 #include "game/maps/liberation/LiberationRecords.h"
@@ -44,10 +45,11 @@ public:
     Garrison GetDefendersForTile(HexPosition position);
     void ChangeTileOwnership(HexPosition position, const std::string& newOwner);
     int NumTilesOccupiedByNation(const std::string& nationKey) const;
-    /// The tiles of all foreign nations but the strongest.
-    Tiles GetPotentialAttackersList() const;
-    /// A nation's last tile is never a target.
-    Tiles FindAdjacentTargetTiles(HexPosition position, const std::string& attacker) const;
+    /// Fills the list, in table order, with the tiles of every foreign nation but the strongest; of nations that are
+    /// equally strong, the first in the table counts as the strongest.
+    void GetPotentialAttackersList(Tiles& outList);
+    /// Fills the list with the neighbours that the attacker may take. A nation's last tile is never a target.
+    void FindAdjacentTargetTiles(HexPosition position, const std::string& attacker, Tiles& outList) const;
     /// Every few seconds it has the map service ask the game server who holds each tile, as tiles change hands there
     /// too.
     void PollServerForTileDetails();
@@ -81,6 +83,8 @@ private:
     Dispatcher messagesDispatcher;
     std::deque<PendingMessage> outbox;
     Tiles fakeTiles;
+    /// Scratch for counting the tiles of each nation, in the order first met.
+    OrderedMap<std::string, int> nationCount;
 };
 } // namespace LiberationServer
 
