@@ -52,9 +52,10 @@ void LiberationBattleLoader::SpawnEnemiesFromLayout(int stageIndex)
 
 void LiberationBattleLoader::LoadDefenders(int stageIndex)
 {
+    using Heroes = std::vector<std::optional<LiberationServer::DefendersData::Hero>>;
+    static const Heroes none;
     const auto& squads = *defendersData.Squads;
-    const std::vector<std::optional<LiberationServer::DefendersData::Hero>> heroes =
-        squads.empty() ? std::vector<std::optional<LiberationServer::DefendersData::Hero>>() : squads.front().Heroes;
+    const Heroes& heroes = squads.empty() ? none : squads.front().Heroes;
     const auto& places = LayoutData().Stage(stageIndex).pvpEnemies;
     const auto& team = teamData.EnemyTeam();
     Transform& group =
