@@ -4,6 +4,8 @@
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "game/battle/states/common/ArenaInitializationState.h"
+#include "game/battle/states/pvp/FightStates.h"
+#include "game/heroes/SquadManager.h"
 #include "game/maps/liberation/FakeServer.h"
 #include "game/maps/liberation/battle/LiberationArenaDatabaseItem.h"
 #include "game/maps/liberation/battle/LiberationAssetsTableDatabaseItem.h"
@@ -18,7 +20,8 @@ namespace glimmets
 
 using namespace LiberationServer;
 
-// Nothing in the game starts a liberation battle yet, so this machine only builds one and stops once it stands.
+// Nothing in the game starts a liberation battle yet, so this machine builds one and fights it with the turns of a
+// ladder fight, which has no end of its own: a test stops once a game-over rule holds.
 struct LiberationBattleContext : GSMContext
 {
     LiberationBattleContext(DefendersData garrison, std::string element)
@@ -29,15 +32,8 @@ struct LiberationBattleContext : GSMContext
     std::string element;
 };
 
-class LiberationLoadingMachine : public GameStateMachine<LiberationBattleContext>
+class LiberationTrialMachine : public GameStateMachine<LiberationBattleContext>
 {
-    class Standing : public GameState
-    {
-    public:
-        using GameState::GameState;
-        void OnEnter() override {}
-    };
-
     class Loading : public GameStates::Arena::Common::ArenaInitializationState
     {
     public:
@@ -45,7 +41,7 @@ class LiberationLoadingMachine : public GameStateMachine<LiberationBattleContext
 
     private:
         void PreloadData() override { PrecacheEffects(); }
-        void MoveToNextState() override { stateMachine.SetState<Standing>(); }
+        void MoveToNextState() override { stateMachine.SetState<GameStates::Arena::Pvp::ArenaIntroState>(); }
     };
 
     void ConfigureFrom(const LiberationBattleContext& context) override
@@ -53,11 +49,16 @@ class LiberationLoadingMachine : public GameStateMachine<LiberationBattleContext
         arenaData = std::make_shared<ArenaData>(context.garrison, context.element);
     }
     const std::type_info& InitialState() const override { return typeid(Loading); }
-    void BuildStateMachine() override { AddState<Loading, Standing>(); }
-    std::string Id() const override { return "LiberationLoading"; }
+    void BuildStateMachine() override
+    {
+        using namespace GameStates::Arena::Pvp;
+        AddState<Loading, ArenaIntroState, AIPlanningState, AimActorState, PlayerAimTriggeredAbilityState, LaunchState,
+                 EndTurnState, PostLaunchState, SelectNextTurnState>();
+    }
+    std::string Id() const override { return "LiberationTrial"; }
 };
 
-REGISTER_TYPE(LiberationLoadingMachine, Component);
+REGISTER_TYPE(LiberationTrialMachine, Component);
 
 namespace
 {
@@ -73,7 +74,12 @@ protected:
     void Load(const DefendersData& garrison, const std::string& element)
     {
         Random::Seed(1);
-        GameStateManager::Instance().StartMachine<LiberationLoadingMachine>(LiberationBattleContext(garrison, element));
+        SquadManager& squads = SquadManager::Instance();
+        squads.SetCurrentSquadID(ESquadIndex::Tutorial);
+        squads.CleanSquad(ESquadIndex::Tutorial);
+        for (const std::string& hero : {"viking", "astro", "blizzard", "gaia"})
+            squads.currentSquad()->TryAssignHeroInFirstUnusedSlot(hero);
+        GameStateManager::Instance().StartMachine<LiberationTrialMachine>(LiberationBattleContext(garrison, element));
         arena = GameStateManager::ActiveArenaData();
         if (!game.RunUntil([] { return GameStateManager::Instance().IsLoadingCompleted(); }, 30))
             throw InvalidOperationError("The liberation arena did not load");
@@ -142,6 +148,20 @@ TEST_F(LiberationBattle, ATileWithoutANationIsHeldByTheVillainsOfItsRating)
     ASSERT_EQ(villains.size(), 3u);
     for (const Handle<Actor>& villain : villains)
         EXPECT_EQ(villain->Category(), ActorCategory::Villain);
+}
+
+TEST_F(LiberationBattle, PlaysOutByAutoPlayAgainstTheSimulatorsGarrison)
+{
+    FakeServer& server = FakeServer::Instance();
+    Load(*server.GetDefendersForTile({0, -2}), "earth");
+    ASSERT_EQ(Defenders().size(), 1u);
+    EXPECT_EQ(Defenders()[0]->Tag(), "combo");
+    arena->autoPlayController->ToggleAutoPlay();
+
+    ASSERT_TRUE(game.RunUntil([this] { return arena->stateData.IsGameOver(); }, 600));
+    arena->stateData.DetermineBattleResult();
+    EXPECT_EQ(arena->stateData.battleResult, EBattleResult::WIN);
+    EXPECT_TRUE(Defenders().empty());
 }
 
 using LiberationTables = PlayerTest;
