@@ -1,5 +1,6 @@
 #include "game/maps/liberation/Liberation.h"
 
+#include "engine/core/Clock.h"
 #include "game/heroes/SquadManager.h"
 #include "game/maps/liberation/FakeServer.h"
 #include "game/profile/ItemIds.h"
@@ -83,6 +84,15 @@ TEST_F(LiberationMap, AWonBattleGivesTheTileToThePlayersNation)
     EXPECT_EQ(FakeServer::Instance().GetDefendersForTile({0, -2}), Current(tile)->Defenders);
 
     EXPECT_THROW(liberation.Battle().GetBattleStatusDataProvider(1), KeyNotFoundError);
+}
+
+TEST_F(LiberationMap, TheEventEndsNineDaysAndAFifthAfterItsDataArrives)
+{
+    const EventData event = Current(liberation.Event().GetEventDataProvider()).value();
+    EXPECT_EQ(event.DisplayTitle, "Liberation");
+    EXPECT_NEAR((event.EndTime - Clock::Now()).TotalDays(), 9.2, 0.001);
+    EXPECT_EQ(event.EndTime.Millisecond(), 0);
+    EXPECT_EQ(Current(liberation.Map().GetMapDataProvider()).value().Tiles.size(), 28u);
 }
 
 TEST_F(LiberationMap, TheSimulatorHasTheMapAskWhoHoldsEachTileEveryFewSeconds)

@@ -50,8 +50,8 @@ public:
     void GetPotentialAttackersList(Tiles& outList);
     /// Fills the list with the neighbours that the attacker may take. A nation's last tile is never a target.
     void FindAdjacentTargetTiles(HexPosition position, const std::string& attacker, Tiles& outList) const;
-    /// Every few seconds it has the map service ask the game server who holds each tile, as tiles change hands there
-    /// too.
+    /// Runs every frame. Every few seconds it has the map service ask the game server who holds each tile, as tiles
+    /// change hands there too.
     void PollServerForTileDetails();
 
     /// Set by the map service.
