@@ -34,9 +34,10 @@ RunningGame::RunningGame(const Options& options)
     Platform::SetDataFolder(options.dataFolder);
     Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
     const std::filesystem::path content = Resources::ContentFolder();
+    // A developers' build brings a server that answers its cheats.
     if (options.serverUrl.empty())
-        localServer =
-            std::make_unique<server::LocalServer>(Platform::DataFolder() / "server", content, options.profile);
+        localServer = std::make_unique<server::LocalServer>(Platform::DataFolder() / "server", content, options.profile,
+                                                            GLIMMETS_DEVELOPER);
     const std::string serverUrl = localServer ? localServer->Url() : options.serverUrl;
     glimmets::NetworkConfig::SetServer(serverUrl);
     device::SetServer(serverUrl);

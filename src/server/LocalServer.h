@@ -9,11 +9,14 @@ namespace server
 class LocalServer : public Server
 {
 public:
-    /// `content` is the packer's output folder; `profile` names the prepared account that a new player starts as.
-    LocalServer(std::filesystem::path dataFolder, std::filesystem::path content, std::string profile = {})
+    /// `content` is the packer's output folder; `profile` names the prepared account that a new player starts as;
+    /// `developer` opens the endpoints of the developers' tools.
+    LocalServer(std::filesystem::path dataFolder, std::filesystem::path content, std::string profile = {},
+                bool developer = false)
         : Server({.dataFolder = std::move(dataFolder),
                   .content = std::move(content),
-                  .profile = profile.empty() ? ServerOptions::DefaultProfile : std::move(profile)})
+                  .profile = profile.empty() ? ServerOptions::DefaultProfile : std::move(profile),
+                  .developer = developer})
     {
     }
 };

@@ -118,6 +118,7 @@ TEST_F(ServerTest, BadGameServerRequestsGetAnErrorAndChangeNothing)
         {"auth/migrateAccount", migration(alice, mallory, mallory.token), mallory.headers, 403},
         {"auth/migrateAccount", migration(mallory, alice, mallory.token), mallory.headers, 401},
         {"no/such/endpoint", "{}", alice.headers, 404},
+        {"guildEvents/debug/unlockAllTiles", "", alice.headers, 404},
     };
     for (const auto& each : cases)
     {

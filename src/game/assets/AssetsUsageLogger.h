@@ -18,6 +18,7 @@ public:
     // 0 seconds means no limit.
     void StartRecording(float seconds);
     void StopRecording();
+    bool IsRecording() const { return recording; }
 
 private:
     void Load();

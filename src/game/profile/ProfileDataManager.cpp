@@ -1,5 +1,10 @@
 #include "game/profile/ProfileDataManager.h"
 
+#include "engine/scene/FrameLoop.h"
+#include "game/adverts/AdvertisementService.h"
+#include "game/devtools/cheats/Cheat.h"
+#include "game/net/NetworkManager.h"
+
 namespace glimmets
 {
 
@@ -100,5 +105,26 @@ void ProfileDataManager::Index(const std::shared_ptr<ProfileData>& record, bool 
 
     std::erase(modifiedProfileDatas, std::exchange(profileDataByKey[KeyOf(added)], record));
 }
+
+#if GLIMMETS_DEVELOPER
+namespace
+{
+/// The developers' own account, whose heroes are all at their best.
+constexpr int maxedOutAccountId = 50427;
+} // namespace
+
+void ProfileDataManager::CheatMaxOutHeroes()
+{
+    // A refused copy changes nothing here, so only a copy that was made is worth a restart.
+    NetworkManager::advertisementService()->CopyAccountToPlayer(
+        [](const BasicResponsePayload& reply) {
+            if (reply.success)
+                FrameLoop::RequestQuit();
+        },
+        "Art Cheat", maxedOutAccountId);
+}
+#endif
+
+CHEAT("Player/Duplicate Max Out Heroes Profile", ProfileDataManager::CheatMaxOutHeroes);
 
 } // namespace glimmets

@@ -11,6 +11,11 @@ namespace glimmets
 class ProfileDataManager : public Tracked
 {
 public:
+#if GLIMMETS_DEVELOPER
+    /// Copies the developers' account with every hero at its best over the player's, and quits once it is done.
+    static void CheatMaxOutHeroes();
+#endif
+
     /// Drops every record and every pending change.
     void Initialize();
     /// A key that names no record class is ignored. A text that cannot be read is logged and changes nothing.

@@ -68,6 +68,16 @@ const Json* GuildEvent::Tile(const std::string& nodeId) const
     return isOnMap && context->content.Exists(path) ? &context->content.Table(path) : nullptr;
 }
 
+std::vector<std::string> GuildEvent::TileIds() const
+{
+    const Json& map =
+        context->content.Table(fmt::format("battle/Guilds/maps/{}.json", Theme().At("mapName").AsString()));
+    std::vector<std::string> ids;
+    for (const auto& [position, ref] : map.At("tileRefs").AsObject())
+        ids.push_back(ref.At("tileId").AsString());
+    return ids;
+}
+
 std::vector<GuildEvent::Encounter> GuildEvent::Encounters() const
 {
     const Json& boss = table->At("boss");

@@ -33,6 +33,8 @@ public:
     Timestamp End() const { return end; }
     std::string KeyItem() const { return table->At("items").At("key").AsString(); }
     std::string CurrencyItem() const { return table->At("items").At("currency").AsString(); }
+    /// The ids of every tile of its map.
+    std::vector<std::string> TileIds() const;
     /// The served record of a tile of its map, or null.
     const Json* Tile(const std::string& nodeId) const;
 

@@ -44,6 +44,9 @@ const Schema schema{R"(
         opener_id INTEGER NOT NULL,
         opener_name TEXT NOT NULL,
         PRIMARY KEY (event_id, guild_id, node_id));
+    CREATE TABLE IF NOT EXISTS event_debug_unlocks (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+        unlocked_at INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS event_last_reports (
         account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
         report TEXT NOT NULL,
@@ -121,6 +124,13 @@ bool HasNodeOpenedOrClosed(Call& call, const GuildEvent& event, const Guild& gui
         .has_value();
 }
 
+/// When the developers' tools last opened the caller's tiles; 0 for never.
+Timestamp DebugUnlockOf(Call& call)
+{
+    return call.db.Scalar("SELECT unlocked_at FROM event_debug_unlocks WHERE account_id = ?", call.account.Id())
+        .Int64();
+}
+
 /// The game waits for this at start-up, so it never refuses.
 Json GetGuildEvents(Call& call)
 {
@@ -133,7 +143,8 @@ Json GetGuildEvents(Call& call)
 
     const std::optional<Guild> guild = Guild::OfPlayer(call.context, call.account.Id());
     // The game drops its progress and nodes with the old list, so a new list brings them all.
-    const bool isStale = since < current->Start() || since <= Guild::LastMoveOf(call.context, call.account.Id());
+    const bool isStale = since < current->Start() || since <= Guild::LastMoveOf(call.context, call.account.Id()) ||
+                         since <= DebugUnlockOf(call);
     if (isStale)
     {
         for (const int id : {current->Id() - 1, current->Id(), current->Id() + 1})
@@ -268,8 +279,36 @@ Json Score(Call& call, const Json& report)
                         {"nodeProgress", progress}};
 }
 
+/// A first star on every tile of the running event that the caller has not won, which opens the whole map to them.
+/// Only a server for developers offers it.
+Json DebugUnlockAllTiles(Call& call)
+{
+    if (!call.context.options.developer)
+        throw Refusal("NotFound", "No such endpoint", Refusal::NotFound);
+    const std::optional<GuildEvent> event = GuildEvent::Current(call.context);
+    if (!event)
+        return false;
+    for (const std::string& id : event->TileIds())
+    {
+        const Json* tile = event->Tile(id);
+        if (!tile)
+            continue;
+        Json progress = ProgressOn(call, *event, *tile);
+        Json::Array& stars = progress["starProgress"].AsArray();
+        if (stars.empty() || StarCount(progress) > 0)
+            continue;
+        stars.front()["timesCompleted"] = 1;
+        call.db.Execute("REPLACE INTO event_node_progress VALUES (?, ?, ?, ?)", event->Id(), call.account.Id(), id,
+                        progress.Dump());
+    }
+    // The game's next poll then takes the whole progress again.
+    call.db.Execute("REPLACE INTO event_debug_unlocks VALUES (?, ?)", call.account.Id(), call.context.Now());
+    return true;
+}
+
 const Endpoint getGuildEvents{"guildEvents/getGuildEvents", GetGuildEvents};
 const Endpoint activateSocialNode{"guildEvents/activateSocialNode", ActivateSocialNode};
+const Endpoint debugUnlockAllTiles{"guildEvents/debug/unlockAllTiles", DebugUnlockAllTiles};
 
 } // namespace
 

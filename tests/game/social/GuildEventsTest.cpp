@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "game/devtools/guilds/NewGuildEventTestListener.h"
 #include "game/net/services/BattleService.h"
 #include "game/profile/mail/MailboxService.h"
 #include "game/profile/rewards/RewardFactory.h"
@@ -161,6 +162,46 @@ TEST_F(GuildEventsTest, StartUpGoesOnWhenTheLoadFailsAndPollingRecovers)
     EXPECT_FALSE(Events().GetCurrentEvent());
     EXPECT_TRUE(Await([] { return Events().GetCurrentEvent() != nullptr; }, 65));
 }
+
+#if GLIMMETS_DEVELOPER
+class GuildEventsForDevelopersTest : public GuildEventsTest
+{
+protected:
+    void SetUp() override
+    {
+        options.developer = true;
+        GuildEventsTest::SetUp();
+    }
+};
+
+TEST_F(GuildEventsForDevelopersTest, EveryTileCanBeOpenedAtOnceAndTheOverlayShowsChangesForThreeSeconds)
+{
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    EXPECT_FALSE(Tile("Guilds.Siege.T4").IsUnlocked());
+    Current().DebugUnlockAllTiles();
+    EXPECT_TRUE(Await([] { return Tile("Guilds.Siege.T4").IsUnlocked(); }));
+    EXPECT_TRUE(Current().IsNodeWon(FirstTile));
+
+    ASSERT_TRUE(NewGuildEventTestListener::ToggleListener(true));
+    const auto overlay = NewGuildEventTestListener::Instance();
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& notification : overlay->Notifications())
+            shown.push_back(notification.text);
+        return shown;
+    };
+    EXPECT_THAT(texts(), ElementsAre("Started listening!"));
+    Clock::Skip(TimeSpan::FromSeconds(2.5));
+    EXPECT_TRUE(Await([&] { return overlay->Notifications().at(0).color.a < 1; }));
+    EXPECT_NEAR(overlay->Notifications().at(0).color.a, 0.5f, 0.1f);
+    EXPECT_EQ(overlay->Notifications().at(0).color.r, 1);
+    Clock::Skip(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Await([&] { return overlay->Notifications().empty(); }));
+
+    EXPECT_FALSE(NewGuildEventTestListener::ToggleListener(true));
+    EXPECT_FALSE(NewGuildEventTestListener::Instance());
+}
+#endif
 
 TEST(BossMobTest, PointsWearDownTheLevelsAndTheLastRepeats)
 {

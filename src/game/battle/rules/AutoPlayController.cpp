@@ -36,6 +36,6 @@ bool AutoPlayController::CheatUnlockPassivePlayButtonClicked(bool change)
 }
 #endif
 
-CHEAT_VALUE("Missions/Unlock Auto-Play", AutoPlayController::CheatUnlockPassivePlayButtonClicked);
+CHEAT_VALUE("Test Modes/Auto Battle", AutoPlayController::CheatUnlockPassivePlayButtonClicked);
 
 } // namespace glimmets

@@ -17,7 +17,7 @@ namespace glimmets::Cheats
 struct CheatAttribute
 {
     std::string treePath;
-    std::function<void()> method;
+    CheatItem::Method method;
     bool showParentInHistory = true;
 };
 

@@ -31,7 +31,10 @@ void CheatItem::Execute()
         expanded = !expanded;
         return;
     }
-    commandAction();
+    if (commandMethodInfo)
+        commandMethodInfo();
+    else
+        commandAction();
     CheatRegistrar::OnExecuted(*this);
 }
 
@@ -42,6 +45,7 @@ std::shared_ptr<CheatItem> CheatItem::AsHistoryItem()
 
     const auto substitute = std::make_shared<CheatItem>(displayName, showParentInHistory, commandAction);
     substitute->isHistory = true;
+    substitute->commandMethodInfo = commandMethodInfo;
     substitute->cachedPath = Path();
     substitute->valueExtractor = valueExtractor;
     if (showParentInHistory && parent)

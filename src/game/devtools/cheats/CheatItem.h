@@ -11,6 +11,8 @@ public:
     using List = std::vector<std::shared_ptr<CheatItem>>;
     using ValueExtractorDelegate = std::function<std::string()>;
     using ChildrenExtractorDelegate = std::function<List()>;
+    /// A declared cheat function.
+    using Method = void (*)();
 
     /// Without a command, the node is a folder.
     CheatItem(std::string displayName, bool showParentInHistory, std::function<void()> command = {});
@@ -27,12 +29,22 @@ public:
     CheatItem* Parent() const { return parent; }
     int Depth() const;
     bool IsHistory() const { return isHistory; }
-    bool IsFolder() const { return !commandAction; }
+    bool IsFolder() const { return !commandMethodInfo && !commandAction; }
     /// The names from the top down, joined with "/".
     const std::string& Path();
     std::string DisplayValue() const { return ExtractValue(); }
 
-    void SetCommand(std::function<void()> command) { commandAction = std::move(command); }
+    // Each kind of command replaces the other.
+    void SetCommand(Method method)
+    {
+        commandMethodInfo = method;
+        commandAction = nullptr;
+    }
+    void SetCommand(std::function<void()> command)
+    {
+        commandAction = std::move(command);
+        commandMethodInfo = nullptr;
+    }
     void SetValueExtractor(ValueExtractorDelegate extractor) { valueExtractor = std::move(extractor); }
     void SetChildrenExtractor(ChildrenExtractorDelegate extractor) { childrenExtractor = std::move(extractor); }
 
@@ -60,6 +72,7 @@ private:
     bool showParentInHistory;
     bool isHistory = false;
     std::shared_ptr<CheatItem> cachedHistorySubstitute;
+    Method commandMethodInfo = nullptr;
     std::function<void()> commandAction;
     ValueExtractorDelegate valueExtractor;
     ChildrenExtractorDelegate childrenExtractor;

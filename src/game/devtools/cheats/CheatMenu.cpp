@@ -3,6 +3,7 @@
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/devtools/cheats/CheatRegistrar.h"
+#include "game/fx/audio/SoundManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/menus/MenuManager.h"
@@ -12,6 +13,12 @@ namespace glimmets
 
 REGISTER_TYPE(CheatMenu, Component);
 REGISTER_TYPE(CheatMenuCard, Component);
+
+namespace
+{
+/// The width of a card before any indent; every card has the same.
+RunState<float> screenWidth;
+} // namespace
 
 void CheatMenu::Describe(Type<CheatMenu>& type)
 {
@@ -40,12 +47,36 @@ void CheatMenu::Close()
     Destroy(GetObject());
 }
 
+void CheatMenu::LoadCheatTree()
+{
+    if (visibleTreeData.empty())
+        visibleTreeData = Cheats::CheatRegistrar::GetVisibleTree();
+}
+
 void CheatMenu::OnExecuted()
 {
     if (!GetObject().ActiveSelf())
         return;
-    visibleTreeData = Cheats::CheatRegistrar::GetVisibleTree();
+    visibleTreeData.clear();
     dynamicGrid->ReloadData();
+}
+
+int CheatMenu::DataCount() const
+{
+    const_cast<CheatMenu*>(this)->LoadCheatTree();
+    return int(visibleTreeData.size());
+}
+
+std::any CheatMenu::GetDataForIndex(int index) const
+{
+    return CheatMenuCard::ContextInfo{visibleTreeData.at(size_t(index)),
+                                      {const_cast<CheatMenu*>(this), &CheatMenu::OnExecuted}};
+}
+
+void CheatMenuCard::AlignedObject::Describe(Type<AlignedObject>& type)
+{
+    type.Field("transform", &AlignedObject::transform);
+    type.Field("offset", &AlignedObject::offset);
 }
 
 void CheatMenuCard::Describe(Type<CheatMenuCard>& type)
@@ -56,45 +87,91 @@ void CheatMenuCard::Describe(Type<CheatMenuCard>& type)
     type.Field("checkmarkFalse", &CheatMenuCard::checkmarkFalse);
     type.Field("arrowIcon", &CheatMenuCard::arrowIcon);
     type.Field("bgColor", &CheatMenuCard::bgColor);
-    type.Field("indented", &CheatMenuCard::indented);
+    type.Field("sizeWidget", &CheatMenuCard::sizeWidget);
+    type.Field("xOffsetParent", &CheatMenuCard::xOffsetParent);
+    type.Field("widthToResize", &CheatMenuCard::widthToResize);
+    type.Field("leftAligned", &CheatMenuCard::leftAligned);
+    type.Field("rightAligned", &CheatMenuCard::rightAligned);
     type.Method("OnPressed", &CheatMenuCard::OnPressed);
 }
 
-void CheatMenuCard::Show(const std::shared_ptr<Cheats::CheatItem>& node)
+void CheatMenuCard::SetContext(const std::any& data)
 {
     UnregisterChangeNotification();
-    heard = node;
-    node->OnChanges += {this, &CheatMenuCard::Redraw};
+    context = std::any_cast<ContextInfo>(data);
+    RegisterChangeNotification();
     Redraw();
+}
+
+Vector2 CheatMenuCard::GetSizeForContext(const std::any&) const
+{
+    return sizeWidget->Size();
+}
+
+void CheatMenuCard::RegisterChangeNotification()
+{
+    if (notificationRegistered || !context.CheatItem)
+        return;
+    heard = context.CheatItem;
+    context.CheatItem->OnChanges += {this, &CheatMenuCard::OnContextChanged};
+    notificationRegistered = true;
 }
 
 void CheatMenuCard::UnregisterChangeNotification()
 {
     if (const auto node = std::exchange(heard, {}).lock())
         node->OnChanges.RemoveAll(this);
+    notificationRegistered = false;
 }
 
 void CheatMenuCard::Redraw()
 {
-    const std::string value = item->ExtractValue();
-    SetName(item->DisplayName());
-    indented->margin.left = float(item->Depth() - 1) * indentPerDepth;
-    nameLabel->SetText(item->DisplayName());
+    const Cheats::CheatItem& item = *context.CheatItem;
+    const std::string value = item.ExtractValue();
+    requestResizeWithIndent = Indent();
+    SetName(item.DisplayName());
+    nameLabel->SetText(item.DisplayName());
     checkmarkTrue->SetActive(value == "True");
     checkmarkFalse->SetActive(value == "False");
     valueLabel->GetObject().SetActive(value != "True" && value != "False");
     valueLabel->SetText(value);
-    arrowIcon->GetObject().SetActive(item->IsFolder());
-    arrowIcon->SetLocalEulerAngles({0, 0, item->Expanded() ? 270.0f : 0.0f});
-    bgColor->ShowColorType(item->IsHistory() ? "positive" : "neutral");
+    arrowIcon->GetObject().SetActive(item.IsFolder());
+    arrowIcon->SetLocalEulerAngles({0, 0, item.Expanded() ? 270.0f : 0.0f});
+    bgColor->ShowColorType(item.IsHistory() ? "positive" : "neutral");
+}
+
+void CheatMenuCard::Update()
+{
+    if (requestResizeWithIndent < 0)
+        return;
+    ApplySize(std::exchange(requestResizeWithIndent, -1.0f));
+}
+
+void CheatMenuCard::ApplySize(float indentWidth)
+{
+    if (*screenWidth == 0)
+        *screenWidth = float(widthToResize.front()->Width());
+    const int width = int(*screenWidth - indentWidth);
+    const int half = width / 2;
+    for (const Handle<Widget>& widget : widthToResize)
+        widget->SetWidth(width);
+    const auto placeX = [](Transform& transform, float x) {
+        const Vector3 at = transform.LocalPosition();
+        transform.SetLocalPosition({x, at.y, at.z});
+    };
+    for (const AlignedObject& aligned : leftAligned)
+        placeX(*aligned.transform, float(aligned.offset - half));
+    for (const AlignedObject& aligned : rightAligned)
+        placeX(*aligned.transform, float(half - aligned.offset));
+    placeX(*xOffsetParent, indentWidth / 2);
 }
 
 void CheatMenuCard::OnPressed()
 {
-    const auto node = item;
-    node->Execute();
-    if (CheatMenu::Exists())
-        CheatMenu::Instance().OnExecuted();
+    const ContextInfo pressed = context;
+    SoundManager::Instance().PlayClick();
+    pressed.CheatItem->Execute();
+    pressed.OnExecuted();
 }
 
 } // namespace glimmets

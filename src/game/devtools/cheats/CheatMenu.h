@@ -22,10 +22,13 @@ public:
     static void CloseIfOpen();
 
     void Close();
+    /// Fetches the rows when it holds none.
+    void LoadCheatTree();
+    /// Drops the rows, so that the list shows the tree and its values as they are now.
     void OnExecuted();
 
-    int DataCount() const override { return int(visibleTreeData.size()); }
-    std::any GetDataForIndex(int index) const override { return visibleTreeData.at(size_t(index)); }
+    int DataCount() const override;
+    std::any GetDataForIndex(int index) const override;
     Handle<SceneObject> GetPrefabForDataIndex(int) const override { return itemPrefab; }
 
 private:
@@ -33,23 +36,49 @@ private:
 
     Handle<DynamicGrid> dynamicGrid;
     Handle<SceneObject> itemPrefab;
-    Cheats::CheatItem::List visibleTreeData;
+    mutable Cheats::CheatItem::List visibleTreeData;
 };
 
-class CheatMenuCard : public DynamicContent::Cell<std::shared_ptr<Cheats::CheatItem>>
+class CheatMenuCard : public Component, public DynamicContent::ICellHandler
 {
 public:
+    struct AlignedObject
+    {
+        static void Describe(Type<AlignedObject>& type);
+
+        Handle<Transform> transform;
+        /// From the row's edge.
+        int offset = 0;
+    };
+
+    struct ContextInfo
+    {
+        std::shared_ptr<Cheats::CheatItem> CheatItem;
+        /// After a press.
+        Callback OnExecuted;
+    };
+
     static void Describe(Type<CheatMenuCard>& type);
 
+    std::any Context() const override { return context; }
+    void SetContext(const std::any& data) override;
+    Vector2 GetSizeForContext(const std::any& data) const override;
+
     void OnPressed();
+    void Redraw();
+    /// Narrows the row by the indent, and moves what sits at its edges with them.
+    void ApplySize(float indentWidth);
 
 private:
     static constexpr float indentPerDepth = 32;
 
-    void Show(const std::shared_ptr<Cheats::CheatItem>& node) override;
+    void Start() override { ApplySize(Indent()); }
+    void Update() override;
     void OnDisable() override { UnregisterChangeNotification(); }
+    void RegisterChangeNotification();
     void UnregisterChangeNotification();
-    void Redraw();
+    void OnContextChanged() { Redraw(); }
+    float Indent() const { return context.CheatItem ? float(context.CheatItem->Depth() - 1) * indentPerDepth : 0; }
 
     Handle<Label> nameLabel;
     Handle<Label> valueLabel;
@@ -57,7 +86,15 @@ private:
     Handle<SceneObject> checkmarkFalse;
     Handle<Transform> arrowIcon;
     Handle<UIColorWidget> bgColor;
-    Handle<Widget> indented;
+    Handle<Widget> sizeWidget;
+    Handle<Transform> xOffsetParent;
+    std::vector<Handle<Widget>> widthToResize;
+    std::vector<AlignedObject> leftAligned;
+    std::vector<AlignedObject> rightAligned;
+    ContextInfo context;
+    float requestResizeWithIndent = -1;
+    bool notificationRegistered = false;
+    /// The node whose changes the card follows.
     std::weak_ptr<Cheats::CheatItem> heard;
 };
 

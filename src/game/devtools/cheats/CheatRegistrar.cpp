@@ -51,7 +51,7 @@ void InitializeTree()
     {
         const auto item = GetItemInTree(cheat.treePath, true);
         item->SetShowParentInHistory(cheat.showParentInHistory);
-        item->SetCommand([method = cheat.method] { method(true); });
+        item->SetCommand(std::function<void()>([method = cheat.method] { method(true); }));
         item->SetValueExtractor([method = cheat.method] { return method(false); });
     }
     state->root->SortAllChildren();

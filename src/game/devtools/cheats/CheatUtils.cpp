@@ -3,6 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/assets/AssetsUsageLogger.h"
+#include "game/assets/VAMUtil.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
 #include "game/devtools/cheats/Cheat.h"
@@ -72,11 +73,16 @@ void CheatUtils::CopyPreparedPlayer()
         std::make_shared<CopyPlayerTransaction>(NetworkManager::GameServer(), request, QuitOnSuccess()));
 }
 
-#if GLIMMETS_DEVELOPER
-namespace
+void CheatUtils::ShortcutToHeroDetailPanel(const std::string&, int)
 {
+    CheatMenu::CloseIfOpen();
+}
+
+#if GLIMMETS_DEVELOPER
 using Cheats::CheatItem;
 
+namespace
+{
 constexpr float assetRecordingSeconds = 600;
 RunState<bool> cheatUsingBloom;
 
@@ -88,12 +94,6 @@ std::shared_ptr<CheatItem> CloseThen(std::string name, Callback action)
     });
 }
 
-CheatItem::List CheatGetPanels()
-{
-    return {CloseThen("Server", [] { CheatMenu::ShowOverlay("UI/CheatMenu/ControlPanels/CheatServerPanel"); }),
-            CloseThen("VAM", [] { CheatMenu::ShowOverlay("UI/CheatMenu/ControlPanels/CheatVAMPanel"); })};
-}
-
 void PushTestMessage()
 {
     const auto context = std::make_shared<SimpleMessagePopup::Context>();
@@ -103,13 +103,10 @@ void PushTestMessage()
     MenuManager::Instance().Push<SimpleMessagePopup>(context);
 }
 
-CheatItem::List CheatPushMenu()
+void ShowDownloadContent()
 {
-    return {CloseThen("SimpleMessagePopup", PushTestMessage),
-            CloseThen("UIUpgradeAppPopup", [] { MenuManager::Instance().Push<UIUpgradeAppPopup>(false); }),
-            CloseThen("SystemErrorPopup", [] { SystemAlerts::Instance().Push<SystemErrorPopup>(); }),
-            CloseThen("ConnectionErrorPopup", [] { ConnectionErrorPopup::Open([] {}, [] {}, true); }),
-            CloseThen("GenericDialog", [] { GenericDialog::Show("Some Title", "Some Message"); })};
+    Instantiate(VAMUtil::TryGetAssetFromResources<SceneObject>("UI_Reconstruction/PopUps_Global/downloadContent_PopUp"),
+                MenuManager::Instance().UIRoot()->GetTransform());
 }
 
 CheatItem::List CheatGoToBattle()
@@ -120,8 +117,41 @@ CheatItem::List CheatGoToBattle()
             std::make_shared<CheatItem>(tile->Id(), true, [id = tile->Id()] { CheatUtils::ShortcutToBattle(id); }));
     return entries;
 }
+} // namespace
 
-bool CheatUseBloom(bool change)
+CheatItem::List CheatControlPanels::CheatGetPanels()
+{
+    return {
+        std::make_shared<CheatItem>("Server", true, [] { ShowPanel("UI/CheatMenu/ControlPanels/CheatServerPanel"); }),
+        std::make_shared<CheatItem>("VAM", true, [] { ShowPanel("UI/CheatMenu/ControlPanels/CheatVAMPanel"); })};
+}
+
+void CheatControlPanels::ShowPanel(const std::string& panelPath)
+{
+    CheatMenu::CloseIfOpen();
+    CheatMenu::ShowOverlay(panelPath);
+}
+
+std::vector<CheatPopupTester::Entry> CheatPopupTester::GetEntries()
+{
+    return {
+        {"GenericDialog", [] { GenericDialog::Show("Some Title", "Some Message"); }},
+        {"ConnectionErrorPopup", [] { ConnectionErrorPopup::Open([] {}, [] {}, true); }},
+        {"SystemErrorPopup", [] { SystemAlerts::Instance().Push<SystemErrorPopup>(); }},
+        {"UIUpgradeAppPopup", [] { MenuManager::Instance().Push<UIUpgradeAppPopup>(MenuManager::Options::Animated); }},
+        {"DownloadContentPopup", ShowDownloadContent},
+        {"SimpleMessagePopup", PushTestMessage}};
+}
+
+CheatItem::List CheatPopupTester::CheatPushMenu()
+{
+    CheatItem::List rows;
+    for (Entry& entry : GetEntries())
+        rows.insert(rows.begin(), CloseThen(std::move(entry.Name), std::move(entry.PushMenu)));
+    return rows;
+}
+
+bool CheatUtils::CheatUseBloom(bool change)
 {
     if (change && (*cheatUsingBloom = !*cheatUsingBloom))
         CameraManager::Instance().PushRequest("BLOOM_FX_CAMERA");
@@ -130,26 +160,25 @@ bool CheatUseBloom(bool change)
     return *cheatUsingBloom;
 }
 
-void ResetPlayerDataFromServer()
+void CheatResetPlayer::ResetPlayerDataFromServer()
 {
     CheatUtils::ResetPlayer(Preferences::DeleteAll);
 }
 
-void CheatRecord10MinAssets()
+void Cheat10MinAssetsRecording::CheatRecord10MinAssets()
 {
     CheatUtils::ResetPlayer([] {
         Preferences::DeleteAll();
         AssetsUsageLogger::Instance().StartRecording(assetRecordingSeconds);
     });
 }
-} // namespace
 
-CHEAT_FOLDER("Control Panels", CheatGetPanels);
-CHEAT_FOLDER("Shortcuts/Push Menu", CheatPushMenu);
+CHEAT_FOLDER("Control Panels", CheatControlPanels::CheatGetPanels);
+CHEAT_FOLDER("Shortcuts/Push Menu", CheatPopupTester::CheatPushMenu);
 CHEAT_FOLDER("Shortcuts/Battle", CheatGoToBattle);
-CHEAT_VALUE("Test Modes/Bloom", CheatUseBloom);
-CHEAT("Player/Reset From Server/CONFIRM RESET PLAYER!", ResetPlayerDataFromServer);
-CHEAT("Test Modes/Record 10 min Assets/THIS WILL RESET PLAYER!", CheatRecord10MinAssets);
+CHEAT_VALUE("Test Modes/Bloom", CheatUtils::CheatUseBloom);
+CHEAT("Player/Reset From Server/CONFIRM RESET PLAYER!", CheatResetPlayer::ResetPlayerDataFromServer);
+CHEAT("Test Modes/Record 10 min Assets/THIS WILL RESET PLAYER!", Cheat10MinAssetsRecording::CheatRecord10MinAssets);
 #endif
 
 } // namespace glimmets

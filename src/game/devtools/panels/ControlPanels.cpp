@@ -69,27 +69,59 @@ private:
 class UIDebugVAM : public ControlPanel
 {
 public:
+    enum class EState
+    {
+        Disabled,
+        NotCreated,
+        Initializing,
+        Preparing,
+        Ready,
+        LoadingTestAsset
+    };
+
     static void Describe(Type<UIDebugVAM>& type) { type.Field("testImage", &UIDebugVAM::testImage); }
 
 private:
     static constexpr const char* testAssetPath = "VamTestImage.psd";
+    static constexpr std::array<const char*, 6> stateText{"Bundle Use Disabled", "Not Created", "Initializing",
+                                                          "Preparing",           "Ready",       "Loading Test Asset"};
+
+    static EState LibraryState()
+    {
+        if (!VAMAPI::IsCreated())
+            return EState::NotCreated;
+        if (!VAMAPI::IsInitialized())
+            return EState::Initializing;
+        return VAMAPI::IsReady() ? EState::Ready : EState::Preparing;
+    }
 
     void Start() override
     {
         ShowRow("clientVersion", VersionSettings::MyVersion().ToString());
         ShowRow("assetsVersion", "Unknown");
+        SetState(EState::NotCreated);
     }
 
     void Update() override
     {
-        if (!VAMAPI::IsInitialized())
-            return ShowRow("status", VAMAPI::IsCreated() ? "Initializing" : "Not Created");
-        ShowSource();
-        if (!VAMAPI::IsReady())
-            return ShowRow("status", "Preparing");
-        SetEnabled(false);
-        ShowRow("status", "Loading Test Asset");
-        VAMAPI::LoadAsset(testAssetPath, {this, &UIDebugVAM::OnTestAssetLoaded});
+        if (state == EState::Disabled || state == EState::LoadingTestAsset)
+            return;
+        EState next = LibraryState();
+        if (next == state)
+            return;
+        if (next >= EState::Preparing && state <= EState::Initializing)
+            ShowSource();
+        if (next == EState::Ready)
+            next = EState::LoadingTestAsset;
+        SetState(next);
+        if (state == EState::LoadingTestAsset)
+            VAMAPI::LoadAsset(testAssetPath, {this, &UIDebugVAM::OnTestAssetLoaded});
+    }
+
+    void SetState(EState value)
+    {
+        state = value;
+        ShowRow("status", stateText.at(size_t(value)));
     }
 
     void ShowSource() const
@@ -105,15 +137,21 @@ private:
 
     void OnTestAssetLoaded(const std::string& id, const std::string& error)
     {
-        ShowRow("status", "Ready");
         if (!error.empty())
-            return ShowRow("resultDescription", "Load Failed.\n  Asset Id = " + id + "\nError = " + error);
-        const auto texture = VAMAPI::GetAsset<Texture>(testAssetPath);
-        testImage->SetMainTexture(texture);
-        ShowRow("resultDescription", (texture ? "Success!\n  Asset Id = " : "Get Failed\n  Asset Id = ") + id);
+            ShowRow("resultDescription", "Load Failed.\n  Asset Id = " + id + "\nError = " + error);
+        else if (const auto texture = VAMAPI::GetAsset<Texture>(testAssetPath))
+        {
+            testImage->GetObject().SetActive(true);
+            testImage->SetMainTexture(texture);
+            ShowRow("resultDescription", "Success!\n  Asset Id = " + id);
+        }
+        else
+            ShowRow("resultDescription", "Get Failed\n  Asset Id = " + id);
+        SetState(EState::Ready);
     }
 
     Handle<TextureWidget> testImage;
+    EState state = EState::NotCreated;
 };
 
 REGISTER_TYPE(ControlPanel, Component);

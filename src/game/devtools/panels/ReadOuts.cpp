@@ -16,46 +16,87 @@ constexpr const char* showMemoryKey = "Debug_ShowMemory";
 constexpr int64_t kb = 1024;
 constexpr int64_t mb = kb * 1024;
 
-RunState<Handle<SceneObject>> memoryReadOut;
-RunState<Handle<UIDebugMessage>> banner;
+RunState<Handle<SceneObject>> go;
+RunState<Handle<UIDebugMessage>> instance;
 } // namespace
 
 REGISTER_TYPE(UIDebugFramerate, Component);
 REGISTER_TYPE(UIDebugHeapSize, Component);
 REGISTER_TYPE(UIDebugMessage, Component);
 
+void UIDebugFramerate::Describe(Type<UIDebugFramerate>& type)
+{
+    type.Field("framerateLabel", &UIDebugFramerate::framerateLabel);
+    type.OptionalField("useAverageFramerate", &UIDebugFramerate::useAverageFramerate);
+    type.OptionalField("averagePeriod", &UIDebugFramerate::averagePeriod);
+}
+
+void UIDebugFramerate::OnEnable()
+{
+    averageTotal = 0;
+    _frameHistory.clear();
+}
+
 void UIDebugFramerate::OnClick()
 {
     useAverageFramerate = !useAverageFramerate;
-    frameHistory.clear();
+    if (useAverageFramerate)
+        OnEnable();
 }
 
 int UIDebugFramerate::Average(float frameTime)
 {
-    frameHistory.push_back(frameTime);
-    const auto total = [this] { return std::accumulate(frameHistory.begin(), frameHistory.end(), 0.0f); };
-    while (frameHistory.size() > 1 && total() > averagePeriod)
-        frameHistory.pop_front();
-    return int(float(frameHistory.size()) / total());
+    _frameHistory.push_back(frameTime);
+    averageTotal += frameTime;
+    // A single frame longer than the whole period is still the best measure there is.
+    while (_frameHistory.size() > 1 && averageTotal > averagePeriod)
+    {
+        _frameHistory.pop_front();
+        // Summed afresh, as taking away would leave rounding behind.
+        averageTotal = std::accumulate(_frameHistory.begin(), _frameHistory.end(), 0.0f);
+    }
+    return int(1 / (averageTotal / float(_frameHistory.size())));
+}
+
+Color UIDebugFramerate::RateColor(int rate)
+{
+    return rate >= 40 ? Color::white : rate >= 20 ? Color{1, 0.92f, 0.016f, 1} : Color{1, 0, 0, 1};
 }
 
 void UIDebugFramerate::Update()
 {
+    if (Time::TimeScale() == 0)
+    {
+        framerateLabel->SetText("0");
+        framerateLabel->SetColor({0.5f, 0.5f, 0.5f, 1});
+        return;
+    }
     const float frameTime = Time::DeltaTime();
-    const int rate = frameTime <= 0 ? 0 : useAverageFramerate ? Average(frameTime) : int(1 / frameTime);
-    const Color tint = rate >= 40 ? Color::white : rate >= 20 ? Color{1, 0.92f, 0.02f, 1} : Color{1, 0, 0, 1};
-    const auto label = GetComponent<Label>();
-    label->SetText(std::to_string(rate));
-    label->SetColor(frameTime > 0 ? tint : Color{0.5f, 0.5f, 0.5f, 1});
+    if (frameTime <= 0)
+        return;
+    const int rate = useAverageFramerate ? Average(frameTime) : int(1 / frameTime);
+    framerateLabel->SetText(std::to_string(rate));
+    framerateLabel->SetColor(RateColor(rate));
+}
+
+void UIDebugHeapSize::Describe(Type<UIDebugHeapSize>& type)
+{
+    type.Field("SizeLabel", &UIDebugHeapSize::SizeLabel);
 }
 
 void UIDebugHeapSize::TryToggleShowing()
 {
-    if (!*memoryReadOut)
+    if (!*go)
         return;
     const bool shows = Preferences::GetInt(showMemoryKey) == 0;
-    Preferences::SetInt(showMemoryKey, shows);
-    (*memoryReadOut)->SetActive(shows);
+    Preferences::SetInt(showMemoryKey, shows ? 1 : 0);
+    (*go)->SetActive(shows);
+}
+
+void UIDebugHeapSize::TryShow()
+{
+    if (*go)
+        (*go)->SetActive(Preferences::GetInt(showMemoryKey) != 0);
 }
 
 std::string UIDebugHeapSize::SizeText(int64_t bytes)
@@ -67,33 +108,58 @@ std::string UIDebugHeapSize::SizeText(int64_t bytes)
 
 void UIDebugHeapSize::Awake()
 {
-    *memoryReadOut = GetObject();
-    GetObject().SetActive(Preferences::GetInt(showMemoryKey) != 0);
+    *go = GetObject();
+    TryShow();
 }
 
 void UIDebugHeapSize::Update()
 {
-    if (Time::Realtime() <= timeToRebuild)
-        return;
-    timeToRebuild = Time::Realtime() + 0.5;
-    GetComponent<Label>()->SetText(
-        Format("~Size: {0} / {1:N0} MB", SizeText(DeviceInfo::UsedMemory()), DeviceInfo::SystemMemoryMegabytes()));
+    if (Time::Realtime() > timeToRebuild)
+    {
+        oldMem = DeviceInfo::UsedMemory();
+        timeToRebuild = Time::Realtime() + 0.5;
+        oldString = SizeText(oldMem);
+    }
+    SizeLabel->SetText(Format("~Size: {0} / {1:N0} MB", oldString, DeviceInfo::SystemMemoryMegabytes()));
+}
+
+void UIDebugMessage::Describe(Type<UIDebugMessage>& type)
+{
+    type.OptionalField("duration", &UIDebugMessage::duration);
+}
+
+void UIDebugMessage::Awake()
+{
+    _message = GetComponent<Label>();
+    _message->SetAlpha(0);
 }
 
 void UIDebugMessage::OnEnable()
 {
-    *banner = this;
+    *instance = this;
+}
+
+void UIDebugMessage::OnDestroy()
+{
+    if (*instance == Handle<UIDebugMessage>(this))
+        *instance = {};
+    CancelInvoke("Hide");
 }
 
 void UIDebugMessage::ShowMessage(const std::string& message)
 {
-    const Handle<UIDebugMessage> shown = *banner;
+    const Handle<UIDebugMessage> shown = *instance;
     if (!shown)
         return;
-    shown->CancelInvoke();
-    shown->GetComponent<Label>()->SetText(message);
+    shown->CancelInvoke("Hide");
+    shown->_message->SetText(message);
     AlphaTween::Begin(shown->GetObject(), 0.25f, 1);
-    shown->Invoke("Hide", duration, [shown] { AlphaTween::Begin(shown->GetObject(), 0.5f, 0); });
+    shown->Invoke("Hide", shown->duration, {shown.Get(), &UIDebugMessage::Hide});
+}
+
+void UIDebugMessage::Hide()
+{
+    AlphaTween::Begin(GetObject(), 0.5f, 0);
 }
 
 } // namespace glimmets

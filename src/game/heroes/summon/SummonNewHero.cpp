@@ -43,7 +43,7 @@ namespace glimmets
 {
 
 REGISTER_MENU(SummonNewHero, MenuBase, "UI/Summon/SummonNewHero");
-CHEAT_VALUE("Heroes/Simulate Summon", SummonNewHero::CheatSimulateMode);
+CHEAT_VALUE("Test Modes/Summon New Hero", SummonNewHero::CheatSimulateMode);
 
 void SummonNewHero::Describe(Type<SummonNewHero>& type)
 {

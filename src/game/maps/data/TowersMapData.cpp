@@ -16,7 +16,7 @@ RunState<std::optional<std::string>> cheatedEvent;
 
 } // namespace
 
-CHEAT_FOLDER("Missions/Tower Event", TowersMapData::CheatEventLst);
+CHEAT_FOLDER("Test Modes/Active Tower Event", TowersMapData::CheatEventLst);
 
 TowersMapData::TowersMapData(BaseWorldData& parent, int minLevel, const TowersMapDTO& mapInfo)
     : BaseMapData(parent, minLevel, mapInfo), schedule(mapInfo.schedule)

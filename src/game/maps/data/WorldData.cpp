@@ -34,7 +34,7 @@ std::shared_ptr<BaseMapData> Build(BaseWorldData& world, const MapRefDTO& mapRef
 
 } // namespace
 
-CHEAT_VALUE("Missions/Show Debug Maps", BaseWorldData::CheatShowDebugMaps);
+CHEAT_VALUE("Test Modes/Show Debug Maps", BaseWorldData::CheatShowDebugMaps);
 
 void BaseWorldData::Load()
 {

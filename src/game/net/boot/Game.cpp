@@ -12,6 +12,7 @@
 #include "game/data/DefaultHeroSettings.h"
 #include "game/data/EngineDatabaseItem.h"
 #include "game/devtools/analytics/SessionReporting.h"
+#include "game/devtools/cheats/Cheat.h"
 #include "game/devtools/crashes/CrashReporterSettings.h"
 #include "game/foundation/BackgroundTaskManager.h"
 #include "game/foundation/EventManager.h"
@@ -210,6 +211,8 @@ void Game::Shutdown()
     Retire(std::move(roots->user));
     roots->isCreated = false;
 }
+
+CHEAT("Game/Reset Game", Game::Restart);
 
 void Game::Restart()
 {

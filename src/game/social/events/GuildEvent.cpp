@@ -6,6 +6,8 @@
 #include "game/profile/User.h"
 #include "game/profile/VirtualItemManager.h"
 #include "game/publisher/AmbServer.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/events/GuildEventService.h"
 
 namespace glimmets
 {
@@ -31,6 +33,16 @@ OptionalText GuildEvent::GetBanner(BannerSize size) const
     }
     return std::nullopt;
 }
+
+#if GLIMMETS_DEVELOPER
+void GuildEvent::DebugUnlockAllTiles() const
+{
+    NetworkManager::guildEventService()->DebugUnlockAllTiles([](const bool&) {
+        if (GuildEventManager::Exists())
+            GuildEventManager::Instance().OnNodesUpdated();
+    });
+}
+#endif
 
 int GuildEvent::GetNumberOfOwnedEventKeys() const
 {

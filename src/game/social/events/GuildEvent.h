@@ -51,6 +51,10 @@ public:
     /// The path of a texture.
     OptionalText GetBanner(BannerSize size) const;
     int GetNumberOfOwnedEventKeys() const;
+#if GLIMMETS_DEVELOPER
+    /// Has the server open every tile of the event to the player, then reloads the events.
+    void DebugUnlockAllTiles() const;
+#endif
 
     // A node is a tile of the event's map, by its id. The pointers are null for one without a record.
     StarStatus GetStarStatusForNode(const std::string& id) const;

@@ -32,4 +32,12 @@ bool GuildEventService::ActivateSocialNode(ActivateSocialNodeTransaction::Finish
         {.triggersUI = true, .canCancelOnFail = true});
 }
 
+#if GLIMMETS_DEVELOPER
+void GuildEventService::DebugUnlockAllTiles(GuildEventDebugUnlockTilesTransaction::FinishedDelegate onFinished)
+{
+    NetworkManager::AddTransaction(
+        std::make_shared<GuildEventDebugUnlockTilesTransaction>(server, std::move(onFinished)));
+}
+#endif
+
 } // namespace glimmets

@@ -21,6 +21,12 @@ using GetGuildTileDetailsTransaction =
     At<"liberationMap/getTileDetails", GameServerPostTransactionBase<GetGuildTilesRequest, GetGuildTileDetailsResponse,
                                                                      GetGuildTileDetailsResponsePayload>>;
 
+#if GLIMMETS_DEVELOPER
+/// Opens every tile of the running event to the player. Only a developers' server answers it.
+using GuildEventDebugUnlockTilesTransaction =
+    At<"guildEvents/debug/unlockAllTiles", GameServerGetTransactionBase<bool, bool>>;
+#endif
+
 class ActivateSocialNodeTransaction
     : public NumberedPostTransactionBase<ActivateSocialNodeRequest, ActivateSocialNodeResponse,
                                          ActivateSocialNodeResponsePayload>
@@ -46,6 +52,10 @@ public:
     /// Pays with the player's keys. False when the request was dropped.
     bool ActivateSocialNode(ActivateSocialNodeTransaction::FinishedDelegate onFinished, int eventID,
                             std::string nodeID);
+#if GLIMMETS_DEVELOPER
+    /// Whatever the reply, the events are loaded again afterwards.
+    void DebugUnlockAllTiles(GuildEventDebugUnlockTilesTransaction::FinishedDelegate onFinished);
+#endif
 
 private:
     Handle<GlimmetServer> server;

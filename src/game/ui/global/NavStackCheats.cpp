@@ -41,7 +41,7 @@ Cheats::CheatItem::List CheatNavs()
     return items;
 }
 
-CHEAT_FOLDER("UI/Navigation Cards", CheatNavs);
+CHEAT_FOLDER("Test Modes/Navs", CheatNavs);
 
 } // namespace
 } // namespace glimmets

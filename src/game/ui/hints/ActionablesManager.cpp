@@ -19,7 +19,7 @@ void CheatLogActionables()
 
 } // namespace
 
-CHEAT("UI/Log Actionables", CheatLogActionables);
+CHEAT("Info/Actionables Tree", CheatLogActionables);
 
 ActionableModule::ActionableModule(Order order, void (*initialize)())
 {

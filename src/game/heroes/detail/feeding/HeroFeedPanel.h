@@ -21,6 +21,9 @@ class UIHeroFeedPanelXPMeter;
 
 class HeroFeedPanel : public HeroDetailTabPanelBase, public IPublicAssetsBucket
 {
+    // The debug button that levels the hero up at once.
+    friend class UIDebugLevelUpHero;
+
 public:
     static void Describe(Type<HeroFeedPanel>& type);
 

@@ -9,6 +9,7 @@
 #include "game/devtools/analytics/Reporting.h"
 #include "game/devtools/cheats/Cheat.h"
 #include "game/devtools/cheats/CheatItem.h"
+#include "game/devtools/cheats/CheatUtils.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
@@ -33,8 +34,8 @@ namespace glimmets
 {
 
 REGISTER_TYPE(HeroEvoPanel, HeroUpgradePanelBase);
-CHEAT_VALUE("Heroes/Simulate Evolution", HeroEvoPanel::CheatSimulateMode);
-CHEAT_FOLDER("Shortcuts/Evolution", HeroEvoPanel::CheatGoToEvoSequence);
+CHEAT_VALUE("Test Modes/Evo Up", HeroEvoPanel::CheatSimulateMode);
+CHEAT_FOLDER("Shortcuts/Evo Up", HeroEvoPanel::CheatGoToEvoSequence);
 
 void HeroEvoPanel::Describe(Type<HeroEvoPanel>& type)
 {
@@ -174,8 +175,7 @@ Cheats::CheatItem::List HeroEvoPanel::CheatGoToEvoSequence()
     return CheatForEachHero([](const std::string& tag) {
         CheatAddEvos(tag);
         cheatSimulateMode = true;
-        // TODO(wire): go there with CheatUtils::ShortcutToHeroDetailPanel
-        HeroDetailMenu::Open(tag, HeroStatsPanel::PanelType::Evo);
+        CheatUtils::ShortcutToHeroDetailPanel(tag, int(HeroStatsPanel::PanelType::Evo));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "game/devtools/analytics/Reporting.h"
 #include "game/devtools/cheats/Cheat.h"
 #include "game/devtools/cheats/CheatItem.h"
+#include "game/devtools/cheats/CheatUtils.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
@@ -43,7 +44,7 @@ namespace glimmets
 {
 
 REGISTER_TYPE(HeroStarUpPanel, HeroUpgradePanelBase);
-CHEAT_VALUE("Heroes/Simulate Star Up", HeroStarUpPanel::CheatSimulateMode);
+CHEAT_VALUE("Test Modes/Star Up", HeroStarUpPanel::CheatSimulateMode);
 CHEAT_FOLDER("Shortcuts/Star Up", HeroStarUpPanel::CheatGoToEvoSequence);
 
 void HeroStarUpPanel::Describe(Type<HeroStarUpPanel>& type)
@@ -187,8 +188,7 @@ Cheats::CheatItem::List HeroStarUpPanel::CheatGoToEvoSequence()
     return CheatForEachHero([](const std::string& tag) {
         CheatAddRequirements(tag);
         cheatSimulateMode = true;
-        // TODO(wire): go there with CheatUtils::ShortcutToHeroDetailPanel
-        HeroDetailMenu::Open(tag, HeroStatsPanel::PanelType::Core);
+        CheatUtils::ShortcutToHeroDetailPanel(tag, int(HeroStatsPanel::PanelType::Core));
     });
 }
 

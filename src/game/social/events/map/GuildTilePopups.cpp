@@ -103,9 +103,7 @@ void SocialNodePopup::Describe(Type<SocialNodePopup>& type)
     type.Field("currencyCost", &SocialNodePopup::currencyCost);
     type.Method("OnLaunchSocialNode", &SocialNodePopup::OnLaunchSocialNode);
     type.Method("OnLaunchStore", &SocialNodePopup::OnLaunchSocialNode);
-#if GLIMMETS_DEVELOPER
     type.Method("DebugAddKeys", &SocialNodePopup::DebugAddKeys);
-#endif
 }
 
 void SocialNodePopup::Show(const Handle<HexMap::TileController>& tile)
@@ -138,9 +136,10 @@ void SocialNodePopup::OnLaunchSocialNode()
     OnClose();
 }
 
-#if GLIMMETS_DEVELOPER
 void SocialNodePopup::DebugAddKeys()
 {
+    // Other builds keep the button, hidden, so that they share the layout.
+#if GLIMMETS_DEVELOPER
     const GuildEventPtr event = GuildEventManager::RunningEvent();
     if (!event)
         return;
@@ -148,7 +147,7 @@ void SocialNodePopup::DebugAddKeys()
                                                               "Debug add Event Keys");
     NetworkManager::BackgroundSavePlayer();
     FillTexts();
-}
 #endif
+}
 
 } // namespace glimmets

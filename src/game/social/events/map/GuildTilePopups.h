@@ -54,9 +54,8 @@ public:
 
     void Show(const Handle<HexMap::TileController>& tile) override;
     void OnLaunchSocialNode();
-#if GLIMMETS_DEVELOPER
+    /// For developers: the keys that the node asks for.
     void DebugAddKeys();
-#endif
 
 private:
     void FillTexts() const;
