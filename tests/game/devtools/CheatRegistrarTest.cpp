@@ -33,6 +33,8 @@ CheatItem::List Entries()
 }
 
 CHEAT_VALUE("Sample/Level", Level);
+// A value on the same path as a command takes its place.
+CHEAT("Sample/Level", Fail);
 CHEAT("Sample/fail", Fail);
 CHEAT_FOLDER("Sample/Entries", Entries);
 

@@ -1,6 +1,7 @@
 #include "game/devtools/crashes/PlatformCrash.h"
 
 #include "engine/core/Errors.h"
+#include "game/Prelude.h"
 #include "game/devtools/cheats/Cheat.h"
 
 namespace glimmets

@@ -140,8 +140,9 @@ public:
     void OnClick() override
     {
         GummyManager& gummies = GummyManager::Instance();
-        while (!gummies.gummies().empty())
-            gummies.RemoveGummy(gummies.gummies().front(), "Debug command");
+        for (auto owned = gummies.gummies(); !owned.empty(); owned = gummies.gummies())
+            if (!gummies.RemoveGummy(owned.front(), "Debug command"))
+                return;
     }
 };
 
@@ -238,7 +239,7 @@ public:
     {
         const std::shared_ptr<GlimmetLevelProfileData> record = feedPanel->Record();
         record->ApplyXp(feedPanel->HeroTag(), record->GetXpReqForLevelUp());
-        NetworkManager::SavePlayer({}, true);
+        NetworkManager::SavePlayer();
         feedPanel->RefreshMenusForLevelUp();
     }
 

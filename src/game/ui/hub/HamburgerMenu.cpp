@@ -6,6 +6,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
+#include "game/fx/audio/SoundManager.h"
 #include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/pulls/PortalPullMenu.h"
 #include "game/maps/data/TowersMapData.h"
@@ -86,6 +87,7 @@ void HamburgerMenu::OnDisable()
 
 void HamburgerMenu::OnTapDebug()
 {
+    SoundManager::Instance().PlayClick();
     Hide();
     CheatMenu::Show();
 }
