@@ -1,5 +1,7 @@
+#include "engine/core/Strings.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
+#include "game/devtools/cheats/CheatRegistrar.h"
 #include "game/devtools/panels/ArenaDebugMenu.h"
 #include "game/devtools/panels/ReadOuts.h"
 #include "game/ui/menus/MenuManager.h"
@@ -67,6 +69,35 @@ TEST_F(ArenaDebugMenuTest, AutomaticSelectionKeepsAChosenHeroOnAndDropsItOff)
     menu.ClearVillainCooldowns();
     game.WaitUntilGone("ArenaDebugMenu");
 }
+
+#if GLIMMETS_DEVELOPER
+TEST(TestGridTest, TheCheatOpensOneGridWhosePagesFillItsSlots)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    for (int time = 0; time < 2; ++time)
+    {
+        Cheats::CheatRegistrar::GetItemInTree("TestGridMenu", false)->Execute();
+        game.Run(0.6f);
+    }
+    const std::string tree = game.Tree();
+    EXPECT_EQ(std::ranges::count(Strings::Lines(tree), true,
+                                 [](const std::string& line) {
+                                     return line.ends_with("UIDebugTestGrid/Frame/Body/PageName \"Index\"");
+                                 }),
+              1)
+        << tree;
+    game.Expect("GOTO -> WebSocket");
+
+    game.Tap("Slot1");
+    game.Expect("Leave Room");
+    // The page is refreshed every thirty fixed steps.
+    game.Run(0.7f);
+    game.Expect("WSC State: ");
+    game.Tap("Index");
+    game.Expect("GOTO -> WebSocket");
+}
+#endif
 
 } // namespace
 } // namespace glimmets
