@@ -210,6 +210,16 @@ TEST_F(MenuStackTest, AnOutroWhoseMarkerNeverComesEndsAfterThreeSeconds)
     EXPECT_FALSE(IsHeldUp());
 }
 
+TEST_F(MenuStackTest, AGameThatEndsDuringAnOutroEndsQuietly)
+{
+    Open<ProbeMenu>(Named("a"));
+    Open<ProbeMenu>(Named("b"), false);
+    Menus().Pop();
+    RunFor(0.1f);
+    ASSERT_TRUE(IsHeldUp());
+    FrameLoop::Reset();
+}
+
 TEST_F(MenuStackTest, TheCacheReusesAnInstanceUntilItExpiresUnlessPinned)
 {
     const auto menu = Open<ProbeMenu>(Named("a"));

@@ -102,6 +102,10 @@ void MenuToken::Hide(const MenuActivator& activator, Callback onDone)
 
     const auto waiting = pendingHide = std::make_shared<std::vector<Callback>>(1, std::move(onDone));
     chosen(menuInstance->GetObject(), false, {&MenuManager::Instance(), [token = shared_from_this(), waiting] {
+                                                  // A menu that is still sliding away when the game shuts down ends
+                                                  // after the stack and its cache, and nobody waits for it then.
+                                                  if (!MenuManager::Exists() || !MenuCache::Exists())
+                                                      return;
                                                   // An instant hide may have overtaken this one.
                                                   if (token->pendingHide == waiting)
                                                       token->FinalizeHide();
