@@ -4,6 +4,7 @@
 #include "game/social/screens/GuildRosterMenu.h"
 #include "game/social/screens/JoiningPopups.h"
 #include "game/social/screens/MyGuildPopup.h"
+#include "game/ui/menus/LoadScreenBase.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
@@ -105,6 +106,30 @@ TEST_F(GuildScreensTest, ThePlayerWithdrawsIsInvitedAndLearnsOfBeingKicked)
     AwaitReplies();
     EXPECT_TRUE(Shows("not a member"));
     EXPECT_FALSE(Guilds().IsInGuild());
+}
+
+TEST_F(GuildScreensTest, OnlyAQueuedRequestHoldsTheLoadScreen)
+{
+    const auto isLoading = [] { return Menus().Transition().SharedLoadScreen()->IsShowing(); };
+    int finished = 0;
+    GuildScreens::SendBehindLoadScreen([](Callback, GlimmetsGuildServer::Failed) { return false; },
+                                       [&] { ++finished; });
+    Settle();
+    EXPECT_FALSE(isLoading()) << "a dropped request never answers";
+
+    Callback answer;
+    GuildScreens::SendBehindLoadScreen(
+        [&](Callback onFinished, GlimmetsGuildServer::Failed) {
+            answer = std::move(onFinished);
+            return true;
+        },
+        [&] { ++finished; });
+    Settle();
+    EXPECT_TRUE(isLoading());
+    answer();
+    Settle();
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(GuildScreensTest, TheBankCardCountsTheEventsItems)

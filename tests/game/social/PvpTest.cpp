@@ -2,6 +2,8 @@
 #include "game/social/pvp/PvpService.h"
 #include "game/social/pvp/PvpSquadProfileData.h"
 #include "game/social/pvp/screens/PvpPanels.h"
+#include "game/social/pvp/screens/UIPvpBaseMenu.h"
+#include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -90,6 +92,25 @@ TEST_F(Ladder, TheTimerShowsItsLargestUnit)
     EXPECT_EQ(UIPvpHomePanel::TimerText(TimeSpan::FromHours(29)), "1 day");
     EXPECT_EQ(UIPvpHomePanel::TimerText(TimeSpan::FromMinutes(179)), "2 hours");
     EXPECT_EQ(UIPvpHomePanel::TimerText(TimeSpan::FromSeconds(59 * 60 + 5)), "59:05");
+}
+
+using LadderScreens = WithMenus<PlayerTest>;
+
+TEST_F(LadderScreens, TheLeaderboardStopsLoadingWhenEmptyAndDropsTheNoticeWhenFilled)
+{
+    AddFault({.match = "pvp/getLeaderboard", .response = {.status = 200, .body = R"({"items":[]})"}});
+    Open<UIPvpBaseMenu>();
+    Tap("LeaderboardTab");
+    ASSERT_TRUE(Await([] { return Shows("Nobody is on the ladder yet."); }));
+    const Handle<SceneObject> panel = SceneObject::Find("LeaderboardPanel");
+    const Handle<SceneObject> spinner = panel->FindDescendant("Loading");
+    EXPECT_FALSE(spinner->ActiveInHierarchy());
+
+    NetworkManager::pvpService()->leaderboard.Expire();
+    panel->GetComponent<UIPvpLeaderboardPanel>()->Refresh();
+    ASSERT_TRUE(Await([] { return Shows("Monarch (CPU)"); }));
+    EXPECT_FALSE(Shows("Nobody is on the ladder yet."));
+    EXPECT_FALSE(spinner->ActiveInHierarchy());
 }
 
 } // namespace
