@@ -5,6 +5,7 @@
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/social/events/GuildEventService.h"
+#include "game/social/events/map/GuildsHexMapTileController.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
 #include "game/social/leaderboards/LeaderboardService.h"
 #include "support/WorldTest.h"
@@ -152,6 +153,36 @@ TEST_F(GuildEventsTest, ASocialNodeCostsAKeyAndClosesAgain)
     PollAfter(TimeSpan::FromHours(4));
     EXPECT_THAT(heard, testing::Contains(SocialNodesUpdated));
     EXPECT_FALSE(Current().IsActiveSocialNode(SocialTile));
+}
+
+TEST_F(GuildEventsTest, ATileReadsTheEventAsTheManagerHoldsItNow)
+{
+    ASSERT_TRUE(Finish(Events().Initialize()));
+    const std::shared_ptr<BaseMapData> map = Worlds().FindMap(Current().MapName());
+    ASSERT_TRUE(map);
+    const auto at = std::ranges::find(map->TilesByPosition(), std::string(SocialTile),
+                                      [](const auto& entry) { return entry.second->Id(); });
+    ASSERT_NE(at, map->TilesByPosition().end());
+    GuildsHexMapTileController tile(*map, {.pos = at->first});
+    RewardFactory::Create({"INVENTORY.EVENT_KEY", 1}, ERewardSource::MissionComplete)->Grant();
+
+    // A player who gives up on a failed connection gets an empty answer, which opens nothing.
+    tile.ActivateSocialNodeRequestComplete({});
+    EXPECT_FALSE(tile.IsSocialNodeActive());
+
+    // A move to another guild brings a new list of events, in new objects; the tile follows those.
+    Guilds().LeaveGuild(Guilds().MyGuildId, {}, {});
+    AwaitIdle();
+    Guilds().CreateGuild("Bouncers", "", "", "en", JoinPolicy::Open, {}, {});
+    PollAfter(TimeSpan::FromSeconds(5));
+    ASSERT_THAT(heard, testing::Contains(EventUpdated));
+    tile.LaunchSocialNode();
+    AwaitIdle();
+    EXPECT_TRUE(tile.IsSocialNodeActive());
+    EXPECT_TRUE(tile.IsUnlocked());
+    const SubmitScoreResponse won = Win(SocialTile, {1, 0, 0}, 1).value();
+    Events().OnNodeUpdated(SocialTile, won.nodeProgress.value());
+    EXPECT_EQ(tile.NumStars(), StarStatus(true, false, false));
 }
 
 TEST_F(GuildEventsTest, StartUpGoesOnWhenTheLoadFailsAndPollingRecovers)
