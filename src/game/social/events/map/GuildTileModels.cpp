@@ -108,7 +108,8 @@ void BossMobTileModel::UpdateState()
     healthMeter->GetObject().SetActive(encounter != nullptr);
     if (!encounter)
         return decoratorSetter->SetState(DecorationState::Locked);
-    const float ratio = static_cast<float>(encounter->CurrentHP()) / static_cast<float>(encounter->MaxHP());
+    const float ratio =
+        std::clamp(static_cast<float>(encounter->CurrentHP()) / static_cast<float>(encounter->MaxHP()), 0.0f, 1.0f);
     healthMeter->UpdateMeter(ratio);
     healthMeter->SetLevel(encounter->Level() + 1);
     decoratorSetter->SetState(ratio < damagePoint ? DecorationState::Vanquished : DecorationState::Unlocked);

@@ -48,6 +48,8 @@ void GuildTilePopup::OnClose()
 {
     if (const auto map = MenuManager::Instance().GetFirst<GuildsHexMapMenu>())
         map->CancelTileSelection();
+    // The boss's countdown would otherwise go on ticking behind the closed popup.
+    CancelInvoke();
     onClose();
 }
 
