@@ -49,7 +49,11 @@ GlimmetManager& Roster()
 std::string Describe(const std::string& hero)
 {
     const auto record = Roster().GetGlimmetLevelData(hero);
-    return fmt::format("{} L{} S{} E{}", hero, record->DisplayLevel(), record->StarRating(), record->EvoLevel());
+    int gear = 0;
+    for (int slot = 1; slot <= GearData::NumGearSlots; ++slot)
+        gear += GearManager::Instance().GetGearTokenEquippedForSlot(slot, hero) ? 1 : 0;
+    return fmt::format("{} L{} S{} E{} G{}", hero, record->DisplayLevel(), record->StarRating(), record->EvoLevel(),
+                       gear);
 }
 
 } // namespace
