@@ -17,6 +17,7 @@
 #include "game/items/gear/GearManager.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
+#include "game/items/materials/EvoMaterials.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/WorldData.h"
 #include "game/net/NetworkManager.h"
@@ -220,10 +221,36 @@ void CampaignPlayer::PickSquad()
     squad = owned;
 }
 
+void CampaignPlayer::Fuse(const HeroEvoPanel::Costs& costs)
+{
+    const auto& materials = Database::Instance().GetItem<EvoMaterialDatabaseItem>();
+    const auto& fusions = Database::Instance().GetItem<EvoFusionsTableDatabaseItem>();
+    const auto needed = [&](const std::string& material) {
+        const auto cost = std::ranges::find(costs, material, &EvoMaterialCostCard::Context::MaterialTag);
+        return cost == costs.end() ? 0 : cost->Cost;
+    };
+    // The costs are in grade order, so that a grade made here can go into the next.
+    for (const auto& cost : costs)
+    {
+        const auto group = materials.GetAllMaterialsFromSameGroup(cost.MaterialTag);
+        const auto grade = std::ranges::find(group, cost.MaterialTag) - group.begin();
+        if (grade <= 0 || grade >= std::ssize(group))
+            continue;
+        const std::string& lower = group[size_t(grade - 1)];
+        const auto price = fusions.GetCost(int(grade));
+        while (price && EvoMaterialsManager::GetEvoMaterialCount(cost.MaterialTag) < cost.Cost &&
+               EvoMaterialsManager::GetEvoMaterialCount(lower) - needed(lower) >= price->Materials &&
+               Me().SoftCurrencyBalance() >= price->Currencies)
+            if (!Request([&] { EvoMaterialsManager::RequestEvoMaterialFusion(reason, lower, {}); }))
+                return;
+    }
+}
+
 void CampaignPlayer::Evolve(const std::string& hero)
 {
+    Fuse(HeroEvoPanel::GetMaterialCosts(hero));
     for (auto costs = HeroEvoPanel::GetMaterialCosts(hero); !costs.empty() && HeroEvoPanel::CanAfford(costs);
-         costs = HeroEvoPanel::GetMaterialCosts(hero))
+         Fuse(costs = HeroEvoPanel::GetMaterialCosts(hero)))
         if (!Request([&] {
                 NetworkManager::heroUpgradeService()->DoEvoUpgrade({}, reason, hero, ActorUtils::GetHeroElement(hero));
             }))
@@ -323,10 +350,11 @@ std::string CampaignPlayer::Report() const
                             battle.playedSeconds, battle.tile, battle.won ? "won" : "lost", battle.survivors,
                             battle.rounds, battle.staminaLeft, battle.squad);
     const int won = int(std::ranges::count(battles, true, &Outcome::won));
-    text += fmt::format("{} battles, {} won; {:.0f} s played; waited {:.0f} s for stamina, {:.0f} s of it in the "
-                        "first hour; {} coins, {} gems, player level {}\n",
-                        battles.size(), won, playedSeconds, waitedSeconds, waitedInFirstHour,
-                        Me().SoftCurrencyBalance(), Me().HardCurrencyBalance(), Me().GetPlayerLevel());
+    text +=
+        fmt::format("{} battles, {} won; {:.0f} s played; waited {:.0f} s for stamina, {:.0f} s of it in the "
+                    "first hour; {} coins, {} gems, player level {}, {} heroes\n",
+                    battles.size(), won, playedSeconds, waitedSeconds, waitedInFirstHour, Me().SoftCurrencyBalance(),
+                    Me().HardCurrencyBalance(), Me().GetPlayerLevel(), Roster().GetGlimmetCount());
     return text;
 }
 

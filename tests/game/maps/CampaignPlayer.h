@@ -4,6 +4,7 @@
 // its report.
 #pragma once
 
+#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 #include "support/BattleTest.h"
 
 namespace glimmets
@@ -66,6 +67,8 @@ private:
     void UnlockHeroes();
     void PickSquad();
     void Evolve(const std::string& hero);
+    // Makes the higher grades that an evolution lacks from the spare lower ones.
+    void Fuse(const HeroEvoPanel::Costs& costs);
     void StarUp(const std::string& hero);
     void Equip(const std::string& hero);
     void Feed();
