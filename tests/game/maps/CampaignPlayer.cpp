@@ -349,6 +349,18 @@ std::string CampaignPlayer::Report() const
         text += fmt::format("{:>7.0f} s  {:<18} {:<4} {} alive, {:>2} rounds, stamina {:>3}  {}\n",
                             battle.playedSeconds, battle.tile, battle.won ? "won" : "lost", battle.survivors,
                             battle.rounds, battle.staminaLeft, battle.squad);
+    // Each map's battles, wins and the play time by its last battle.
+    std::map<std::string, std::tuple<int, int, double>> maps;
+    for (const Outcome& battle : battles)
+    {
+        auto& [fought, wins, by] = maps[battle.tile.substr(0, battle.tile.rfind('.'))];
+        ++fought;
+        wins += battle.won ? 1 : 0;
+        by = battle.playedSeconds;
+    }
+    for (const auto& [map, figures] : maps)
+        text += fmt::format("{}: {} battles, {} won, done by {:.0f} s\n", map, std::get<0>(figures),
+                            std::get<1>(figures), std::get<2>(figures));
     const int won = int(std::ranges::count(battles, true, &Outcome::won));
     text +=
         fmt::format("{} battles, {} won; {:.0f} s played; waited {:.0f} s for stamina, {:.0f} s of it in the "

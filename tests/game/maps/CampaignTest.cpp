@@ -2,8 +2,6 @@
 
 #include "game/maps/data/BaseTileData.h"
 
-#include <fmt/format.h>
-
 namespace glimmets
 {
 namespace
@@ -31,14 +29,10 @@ TEST_F(CampaignPlayer, WhatANewAccountEarnsWinsTheFirstMapAndThenTheWholeCampaig
 {
     if (!WholeCampaign())
         GTEST_SKIP() << "GLIMMETS_CAMPAIGN is not set";
-    const bool finishedFirstMap = PlayMaps(firstMap, firstMap);
-    const std::size_t firstMapBattles = battles.size();
-    const double firstMapSeconds = playedSeconds;
-    EXPECT_TRUE(finishedFirstMap) << Report();
-    EXPECT_EQ(waitedInFirstHour, 0) << Report();
+    EXPECT_TRUE(PlayMaps(firstMap, firstMap)) << Report();
     EXPECT_TRUE(PlayMaps(firstMap + 1, lastMap)) << Report();
-    std::cout << Report()
-              << fmt::format("The first map took {} battles and {:.0f} s.\n", firstMapBattles, firstMapSeconds);
+    EXPECT_EQ(waitedInFirstHour, 0) << Report();
+    std::cout << Report();
 }
 
 // The squad that a new account starts with, levelled by its battles alone, with nothing spent on it and nothing won
@@ -51,6 +45,8 @@ TEST_F(CampaignPlayer, TheStartingSquadWithoutUpgradesLosesTheLastBoss)
     options.triesBeforeFarming = 1000;
     options.triesBeforeGivingUp = 3;
     PlayMaps(firstMap, lastMap);
+    for (const auto& tile : MapTiles(firstMap))
+        EXPECT_TRUE(tile->IsWon()) << tile->Id();
     // Had it been stopped sooner, it would face the boss as it stands.
     const auto lastBoss = LastBoss(lastMap);
     for (int tries = 0; tries < 3 && !lastBoss->IsWon(); ++tries)
