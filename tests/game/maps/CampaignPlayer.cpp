@@ -155,7 +155,8 @@ bool CampaignPlayer::Request(const std::function<void()>& send)
 {
     send();
     const auto settled = [] { return !NetworkManager::IsBusy() || NetworkManager::Instance()->IsUIShowing(); };
-    game.RunUntil(settled, 30);
+    if (!game.RunUntil(settled, 30))
+        throw InvalidOperationError("A request went unanswered");
     if (!NetworkManager::Instance()->IsUIShowing())
         return true;
     NetworkManager::Instance()->OnCancel();
