@@ -5,6 +5,7 @@
 #include "game/battle/start/BattleStartMenu.h"
 #include "game/battle/start/ChanceOfSuccess.h"
 #include "game/battle/start/UIIntroPopup.h"
+#include "game/heroes/find/HeroFindMissions.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/maps/menus/CampaignHexMapMenu.h"
@@ -206,6 +207,24 @@ TEST_F(MapScreensTest, TheIntroPopupShowsEachActorWithItsOwnTraits)
         game.Tap("Continue");
     }
     game.WaitUntilGone("UIIntroPopup");
+}
+
+// A guild event's battle would not be recorded for a player in no guild, so it is not offered as a place to look.
+TEST_F(MapScreensTest, WhereToFindOffersNoGuildMissionToAPlayerInNoGuild)
+{
+    const auto context = std::make_shared<HeroFindMissions::Context>();
+    context->Title = "Test";
+    context->Missions = {"Guilds.Siege.T1", "Campaign.Map1.T1"};
+    Menus().Push<HeroFindMissions>(context, false);
+    game.Wait("FindMissionCard");
+    game.Run(0.6f);
+    game.Tap("FindMissionCard/Go");
+    game.Run(1);
+    EXPECT_TRUE(Menus().GetFirst<HeroFindMissions>());
+    EXPECT_FALSE(Menus().GetFirst<BattleStartMenu>());
+
+    game.Tap("FindMissionCard#2/Go");
+    game.Wait("Neighbours");
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "game/battle/rules/GameRules.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/items/gummies/GummiesDatabaseItem.h"
+#include "game/items/materials/EvoMaterials.h"
+#include "game/items/materials/Materials.h"
 #include "game/maps/ProgressFeedback.h"
 #include "game/maps/data/MapProfileData.h"
 #include "game/maps/data/TowersMapData.h"
@@ -37,6 +40,37 @@ TEST_F(WorldsTest, EveryMissionHasItsLayoutsAndCanBeReached)
         for (const auto& stage : tile->LayoutData()->stages)
             EXPECT_TRUE(stage && !stage->heroes.empty() && stage->villains.size() + stage->bosses.size() > 0);
     }
+}
+
+// A player in no guild must be able to win every hero's shards and every material; a shard also again, from a chest.
+TEST_F(WorldsTest, EveryShardAndMaterialCanBeWonOutsideTheGuildEvents)
+{
+    const auto sources = [](const std::string& item) {
+        std::vector<std::string> tiles = Worlds().GetAllTilesRewardingEnumerator(item);
+        std::erase_if(tiles, [](const std::string& tile) { return Tile(tile).IsGuildBattle(); });
+        return tiles;
+    };
+    std::vector<std::string> items;
+    for (const auto& [id, gummy] : Item<GummiesDatabaseItem>().Gummies)
+        items.push_back("GUMMIES." + id);
+    for (const std::string& id : Item<EvoMaterialDatabaseItem>().GetAllMaterials())
+        items.push_back("EVOMATERIALS." + id);
+    for (const std::string& id : Item<MaterialDatabaseItem>().GetAllMaterials())
+        items.push_back("MATERIALS." + id);
+    ASSERT_GT(items.size(), 30u);
+    for (const std::string& item : items)
+        EXPECT_FALSE(sources(item).empty()) << item;
+
+    // The shards come again from the chest of a mission that gives them.
+    const auto hasChest = [](const std::string& tile) {
+        return std::ranges::any_of(Tile(tile).LayoutData()->stages, [](const auto& stage) {
+            return std::ranges::any_of(stage->obstacles,
+                                       [](const auto& prop) { return prop.tag == "break_treasureChest"; });
+        });
+    };
+    for (const auto& [id, gummy] : Item<GummiesDatabaseItem>().Gummies)
+        if (gummy.IsHero())
+            EXPECT_TRUE(std::ranges::any_of(sources("GUMMIES." + id), hasChest)) << id;
 }
 
 TEST_F(WorldsTest, EveryStagePlacesOnlyActorsThatExist)

@@ -11,6 +11,8 @@
 #include "game/maps/menus/CampaignHexMapMenu.h"
 #include "game/maps/menus/GuildsHexMapMenu.h"
 #include "game/maps/menus/TowersHexMapMenu.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
+#include "game/social/screens/GuildScreens.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/hub/LandingPage.h"
 #include "game/ui/menus/MenuManager.h"
@@ -23,11 +25,17 @@ REGISTER_TYPE(HeroDetailViewBattleButton, Component);
 
 namespace
 {
+/// The server takes a guild event's battles only from a member of a guild, so to anyone else they are closed.
+bool IsOpen(const BaseTileData& mission)
+{
+    return mission.IsUnlocked() && (!mission.IsGuildBattle() || GuildScreens::Guilds().IsInGuild());
+}
+
 /// With the sound that says which it is.
 bool AcceptClick(const BaseTileData& mission)
 {
-    mission.IsUnlocked() ? SoundManager::Instance().PlayClick() : SoundManager::Instance().PlayClickReject();
-    return mission.IsUnlocked();
+    IsOpen(mission) ? SoundManager::Instance().PlayClick() : SoundManager::Instance().PlayClickReject();
+    return IsOpen(mission);
 }
 
 template <class Tile, class MapMenu>
@@ -68,8 +76,8 @@ void HeroFindMissionsCard::Show(const CellContext& context)
     const BaseTileData& mission = Require(missionData, "mission");
     missionName->SetText(mission.Title());
     mapName->SetText(mission.Parent().Title());
-    lockIcon->SetActive(!mission.IsUnlocked());
-    button->SetIsEnabled(mission.IsUnlocked());
+    lockIcon->SetActive(!IsOpen(mission));
+    button->SetIsEnabled(IsOpen(mission));
     costNumber->SetText(std::to_string(mission.GumptionCost()));
 }
 
