@@ -44,11 +44,18 @@ void GetPachinkoProgressResponse::Describe(Type<GetPachinkoProgressResponse>& ty
     type.Field("pointsRequiredToCompleteLevel", &GetPachinkoProgressResponse::pointsRequiredToCompleteLevel);
 }
 
+void PachinkoRewardRecord::Describe(Type<PachinkoRewardRecord>& type)
+{
+    type.Field("id", &PachinkoRewardRecord::id);
+    type.Field("amount", &PachinkoRewardRecord::amount);
+}
+
 void SubmitPachinkoScoresResponse::Describe(Type<SubmitPachinkoScoresResponse>& type)
 {
     type.Field("levelIsComplete", &SubmitPachinkoScoresResponse::levelIsComplete);
     type.Field("currentLevelScore", &SubmitPachinkoScoresResponse::currentLevelScore);
     type.Field("usedHeroCount", &SubmitPachinkoScoresResponse::usedHeroCount);
+    type.Field("rewardsForCompletion", &SubmitPachinkoScoresResponse::rewardsForCompletion);
 }
 
 void PachinkoService::GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponse&)> onFinished)

@@ -17,6 +17,15 @@ struct GetPachinkoProgressResponse
     int pointsRequiredToCompleteLevel = 0;
 };
 
+/// What the server gives for a completed level, as it writes it.
+struct PachinkoRewardRecord
+{
+    static void Describe(Type<PachinkoRewardRecord>& type);
+
+    std::string id;
+    int amount = 0;
+};
+
 struct SubmitPachinkoScoresResponse
 {
     static void Describe(Type<SubmitPachinkoScoresResponse>& type);
@@ -24,6 +33,7 @@ struct SubmitPachinkoScoresResponse
     bool levelIsComplete = false;
     int currentLevelScore = 0;
     int usedHeroCount = 0;
+    std::vector<PachinkoRewardRecord> rewardsForCompletion;
 };
 
 class PachinkoService : public Tracked

@@ -220,11 +220,14 @@ void CompleteLevelState::OnReply(const SubmitPachinkoScoresResponse& reply)
 {
     if (!reply.levelIsComplete)
     {
-        Session().currentLevelScore = reply.currentLevelScore;
-        Session().usedHeroCount = reply.usedHeroCount;
+        Session().SynchronizeWithDataFromServer(reply);
         return stateMachine.SetState<PlayState>();
     }
-    MenuManager::Instance().Push<PachinkoLevelCompleteMenu>(false);
+    // Shown only: the server grants them.
+    const auto context = std::make_shared<PachinkoLevelCompleteMenu::Context>();
+    for (const PachinkoRewardRecord& reward : reply.rewardsForCompletion)
+        context->rewardPool.push_back({reward.id, reward.amount});
+    MenuManager::Instance().Push<PachinkoLevelCompleteMenu>(context, false);
     Session().MarkCurrentLevelAsComplete();
     stateMachine.SetState<LoadLevelState>();
 }
