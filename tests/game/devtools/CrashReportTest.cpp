@@ -85,7 +85,7 @@ TEST_F(CrashReports, ABlockedPlayerPostsToTheWebhookWithoutMarkup)
 
 TEST_F(CrashReports, LinksAndMailsKeepTheirShape)
 {
-    EXPECT_EQ(JIRA::JiraSearch(LogLevel::Error, "viking_12.5 (it's)", "").body.At("jql").AsString(),
+    EXPECT_EQ(JIRA::JiraSearch::Build(LogLevel::Error, "viking_12.5 (it's)", "").Body().At("jql").AsString(),
               "project = 'Glimmets' AND issuetype = 'Bug' AND summary ~ 'Crash' AND summary ~ 'viking 12 5  it s' AND "
               "description ~ \"Message\" AND description ~ 'viking 12 5  it s' AND description ~ \"Stack\"");
     EXPECT_TRUE(

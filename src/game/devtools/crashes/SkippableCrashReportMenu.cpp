@@ -62,12 +62,14 @@ std::string SkippableCrashReportMenu::Summary() const
 void SkippableCrashReportMenu::Search()
 {
     ShowProgress("Searching for exisitng JIRA issue");
-    const auto onFinished = [this](const Json& result) {
-        const Json issues = result.ValueOr("issues", Json::Array{});
-        issues.AsArray().empty() ? OnNoMatch() : ShowIssue(issues.AsArray().front().At("key").AsString());
-    };
-    StartRoutine(JIRA::StartRequest(JIRA::JiraSearch(Kind(), Summary(), context->callStack), onFinished,
-                                    {this, &SkippableCrashReportMenu::OnNoMatch}));
+    JIRA::JiraSearch search = JIRA::JiraSearch::Build(Kind(), Summary(), context->callStack);
+    search.SetOnFinished({this, [this](const JIRA::JiraSearchResult& result) {
+                              result.total > 0 && !result.issues.empty() ? ShowIssue(result.issues.front().key)
+                                                                         : OnNoMatch();
+                          }});
+    // A failed search finds nothing.
+    search.SetOnError({this, [this](const std::string&, const std::string&) { OnNoMatch(); }});
+    StartRoutine(search.StartRequest());
 }
 
 void SkippableCrashReportMenu::OnNoMatch()
@@ -87,9 +89,10 @@ void SkippableCrashReportMenu::CreateIssue()
         JIRAStatusText->SetText("Failed to create new issue. Details in logs.");
         TryOfferContinue();
     };
-    StartRoutine(JIRA::StartRequest(
-        JIRA::JiraCreateIssue(Kind(), Summary(), context->callStack),
-        [this](const Json& result) { ShowIssue(result.At("key").AsString()); }, onError));
+    JIRA::JiraCreateIssue create = JIRA::JiraCreateIssue::Build(Kind(), Summary(), context->callStack);
+    create.SetOnFinished({this, [this](const JIRA::JiraCreateIssueResult& result) { ShowIssue(result.key); }});
+    create.SetOnError({this, onError});
+    StartRoutine(create.StartRequest());
 }
 
 void SkippableCrashReportMenu::ShowProgress(const std::string& activity)
