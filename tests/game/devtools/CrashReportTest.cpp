@@ -78,7 +78,7 @@ TEST_F(CrashReports, ABlockedPlayerPostsToTheWebhookWithoutMarkup)
     screen->Show({{LogLevel::Exception, "<!channel>", ""}, false});
     ASSERT_TRUE(Comes([] { return Shows("I am blocked"); }));
     EXPECT_FALSE(Shows("Continue"));
-    screen->OnBlocked();
+    screen->Panel()->OnBlocked();
     ASSERT_TRUE(Comes([&] { return web.LastTarget() == "POST /hook"; }));
     EXPECT_NE(web.LastBody().find("%2A%26lt%3B%21channel%26gt%3B%2A"), std::string::npos) << web.LastBody();
 }
@@ -253,7 +253,7 @@ TEST_F(CrashChannels, AReportReachesTheTrackerTheWebhookAndTheMailServerWithNoSe
     EXPECT_NE(search.At("jql").AsString().find("description ~ 'at Launch'"), std::string::npos);
 
     web.Reply(200, "ok");
-    screen->OnBlocked();
+    screen->Panel()->OnBlocked();
     ASSERT_TRUE(Comes([&] { return web.LastTarget() == "POST /hook"; }));
     const Json message = Json::Parse(FormValue(web.LastBody(), "payload"));
     EXPECT_EQ(message.At("username").AsString(), "Crash Reporter");
