@@ -36,6 +36,10 @@ struct PlayerFeedbackConfigData
 
 class FeedbackProfileData : public JsonProfileData<PlayerFeedbackConfigData>
 {
+public:
+    static constexpr const char* DefaultName = "Instance";
+
+private:
     PlayerFeedbackConfigData ConstructDefaultData() override { return {}; }
 };
 
