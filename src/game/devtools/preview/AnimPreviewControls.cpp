@@ -83,8 +83,6 @@ void AnimPreviewControls::Start()
             portal->RequestHide(this);
         global.StaticBackground().RequestHide(this);
     }
-    if (!ActorManager::Exists())
-        ownActors = std::make_unique<ActorManager>();
     if (!GameStateManager::Instance().IsValidState())
         GameStateManager::Instance().StartMachine<BareBattle>({});
     heroTags = Database::Instance().GetItem<ActorsDatabaseItem>().GetAllActorTagsForCategory(ActorCategory::Hero);
@@ -147,9 +145,7 @@ void AnimPreviewControls::OnGlamourShot()
 
 void AnimPreviewControls::OnLeave()
 {
-    // Without the game round it there is nothing to go back to.
-    if (!ownActors)
-        Game::Restart();
+    Game::Restart();
 }
 } // namespace AnimVfxPreviewTool
 

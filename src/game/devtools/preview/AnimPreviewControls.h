@@ -1,5 +1,5 @@
 // The buttons of the animation and effect preview: which hero stands in it, and in which of its sets. Developers reach
-// it from the cheat menu; leaving starts the game again.
+// it from the cheat menu of a running game, whose heroes it uses; leaving starts the game again.
 #pragma once
 
 #include "game/Prelude.h"
@@ -13,7 +13,6 @@ namespace glimmets
 {
 
 class Actor;
-class ActorManager;
 
 namespace AnimVfxPreviewTool
 {
@@ -39,8 +38,6 @@ private:
 
     Handle<AnimPreviewSceneController> controller;
     Handle<Label> heroName;
-    /// Only when the game has none, as when the tool is the first scene.
-    std::unique_ptr<ActorManager> ownActors;
     std::vector<std::string> heroTags;
     size_t heroIndex = 0;
     Handle<Actor> actor;
