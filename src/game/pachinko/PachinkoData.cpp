@@ -32,7 +32,7 @@ std::vector<int> PachinkoData::ConsumeScoresToUpload()
     return std::exchange(scoresToUpload, {});
 }
 
-void PachinkoData::SynchronizeWithDataFromServer(const SubmitPachinkoScoresResponse& reply)
+void PachinkoData::SynchronizeWithDataFromServer(const SubmitPachinkoScoresResponsePayload& reply)
 {
     currentLevelScore = reply.currentLevelScore;
     usedHeroCount = reply.usedHeroCount;

@@ -12,7 +12,7 @@ namespace glimmets
 {
 
 class LevelParent;
-struct SubmitPachinkoScoresResponse;
+struct SubmitPachinkoScoresResponsePayload;
 
 enum class EPachinkoDifficulty
 {
@@ -35,7 +35,7 @@ public:
     void MarkCurrentLevelAsComplete();
     void MarkReadyToLeave() { playerWantsToLeave = true; }
     /// Takes the level's score and the heroes used from the server's answer.
-    void SynchronizeWithDataFromServer(const SubmitPachinkoScoresResponse& reply);
+    void SynchronizeWithDataFromServer(const SubmitPachinkoScoresResponsePayload& reply);
 
     int scoreToCompleteLevel = 0;
     int usedHeroCount = 0;

@@ -3,6 +3,7 @@
 
 #include "game/net/transactions/GameServerTransaction.h"
 #include "game/pachinko/PachinkoData.h"
+#include "game/profile/rewards/RewardBase.h"
 
 namespace glimmets
 {
@@ -36,14 +37,41 @@ struct SubmitPachinkoScoresResponse
     std::vector<PachinkoRewardRecord> rewardsForCompletion;
 };
 
+/// What the mode keeps of the server's answers.
+struct GetPachinkoProgressResponsePayload
+{
+    GetPachinkoProgressResponsePayload() = default;
+    explicit GetPachinkoProgressResponsePayload(const GetPachinkoProgressResponse& response)
+        : usedHeroCount(response.usedHeroCount), completedLevelCount(response.completedLevelCount),
+          currentScore(response.currentScore), pointsRequiredToCompleteLevel(response.pointsRequiredToCompleteLevel)
+    {
+    }
+
+    int usedHeroCount = 0;
+    int completedLevelCount = 0;
+    int currentScore = 0;
+    int pointsRequiredToCompleteLevel = 0;
+};
+
+struct SubmitPachinkoScoresResponsePayload
+{
+    SubmitPachinkoScoresResponsePayload() = default;
+    explicit SubmitPachinkoScoresResponsePayload(const SubmitPachinkoScoresResponse& response);
+
+    bool levelIsComplete = false;
+    int currentLevelScore = 0;
+    int usedHeroCount = 0;
+    std::vector<RewardedItem> rewardsForCompletion;
+};
+
 class PachinkoService : public Tracked
 {
 public:
     explicit PachinkoService(Handle<GlimmetServer> server) : server(std::move(server)) {}
 
-    void GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponse&)> onFinished);
+    void GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponsePayload&)> onFinished);
     void BackgroundSubmitPachinkoScores(EPachinkoDifficulty difficulty, std::vector<int> scores,
-                                        Delegate<void(const SubmitPachinkoScoresResponse&)> onFinished = {});
+                                        Delegate<void(const SubmitPachinkoScoresResponsePayload&)> onFinished = {});
 
 private:
     Handle<GlimmetServer> server;

@@ -139,7 +139,7 @@ public:
     }
 
 private:
-    void OnReply(const SubmitPachinkoScoresResponse& reply);
+    void OnReply(const SubmitPachinkoScoresResponsePayload& reply);
 };
 
 class PlayState : public GameState
@@ -216,7 +216,7 @@ private:
     }
 };
 
-void CompleteLevelState::OnReply(const SubmitPachinkoScoresResponse& reply)
+void CompleteLevelState::OnReply(const SubmitPachinkoScoresResponsePayload& reply)
 {
     if (!reply.levelIsComplete)
     {
@@ -225,8 +225,7 @@ void CompleteLevelState::OnReply(const SubmitPachinkoScoresResponse& reply)
     }
     // Shown only: the server grants them.
     const auto context = std::make_shared<PachinkoLevelCompleteMenu::Context>();
-    for (const PachinkoRewardRecord& reward : reply.rewardsForCompletion)
-        context->rewardPool.push_back({reward.id, reward.amount});
+    context->rewardPool = reply.rewardsForCompletion;
     MenuManager::Instance().Push<PachinkoLevelCompleteMenu>(context, false);
     Session().MarkCurrentLevelAsComplete();
     stateMachine.SetState<LoadLevelState>();
@@ -240,7 +239,7 @@ public:
     void OnEnter() override { Service().GetPachinkoProgress({this, &InitializationState::OnProgress}); }
 
 private:
-    void OnProgress(const GetPachinkoProgressResponse& progress)
+    void OnProgress(const GetPachinkoProgressResponsePayload& progress)
     {
         const std::vector<std::string> owned = GlimmetManager::Instance().GetOwnedHeroTags();
         Game::pachinkoData().reset(new PachinkoData{
