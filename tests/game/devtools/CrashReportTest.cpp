@@ -261,6 +261,8 @@ TEST_F(CrashChannels, AReportReachesTheTrackerTheWebhookAndTheMailServerWithNoSe
     EXPECT_EQ(message.At("text").AsString(), "*viking_2.5 went &lt;wrong&gt;*");
     ASSERT_EQ(message.At("attachments").Size(), 3u);
     EXPECT_EQ(message.At("attachments").At(0).At("color").AsString(), "warning");
+    EXPECT_TRUE(message.At("attachments").At(0).At("fields").At(0).At("short").AsBool());
+    EXPECT_TRUE(message.Dump().starts_with(R"({"username":)")) << message.Dump();
 
     // An address that would add a header of its own is not used as the sender.
     Preferences::SetString("TarnwickLogin.ID", "mallory@glimmets.test\r\nBcc: everyone@glimmets.test");
