@@ -5,11 +5,6 @@ namespace glimmets
 
 REGISTER_TYPE(Crash, Component);
 
-void PlatformCrash::DoCrash()
-{
-    throw NotSupportedError("Unimplemented DoCrash");
-}
-
 void Crash::Describe(Type<Crash>& type)
 {
     type.Method("DivideByZero", &Crash::DivideByZero);

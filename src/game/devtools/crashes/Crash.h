@@ -1,17 +1,11 @@
-// Ways for a developer to crash the game on purpose, to try the crash reporter. None of them crashes here: the
-// platform has no crash of its own to offer, and the two actions of the controls are left empty on purpose.
+// Two actions that controls may offer for crashing the game on purpose. They are left empty on purpose: the cheat of
+// PlatformCrash is the way to try the crash reporter.
 #pragma once
 
 #include "game/Prelude.h"
 
 namespace glimmets
 {
-
-namespace PlatformCrash
-{
-/// Throws, since the platform gives no way to crash.
-[[noreturn]] void DoCrash();
-} // namespace PlatformCrash
 
 class Crash : public Component
 {
