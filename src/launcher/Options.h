@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI
 {
@@ -30,6 +31,8 @@ struct Options
     std::string scene = "GameStart";
     // The local server's prepared account that a new player starts as.
     std::string profile;
+    // "record", or "play" and the asset id of a recording: the game's own words after the program's name.
+    std::vector<std::string> playback;
 };
 
 } // namespace launcher

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
@@ -32,6 +33,9 @@ void LoadFirstScene(const std::string& name)
 RunningGame::RunningGame(const Options& options)
 {
     Platform::SetDataFolder(options.dataFolder);
+    std::vector<std::string> arguments{"glimmets"};
+    arguments.insert(arguments.end(), options.playback.begin(), options.playback.end());
+    Platform::SetCommandLineArguments(std::move(arguments));
     Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
     const std::filesystem::path content = Resources::ContentFolder();
     // A developers' build brings a server that answers its cheats.

@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     launcher::Options options;
     CLI::App commandLine("Glimmets: aim, launch and bounce your heroes to victory.", "glimmets");
     options.AddTo(commandLine);
+    commandLine.add_option("playback", options.playback, "record, or play and the id of a recording")
+        ->expected(0, 2)
+        ->type_name("WORDS");
     CLI11_PARSE(commandLine, argc, argv);
     try
     {

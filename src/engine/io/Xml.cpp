@@ -26,10 +26,10 @@ pugi::xml_node Use(pugi::xml_node_struct* node)
     return pugi::xml_node(node);
 }
 
-std::string Print(pugi::xml_node node, unsigned flags)
+std::string Print(pugi::xml_node node, unsigned flags, const char* indent = "  ")
 {
     std::ostringstream text;
-    node.print(text, "  ", flags, pugi::encoding_utf8);
+    node.print(text, indent, flags, pugi::encoding_utf8);
     return text.str();
 }
 
@@ -229,9 +229,9 @@ std::string XmlNode::OuterXml() const
     return Print(Use(node), pugi::format_raw);
 }
 
-std::string XmlNode::IndentedXml() const
+std::string XmlNode::IndentedXml(const char* indent) const
 {
-    return Print(Use(node), pugi::format_indent);
+    return Print(Use(node), pugi::format_indent, indent);
 }
 
 XmlDocument::XmlDocument() : XmlDocument(std::make_shared<XmlStorage>()) {}

@@ -67,7 +67,7 @@ public:
 
     /// This node as XML on one line, without a declaration.
     std::string OuterXml() const;
-    std::string IndentedXml() const;
+    std::string IndentedXml(const char* indent = "  ") const;
 
 private:
     friend class XmlDocument;

@@ -1,6 +1,7 @@
 #include "game/pachinko/PachinkoData.h"
 
 #include "game/data/Database.h"
+#include "game/pachinko/PachinkoService.h"
 
 namespace glimmets
 {
@@ -29,6 +30,12 @@ std::vector<int> PachinkoData::ConsumeScoresToUpload()
 {
     scoresToUpload.insert(scoresToUpload.end(), size_t(std::exchange(unreportedScores, 0)), 0);
     return std::exchange(scoresToUpload, {});
+}
+
+void PachinkoData::SynchronizeWithDataFromServer(const SubmitPachinkoScoresResponsePayload& reply)
+{
+    currentLevelScore = reply.currentLevelScore;
+    usedHeroCount = reply.usedHeroCount;
 }
 
 void PachinkoData::MarkCurrentLevelAsComplete()

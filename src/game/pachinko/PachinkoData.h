@@ -12,6 +12,7 @@ namespace glimmets
 {
 
 class LevelParent;
+struct SubmitPachinkoScoresResponsePayload;
 
 enum class EPachinkoDifficulty
 {
@@ -33,6 +34,8 @@ public:
     std::vector<int> ConsumeScoresToUpload();
     void MarkCurrentLevelAsComplete();
     void MarkReadyToLeave() { playerWantsToLeave = true; }
+    /// Takes the level's score and the heroes used from the server's answer.
+    void SynchronizeWithDataFromServer(const SubmitPachinkoScoresResponsePayload& reply);
 
     int scoreToCompleteLevel = 0;
     int usedHeroCount = 0;

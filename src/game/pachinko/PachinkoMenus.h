@@ -3,6 +3,7 @@
 
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/text/Label.h"
+#include "game/profile/rewards/RewardBase.h"
 #include "game/ui/menus/MenuBase.h"
 
 namespace glimmets
@@ -28,6 +29,11 @@ private:
 class PachinkoLevelCompleteMenu : public MenuBase
 {
 public:
+    struct Context : MenuContextData
+    {
+        std::vector<RewardedItem> rewardPool;
+    };
+
     static void Describe(Type<PachinkoLevelCompleteMenu>& type);
 
     void Show(const MenuContext& context) override;

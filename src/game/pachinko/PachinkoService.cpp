@@ -21,7 +21,7 @@ struct SubmitPachinkoScoresRequest
 };
 
 class GetProgressTransaction
-    : public GameServerGetTransactionBase<GetPachinkoProgressResponse, GetPachinkoProgressResponse>
+    : public GameServerGetTransactionBase<GetPachinkoProgressResponse, GetPachinkoProgressResponsePayload>
 {
     using GameServerGetTransactionBase::GameServerGetTransactionBase;
     std::string RequestEndpoint() const override { return "pachinko/getProgress"; }
@@ -29,7 +29,7 @@ class GetProgressTransaction
 
 class SubmitScoresTransaction
     : public NumberedPostTransactionBase<SubmitPachinkoScoresRequest, SubmitPachinkoScoresResponse,
-                                         SubmitPachinkoScoresResponse>
+                                         SubmitPachinkoScoresResponsePayload>
 {
     using NumberedPostTransactionBase::NumberedPostTransactionBase;
     std::string RequestEndpoint() const override { return "pachinko/submitScores"; }
@@ -44,21 +44,37 @@ void GetPachinkoProgressResponse::Describe(Type<GetPachinkoProgressResponse>& ty
     type.Field("pointsRequiredToCompleteLevel", &GetPachinkoProgressResponse::pointsRequiredToCompleteLevel);
 }
 
+void PachinkoRewardRecord::Describe(Type<PachinkoRewardRecord>& type)
+{
+    type.Field("id", &PachinkoRewardRecord::id);
+    type.Field("amount", &PachinkoRewardRecord::amount);
+}
+
 void SubmitPachinkoScoresResponse::Describe(Type<SubmitPachinkoScoresResponse>& type)
 {
     type.Field("levelIsComplete", &SubmitPachinkoScoresResponse::levelIsComplete);
     type.Field("currentLevelScore", &SubmitPachinkoScoresResponse::currentLevelScore);
     type.Field("usedHeroCount", &SubmitPachinkoScoresResponse::usedHeroCount);
+    type.Field("rewardsForCompletion", &SubmitPachinkoScoresResponse::rewardsForCompletion);
 }
 
-void PachinkoService::GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponse&)> onFinished)
+SubmitPachinkoScoresResponsePayload::SubmitPachinkoScoresResponsePayload(const SubmitPachinkoScoresResponse& response)
+    : levelIsComplete(response.levelIsComplete), currentLevelScore(response.currentLevelScore),
+      usedHeroCount(response.usedHeroCount)
+{
+    for (const PachinkoRewardRecord& reward : response.rewardsForCompletion)
+        rewardsForCompletion.push_back({reward.id, reward.amount});
+}
+
+void PachinkoService::GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponsePayload&)> onFinished)
 {
     NetworkManager::AddTransaction(std::make_shared<GetProgressTransaction>(server, std::move(onFinished)),
                                    {.triggersUI = true, .showConnectionWait = true});
 }
 
-void PachinkoService::BackgroundSubmitPachinkoScores(EPachinkoDifficulty difficulty, std::vector<int> scores,
-                                                     Delegate<void(const SubmitPachinkoScoresResponse&)> onFinished)
+void PachinkoService::BackgroundSubmitPachinkoScores(
+    EPachinkoDifficulty difficulty, std::vector<int> scores,
+    Delegate<void(const SubmitPachinkoScoresResponsePayload&)> onFinished)
 {
     const SubmitPachinkoScoresRequest request{std::move(scores), EnumName(difficulty)};
     NetworkManager::AddTransaction(std::make_shared<SubmitScoresTransaction>(server, request, std::move(onFinished)),

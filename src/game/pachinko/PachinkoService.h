@@ -3,6 +3,7 @@
 
 #include "game/net/transactions/GameServerTransaction.h"
 #include "game/pachinko/PachinkoData.h"
+#include "game/profile/rewards/RewardBase.h"
 
 namespace glimmets
 {
@@ -17,6 +18,15 @@ struct GetPachinkoProgressResponse
     int pointsRequiredToCompleteLevel = 0;
 };
 
+/// What the server gives for a completed level, as it writes it.
+struct PachinkoRewardRecord
+{
+    static void Describe(Type<PachinkoRewardRecord>& type);
+
+    std::string id;
+    int amount = 0;
+};
+
 struct SubmitPachinkoScoresResponse
 {
     static void Describe(Type<SubmitPachinkoScoresResponse>& type);
@@ -24,6 +34,34 @@ struct SubmitPachinkoScoresResponse
     bool levelIsComplete = false;
     int currentLevelScore = 0;
     int usedHeroCount = 0;
+    std::vector<PachinkoRewardRecord> rewardsForCompletion;
+};
+
+/// What the mode keeps of the server's answers.
+struct GetPachinkoProgressResponsePayload
+{
+    GetPachinkoProgressResponsePayload() = default;
+    explicit GetPachinkoProgressResponsePayload(const GetPachinkoProgressResponse& response)
+        : usedHeroCount(response.usedHeroCount), completedLevelCount(response.completedLevelCount),
+          currentScore(response.currentScore), pointsRequiredToCompleteLevel(response.pointsRequiredToCompleteLevel)
+    {
+    }
+
+    int usedHeroCount = 0;
+    int completedLevelCount = 0;
+    int currentScore = 0;
+    int pointsRequiredToCompleteLevel = 0;
+};
+
+struct SubmitPachinkoScoresResponsePayload
+{
+    SubmitPachinkoScoresResponsePayload() = default;
+    explicit SubmitPachinkoScoresResponsePayload(const SubmitPachinkoScoresResponse& response);
+
+    bool levelIsComplete = false;
+    int currentLevelScore = 0;
+    int usedHeroCount = 0;
+    std::vector<RewardedItem> rewardsForCompletion;
 };
 
 class PachinkoService : public Tracked
@@ -31,9 +69,9 @@ class PachinkoService : public Tracked
 public:
     explicit PachinkoService(Handle<GlimmetServer> server) : server(std::move(server)) {}
 
-    void GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponse&)> onFinished);
+    void GetPachinkoProgress(Delegate<void(const GetPachinkoProgressResponsePayload&)> onFinished);
     void BackgroundSubmitPachinkoScores(EPachinkoDifficulty difficulty, std::vector<int> scores,
-                                        Delegate<void(const SubmitPachinkoScoresResponse&)> onFinished = {});
+                                        Delegate<void(const SubmitPachinkoScoresResponsePayload&)> onFinished = {});
 
 private:
     Handle<GlimmetServer> server;

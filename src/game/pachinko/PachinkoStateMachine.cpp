@@ -139,7 +139,7 @@ public:
     }
 
 private:
-    void OnReply(const SubmitPachinkoScoresResponse& reply);
+    void OnReply(const SubmitPachinkoScoresResponsePayload& reply);
 };
 
 class PlayState : public GameState
@@ -216,15 +216,17 @@ private:
     }
 };
 
-void CompleteLevelState::OnReply(const SubmitPachinkoScoresResponse& reply)
+void CompleteLevelState::OnReply(const SubmitPachinkoScoresResponsePayload& reply)
 {
     if (!reply.levelIsComplete)
     {
-        Session().currentLevelScore = reply.currentLevelScore;
-        Session().usedHeroCount = reply.usedHeroCount;
+        Session().SynchronizeWithDataFromServer(reply);
         return stateMachine.SetState<PlayState>();
     }
-    MenuManager::Instance().Push<PachinkoLevelCompleteMenu>(false);
+    // Shown only: the server grants them.
+    const auto context = std::make_shared<PachinkoLevelCompleteMenu::Context>();
+    context->rewardPool = reply.rewardsForCompletion;
+    MenuManager::Instance().Push<PachinkoLevelCompleteMenu>(context, false);
     Session().MarkCurrentLevelAsComplete();
     stateMachine.SetState<LoadLevelState>();
 }
@@ -237,7 +239,7 @@ public:
     void OnEnter() override { Service().GetPachinkoProgress({this, &InitializationState::OnProgress}); }
 
 private:
-    void OnProgress(const GetPachinkoProgressResponse& progress)
+    void OnProgress(const GetPachinkoProgressResponsePayload& progress)
     {
         const std::vector<std::string> owned = GlimmetManager::Instance().GetOwnedHeroTags();
         Game::pachinkoData().reset(new PachinkoData{

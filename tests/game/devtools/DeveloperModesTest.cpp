@@ -1,6 +1,11 @@
 #include "driver/Driver.h"
+#include "engine/io/Files.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Platform.h"
 #include "game/battle/machine/GameStateManager.h"
+#include "game/devtools/feedback/FeedbackService.h"
 #include "game/devtools/panels/Playback.h"
+#include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
 #include "game/pachinko/PachinkoStateMachine.h"
 
@@ -49,25 +54,66 @@ TEST(Pachinko, AHeroThatNeverArrivedIsReportedOnce)
     EXPECT_TRUE(session.ConsumeScoresToUpload().empty());
 }
 
+TEST(Feedback, AnUploadThatTheServerRefusesIsNotConfirmed)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    NetworkManager::feedbackService()->SubmitFeedback(std::string(9000, 'x'));
+    game.Expect("was not sent");
+}
+
 TEST(Playback, ARecordingPressesTheSameButtonsAgain)
 {
     driver::Driver game({.profile = "veteran"});
     game.Wait("LandingPage");
     game.Run(1);
     auto& manager = Playback::PlaybackManager::Instance();
-    manager.isRecording = true;
+    manager.SetIsRecording(true);
+    EXPECT_TRUE(SceneObject::Find("Playback/Lights/Recording"));
     game.Tap("Battle");
-    game.Run(0.6f);
+    game.Run(1.5f);
     game.Tap("Arena");
     game.Wait("UIPvpBaseMenu");
-    manager.isRecording = false;
+    manager.SetIsRecording(false);
     manager.SaveRecording();
+    manager.SaveRecording();
+    const Playback::Recording saved(Files::ReadText(Platform::DataFolder() / "Recording.xml"));
+    ASSERT_EQ(saved.events.size(), 4u);
+    EXPECT_NEAR(saved.events[1]->secondsSinceLastEvent, 1.5f, 0.2f);
+    EXPECT_EQ(saved.events[3]->Kind(), std::string("ShutDownEngineEvent"));
     game.Run(1);
     game.Back();
     game.WaitUntilGone("UIPvpBaseMenu");
 
     manager.PlaySavedRecording();
+    game.Run(0.1f);
+    EXPECT_TRUE(SceneObject::Find("Playback/Telegraph"));
     game.Wait("UIPvpBaseMenu");
+}
+
+TEST(Playback, TheCommandLinePlaysARecordingFromTheStart)
+{
+    driver::Driver game({.profile = "veteran", .playback = {"PLAY", "Dev/Recordings/ToTheArena"}});
+    game.Wait("UIPvpBaseMenu");
+    EXPECT_TRUE(SceneObject::Find("Playback/Lights/Playing"));
+}
+
+TEST(Playback, StartUpWordsAndRecordingsOfUnknownKinds)
+{
+    const std::vector<std::pair<std::vector<std::string>, PlaybackUtil::PlaybackStartupStatus>> cases{
+        {{"glimmets", "PLAY"}, PlaybackUtil::PlaybackStartupStatus::Play},
+        {{"glimmets", "record", "extra"}, PlaybackUtil::PlaybackStartupStatus::Record},
+        {{"glimmets", "playback"}, PlaybackUtil::PlaybackStartupStatus::None},
+        {{"glimmets"}, PlaybackUtil::PlaybackStartupStatus::None}};
+    for (const auto& [words, status] : cases)
+    {
+        Platform::SetCommandLineArguments(words);
+        EXPECT_EQ(PlaybackUtil::GetStartupStatus(), status) << words.back();
+    }
+    Platform::SetCommandLineArguments({});
+    EXPECT_THROW(Playback::Recording("<Recording><ButtonClickEvent secondsSinceLastEvent='0' buttonInHeirarchy='A'/>"
+                                     "<SwipeEvent secondsSinceLastEvent='0'/></Recording>"),
+                 NotSupportedError);
 }
 
 } // namespace

@@ -22,19 +22,39 @@ std::string HtmlWithBreaks(std::string_view text)
     return Strings::Replace(EscapeMarkup(text), "\n", "<br>");
 }
 
-Json Attachment(const char* fallback, const char* color, const std::vector<std::string>& values)
+SlackUtils::SlackMessage::Attachment Attachment(const char* fallback, const char* color,
+                                                const std::vector<std::string>& values)
 {
-    Json fields = Json::Array();
+    SlackUtils::SlackMessage::Attachment attachment{.fallback = fallback, .color = color};
     for (const std::string& value : values)
-        fields.Append(Json::Object{{"value", value}, {"short", true}});
-    return Json::Object{{"fallback", fallback},
-                        {"color", color},
-                        {"mrkdwn_in", Json::Array{"text", "pretext", "fields"}},
-                        {"fields", fields}};
+        attachment.fields.push_back({value});
+    return attachment;
 }
 } // namespace
 
-Json SlackUtils::BuildSlackMessage(const JIRAIssueURL& issue, bool isSkippable)
+void SlackUtils::SlackMessage::Attachment::Field::Describe(Type<Field>& type)
+{
+    type.Field("value", &Field::value);
+    type.Field("short", &Field::isShort);
+}
+
+void SlackUtils::SlackMessage::Attachment::Describe(Type<Attachment>& type)
+{
+    type.Field("fallback", &Attachment::fallback);
+    type.Field("color", &Attachment::color);
+    type.Field("mrkdwn_in", &Attachment::mrkdwn_in);
+    type.Field("fields", &Attachment::fields);
+}
+
+void SlackUtils::SlackMessage::Describe(Type<SlackMessage>& type)
+{
+    type.Field("username", &SlackMessage::username);
+    type.Field("text", &SlackMessage::text);
+    type.Field("channel", &SlackMessage::channel);
+    type.Field("attachments", &SlackMessage::attachments);
+}
+
+SlackUtils::SlackMessage SlackUtils::BuildSlackMessage(const JIRAIssueURL& issue, bool isSkippable)
 {
     const CrashReporterSettings& settings = CrashSettings();
     const std::string account = settings.GetAmbervaultID();
@@ -42,17 +62,16 @@ Json SlackUtils::BuildSlackMessage(const JIRAIssueURL& issue, bool isSkippable)
                                                account, settings.GetAmbervaultGameID());
     const std::string version =
         fmt::format("Game Version: c{} s{}", settings.GetClientVersion(), settings.GetServerVersion());
-    const Json::Array attachments{Attachment("ERROR: Unable to build error stack", isSkippable ? "warning" : "danger",
-                                             {EscapeMarkup(Strings::Trim(issue.Description))}),
-                                  Attachment("ERROR: Unable to build ambervault attachments", "#000000",
-                                             {"Ambervault ID: " + account, playerPage}),
-                                  Attachment("ERROR: Unable to determine device info", "#000000",
-                                             {DeviceInfo::Name(), DeviceInfo::Model(), version,
-                                              DeviceInfo::OperatingSystem(), settings.GetEnvironment()})};
-    return Json::Object{{"username", settings.SlackPayload.SlackBotName},
-                        {"text", "*" + EscapeMarkup(issue.Summary) + "*"},
-                        {"channel", settings.SlackPayload.SlackChannelName},
-                        {"attachments", attachments}};
+    std::vector<SlackMessage::Attachment> attachments{
+        Attachment("ERROR: Unable to build error stack", isSkippable ? "warning" : "danger",
+                   {EscapeMarkup(Strings::Trim(issue.Description))}),
+        Attachment("ERROR: Unable to build ambervault attachments", "#000000",
+                   {"Ambervault ID: " + account, playerPage}),
+        Attachment("ERROR: Unable to determine device info", "#000000",
+                   {DeviceInfo::Name(), DeviceInfo::Model(), version, DeviceInfo::OperatingSystem(),
+                    settings.GetEnvironment()})};
+    return {settings.SlackPayload.SlackBotName, "*" + EscapeMarkup(issue.Summary) + "*",
+            settings.SlackPayload.SlackChannelName, std::move(attachments)};
 }
 
 Routine SlackUtils::SendSlack(JIRAIssueURL issue, bool isSkippable, std::string channel, std::string channelID)
@@ -60,12 +79,12 @@ Routine SlackUtils::SendSlack(JIRAIssueURL issue, bool isSkippable, std::string 
     const SlackPayloadData chat = CrashSettings().SlackPayload;
     if (chat.SlackPayloadURL.empty())
         co_return;
-    Json message = BuildSlackMessage(issue, isSkippable);
-    message["channel"] = channel;
+    SlackMessage message = BuildSlackMessage(issue, isSkippable);
+    message.channel = channel;
     const auto call = Http::Send({.url = chat.SlackPayloadURL,
                                   .method = "POST",
                                   .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                  .body = "payload=" + Http::Escape(message.Dump())});
+                                  .body = "payload=" + Http::Escape(ToJson(message).Dump())});
     co_await Until([call] { return call->IsDone(); });
     if (!channelID.empty())
         Platform::OpenUrl(chat.SlackAppURL + channelID);

@@ -8,7 +8,36 @@ namespace glimmets
 
 namespace SlackUtils
 {
-Json BuildSlackMessage(const JIRAIssueURL& issue = {"Crash Info", "Stack Info"}, bool isSkippable = false);
+/// Written as JSON with its members in this order.
+struct SlackMessage
+{
+    struct Attachment
+    {
+        struct Field
+        {
+            static void Describe(Type<Field>& type);
+
+            std::string value;
+            bool isShort = true;
+        };
+
+        static void Describe(Type<Attachment>& type);
+
+        std::string fallback;
+        std::string color;
+        std::vector<std::string> mrkdwn_in{"text", "pretext", "fields"};
+        std::vector<Field> fields;
+    };
+
+    static void Describe(Type<SlackMessage>& type);
+
+    std::string username;
+    std::string text;
+    std::string channel;
+    std::vector<Attachment> attachments;
+};
+
+SlackMessage BuildSlackMessage(const JIRAIssueURL& issue = {"Crash Info", "Stack Info"}, bool isSkippable = false);
 /// Afterwards, whatever the outcome, opens the channel of that id if there is one.
 Routine SendSlack(JIRAIssueURL issue, bool isSkippable, std::string channel, std::string channelID);
 } // namespace SlackUtils

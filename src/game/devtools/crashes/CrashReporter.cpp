@@ -48,8 +48,15 @@ void CrashReporter::TryProcessLog()
         const bool isSkippable = log->type == LogLevel::Error;
         if (isSkippable)
             logsSkipped.push_back(*log);
-        return settings->OnDisplayLog(isSkippable ? LogDisplayOptions::Skippable : LogDisplayOptions::Killing, *log);
+        if (DisplayLog(isSkippable ? LogDisplayOptions::Skippable : LogDisplayOptions::Killing, *log))
+            return;
     }
+}
+
+bool CrashReporter::DisplayLog(LogDisplayOptions options, const CrashLog& log)
+{
+    Require(CrashReporterSettings::Instance(), "crash reporter settings").OnDisplayLog(options, log);
+    return options != LogDisplayOptions::Hidden;
 }
 
 } // namespace glimmets

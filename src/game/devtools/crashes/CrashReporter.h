@@ -23,6 +23,8 @@ private:
     void OnLog(LogLevel type, const std::string& message);
     std::optional<CrashLog> TakeOldest();
     void TryProcessLog();
+    /// Answers whether the log was shown.
+    static bool DisplayLog(LogDisplayOptions options, const CrashLog& log);
 
     /// The crash report screen. Logs wait while it is up.
     Handle<SceneObject> ui;

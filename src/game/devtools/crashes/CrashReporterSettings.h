@@ -76,6 +76,7 @@ public:
     std::string GetClientVersion() const;
     std::string GetAssetBundleVersion() const { return ""; }
     std::string GetServerVersion() const;
+    const std::vector<std::string>& GetLabels() const { return Labels; }
     std::string GetEnvironment() const { return "PROD"; }
     int GetAmbervaultGameID() const { return 9; }
     std::string GetAmbervaultPortalURL() const { return "https://glimmets.example/players/"; }

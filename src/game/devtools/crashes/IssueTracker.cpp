@@ -55,92 +55,128 @@ std::string EscapeWithin(std::string text, size_t limit)
 }
 } // namespace
 
-Routine JIRA::StartRequest(Request request, Request::OnFinished onFinished, Request::OnError onError)
+void JIRA::JiraSearchResult::Issue::Fields::Describe(Type<Fields>& type)
+{
+    type.Field("description", &Fields::description);
+}
+
+void JIRA::JiraSearchResult::Issue::Describe(Type<Issue>& type)
+{
+    type.Field("id", &Issue::id);
+    type.Field("key", &Issue::key);
+    type.Field("fields", &Issue::fields);
+}
+
+void JIRA::JiraSearchResult::Describe(Type<JiraSearchResult>& type)
+{
+    type.Field("startAt", &JiraSearchResult::startAt);
+    type.Field("maxResults", &JiraSearchResult::maxResults);
+    type.Field("total", &JiraSearchResult::total);
+    type.Field("issues", &JiraSearchResult::issues);
+}
+
+void JIRA::JiraCreateIssueResult::Describe(Type<JiraCreateIssueResult>& type)
+{
+    type.Field("key", &JiraCreateIssueResult::key);
+}
+
+Routine JIRA::JiraRequest::Send(std::string path, std::string body, Delegate<void(const std::string&)> onReply,
+                                OnError onError)
 {
     co_await NextFrame();
     const DirectJIRACommandData tracker = CrashSettings().DirectJIRA;
     const auto call = Http::Send(
-        {.url = tracker.urlBase + request.path,
+        {.url = tracker.urlBase + path,
          .method = "POST",
          .headers = {{"Content-Type", "application/json"},
                      {"Authorization", "Basic " + Digest::ToBase64(tracker.username + ":" + tracker.password)}},
-         .body = request.body.Dump()});
+         .body = std::move(body)});
     co_await Until([call] { return call->IsDone(); });
     const HttpResponse& reply = call->Response();
     if (reply.error || reply.status >= 400)
         co_return onError(reply.error ? "No reply" : fmt::format("HTTP {}", reply.status), reply.body);
-    Json result;
-    try
-    {
-        result = reply.body.empty() ? Json(Json::Object{}) : Json::Parse(reply.body);
-    }
-    catch (const Error& error)
-    {
-        co_return onError(error.what(), reply.body);
-    }
-    onFinished(result);
+    onReply(reply.body);
 }
 
-std::string JIRA::Sanitize(std::string text)
+std::string JIRA::JiraSearch::Sanitize(std::string text)
 {
     return Strings::Trim(BlankOut(std::move(text), "!./\\':()`-_[]\""));
 }
 
-JIRA::Request JIRA::JiraSearch(LogLevel kind, const std::string& summary, const std::string& stack)
+JIRA::JiraSearch JIRA::JiraSearch::Build(LogLevel kind, const std::string& summary, const std::string& stack,
+                                         const std::optional<std::string>& /*steps*/)
 {
     const DirectJIRACommandData& tracker = CrashSettings().DirectJIRA;
     const bool isCrash = kind >= LogLevel::Error;
     std::vector<std::string> clauses{"project = '" + tracker.projectByName + "'",
                                      isCrash ? "issuetype = '" + tracker.issueTypeByName + "'" : "issuetype = Feedback",
                                      isCrash ? "summary ~ 'Crash'" : "summary ~ 'Feedback'"};
-    const auto mention = [&](const char* field, const std::string& text) {
+    const auto mention = [&](const char* clause, const std::string& text) {
         if (!text.empty())
-            clauses.push_back(fmt::format("{} ~ '{}'", field, Sanitize(text)));
+            clauses.push_back(clause + Sanitize(text) + "'");
     };
-    mention("summary", summary);
+    mention("summary ~ '", summary);
     clauses.emplace_back("description ~ \"Message\"");
-    mention("description", summary);
+    mention("description ~ '", summary);
     clauses.emplace_back("description ~ \"Stack\"");
-    mention("description", stack);
-    return {"search", Json::Object{{"jql", Strings::Join(" AND ", clauses)},
-                                   {"startAt", 0},
-                                   {"maxResults", 1},
-                                   {"fields", ListOf({"id", "key", "description"})}}};
+    mention("description ~ '", stack);
+    JiraSearch search;
+    search.body = Json::Object{{"jql", Strings::Join(" AND ", clauses)},
+                               {"startAt", 0},
+                               {"maxResults", 1},
+                               {"fields", ListOf({"id", "key", "description"})}};
+    return search;
 }
 
-JIRA::Request JIRA::JiraCreateIssue(LogLevel kind, const std::string& summary, const std::string& stack,
-                                    const std::string& steps)
+JIRA::JiraCreateIssue JIRA::JiraCreateIssue::Build(LogLevel kind, const std::string& summary, const std::string& stack,
+                                                   const std::optional<std::string>& steps)
 {
     const CrashReporterSettings& settings = CrashSettings();
     const bool isCrash = kind >= LogLevel::Error;
     const std::string title = Strings::Utf16Truncate((isCrash ? "[Crash]" : "[Feedback]") + summary, longestSummary);
-    const Json fields = Json::Object{
-        {"project", Member("id", std::to_string(settings.DirectJIRA.projectID))},
-        {"summary", BlankOut(title, "\n")},
-        {"priority", Member("name", "1-High")},
-        {"description", Section("[Message]\n", summary) + Section("[Stack]\n", stack) + Section("[Repro]\n", steps)},
-        {"issuetype", Member("name", isCrash ? settings.DirectJIRA.issueTypeByName : "Feedback")},
-        {"assignee", Json()},
-        {"labels", ListOf(settings.Labels)},
-        {"customfield_10055", fmt::format(" c{} a{} s{}", settings.GetClientVersion(), settings.GetAssetBundleVersion(),
-                                          settings.GetServerVersion())},
-        {"customfield_10059", Json::Array{Member("value", "Prod")}},
-        {"customfield_10070", Json::Array{Member("value", "Google")}},
-        {"customfield_10022", Json()},
-        {"customfield_10054", Machine()},
-        {"customfield_10056", Member("value", "Crash")}};
-    return {"issue", Member("fields", fields)};
+    const Json fields =
+        Json::Object{{"project", Member("id", std::to_string(settings.DirectJIRA.projectID))},
+                     {"summary", BlankOut(title, "\n")},
+                     {"priority", Member("name", "1-High")},
+                     {"description", Section("[Message]\n", summary) + Section("[Stack]\n", stack) +
+                                         Section("[Repro]\n", steps.value_or(""))},
+                     {"issuetype", Member("name", isCrash ? settings.DirectJIRA.issueTypeByName : "Feedback")},
+                     {"assignee", Json()},
+                     {"labels", ListOf(settings.GetLabels())},
+                     {"customfield_10055", fmt::format(" c{} a{} s{}", settings.GetClientVersion(),
+                                                       settings.GetAssetBundleVersion(), settings.GetServerVersion())},
+                     {"customfield_10059", Json::Array{Member("value", "Prod")}},
+                     {"customfield_10070", Json::Array{Member("value", "Google")}},
+                     {"customfield_10022", Json()},
+                     {"customfield_10054", Machine()},
+                     {"customfield_10056", Member("value", "Crash")}};
+    JiraCreateIssue create;
+    create.body = Member("fields", fields);
+    return create;
 }
 
-JIRA::Request JIRA::JiraUpdateDescription(const std::string& issueKey, const std::string& description)
+JIRA::JiraUpdateDescription::JiraUpdateDescription(std::string issueKey, const std::string& description)
+    : issueKey(std::move(issueKey))
 {
-    return {"issue/" + Http::Escape(issueKey) + "/editmeta",
-            Member("update", Member("fields", Member("description", description)))};
+    body = Member("update", Member("fields", Member("description", description)));
 }
 
-JIRA::Request JIRA::JiraUpdateIssueAssignee(const std::string& issueID, const std::string& assignee)
+std::string JIRA::JiraUpdateDescription::GetRequestString() const
 {
-    return {"issue/" + Http::Escape(issueID), Member("set", Member("assignee", Member("name", assignee)))};
+    return "issue/" + Http::Escape(issueKey) + "/editmeta";
+}
+
+JIRA::JiraUpdateIssueAssignee JIRA::JiraUpdateIssueAssignee::Build(std::string issueID, const std::string& assignee)
+{
+    JiraUpdateIssueAssignee update;
+    update.issueID = std::move(issueID);
+    update.body = Member("set", Member("assignee", Member("name", assignee)));
+    return update;
+}
+
+std::string JIRA::JiraUpdateIssueAssignee::GetRequestString() const
+{
+    return "issue/" + Http::Escape(issueID);
 }
 
 std::string JIRAIssueURL::Build() const

@@ -10,11 +10,16 @@ namespace glimmets
 namespace
 {
 constexpr float progressInterval = 0.3f;
-constexpr std::array progressDots{".  ", ".. ", "..."};
-
+constexpr std::array<const char*, 3> searchTexts{"Searching for exisitng JIRA issue.  ",
+                                                 "Searching for exisitng JIRA issue.. ",
+                                                 "Searching for exisitng JIRA issue..."};
+constexpr std::array<const char*, 3> createTexts{"Adding new JIRA issue.  ", "Adding new JIRA issue.. ",
+                                                 "Adding new JIRA issue..."};
 } // namespace
 
 REGISTER_TYPE(SkippableCrashReportMenu, Component);
+REGISTER_TYPE(SkippableCrashReportStatusPanel, Component);
+REGISTER_TYPE(SkippableCrashReportFeedbackPanel, Component);
 
 void SkippableCrashReportMenu::Describe(Type<SkippableCrashReportMenu>& type)
 {
@@ -25,112 +30,197 @@ void SkippableCrashReportMenu::Describe(Type<SkippableCrashReportMenu>& type)
     type.Field("serverVersion", &SkippableCrashReportMenu::serverVersion);
     type.Field("engineVersion", &SkippableCrashReportMenu::engineVersion);
     type.Field("userIdText", &SkippableCrashReportMenu::userIdText);
-    type.Field("actionText", &SkippableCrashReportMenu::actionText);
-    type.Field("viewJIRAText", &SkippableCrashReportMenu::viewJIRAText);
-    type.Field("JIRAStatusText", &SkippableCrashReportMenu::JIRAStatusText);
-    type.Field("IAmBlockedButton", &SkippableCrashReportMenu::IAmBlockedButton);
-    type.Field("viewJIRAButton", &SkippableCrashReportMenu::viewJIRAButton);
-    type.Field("continueButton", &SkippableCrashReportMenu::continueButton);
-    type.Method("OnViewIssue", &SkippableCrashReportMenu::OnViewIssue);
-    type.Method("OnBlocked", &SkippableCrashReportMenu::OnBlocked);
-    type.Method("OnContinue", &SkippableCrashReportMenu::OnContinue);
+    type.Field("isDebug", &SkippableCrashReportMenu::isDebug);
+    type.Field("panel", &SkippableCrashReportMenu::panel);
 }
 
 void SkippableCrashReportMenu::Show(const CrashReportContextData& contextData)
 {
-    context = contextData;
+    const CrashReporterSettings& settings = CrashSettings();
+    crashReportContextData = contextData;
     GetObject().SetActive(true);
-    callStackLabel->SetText(context->callStack);
-    crashInfoLabel->SetText(context->crashInfo);
-    clientVersion->SetText("Client: " + CrashSettings().GetClientVersion());
-    assetBundleVersion->SetText("Bundles: " + CrashSettings().GetAssetBundleVersion());
-    serverVersion->SetText("Server: " + CrashSettings().GetServerVersion());
+    callStackLabel->SetText(contextData.callStack);
+    crashInfoLabel->SetText(contextData.crashInfo);
+    clientVersion->SetText("Client: " + settings.GetClientVersion());
+    assetBundleVersion->SetText("Bundles: " + settings.GetAssetBundleVersion());
+    serverVersion->SetText("Server: " + settings.GetServerVersion());
     engineVersion->SetText("Engine: " + Platform::VersionName());
     userIdText->SetText("Unknown");
-    for (const auto& button : {IAmBlockedButton, viewJIRAButton, continueButton})
+    isDebug->SetActive(false);
+    panel->Show(contextData, {contextData.crashInfo, contextData.callStack}, {contextData.crashInfo});
+}
+
+void SkippableCrashReportStatusPanel::Describe(Type<SkippableCrashReportStatusPanel>& type)
+{
+    type.Field("IAmBlockedButton", &SkippableCrashReportStatusPanel::IAmBlockedButton);
+    type.Field("ViewJIRAButton", &SkippableCrashReportStatusPanel::ViewJIRAButton);
+    type.Field("ContinueButton", &SkippableCrashReportStatusPanel::ContinueButton);
+    type.Field("SkipText", &SkippableCrashReportStatusPanel::SkipText);
+    type.Field("HardCrashText", &SkippableCrashReportStatusPanel::HardCrashText);
+    type.Field("ViewJIRAText", &SkippableCrashReportStatusPanel::ViewJIRAText);
+    type.Field("JIRAStatusText", &SkippableCrashReportStatusPanel::JIRAStatusText);
+    type.Field("canvas", &SkippableCrashReportStatusPanel::canvas);
+    type.Method("UpdateSearchText", &SkippableCrashReportStatusPanel::UpdateSearchText);
+    type.Method("UpdateCreateText", &SkippableCrashReportStatusPanel::UpdateCreateText);
+    type.Method("OnViewIssue", &SkippableCrashReportStatusPanel::OnViewIssue);
+    type.Method("OnBlocked", &SkippableCrashReportStatusPanel::OnBlocked);
+    type.Method("OnContinue", &SkippableCrashReportStatusPanel::OnContinue);
+}
+
+void SkippableCrashReportStatusPanel::Show(const CrashReportContextData& contextData, const JIRAIssueURL& issueLink,
+                                           const JIRASearchURL& searchLink)
+{
+    // The search starts as the panel is enabled, and reads what it is given here.
+    GetObject().SetActive(false);
+    context = contextData;
+    issue = issueLink;
+    search = searchLink;
+    for (const auto& button : {IAmBlockedButton, ViewJIRAButton, ContinueButton})
         button->SetActive(false);
-    actionText->GetObject().SetActive(true);
-    actionText->SetText(context->isSkippable ? CrashSettings().SkippableCrashMessage : CrashSettings().CrashMessage);
-    CrashSettings().DirectJIRA.urlBase.empty() ? OnNoMatch() : Search();
+    SetActionText();
+    GetObject().SetActive(true);
 }
 
-std::string SkippableCrashReportMenu::Summary() const
+void SkippableCrashReportStatusPanel::SetActionText()
 {
-    return CrashSettings().FilterSummary(context->crashInfo);
+    SkipText->SetText(CrashSettings().SkippableCrashMessage);
+    HardCrashText->SetText(CrashSettings().CrashMessage);
+    SkipText->GetObject().SetActive(context->isSkippable);
+    HardCrashText->GetObject().SetActive(!context->isSkippable);
 }
 
-void SkippableCrashReportMenu::Search()
+void SkippableCrashReportStatusPanel::OnEnable()
 {
-    ShowProgress("Searching for exisitng JIRA issue");
-    const auto onFinished = [this](const Json& result) {
-        const Json issues = result.ValueOr("issues", Json::Array{});
-        issues.AsArray().empty() ? OnNoMatch() : ShowIssue(issues.AsArray().front().At("key").AsString());
+    if (!context)
+        return;
+    searches.clear();
+    CancelInvoke();
+    // Without a tracker to ask there is nothing to find and nowhere to file.
+    if (CrashSettings().DirectJIRA.urlBase.empty())
+    {
+        JIRAStatusText->GetObject().SetActive(false);
+        OfferBlocked();
+        return TryOfferContinue();
+    }
+    const auto running = std::make_shared<SkippableCrashReportStatusSearch>(
+        JIRA::JiraSearch::Build(Kind(), CrashSettings().FilterSummary(context->crashInfo), context->callStack));
+    const auto finish = [this, running](std::optional<JIRA::JiraSearchResult::Issue> match) {
+        running->MatchingIssue = std::move(match);
+        running->IsFinished = true;
+        TryStopSearching();
     };
-    StartRoutine(JIRA::StartRequest(JIRA::JiraSearch(Kind(), Summary(), context->callStack), onFinished,
-                                    {this, &SkippableCrashReportMenu::OnNoMatch}));
+    running->search.SetOnFinished(
+        {this, [finish](const JIRA::JiraSearchResult& result) {
+             finish(result.total > 0 && !result.issues.empty() ? std::optional(result.issues.front()) : std::nullopt);
+         }});
+    // A failed search found nothing.
+    running->search.SetOnError({this, [finish](const std::string&, const std::string&) { finish(std::nullopt); }});
+    searches.push_back(running);
+    StartRoutine(running->search.StartRequest());
+    JIRAStatusText->GetObject().SetActive(true);
+    dotCount = 0;
+    UpdateSearchText();
+    InvokeRepeating("UpdateSearchText", progressInterval, progressInterval);
 }
 
-void SkippableCrashReportMenu::OnNoMatch()
+void SkippableCrashReportStatusPanel::UpdateProgressText(const std::array<const char*, 3>& texts)
 {
-    if (!CrashSettings().ShouldSkipJIRABugAutogeneration())
-        return CreateIssue();
+    if (dotCount >= 3)
+        dotCount = 0;
+    JIRAStatusText->SetText(texts.at(size_t(dotCount)));
+    ++dotCount;
+}
+
+void SkippableCrashReportStatusPanel::UpdateSearchText()
+{
+    UpdateProgressText(searchTexts);
+}
+
+void SkippableCrashReportStatusPanel::UpdateCreateText()
+{
+    UpdateProgressText(createTexts);
+}
+
+void SkippableCrashReportStatusPanel::TryStopSearching()
+{
+    if (std::ranges::any_of(searches, [](const auto& each) { return !each->IsFinished; }))
+        return;
+    CancelInvoke("UpdateSearchText");
     JIRAStatusText->GetObject().SetActive(false);
-    IAmBlockedButton->SetActive(true);
+    for (const auto& each : searches)
+        if (each->MatchingIssue)
+        {
+            ShowIssue(each->MatchingIssue->key);
+            return TryOfferContinue();
+        }
+    if (!CrashSettings().ShouldSkipJIRABugAutogeneration())
+        return CreateNewIssue();
+    OfferBlocked();
     TryOfferContinue();
 }
 
-void SkippableCrashReportMenu::CreateIssue()
+void SkippableCrashReportStatusPanel::CreateNewIssue()
 {
-    ShowProgress("Adding new JIRA issue");
-    const auto onError = [this](const std::string& error, const std::string&) {
-        Log::Warning("The issue tracker refused a new issue: " + error);
-        JIRAStatusText->SetText("Failed to create new issue. Details in logs.");
-        TryOfferContinue();
-    };
-    StartRoutine(JIRA::StartRequest(
-        JIRA::JiraCreateIssue(Kind(), Summary(), context->callStack),
-        [this](const Json& result) { ShowIssue(result.At("key").AsString()); }, onError));
-}
-
-void SkippableCrashReportMenu::ShowProgress(const std::string& activity)
-{
-    const auto update = [this, activity] {
-        JIRAStatusText->SetText(activity + progressDots[dotCount++ % progressDots.size()]);
-    };
-    CancelInvoke();
-    dotCount = 0;
+    JIRA::JiraCreateIssue create =
+        JIRA::JiraCreateIssue::Build(Kind(), CrashSettings().FilterSummary(context->crashInfo), context->callStack);
+    create.SetOnError({this, [this](const std::string& error, const std::string&) {
+                           Log::Warning("The issue tracker refused a new issue: " + error);
+                           CancelInvoke("UpdateCreateText");
+                           JIRAStatusText->GetObject().SetActive(true);
+                           JIRAStatusText->SetText("Failed to create new issue. Details in logs.");
+                           // A crash that can be skipped must not hold the game up for want of an issue.
+                           TryOfferContinue();
+                       }});
+    create.SetOnFinished({this, [this](const JIRA::JiraCreateIssueResult& result) {
+                              ShowIssue(result.key);
+                              TryOfferContinue();
+                              CancelInvoke("UpdateCreateText");
+                          }});
+    StartRoutine(create.StartRequest());
     JIRAStatusText->GetObject().SetActive(true);
-    update();
-    InvokeRepeating("UpdateProgress", progressInterval, progressInterval, update);
+    dotCount = 0;
+    UpdateCreateText();
+    InvokeRepeating("UpdateCreateText", progressInterval, progressInterval);
 }
 
-void SkippableCrashReportMenu::ShowIssue(const std::string& key)
+void SkippableCrashReportStatusPanel::ShowIssue(const std::string& key)
 {
     issueKey = key;
-    viewJIRAText->SetText("View " + key + " in JIRA");
-    viewJIRAButton->SetActive(true);
+    ViewJIRAText->SetText("View " + key + " in JIRA");
+    ViewJIRAButton->SetActive(true);
     JIRAStatusText->GetObject().SetActive(false);
-    TryOfferContinue();
 }
 
-void SkippableCrashReportMenu::TryOfferContinue()
+void SkippableCrashReportStatusPanel::OfferBlocked()
 {
-    CancelInvoke();
-    actionText->GetObject().SetActive(!context->isSkippable);
-    continueButton->SetActive(context->isSkippable);
+    IAmBlockedButton->SetActive(true);
 }
 
-void SkippableCrashReportMenu::OnViewIssue()
+void SkippableCrashReportStatusPanel::TryOfferContinue()
+{
+    SetActionText();
+    if (!context->isSkippable)
+        return;
+    SkipText->GetObject().SetActive(false);
+    HardCrashText->GetObject().SetActive(false);
+    ContinueButton->SetActive(true);
+}
+
+void SkippableCrashReportStatusPanel::OnViewIssue()
 {
     Platform::OpenUrl(CrashSettings().JIRABugURL + Http::Escape(issueKey));
 }
 
-void SkippableCrashReportMenu::OnBlocked()
+void SkippableCrashReportStatusPanel::OnBlocked()
 {
     const SlackPayloadData& chat = CrashSettings().SlackPayload;
-    StartRoutine(SlackUtils::SendSlack({context->crashInfo, context->callStack}, context->isSkippable,
-                                       chat.SlackChannelName, chat.SlackChannelID));
+    StartRoutine(SlackUtils::SendSlack(issue, context->isSkippable, chat.SlackChannelName, chat.SlackChannelID));
     IAmBlockedButton->SetActive(false);
+}
+
+void SkippableCrashReportStatusPanel::OnContinue()
+{
+    canvas->SetActive(false);
 }
 
 } // namespace glimmets

@@ -1,4 +1,5 @@
-// The screen that shows a crash, looks it up in the issue tracker, and files it there when it is new.
+// The screen that shows a crash, looks it up in the issue tracker, and files it there when it is new. Its status panel
+// does the looking up as it is enabled, so it is given the crash first.
 #pragma once
 
 #include "engine/widgets/text/Label.h"
@@ -17,7 +18,63 @@ struct CrashReportContextData
 
     std::string crashInfo;
     std::string callStack;
+    bool isRepeat = false;
     bool isSkippable;
+};
+
+/// One search of the tracker, and what it found.
+struct SkippableCrashReportStatusSearch
+{
+    JIRA::JiraSearch search;
+    bool IsFinished = false;
+    std::optional<JIRA::JiraSearchResult::Issue> MatchingIssue;
+};
+
+class SkippableCrashReportStatusPanel : public Component
+{
+public:
+    static void Describe(Type<SkippableCrashReportStatusPanel>& type);
+
+    void Show(const CrashReportContextData& contextData, const JIRAIssueURL& issueLink,
+              const JIRASearchURL& searchLink);
+    void UpdateSearchText();
+    void UpdateCreateText();
+    void OnViewIssue();
+    void OnBlocked();
+    /// Hides the whole crash screen.
+    void OnContinue();
+
+private:
+    void OnEnable() override;
+    LogLevel Kind() const { return context->isSkippable ? LogLevel::Error : LogLevel::Exception; }
+    void SetActionText();
+    void TryStopSearching();
+    void CreateNewIssue();
+    void ShowIssue(const std::string& key);
+    void OfferBlocked();
+    void TryOfferContinue();
+    void UpdateProgressText(const std::array<const char*, 3>& texts);
+
+    Handle<SceneObject> IAmBlockedButton;
+    Handle<SceneObject> ViewJIRAButton;
+    Handle<SceneObject> ContinueButton;
+    Handle<Label> SkipText;
+    Handle<Label> HardCrashText;
+    Handle<Label> ViewJIRAText;
+    Handle<Label> JIRAStatusText;
+    /// What Continue hides.
+    Handle<SceneObject> canvas;
+    std::optional<CrashReportContextData> context;
+    JIRAIssueURL issue;
+    JIRASearchURL search;
+    std::vector<std::shared_ptr<SkippableCrashReportStatusSearch>> searches;
+    std::string issueKey;
+    int dotCount = 0;
+};
+
+/// Keeps the place of a feedback form on the crash screen, which the game does not fill.
+class SkippableCrashReportFeedbackPanel : public Component
+{
 };
 
 class SkippableCrashReportMenu : public Component
@@ -26,20 +83,9 @@ public:
     static void Describe(Type<SkippableCrashReportMenu>& type);
 
     void Show(const CrashReportContextData& contextData);
-    void OnViewIssue();
-    void OnBlocked();
-    void OnContinue() { GetObject().SetActive(false); }
+    const Handle<SkippableCrashReportStatusPanel>& Panel() const { return panel; }
 
 private:
-    LogLevel Kind() const { return context->isSkippable ? LogLevel::Error : LogLevel::Exception; }
-    std::string Summary() const;
-    void Search();
-    void OnNoMatch();
-    void CreateIssue();
-    void ShowProgress(const std::string& activity);
-    void ShowIssue(const std::string& key);
-    void TryOfferContinue();
-
     Handle<Label> callStackLabel;
     Handle<Label> crashInfoLabel;
     Handle<Label> clientVersion;
@@ -47,15 +93,9 @@ private:
     Handle<Label> serverVersion;
     Handle<Label> engineVersion;
     Handle<Label> userIdText;
-    Handle<Label> actionText;
-    Handle<Label> viewJIRAText;
-    Handle<Label> JIRAStatusText;
-    Handle<SceneObject> IAmBlockedButton;
-    Handle<SceneObject> viewJIRAButton;
-    Handle<SceneObject> continueButton;
-    std::optional<CrashReportContextData> context;
-    std::string issueKey;
-    size_t dotCount = 0;
+    Handle<SceneObject> isDebug;
+    Handle<SkippableCrashReportStatusPanel> panel;
+    std::optional<CrashReportContextData> crashReportContextData;
 };
 
 } // namespace glimmets

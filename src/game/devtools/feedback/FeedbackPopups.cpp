@@ -14,6 +14,23 @@ REGISTER_MENU(FeedbackPopup, MenuBase, "UI/Feedback/FeedbackPopup");
 REGISTER_MENU(FeedbackConfirmationPopup, MenuBase, "UI/Feedback/FeedbackConfirmationPopup");
 REGISTER_TYPE(AddFeedbackPanel, Component);
 REGISTER_TYPE(ViewFeedbackPanel, Component);
+REGISTER_TYPE(ExistingFeedbackItem, Component);
+REGISTER_TYPE(FeedbackUserOption, Component);
+
+void ExistingFeedbackItem::Describe(Type<ExistingFeedbackItem>& type)
+{
+    type.Field("label", &ExistingFeedbackItem::label);
+}
+
+void ExistingFeedbackItem::Show(const FeedbackData& data)
+{
+    label->SetText(data.Feedback);
+}
+
+void FeedbackUserOption::Describe(Type<FeedbackUserOption>& type)
+{
+    type.Field("label", &FeedbackUserOption::label);
+}
 
 void FeedbackPopup::Describe(Type<FeedbackPopup>& type)
 {
@@ -51,9 +68,14 @@ void ViewFeedbackPanel::Describe(Type<ViewFeedbackPanel>& type)
 
 void ViewFeedbackPanel::Start()
 {
-    if (const auto record = NetworkManager::DataServer()->PlayerData().GetProfileData<FeedbackProfileData>())
-        for (const FeedbackData& entry : record->Data().feedbackData)
-            UIUtils::AddChild(*grid, itemPrefab)->GetComponentInChildren<Label>()->SetText(entry.Feedback);
+    const auto record = NetworkManager::DataServer()->PlayerData().GetProfileData<FeedbackProfileData>(
+        FeedbackProfileData::DefaultName);
+    if (!record)
+        return;
+    for (const FeedbackData& entry : record->Data().feedbackData)
+        UIUtils::AddChild(*grid, Handle<SceneObject>(itemPrefab->GetObject()))
+            ->GetComponent<ExistingFeedbackItem>()
+            ->Show(entry);
 }
 
 void FeedbackConfirmationPopup::Describe(Type<FeedbackConfirmationPopup>& type)

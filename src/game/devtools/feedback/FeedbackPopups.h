@@ -38,6 +38,32 @@ private:
     Handle<InputField> input;
 };
 
+struct FeedbackData;
+
+/// One earlier message in the list.
+class ExistingFeedbackItem : public Component
+{
+public:
+    static void Describe(Type<ExistingFeedbackItem>& type);
+
+    void Show(const FeedbackData& data);
+
+private:
+    Handle<Label> label;
+};
+
+/// A choice offered beside a message, shown by its text.
+class FeedbackUserOption : public Component
+{
+public:
+    static void Describe(Type<FeedbackUserOption>& type);
+
+    void Show(const std::string& ID) { label->SetText(ID); }
+
+private:
+    Handle<Label> label;
+};
+
 class ViewFeedbackPanel : public Component
 {
 public:
@@ -47,8 +73,7 @@ private:
     void Start() override;
 
     Handle<Widget> grid;
-    /// With a label in it.
-    Handle<SceneObject> itemPrefab;
+    Handle<ExistingFeedbackItem> itemPrefab;
 };
 
 class FeedbackConfirmationPopup : public MenuBase

@@ -11,11 +11,17 @@ namespace
 {
 constexpr int secondsOfConfirmation = 5;
 
+/// Cancelled in the connection-error dialog, it finishes with no payload.
 class SubmitFeedbackTransaction
-    : public GameServerPostTransactionBase<BasicRequest, BasicResponse, std::optional<BasicResponse>>
+    : public GameServerPostTransactionBase<BasicRequest, BasicResponse, std::optional<SubmitFeedbackResponsePayload>>
 {
     using GameServerPostTransactionBase::GameServerPostTransactionBase;
     std::string RequestEndpoint() const override { return "playerfeedback/upload"; }
+
+    std::optional<SubmitFeedbackResponsePayload> AdaptResponse(const BasicResponse& response) override
+    {
+        return SubmitFeedbackResponsePayload{response.success, response.message, RequestData().message};
+    }
 };
 
 void Confirm(const std::string& feedback, bool wasSent)
@@ -43,9 +49,10 @@ void PlayerFeedbackConfigData::Describe(Type<PlayerFeedbackConfigData>& type)
 
 void FeedbackService::SubmitFeedback(const std::string& feedback)
 {
-    const auto onReply = [feedback](const std::optional<BasicResponse>& reply) {
+    // The reply's own flag says whether the server kept it.
+    const auto onReply = [](const std::optional<SubmitFeedbackResponsePayload>& reply) {
         if (reply)
-            Confirm(feedback, reply->success);
+            Confirm(reply->Feedback, reply->success);
     };
     NetworkManager::AddTransaction(
         std::make_shared<SubmitFeedbackTransaction>(server, BasicRequest{{}, feedback}, onReply),

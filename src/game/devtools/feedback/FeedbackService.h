@@ -7,6 +7,14 @@
 namespace glimmets
 {
 
+/// The server's answer to an upload, with the text that was sent.
+struct SubmitFeedbackResponsePayload
+{
+    bool success = false;
+    std::string message;
+    std::string Feedback;
+};
+
 class FeedbackService : public Tracked
 {
 public:
@@ -36,6 +44,10 @@ struct PlayerFeedbackConfigData
 
 class FeedbackProfileData : public JsonProfileData<PlayerFeedbackConfigData>
 {
+public:
+    static constexpr const char* DefaultName = "Instance";
+
+private:
     PlayerFeedbackConfigData ConstructDefaultData() override { return {}; }
 };
 

@@ -364,16 +364,16 @@ public:
     void OnREC()
     {
         Playback::PlaybackManager& manager = Playback::PlaybackManager::Instance();
-        manager.isRecording = !manager.isRecording;
-        if (!manager.isRecording)
+        manager.SetIsRecording(!manager.IsRecording());
+        if (!manager.IsRecording())
             manager.SaveRecording();
-        UIDebugMessage::ShowMessage(manager.isRecording ? "Recording" : "Saved");
+        UIDebugMessage::ShowMessage(manager.IsRecording() ? "Recording" : "Saved");
     }
 
     void OnPLAY()
     {
         Playback::PlaybackManager& manager = Playback::PlaybackManager::Instance();
-        manager.isPlaying ? void(manager.isPlaying = false) : manager.PlaySavedRecording();
+        manager.IsPlaying() ? manager.SetIsPlaying(false) : manager.PlaySavedRecording();
     }
 };
 

@@ -7,9 +7,23 @@
 namespace glimmets
 {
 
-REGISTER_TYPE(DeactivateSceneObjectInRelease, Component);
-REGISTER_TYPE(DeactivateSceneObjectBeyondQA, Component);
+REGISTER_TYPE(BuildKindMarker, Component);
+REGISTER_TYPE(DeactivateSceneObjectInRelease, BuildKindMarker);
+REGISTER_TYPE(DeactivateSceneObjectBeyondQA, BuildKindMarker);
+REGISTER_TYPE(DeactivateSceneObjectInQA, BuildKindMarker);
+REGISTER_TYPE(DeactivateSceneObjectInDistribution, BuildKindMarker);
 REGISTER_TYPE(TestPrefabSpawner, Component);
+
+void BuildKindMarker::Describe(Type<BuildKindMarker>& type)
+{
+    type.Method("DeactivateSceneObject", &BuildKindMarker::DeactivateSceneObject);
+}
+
+void BuildKindMarker::Awake()
+{
+    if (HidesInThisBuild())
+        DeactivateSceneObject();
+}
 
 void TestPrefabSpawner::Describe(Type<TestPrefabSpawner>& type)
 {
