@@ -5,6 +5,11 @@
 #include "game/heroes/tables/AbilityUpgradeCostDatabaseItem.h"
 #include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
 #include "game/heroes/tables/HeroStarUpgradeCostDatabaseItem.h"
+#include "game/items/gear/GearManager.h"
+#include "game/items/gear/GearProfileData.h"
+#include "game/items/gummies/GummyManager.h"
+#include "game/items/materials/EvoMaterials.h"
+#include "game/items/materials/Materials.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -67,6 +72,7 @@ protected:
     static void Add(const std::string& item, int amount) { Me().AddInventory(item, amount, "Test"); }
     static int Have(const std::string& item) { return Me().GetInventoryAmount(item); }
     static auto Viking() { return Heroes().GetGlimmetLevelData("viking"); }
+    static GearManager& Gear() { return GearManager::Instance(); }
     static const auto& StarCosts() { return Item<HeroStarUpgradeCostDatabaseItem>(); }
 };
 
@@ -177,41 +183,103 @@ TEST_F(HeroUpgradesTest, ARequestWhoseReplyIsLostIsChargedOnce)
 
 TEST_F(HeroUpgradesTest, BothSidesAgreeAfterTwoThousandRandomOperations)
 {
-    const std::vector<std::string> items{
-        Coins, VikingShards, YetiShards, "EVOMATERIALS.Fire1", "EVOMATERIALS.Fire2", "EVOMATERIALS.Fire3"};
+    const std::vector<std::string> items{Coins,
+                                         VikingShards,
+                                         YetiShards,
+                                         "EVOMATERIALS.Fire1",
+                                         "EVOMATERIALS.Fire2",
+                                         "EVOMATERIALS.Fire3",
+                                         "GUMMIES.Fire_SML",
+                                         "GUMMIES.Water_LRG",
+                                         "MATERIALS.SLOT1_PART",
+                                         "MATERIALS.SLOT3_PART",
+                                         "MATERIALS.STAT_ATTACKER",
+                                         "MATERIALS.STAT_DEFENDER"};
+    const std::vector<std::string> heroes{"viking", "astro", "yeti"};
+    const std::vector<std::string> newGear{"GEAR.TwigSword_1", "GEAR.IronSword_1", "GEAR.AcornCharm_1"};
+    // Mostly what the player owns, sometimes what they do not.
+    const auto someGear = [&] {
+        const std::vector<GearTokenPtr> owned = Gear().GetPlayerGearTokens();
+        return owned.empty() || Random::Range(0, 5) == 0 ? Random::Pick(newGear) : Random::Pick(owned)->VirtualItemID;
+    };
+    const auto wornGear = [&](const std::string& hero) {
+        const GearTokenPtr worn = Gear().GetGearTokenEquippedForSlot(Random::Range(1, 5), hero);
+        return worn ? worn->VirtualItemID : someGear();
+    };
     const auto someOf = [](const std::string& item) { return Random::Range(0, item == Coins ? 3000 : 6); };
-    const std::vector<std::function<void()>> local{[&] { Add(Coins, someOf(Coins)); },
-                                                   [&] {
-                                                       const std::string& item = Random::Pick(items);
-                                                       Add(item, someOf(item));
-                                                   },
-                                                   [&] {
-                                                       const std::string& item = Random::Pick(items);
-                                                       Me().RemoveInventory(item, someOf(item) / 2, "Test");
-                                                   },
-                                                   [] { Viking()->ApplyXp("viking", Random::Range(0, 50)); },
-                                                   [] { Me().Gumption().ConsumeStamina(Random::Range(0, 9), "Test"); },
-                                                   [] { Me().Gumption().AddStamina(2, "Test"); }};
+    const std::vector<std::function<void()>> local{
+        [&] { Add(Coins, someOf(Coins)); },
+        [&] {
+            const std::string& item = Random::Pick(items);
+            Add(item, someOf(item));
+        },
+        [&] {
+            const std::string& item = Random::Pick(items);
+            Me().RemoveInventory(item, someOf(item) / 2, "Test");
+        },
+        [] { MaterialsManager::RemoveMaterial("SLOT1_PART", "Test", Random::Range(0, 4)); },
+        [] { GummyManager::Instance().RemoveGummy("Fire_SML", "Test", Random::Range(1, 3)); },
+        [] { Viking()->ApplyXp("viking", Random::Range(0, 50)); },
+        [] { Me().Gumption().ConsumeStamina(Random::Range(0, 9), "Test"); },
+        [] { Me().Gumption().AddStamina(2, "Test"); }};
+    // Heroes and new gear twice as often as the rest.
     const std::vector<std::function<void()>> remote{
         [] { StarUp("viking"); },
+        [] { StarUp("viking"); },
+        [] { Evolve(); },
+        [&] { Gear().AddGear(Random::Pick(newGear), "Test", {}); },
         [] { StarUp("yeti"); },
         [] { Unlock("yeti"); },
         [] { Evolve(); },
         [] { Save(); },
-        [] { Train("RoarAbility", Heroes().GetGlimmetSkills("viking")->GetAbilityLevel("RoarAbility")); }};
+        [] { Train("RoarAbility", Heroes().GetGlimmetSkills("viking")->GetAbilityLevel("RoarAbility")); },
+        [&] { Gear().AddGear(Random::Pick(newGear), "Test", {}); },
+        [&] { Gear().EquipGear("Test", Random::Pick(heroes), someGear(), {}); },
+        [&] {
+            const std::string& hero = Random::Pick(heroes);
+            Gear().UnequipGear("Test", hero, wornGear(hero), {});
+        },
+        [&] {
+            const std::string& hero = Random::Pick(heroes);
+            Gear().EquipAndUnequipGear("Test", hero, someGear(), wornGear(hero), {});
+        },
+        [&] {
+            const std::string& hero = Random::Pick(heroes);
+            Gear().EquipAndDestroyGear("Test", hero, someGear(), wornGear(hero), {});
+        },
+        [&] {
+            const std::string& hero = Random::Pick(heroes);
+            Gear().UpgradeGearEquipped("Test", hero, wornGear(hero), {});
+        },
+        [&] { Gear().UpgradeGearNotEquipped("Test", someGear(), {}); },
+        [&] { Gear().SellGear("Test", someGear(), {}); },
+        [&] { Gear().DismantleGear("Test", someGear(), {}); },
+        [&] {
+            EvoMaterialsManager::RequestEvoMaterialFusion("Test", "Fire" + std::to_string(Random::Range(1, 4)), {});
+        }};
+    // That the gear requests did not all fail.
+    bool worn = false;
+    int bestGear = 0;
     for (int operation = 0; operation < 2000; ++operation)
-        Random::Pick(operation % 10 == 0 ? remote : local)();
+    {
+        Random::Pick(operation % 3 == 0 ? remote : local)();
+        Succeeds();
+        worn |= !UserGearProfileData::Get()->GetEquippedCountDictionaryCopy().empty();
+        for (const GearTokenPtr& token : Gear().GetPlayerGearTokens())
+            bestGear = std::max(bestGear, token->Level);
+    }
     ASSERT_TRUE(Save());
 
-    WithMyAccount([](server::Account& account) {
-        for (const server::Item& item : account.Items())
-            EXPECT_EQ(Have(item.id), item.amount) << item.id;
-    });
+    const Holdings onServer = HoldingsOnServer();
+    ExpectSameHoldings(onServer, HoldingsInGame(onServer));
+    EXPECT_TRUE(worn);
+    EXPECT_GT(bestGear, 2);
     const LevelData before = Viking()->Data();
     EXPECT_GT(before.starRating, 2);
     EXPECT_GT(before.evoLevel, 2);
     StartAgain();
     EXPECT_EQ(ToJson(Viking()->Data()), ToJson(before));
+    ExpectSameHoldings(onServer, HoldingsInGame(onServer));
 }
 
 } // namespace
