@@ -7,6 +7,7 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "support/GameTest.h"
+#include "support/Holdings.h"
 #include "support/OnlineTest.h"
 
 #include <gmock/gmock.h>
@@ -31,20 +32,7 @@ protected:
     static GlimmetManager& Heroes() { return GlimmetManager::Instance(); }
     static SquadManager& Squads() { return SquadManager::Instance(); }
 
-    /// What the player owns, as one side sees it: each item's amount, the units of each gear id, and who wears what
-    /// ("viking/1" for a hero's slot, "worn/GEAR.x" for the units worn across heroes).
-    struct Holdings
-    {
-        std::map<std::string, int> items;
-        std::map<std::string, int> gear;
-        std::map<std::string, std::string> worn;
-    };
-
     Holdings HoldingsOnServer();
-    /// The game's amounts of the items that the server names, its gear tokens and its gear records.
-    static Holdings HoldingsInGame(const Holdings& onServer);
-    /// Both sides the same, and no amount negative.
-    static void ExpectSameHoldings(const Holdings& expected, const Holdings& actual);
 
     template <class T>
     static T& Item()
