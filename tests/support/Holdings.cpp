@@ -61,11 +61,34 @@ Holdings HoldingsInGame(const Holdings& onServer)
     return holdings;
 }
 
+namespace
+{
+/// "key: expected -> actual" for each entry that differs; "-" for one that is missing.
+template <class Value>
+std::vector<std::string> Differences(const std::map<std::string, Value>& expected,
+                                     const std::map<std::string, Value>& actual)
+{
+    const auto show = [](const std::map<std::string, Value>& map, const std::string& key) {
+        const auto found = map.find(key);
+        return found == map.end() ? std::string("-") : fmt::format("{}", found->second);
+    };
+    std::set<std::string> keys;
+    for (const auto* map : {&expected, &actual})
+        for (const auto& [key, value] : *map)
+            keys.insert(key);
+    std::vector<std::string> differences;
+    for (const std::string& key : keys)
+        if (show(expected, key) != show(actual, key))
+            differences.push_back(fmt::format("{}: {} -> {}", key, show(expected, key), show(actual, key)));
+    return differences;
+}
+} // namespace
+
 void ExpectSameHoldings(const Holdings& expected, const Holdings& actual)
 {
-    EXPECT_EQ(expected.items, actual.items);
-    EXPECT_EQ(expected.gear, actual.gear);
-    EXPECT_EQ(expected.worn, actual.worn);
+    EXPECT_EQ(Differences(expected.items, actual.items), std::vector<std::string>{});
+    EXPECT_EQ(Differences(expected.gear, actual.gear), std::vector<std::string>{});
+    EXPECT_EQ(Differences(expected.worn, actual.worn), std::vector<std::string>{});
     for (const auto& [item, amount] : actual.items)
         EXPECT_GE(amount, 0) << item;
 }

@@ -12,10 +12,13 @@
 #include "game/heroes/summon/SummonNewHero.h"
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
+#include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
+#include "support/Holdings.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,21 @@ protected:
     {
         MenuManager::Instance().Push<SummonNewHero>(std::make_shared<SummonNewHero::Context>("unicorn", fromAdvert));
         game.Wait("SummonNewHero");
+    }
+
+    server::LocalServer& Server() { return *game.Game().GetLocalServer(); }
+
+    Holdings OnServer()
+    {
+        Holdings holdings;
+        const server::AccountId id = NetworkManager::DataServer()->UserId();
+        Server().Transact([&](server::Context& context) { holdings = HoldingsOf(server::Account(context, id)); });
+        return holdings;
+    }
+
+    static OrderedMap<std::string, int> Skills(const std::string& tag)
+    {
+        return GlimmetManager::Instance().GetGlimmetSkills(tag)->GetUpgradedSkillLevels();
     }
 
     void RefuseOnce(std::string path)
@@ -140,6 +158,60 @@ TEST_F(ProgressionScreensTest, ACancelledRequestChangesNothingAndCanBeMadeAgain)
     game.Tap("SummonNewHero/Summon");
     game.Wait("SummonCompletePopup");
     EXPECT_TRUE(GlimmetManager::Instance().ContainsGlimmet("unicorn"));
+}
+
+// The panel keeps its button off after a failure, so the way back to the upgrade is to open the panel again.
+TEST_F(ProgressionScreensTest, ARefusedSkillUpgradeChangesNothingAndCanBeMadeAgain)
+{
+    game.AllowError("400");
+    const int coins = Coins();
+    const auto skills = Skills("viking");
+    HeroDetailMenu::Open("viking");
+    game.Tap("SkillsTab");
+    for (bool refused : {true, false})
+    {
+        game.Tap("Skill1");
+        game.Wait("HeroSkillDetailPanel");
+        game.Run(0.5f);
+        if (refused)
+            RefuseOnce("ability/");
+        game.Tap("Upgrade");
+        if (refused)
+        {
+            CancelErrorDialog();
+            EXPECT_EQ(Coins(), coins);
+            EXPECT_EQ(Skills("viking"), skills);
+            game.Tap("HeroSkillDetailPanel/Close");
+            game.WaitUntilGone("HeroSkillDetailPanel");
+        }
+    }
+    game.Expect("At level 3");
+    EXPECT_NE(Skills("viking"), skills);
+    EXPECT_LT(Coins(), coins);
+}
+
+TEST_F(ProgressionScreensTest, AFeedingWhoseSaveReplyIsLostEndsAndIsChargedOnce)
+{
+    const int gummies = GummyManager::Instance().GetNumGummies();
+    const int xp = Record("viking")->Xp();
+    Server().GetFaults().Add({.kind = server::Fault::Kind::DropReply, .match = "changeItemsAndSaveData"});
+    HeroDetailMenu::Open("viking");
+    game.Tap("Feed");
+    game.Wait("HeroImprovementPanel");
+    game.Run(0.6f);
+    game.TapAt({0.15f, 0.7f});
+    game.Tap("Eat");
+    ASSERT_TRUE(
+        game.RunUntil([] { return !NetworkManager::IsBusy() || NetworkManager::Instance()->IsUIShowing(); }, 30));
+    if (NetworkManager::Instance()->IsUIShowing())
+        game.Tap("ConnectionErrorPopup/Retry");
+    game.Tap("Done");
+    game.WaitUntilGone("HeroImprovementPanel");
+    EXPECT_EQ(Server().GetFaults().Struck(), 1);
+    EXPECT_EQ(GummyManager::Instance().GetNumGummies(), gummies - 1);
+    EXPECT_GT(Record("viking")->Xp(), xp);
+    const Holdings onServer = OnServer();
+    ExpectSameHoldings(onServer, HoldingsInGame(onServer));
 }
 
 TEST_F(ProgressionScreensTest, AnAdvertsHeroIsPaidForOnceHoweverOftenItsScreenShows)

@@ -1,0 +1,167 @@
+#include "driver/Driver.h"
+#include "game/actors/creation/ActorManager.h"
+#include "game/actors/creation/UnitConfigurations.h"
+#include "game/actors/stats/StatDataComponent.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/portal/PortalStage.h"
+#include "game/items/gear/GearManager.h"
+#include "game/net/NetworkManager.h"
+#include "game/publisher/AmbServer.h"
+#include "server/LocalServer.h"
+#include "support/Holdings.h"
+
+#include <gtest/gtest.h>
+
+namespace glimmets
+{
+namespace
+{
+
+constexpr const char* Twig = "GEAR.TwigSword_1";
+constexpr const char* Sunsplitter = "GEAR.Sunsplitter_1";
+
+/// The gear screens of a veteran, who owns two of every piece, against the game's own server.
+class GearScreensTest : public testing::Test
+{
+protected:
+    GearScreensTest()
+    {
+        game.Wait("LandingPage");
+        game.AllowError("400");
+        HeroDetailMenu::Open("viking");
+        game.Wait("HeroDetailMenu");
+        game.Run(2);
+        game.Tap("GearTab");
+    }
+
+    static launcher::Options AsVeteran()
+    {
+        launcher::Options options;
+        options.profile = "veteran";
+        return options;
+    }
+
+    server::LocalServer& Server() { return *game.Game().GetLocalServer(); }
+
+    Holdings OnServer()
+    {
+        Holdings holdings;
+        const server::AccountId id = NetworkManager::DataServer()->UserId();
+        Server().Transact([&](server::Context& context) { holdings = HoldingsOf(server::Account(context, id)); });
+        return holdings;
+    }
+
+    /// The request is refused once; the player cancels the error dialog, and nothing has changed on either side.
+    void RefuseAndCancel(const std::string& endpoint, const std::function<void()>& request)
+    {
+        SCOPED_TRACE(endpoint);
+        NetworkManager::SavePlayer({}, false);
+        ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+        const Holdings before = OnServer();
+        Server().GetFaults().Add({.match = endpoint, .response = {.status = 400, .body = "{}"}});
+        request();
+        game.Tap("ConnectionErrorPopup/Cancel");
+        game.WaitUntilGone("ConnectionErrorPopup");
+        ExpectSameHoldings(before, OnServer());
+        ExpectSameHoldings(before, HoldingsInGame(before));
+    }
+
+    static std::string Worn(int slot)
+    {
+        const GearTokenPtr token = GearManager::Instance().GetGearTokenEquippedForSlot(slot, "viking");
+        return token ? token->VirtualItemID : "";
+    }
+
+    /// The attack of the hero on the stage, against that of a hero made afresh from what the records say it wears.
+    static void ExpectStageStatsFromRecords()
+    {
+        const auto fresh = ActorManager::Instance().GetNewActor(
+            "viking", ActorCategory::Hero, PlayerHeroActorConfiguration(Vector3()), ActorFilterType::Combat);
+        const auto attack = [](const Actor& actor) {
+            return actor.Data().Get<StatDataComponent>().GetStatValue(StatType::StatPhysicalDamage);
+        };
+        EXPECT_FLOAT_EQ(attack(*PortalStage::Instance().GetActor()), attack(*fresh));
+        ActorManager::Instance().DiscardActor(fresh);
+    }
+
+    driver::Driver game{AsVeteran()};
+};
+
+TEST_F(GearScreensTest, RefusedOrCancelledGearRequestsChangeNothingAndCanBeMadeAgain)
+{
+    game.Tap("GearPanel/Slot1");
+    game.Tap("TwigSword");
+    RefuseAndCancel("gear/equipGearToken", [&] { game.Tap("Equip"); });
+    EXPECT_EQ(Worn(1), "");
+    ExpectStageStatsFromRecords();
+    // The cursor has gone with the tap; the card brings it back.
+    game.Tap("TwigSword");
+    game.Tap("Equip");
+    game.Wait("EquippedPanel");
+    EXPECT_EQ(Worn(1), Twig);
+
+    for (const auto& [endpoint, button] :
+         {std::pair{"gear/equipGearTokenAndUnequip", "HeroGearAddOrRemovePopup/Unequip"},
+          {"gear/equipGearTokenAndDestroy", "Destroy"}})
+        RefuseAndCancel(endpoint, [&] {
+            game.Tap("Sunsplitter");
+            game.Tap("Equip");
+            game.Tap(button);
+        });
+    EXPECT_EQ(Worn(1), Twig);
+    ExpectStageStatsFromRecords();
+    game.Tap("Sunsplitter");
+    game.Tap("Equip");
+    game.Tap("HeroGearAddOrRemovePopup/Unequip");
+    game.WaitUntilGone("ComparePanel");
+    EXPECT_EQ(Worn(1), Sunsplitter);
+    ExpectStageStatsFromRecords();
+
+    RefuseAndCancel("gear/unequipGearToken", [&] {
+        game.Tap("EquippedPanel/Unequip");
+        game.Tap("HeroGearAddOrRemovePopup/Unequip");
+    });
+    EXPECT_EQ(Worn(1), Sunsplitter);
+    ExpectStageStatsFromRecords();
+
+    game.Tap("EquippedPanel/Upgrade");
+    game.Wait("HeroGearUpgradeMenu");
+    game.Run(0.5f);
+    RefuseAndCancel("gear/upgradeGearTokenEquipped", [&] { game.Tap("Offer/Upgrade"); });
+    EXPECT_EQ(Worn(1), Sunsplitter);
+    game.Tap("Offer/Upgrade");
+    game.Wait("Continue");
+    game.Run(0.7f);
+    game.Tap("Continue");
+    EXPECT_NE(Worn(1), Sunsplitter);
+    // The price shown is now that of the next level.
+    const int price = GearManager::Instance().UpgradeCostCatalogue.GetSoftCurrencyCostRequiredForUpgrade(Worn(1));
+    EXPECT_NE(price, GearManager::Instance().UpgradeCostCatalogue.GetSoftCurrencyCostRequiredForUpgrade(Sunsplitter));
+    game.Expect(std::to_string(price));
+    game.Tap("HeroGearUpgradeMenu/Close");
+    game.WaitUntilGone("HeroGearUpgradeMenu");
+    ExpectStageStatsFromRecords();
+
+    game.Tap("IronSword");
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu");
+    game.Run(0.5f);
+    RefuseAndCancel("gear/sellgeartoken", [&] { game.Tap("Sell"); });
+    EXPECT_EQ(GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count, 2);
+    game.Tap("Sell");
+    game.WaitUntilGone("HeroGearRecycleMenu");
+    EXPECT_EQ(GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count, 1);
+}
+
+TEST_F(GearScreensTest, ARefusedFusionChangesNothingAndCanBeMadeAgain)
+{
+    game.Tap("EvoTab");
+    game.Tap("EvoMatCost_1");
+    game.Tap("Grade3");
+    RefuseAndCancel("evomaterial/", [&] { game.Tap("Fuse"); });
+    game.Tap("Fuse");
+    game.Expect("201");
+}
+
+} // namespace
+} // namespace glimmets
