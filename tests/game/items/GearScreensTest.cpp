@@ -163,5 +163,45 @@ TEST_F(GearScreensTest, ARefusedFusionChangesNothingAndCanBeMadeAgain)
     game.Expect("201");
 }
 
+TEST_F(GearScreensTest, TheNextBattleAfterARestartShowsTheUpgradedGearsStats)
+{
+    const auto practise = [&] {
+        game.Restart();
+        game.Wait("LandingPage");
+        HeroDetailMenu::Open("viking");
+        game.Tap("SkillsTab");
+        game.Tap("Practice");
+        game.Wait("ArenaHUDMenu");
+        // The squad takes the stage after the menu.
+        game.Run(2);
+        std::vector<Handle<Actor>> heroes;
+        for (const Handle<Actor>& actor : ActorManager::Instance().GetActorsByTag("viking"))
+            if (actor->Category() == ActorCategory::Hero && actor->FilterState() == ActorFilterType::Combat)
+                heroes.push_back(actor);
+        EXPECT_EQ(heroes.size(), 1u);
+        return heroes.at(0);
+    };
+    const auto attack = [](const Actor& hero) {
+        return hero.Data().Get<StatDataComponent>().GetStatValue(StatType::StatPhysicalDamage);
+    };
+    const float bare = attack(*practise());
+
+    game.Restart();
+    game.Wait("LandingPage");
+    GearManager& gear = GearManager::Instance();
+    // One request at a time, as the screens send them.
+    bool done = false;
+    gear.EquipGear("Test", "viking", Twig, [&](const BasicResponsePayload&) { done = true; });
+    ASSERT_TRUE(game.RunUntil([&] { return std::exchange(done, false); }, 10));
+    gear.UpgradeGearEquipped("Test", "viking", Twig, [&](const UpgradeGearTokenResponsePayload&) { done = true; });
+    ASSERT_TRUE(game.RunUntil([&] { return done; }, 10));
+    const GearTokenPtr upgraded = GearManager::Instance().GetGearTokenEquippedForSlot(1, "viking");
+    ASSERT_TRUE(upgraded);
+    ASSERT_GT(upgraded->Level, 1);
+
+    // The twig sword gives 4 % of attack, and 2 % more for each level.
+    EXPECT_NEAR(attack(*practise()) / bare, 1.04f + 0.02f * float(upgraded->Level), 1e-4f);
+}
+
 } // namespace
 } // namespace glimmets
