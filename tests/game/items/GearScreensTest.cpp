@@ -203,5 +203,30 @@ TEST_F(GearScreensTest, TheNextBattleAfterARestartShowsTheUpgradedGearsStats)
     EXPECT_NEAR(attack(*practise()) / bare, 1.04f + 0.02f * float(upgraded->Level), 1e-4f);
 }
 
+TEST_F(GearScreensTest, AnEquipAnsweredLateWearsWhatItWasSentForWhateverIsComparedMeanwhile)
+{
+    game.Tap("GearPanel/Slot1");
+    game.Tap("TwigSword");
+    Server().GetFaults().Add(
+        {.kind = server::Fault::Kind::Delay, .match = "gear/equipGearToken", .delay = std::chrono::milliseconds(1500)});
+    game.Tap("Equip");
+    game.Tap("IronSword");
+    game.Expect("Iron Sword");
+    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+    game.Run(0.5f);
+    EXPECT_EQ(Worn(1), Twig);
+    ExpectStageStatsFromRecords();
+}
+
+TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
+{
+    game.Tap("GearPanel/Slot1");
+    game.Tap("Sunsplitter");
+    game.Run(0.5f);
+    const std::string shown = game.Tree();
+    for (const char* row : {R"(Row1/Quantity " + 18%")", R"(Row2/Quantity " + 5%")", R"(Row3/Quantity " + 13%")"})
+        EXPECT_NE(shown.find(row), std::string::npos) << row;
+}
+
 } // namespace
 } // namespace glimmets
