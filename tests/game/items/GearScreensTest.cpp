@@ -2,11 +2,19 @@
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/actors/stats/StatDataComponent.h"
+#include "game/data/Database.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/items/gear/GearManager.h"
+#include "game/items/gummies/GummiesDatabaseItem.h"
+#include "game/items/gummies/ui/GummyCapacity.h"
+#include "game/items/gummies/ui/UIGummySelect.h"
 #include "game/net/NetworkManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/ItemIds.h"
+#include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
 #include "support/Holdings.h"
 
@@ -226,6 +234,34 @@ TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
     const std::string shown = game.Tree();
     for (const char* row : {R"(Row1/Quantity " + 18%")", R"(Row2/Quantity " + 5%")", R"(Row3/Quantity " + 13%")"})
         EXPECT_NE(shown.find(row), std::string::npos) << row;
+}
+
+// Room in the gummy jar is paid for on the device and saved afterwards; a player short of coins is offered more.
+TEST_F(GearScreensTest, GummySlotsThatThePlayerCannotAffordAreNotAdded)
+{
+    User& me = *Game::user();
+    const int cost = Database::Instance().GetItem<GummiesDatabaseItem>().AddGummyInventoryCost;
+    me.RemoveInventory(ItemIds::SoftCurrency, me.SoftCurrencyBalance() - cost + 1, "Test");
+    const int slots = me.currentGummySlotCount();
+    MenuManager::Instance().PushIfNoneExist<UIGummySelect>({}, true, [] { UIAddGummyInventory::Open(); });
+    game.Wait("UIAddGummyInventory");
+    game.Run(0.5f);
+    game.Tap("Buy");
+    game.Wait("UINotEnoughPopup");
+    EXPECT_EQ(me.currentGummySlotCount(), slots);
+    EXPECT_EQ(me.SoftCurrencyBalance(), cost - 1);
+
+    game.Back();
+    game.WaitUntilGone("UINotEnoughPopup");
+    me.AddInventory(ItemIds::SoftCurrency, 1, "Test");
+    game.Tap("Overflow");
+    game.Tap("Slots");
+    game.Wait("UIAddGummyInventory");
+    game.Run(0.5f);
+    game.Tap("Buy");
+    game.WaitUntilGone("UIAddGummyInventory");
+    EXPECT_GT(me.currentGummySlotCount(), slots);
+    EXPECT_EQ(me.SoftCurrencyBalance(), 0);
 }
 
 } // namespace
