@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/SceneSearch.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/actors/stats/StatDataComponent.h"
@@ -234,6 +235,24 @@ TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
     const std::string shown = game.Tree();
     for (const char* row : {R"(Row1/Quantity " + 18%")", R"(Row2/Quantity " + 5%")", R"(Row3/Quantity " + 13%")"})
         EXPECT_NE(shown.find(row), std::string::npos) << row;
+}
+
+TEST_F(GearScreensTest, TheRecycleScreenShowsOnlyThePieceItWasOpenedFor)
+{
+    game.Tap("GearPanel/Slot1");
+    for (const char* piece : {"IronSword", "TwigSword", "IronSword"})
+    {
+        SCOPED_TRACE(piece);
+        game.Tap(piece);
+        game.Tap("Recycle");
+        game.Wait("HeroGearRecycleMenu");
+        game.Run(0.5f);
+        const auto locators = driver::FindActive("HeroGearRecycleMenu/Locator");
+        ASSERT_EQ(locators.size(), 1u);
+        EXPECT_EQ(locators[0]->GetTransform().ChildCount(), 1);
+        game.Back();
+        game.WaitUntilGone("HeroGearRecycleMenu");
+    }
 }
 
 // Room in the gummy jar is paid for on the device and saved afterwards; a player short of coins is offered more.
