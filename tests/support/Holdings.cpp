@@ -89,8 +89,9 @@ void ExpectSameHoldings(const Holdings& expected, const Holdings& actual)
     EXPECT_EQ(Differences(expected.items, actual.items), std::vector<std::string>{});
     EXPECT_EQ(Differences(expected.gear, actual.gear), std::vector<std::string>{});
     EXPECT_EQ(Differences(expected.worn, actual.worn), std::vector<std::string>{});
-    for (const auto& [item, amount] : actual.items)
-        EXPECT_GE(amount, 0) << item;
+    for (const Holdings* side : {&expected, &actual})
+        for (const auto& [item, amount] : side->items)
+            EXPECT_GE(amount, 0) << item;
 }
 
 } // namespace glimmets
