@@ -74,10 +74,24 @@ void VirtualItemManager::UpdateFromServer(const std::vector<VirtualItem>& items)
 
 void VirtualItemManager::UpdateFromServer(const VirtualItem& item)
 {
-    const int delta = item.amount - GetAmount(item.id);
-    Store(item);
+    // A reply can come after local changes that no save has taken yet; the server has not counted those.
+    VirtualItem stored = item;
+    stored.amount =
+        static_cast<int>(std::clamp<int64_t>(item.amount + PendingChange(item.id), 0, std::numeric_limits<int>::max()));
+    const int delta = stored.amount - GetAmount(item.id);
+    Store(stored);
     if (const User* user = Game::user())
         user->TryInventoryChangeDelegate(item.id, delta);
+}
+
+int64_t VirtualItemManager::PendingChange(const std::string& itemName) const
+{
+    int64_t change = 0;
+    for (const VirtualItemChange& pending : itemChanges)
+        if (pending.id == itemName)
+            change += pending.transactType == VirtualItemTransactionType::Subtraction ? -int64_t{pending.amount}
+                                                                                      : int64_t{pending.amount};
+    return change;
 }
 
 void VirtualItemManager::Store(const VirtualItem& item)

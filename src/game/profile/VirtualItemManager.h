@@ -27,11 +27,14 @@ public:
     /// Hands over the pending changes.
     std::vector<VirtualItemChange> CollectChanges() { return std::exchange(itemChanges, {}); }
 
+    /// The server's amounts, with the local changes that are still waiting for a save on top.
     void UpdateFromServer(const std::vector<VirtualItem>& items);
     void UpdateFromServer(const VirtualItem& item);
 
 private:
     void ChangeAmount(const std::string& itemName, int64_t change, const std::string& reason);
+    /// The sum of the changes to the item that no save has taken yet.
+    int64_t PendingChange(const std::string& itemName) const;
     void Store(const VirtualItem& item);
     void TryAddItemToPrefixBucket(const std::string& id);
 

@@ -205,5 +205,20 @@ TEST_F(GearRequestsTest, AnUpgradeOfWornGearKeepsTheNewPieceOnTheHeroAfterAResta
     ExpectBothSidesAgree();
 }
 
+TEST_F(GearRequestsTest, CoinsAndMaterialsEarnedWhileARequestIsUnderWayAreKept)
+{
+    // The reply names both items, with the amounts that the server has.
+    Own({{Coins, 30}, {"MATERIALS.SLOT2_PART", 2}});
+    Gear().DismantleGear("Test", PotLid, {});
+    Me().AddInventory(Coins, 100, "Test");
+    MaterialsManager::AddMaterial("SLOT2_PART", "Test", 3);
+    MaterialsManager::RemoveMaterial("SLOT2_PART", "Test", 1);
+    ASSERT_TRUE(AwaitIdle());
+    EXPECT_EQ(Have(Coins), 30 - 25 + 100);
+    EXPECT_EQ(Have("MATERIALS.SLOT2_PART"), 2 + 1 + 3 - 1);
+    ASSERT_TRUE(Save());
+    ExpectBothSidesAgree();
+}
+
 } // namespace
 } // namespace glimmets

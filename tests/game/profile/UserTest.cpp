@@ -22,6 +22,8 @@ TEST_F(UserTest, OnlyRealChangesAreAnnounced)
     Me().AddInventory(ItemIds::SoftCurrency, 30, "Test");
     EXPECT_FALSE(Me().RemoveInventory(ItemIds::SoftCurrency, 50, "Test"));
     EXPECT_TRUE(Me().RemoveInventory(ItemIds::SoftCurrency, 10, "Test"));
+    // Once saved, the server's amount is the whole of it.
+    ASSERT_TRUE(Save());
     Inventory().UpdateFromServer(VirtualItem{ItemIds::SoftCurrency, 25, {}});
     EXPECT_EQ(deltas, (std::vector{30, -10, 5}));
 }
