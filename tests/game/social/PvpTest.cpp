@@ -61,6 +61,16 @@ TEST_F(Ladder, OnlyAWinOverARealOpponentScores)
     EXPECT_TRUE(Await([&] { return Pvp().leaderboard.playerRank == won.newRank; }, 2));
 }
 
+TEST_F(Ladder, AResultWhoseReplyIsLostScoresOnceWhenSentAgain)
+{
+    const OpponentSet set = Opponents();
+    ASSERT_EQ(set.size(), 3u);
+    AddFault({.kind = server::Fault::Kind::DropReply, .match = "pvp/reportResult"});
+    const auto won = Report(set[2].opponent.id, EBattleResult::WIN).value();
+    EXPECT_GT(won.awardedPoints, 0);
+    EXPECT_EQ(won.newScore, won.awardedPoints);
+}
+
 TEST_F(Ladder, TheDivisionFollowsTheScoreInTheNextWeek)
 {
     const std::string rival = Opponents().at(2).opponent.id;
