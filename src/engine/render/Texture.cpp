@@ -20,13 +20,32 @@ void Texture::Unpack(ByteView packed)
 {
     BinaryReader reader(packed);
     SetSampling({.repeat = reader.ReadByte() != 0, .mipmaps = reader.ReadByte() != 0});
-    EditPixels() = Image::Decode(reader.ReadBytes(reader.Remaining()));
+    const ByteView file = reader.ReadBytes(reader.Remaining());
+    EditPixels() = Image::Decode(file);
+    picture.assign(file.begin(), file.end());
+    pictureWidth = image.Width();
+    pictureHeight = image.Height();
+}
+
+const Image& Texture::Pixels() const
+{
+    if (!picture.empty() && image.Width() == 0 && pictureWidth > 0)
+        image = Image::Decode(picture);
+    return image;
 }
 
 Image& Texture::EditPixels()
 {
+    Pixels();
+    picture.clear();
     device.outdated = true;
     return image;
+}
+
+void Texture::ReleasePixels() const
+{
+    if (!picture.empty())
+        image = Image();
 }
 
 void Texture::SetSampling(Sampling value)

@@ -7,7 +7,8 @@
 namespace engine
 {
 
-/// A picture that materials and widgets draw. Texture coordinate (0, 0) is its bottom left corner.
+/// A picture that materials and widgets draw. Texture coordinate (0, 0) is its bottom left corner. One read from its
+/// packed form lets its pixels go once the device holds them, and decodes them again if they are asked for.
 class Texture : public Asset
 {
 public:
@@ -24,12 +25,15 @@ public:
     static Bytes Pack(const Image& image, Sampling sampling);
     void Unpack(ByteView packed);
 
-    virtual int Width() const { return image.Width(); }
-    virtual int Height() const { return image.Height(); }
+    virtual int Width() const { return picture.empty() ? image.Width() : pictureWidth; }
+    virtual int Height() const { return picture.empty() ? image.Height() : pictureHeight; }
 
-    const Image& Pixels() const { return image; }
-    /// The pixels, to be changed before the next draw.
+    const Image& Pixels() const;
+    /// The pixels, to be changed before the next draw. The texture keeps them from then on.
     Image& EditPixels();
+    /// Frees the pixels of a packed texture, which the device has copied; the largest pictures are kept twice
+    /// otherwise.
+    void ReleasePixels() const;
 
     const Sampling& GetSampling() const { return sampling; }
     void SetSampling(Sampling value);
@@ -37,7 +41,11 @@ public:
     DeviceSlot& Device() const { return device; }
 
 private:
-    Image image;
+    mutable Image image;
+    /// The packed file, while the pixels are as it gives them.
+    Bytes picture;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
     Sampling sampling;
     mutable DeviceSlot device;
 };

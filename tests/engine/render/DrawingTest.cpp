@@ -133,5 +133,31 @@ TEST_F(DrawingTest, EveryShaderCompilesAndTexturesStandUpright)
     EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::red));
 }
 
+TEST_F(DrawingTest, APackedTextureLetsItsPixelsGoOnceDrawnAndDrawsAgainInANewWindow)
+{
+    Image stripes(1, 2, Color::blue);
+    stripes.At(0, 0) = Color::red;
+    Texture texture;
+    texture.Unpack(Texture::Pack(stripes, {}));
+    const auto square = AddSquare(Color::white);
+    square->texture = texture;
+    square->size = {2, 2};
+    for (int window = 0; window < 2; ++window)
+    {
+        const Window shown({.width = 30, .height = 40, .offscreen = true});
+        EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::red)) << window;
+        EXPECT_EQ(Graphics::Capture().At(15, 39), Color32(Color::blue)) << window;
+        EXPECT_EQ(texture.Width(), 1);
+        EXPECT_EQ(texture.Height(), 2);
+    }
+    EXPECT_EQ(texture.Pixels().At(0, 0), Color32(Color::red));
+
+    // Edited pixels have no packed form to come back from, so they stay.
+    texture.EditPixels().At(0, 0) = Color::green;
+    const Window shown({.width = 30, .height = 40, .offscreen = true});
+    EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::green));
+    EXPECT_EQ(texture.Pixels().At(0, 0), Color32(Color::green));
+}
+
 } // namespace
 } // namespace engine

@@ -215,7 +215,10 @@ bool Device::BindTexture(const Texture* texture)
     }
     auto& copy = CopyIn<GlTexture>(texture->Device());
     if (std::exchange(texture->Device().outdated, false))
+    {
         copy.Upload(texture->Pixels(), texture->GetSampling().repeat, texture->GetSampling().mipmaps);
+        texture->ReleasePixels();
+    }
     copy.Bind();
     return true;
 }

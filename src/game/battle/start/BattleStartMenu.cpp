@@ -1,6 +1,7 @@
 #include "game/battle/start/BattleStartMenu.h"
 
 #include "engine/render/Screen.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/tween/Tweens.h"
 #include "game/actors/ActorUtils.h"
@@ -79,6 +80,7 @@ void BattleStartMenu::Describe(Type<BattleStartMenu>& type)
     type.Field("CostIcon", &BattleStartMenu::costIcon);
     type.Field("GuildBankPrefab", &BattleStartMenu::guildBankPrefab);
     type.Field("PlayButton", &BattleStartMenu::playButton);
+    type.Field("Page", &BattleStartMenu::page);
     type.Method("DoPlay", &BattleStartMenu::DoPlay);
     type.Method("DoEditSquad", &BattleStartMenu::DoEditSquad);
     type.Method("DoChanceOfSuccessInfoPopup", &BattleStartMenu::DoChanceOfSuccessInfoPopup);
@@ -135,6 +137,9 @@ void BattleStartMenu::Show(const MenuContext&)
     next.Show(Mission().Next(), {this, &BattleStartMenu::DoNextBattle});
     if (Mission().IsGuildBattle())
         guildBank = NavStack::InstantiateAndPushNav(guildBankPrefab);
+    // The guild's purses hang below the top bar, so the page moves down by as much.
+    pageTop = pageTop.value_or(page->margin.top);
+    page->margin.top = *pageTop + (guildBank ? guildBank->Height() : 0);
     if (const GuildEventPtr event = GuildEventManager::RunningEvent(); event && Mission().IsGuildBattle())
         costIcon->SetIcon(event->EventStaminaInventoryId());
     else

@@ -11,6 +11,7 @@ namespace engine
 {
 class Label;
 class PositionSpring;
+class Widget;
 } // namespace engine
 
 namespace glimmets
@@ -102,6 +103,9 @@ private:
     Handle<SceneObject> dragUnlockParent;
     Handle<GuildBankNav> guildBankPrefab;
     Handle<GuildBankNav> guildBank;
+    Handle<Widget> page;
+    // The page's authored room at the top, which the guild's purses add to.
+    std::optional<float> pageTop;
     NeighbourControls previous;
     NeighbourControls next;
     Handle<PositionSpring> springPanel;
