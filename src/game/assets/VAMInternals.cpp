@@ -20,6 +20,7 @@ void VAMInternals::BeginInitialization(bool isDownloadingEnabled)
 
 void VAMInternals::BeginOnlineRefresh(Delegate<void(bool)> onFinished)
 {
+    onlineRefreshFailed = false;
     onOnlineRefreshFinished = std::move(onFinished);
     LoadManifests(pendingVersion);
 }
@@ -46,13 +47,15 @@ void VAMInternals::ManifestsLoadingCallback(bool isSuccess)
         assetManager = std::make_unique<LoadedAssetManager>(config, *manifests);
         return;
     }
+    // A failed refresh is told in the next frame, and its callback stays for a refresh begun again.
+    onlineRefreshFailed = onOnlineRefreshFinished.has_value();
     DropRelease();
-    if (const auto report = std::exchange(onOnlineRefreshFinished, std::nullopt))
-        (*report)(false);
 }
 
 void VAMInternals::Update()
 {
+    if (std::exchange(onlineRefreshFailed, false) && onOnlineRefreshFinished)
+        (*onOnlineRefreshFinished)(false);
     if (manifests && !manifests->IsLoadingFinished())
     {
         manifests->Update();
