@@ -28,15 +28,20 @@ void VAMInternals::BeginOnlineRefresh(Delegate<void(bool)> onFinished)
 void VAMInternals::LoadManifests(std::optional<std::string> version)
 {
     DropRelease();
-    manifests = std::make_unique<ReleaseManifests>(config, std::move(version));
+    manifests = std::make_unique<ReleaseManifests>(config);
+    manifests->BeginAsyncLoading({this, &VAMInternals::ManifestsLoadingCallback}, std::move(version));
 }
 
 void VAMInternals::DropRelease()
 {
     isReady = false;
     assetManager.reset();
-    manifests.reset();
     spriteSheetCache.clear();
+    if (!manifests)
+        return;
+    // They may be dropped from inside their own callback.
+    manifests->Unload();
+    Retire(std::shared_ptr<const ReleaseManifests>(std::move(manifests)));
 }
 
 void VAMInternals::ManifestsLoadingCallback(bool isSuccess)
@@ -57,11 +62,7 @@ void VAMInternals::Update()
     if (std::exchange(onlineRefreshFailed, false) && onOnlineRefreshFinished)
         (*onOnlineRefreshFinished)(false);
     if (manifests && !manifests->IsLoadingFinished())
-    {
         manifests->Update();
-        if (manifests->IsLoadingFinished())
-            ManifestsLoadingCallback(manifests->IsLoaded());
-    }
     if (!assetManager)
         return;
     assetManager->Update();

@@ -14,16 +14,18 @@ using VAMInternalsTest = EngineTest;
 
 TEST_F(VAMInternalsTest, AFailedRefreshIsToldOnceInTheFrameAfterItsManifestsFail)
 {
-    // A fresh data folder holds no manifests, so every load of them fails.
+    // A fresh data folder holds no manifests, so every load of them fails, and at once.
     VAMInternals& library = *Spawn<VAMInternals>();
     library.BeginInitialization(true);
-    ASSERT_TRUE(RunUntil([] { return VAMAPI::IsInitialized(); }));
+    EXPECT_TRUE(VAMAPI::IsInitialized());
+    EXPECT_FALSE(library.Manifests());
 
     std::vector<bool> told;
     library.BeginOnlineRefresh([&told](bool isSuccess) { told.push_back(isSuccess); });
-    Step();
     EXPECT_FALSE(VAMAPI::IsInitialized());
     EXPECT_THAT(told, testing::IsEmpty());
+    Step();
+    EXPECT_THAT(told, testing::ElementsAre(false));
     Step(3);
     EXPECT_THAT(told, testing::ElementsAre(false));
 
