@@ -136,9 +136,12 @@ TEST_F(ReleaseDownloadTest, TheManifestsLoadInLaterFramesAndAnOnlineLoadLeavesOn
     ASSERT_TRUE(Start());
     const std::string version = VAMInternals::Instance().Manifests()->Version();
     const auto load = [](ReleaseManifests& manifests, std::optional<std::string> release) {
+        using enum ReleaseManifests::EState;
+        const auto first = release ? DownloadingBundleManifest : LoadingManifestBundle;
         auto told = std::make_shared<std::vector<bool>>();
         manifests.BeginAsyncLoading([told](bool isSuccess) { told->push_back(isSuccess); }, std::move(release));
         EXPECT_FALSE(manifests.IsLoadingFinished());
+        EXPECT_EQ(manifests.State(), first);
         EXPECT_TRUE(Await([&] { return manifests.Update(), manifests.IsLoadingFinished(); }));
         return *told;
     };
