@@ -102,6 +102,11 @@ bool VAMAPI::LoadScene(const std::string& id, const OnLoadedAssetDelegate& callb
     return AssetManager().LoadScene(id, callback);
 }
 
+bool VAMAPI::CommonLoad(const std::string&, const OnLoadedAssetDelegate&)
+{
+    return false;
+}
+
 void VAMAPI::UnloadAsset(const std::string& id)
 {
     AssetManager().UnloadAsset(id);

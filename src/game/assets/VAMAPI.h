@@ -47,6 +47,8 @@ void Shutdown(Callback onFinished);
 bool LoadAsset(const std::string& id, const OnLoadedAssetDelegate& callback);
 bool LoadMultiAsset(const std::string& id, const OnLoadedAssetDelegate& callback);
 bool LoadScene(const std::string& id, const OnLoadedAssetDelegate& callback);
+// Loads nothing, calls nobody back and answers false.
+bool CommonLoad(const std::string& id, const OnLoadedAssetDelegate& callback);
 void UnloadAsset(const std::string& id);
 void UnloadScene(const std::string& id);
 void UnloadAssets(const std::vector<std::string>& ids);

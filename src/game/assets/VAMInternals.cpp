@@ -20,6 +20,7 @@ void VAMInternals::BeginInitialization(bool isDownloadingEnabled)
 
 void VAMInternals::BeginOnlineRefresh(Delegate<void(bool)> onFinished)
 {
+    onlineRefreshFailed = false;
     onOnlineRefreshFinished = std::move(onFinished);
     LoadManifests(pendingVersion);
 }
@@ -27,15 +28,20 @@ void VAMInternals::BeginOnlineRefresh(Delegate<void(bool)> onFinished)
 void VAMInternals::LoadManifests(std::optional<std::string> version)
 {
     DropRelease();
-    manifests = std::make_unique<ReleaseManifests>(config, std::move(version));
+    manifests = std::make_unique<ReleaseManifests>(config);
+    manifests->BeginAsyncLoading({this, &VAMInternals::ManifestsLoadingCallback}, std::move(version));
 }
 
 void VAMInternals::DropRelease()
 {
     isReady = false;
     assetManager.reset();
-    manifests.reset();
     spriteSheetCache.clear();
+    if (!manifests)
+        return;
+    // They may be dropped from inside their own callback.
+    manifests->Unload();
+    Retire(std::shared_ptr<const ReleaseManifests>(std::move(manifests)));
 }
 
 void VAMInternals::ManifestsLoadingCallback(bool isSuccess)
@@ -46,19 +52,17 @@ void VAMInternals::ManifestsLoadingCallback(bool isSuccess)
         assetManager = std::make_unique<LoadedAssetManager>(config, *manifests);
         return;
     }
+    // A failed refresh is told in the next frame, and its callback stays for a refresh begun again.
+    onlineRefreshFailed = onOnlineRefreshFinished.has_value();
     DropRelease();
-    if (const auto report = std::exchange(onOnlineRefreshFinished, std::nullopt))
-        (*report)(false);
 }
 
 void VAMInternals::Update()
 {
+    if (std::exchange(onlineRefreshFailed, false) && onOnlineRefreshFinished)
+        (*onOnlineRefreshFinished)(false);
     if (manifests && !manifests->IsLoadingFinished())
-    {
         manifests->Update();
-        if (manifests->IsLoadingFinished())
-            ManifestsLoadingCallback(manifests->IsLoaded());
-    }
     if (!assetManager)
         return;
     assetManager->Update();

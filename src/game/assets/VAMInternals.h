@@ -52,6 +52,7 @@ private:
     std::optional<Delegate<void(bool)>> onOnlineRefreshFinished;
     std::optional<Callback> onShutdownFinished;
     std::optional<std::string> pendingVersion;
+    bool onlineRefreshFailed = false;
     bool isInitialized = false;
     bool isReady = false;
     bool areAssetsValidated = false;

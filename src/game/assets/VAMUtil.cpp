@@ -2,7 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/JsonText.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/NativeBridge.h"
 
 namespace glimmets
 {
@@ -25,7 +25,8 @@ std::optional<Json> VAMUtil::GetJson(const std::string& path)
 
 std::int64_t FarwindUtils::getFreeDiskSpaceBytes()
 {
-    return Platform::FreeStorage();
+    // Asked of the phone's own file helper; a failure of the call reaches the boot screen.
+    return NativeClass("FileUtils").Call<std::int64_t>("getFileSystemFreeStorageBytes");
 }
 
 } // namespace glimmets

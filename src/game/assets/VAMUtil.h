@@ -47,6 +47,7 @@ inline std::vector<std::string> GetAllAssetPaths(const std::string& folder)
 
 namespace FarwindUtils
 {
+// Bytes free on the device, as its file helper reports them. Throws when the device cannot tell.
 std::int64_t getFreeDiskSpaceBytes();
 } // namespace FarwindUtils
 

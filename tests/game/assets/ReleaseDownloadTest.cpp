@@ -1,9 +1,11 @@
 #include "engine/assets/TextAsset.h"
+#include "engine/io/Digest.h"
 #include "game/assets/VAMAPI.h"
 #include "game/assets/VAMInternals.h"
 #include "game/assets/download/CachedDowloadManager.h"
 #include "game/assets/download/DownloadCacheDirectory.h"
 #include "game/assets/release/Manifests.h"
+#include "game/assets/release/ReleaseManifests.h"
 #include "game/assets/release/VAMService.h"
 #include "support/ContentFolder.h"
 #include "support/OnlineTest.h"
@@ -127,6 +129,40 @@ TEST_F(ReleaseDownloadTest, DownloadsOnceAndThenOnlyWhatANewReleaseChanges)
     ASSERT_TRUE(Start());
     EXPECT_EQ(LoadLetter(), "second");
     EXPECT_FALSE(Files::Exists(Cache() / oldWords));
+}
+
+TEST_F(ReleaseDownloadTest, TheManifestsLoadInLaterFramesAndAnOnlineLoadLeavesOnlyThePlainFiles)
+{
+    ASSERT_TRUE(Start());
+    const std::string version = VAMInternals::Instance().Manifests()->Version();
+    const auto load = [](ReleaseManifests& manifests, std::optional<std::string> release) {
+        using enum ReleaseManifests::EState;
+        const auto first = release ? DownloadingBundleManifest : LoadingManifestBundle;
+        auto told = std::make_shared<std::vector<bool>>();
+        manifests.BeginAsyncLoading([told](bool isSuccess) { told->push_back(isSuccess); }, std::move(release));
+        EXPECT_FALSE(manifests.IsLoadingFinished());
+        EXPECT_EQ(manifests.State(), first);
+        EXPECT_TRUE(Await([&] { return manifests.Update(), manifests.IsLoadingFinished(); }));
+        return *told;
+    };
+
+    ReleaseManifests offline(VAMInternals::Instance().Config());
+    EXPECT_THAT(load(offline, std::nullopt), testing::ElementsAre(true));
+    EXPECT_EQ(offline.State(), ReleaseManifests::EState::Loaded);
+    const std::filesystem::path folder = DownloadCacheDirectory::BasePath();
+    EXPECT_EQ(offline.bundlesHash, Digest::Md5(Files::ReadText(folder / VAMConfig::BundlesManifestFileName)));
+    EXPECT_EQ(offline.assetsHash, Digest::Md5(Files::ReadText(folder / VAMConfig::AssetManifestFileName)));
+    EXPECT_EQ(offline.filesHash, Digest::Md5(Files::ReadText(folder / VAMConfig::FileManifestFileName)));
+    offline.Unload();
+
+    const std::string leftover = std::string(VAMConfig::AssetManifestFileName) + ".v" + version + ".partial";
+    Files::WriteText(folder / leftover, "cut short");
+    ReleaseManifests online(VAMInternals::Instance().Config());
+    EXPECT_THAT(load(online, version), testing::ElementsAre(true));
+    EXPECT_EQ(online.Version(), version);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr(".v" + version))) << entry.path();
+    online.Unload();
 }
 
 TEST_F(ReleaseDownloadTest, ABadDownloadFailsWithItsCauseAndTheRetrySucceeds)

@@ -17,6 +17,12 @@ std::string TextAfterLast(const std::string& text, std::string_view marker)
 
 } // namespace
 
+void AssetReleaseKeyDTO::Describe(Type<AssetReleaseKeyDTO>& type)
+{
+    type.Field("clientVersion", &AssetReleaseKeyDTO::clientVersion);
+    type.Field("targetPlatform", &AssetReleaseKeyDTO::targetPlatform);
+}
+
 void AssetManifestDTO::Describe(Type<AssetManifestDTO>& type)
 {
     type.Field("assetIdToBundleId", &AssetManifestDTO::assetIdToBundleId);

@@ -53,6 +53,21 @@ struct FileManifestDTO
     OrderedMap<std::string, BundleFileInfoDTO> infoTable;
 };
 
+// Which client a release is for. No message carries it.
+struct AssetReleaseKeyDTO
+{
+    static void Describe(Type<AssetReleaseKeyDTO>& type);
+
+    std::string clientVersion;
+    std::string targetPlatform;
+};
+
+// A release's version record; it has no fields, and no message carries it.
+struct AssetVersionInfo
+{
+    static void Describe(Type<AssetVersionInfo>&) {}
+};
+
 class AssetManifest
 {
 public:

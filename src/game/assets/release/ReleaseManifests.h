@@ -1,5 +1,5 @@
 // Loads the three manifests of one release, from the device or after downloading them, and keeps their digests.
-// Dropping it abandons the load.
+// The downloads run one after another; each replaces its manifest only once it is whole.
 #pragma once
 
 #include "engine/assets/AssetBundle.h"
@@ -13,13 +13,33 @@ namespace glimmets
 class ReleaseManifests
 {
 public:
-    // With a version, that release's manifests are downloaded first. The configuration must outlast the load.
-    ReleaseManifests(const VAMConfig& config, std::optional<std::string> version);
+    enum class EState
+    {
+        Empty,
+        DownloadingBundleManifest,
+        DownloadignAssetManifest,
+        DownloadingFileManifest,
+        LoadingManifestBundle,
+        LoadingManifestAsset,
+        WaitingForAllLoaded,
+        Loaded
+    };
+    friend ENUM_NAMES(EState, Empty, DownloadingBundleManifest, DownloadignAssetManifest, DownloadingFileManifest,
+                      LoadingManifestBundle, LoadingManifestAsset, WaitingForAllLoaded, Loaded);
 
+    // The configuration must outlast the manifests.
+    explicit ReleaseManifests(const VAMConfig& config) : config(config) {}
+
+    // Without a version, from the files on the device; with one, that release's files are downloaded first. The
+    // callback runs once, with whether every manifest loaded: within this call when the device has none.
+    void BeginAsyncLoading(Delegate<void(bool)> onLoaded, std::optional<std::string> version);
     void Update();
-    bool IsLoadingFinished() const { return loading.IsDone(); }
-    // Whether it has finished with every manifest that the library needs.
-    bool IsLoaded() const { return isLoaded; }
+    // Abandons a load under way, whose pool work then ends unheard, and closes the manifest bundle with all that was
+    // read from it. The callback of the load is not called.
+    void Unload();
+
+    bool IsLoadingFinished() const { return isLoadingFinished; }
+    EState State() const { return state; }
 
     const BundleManifest& Bundles() const { return *bundles; }
     const AssetManifest& Assets() const { return Require(assets, "asset manifest"); }
@@ -33,16 +53,16 @@ public:
 private:
     Routine Load(std::optional<std::string> version);
     Routine Download(std::string name, std::string version);
-    Routine LoadBundleManifest();
-    template <class Record>
-    Routine LoadJson(std::string name, std::function<void(const Record&)> take, std::optional<std::string>* hash);
+    void OnLoadingFinished(bool isSuccess);
 
     const VAMConfig& config;
+    EState state = EState::Empty;
+    bool isLoadingFinished = false;
+    std::optional<Delegate<void(bool)>> onLoadedCallback;
     std::shared_ptr<AssetBundle> loadedManifestBundle;
     Handle<BundleManifest> bundles;
     std::optional<AssetManifest> assets;
     std::shared_ptr<const FileManifest> files;
-    bool isLoaded = false;
     Routine loading;
 };
 
