@@ -49,5 +49,24 @@ TEST_F(RevivalTest, UnicornBringsBackATeammateThatFellTurnsAgo)
     Leave();
 }
 
+TEST_F(RevivalTest, ARevivedTeammateFightsOnUnderItsLeader)
+{
+    Begin({.tile = "Campaign.Map1.T3", .squad = {"unicorn", "viking", "astro"}});
+    PlayUntilThePlayerAims();
+    const Handle<Actor> fallen = Find("viking");
+    const float boosted = fallen->Data().Get<HealthDataComponent>().GetMaxHealth();
+    Kill(Enemies().front(), {fallen});
+    game.Run(2);
+    ActorManager::Instance().DiscardActor(fallen);
+    Battle().teamData.PlayerTeam()->Revive("viking", {0, 0, -3}, 0.4f);
+
+    const ActorList heroes = Heroes();
+    const auto revived = std::ranges::find(heroes, "viking", &Actor::Tag);
+    ASSERT_NE(revived, heroes.end());
+    const auto& health = (*revived)->Data().Get<HealthDataComponent>();
+    EXPECT_NEAR(health.GetMaxHealth(), boosted, 1) << "the smacker still has the health that Unicorn gives";
+    EXPECT_NEAR(health.PercentRemaining(), 0.4f, 0.001f);
+}
+
 } // namespace
 } // namespace glimmets
