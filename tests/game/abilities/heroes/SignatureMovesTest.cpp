@@ -1,11 +1,13 @@
 // Kits whose abilities play off one another, hero by hero.
 #include "engine/physics/Rigidbody.h"
 #include "game/abilities/actions/OnHitEffectActions.h"
+#include "game/abilities/villains/SalvoTrap.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
+#include "game/aiming/ai/Intent.h"
 #include "support/HeroKitTest.h"
 
 namespace glimmets
@@ -157,6 +159,32 @@ TEST_F(SignatureMovesTest, IceIsBrokenByYetisTeamAndTheMoreByPunkRock)
     EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 100 * 1.3f * 1.5f, 1);
 }
 
+TEST_F(SignatureMovesTest, PunkRocksShotsWeakenFoesAndLeaveConstructsBe)
+{
+    Field("punkrock");
+    const auto trap = actors.GetNewActor("salvoTrap", ActorCategory::Construct,
+                                         SalvoTrapConfiguration(far, {2, 0, 2}, 2, ValuePackage::Of(10), 0, 1));
+    Select(hero);
+    for (const Handle<Actor>& target : {trap, near})
+    {
+        ProxyPayload shot(target, hero);
+        shot.originCategory = ActorCategory::Projectile;
+        Bus().FireDirectEvent<ActorEvents::BehaviourProxy>(hero, shot);
+    }
+    Settle();
+    EXPECT_EQ(EffectsOn(near), "AttackDown 2");
+}
+
+TEST_F(SignatureMovesTest, YetisAvalancheShowsItsTrueDamageAsAWholeNumber)
+{
+    Field("yeti");
+    const auto& avalanche = Triggered(hero);
+    EXPECT_NE(avalanche.GetAbilityDescription().find("Deals 140 true damage"), std::string::npos)
+        << avalanche.GetAbilityDescription();
+    EXPECT_NE(avalanche.GetAbilityUpgradeDescription(1).find("on 140 true damage"), std::string::npos)
+        << avalanche.GetAbilityUpgradeDescription(1);
+}
+
 TEST_F(SignatureMovesTest, TotemSpendsHisBuffsOnDamage)
 {
     Field("totem");
@@ -252,6 +280,15 @@ TEST_F(SignatureMovesTest, UnicornHealsTheAllyThatSheBumps)
     Hurt(far, ally, 500);
     RollAt(hero, ally);
     EXPECT_NEAR(Lost(ally), 500 - 100, 1);
+}
+
+TEST_F(SignatureMovesTest, TheAIOffersNoRevivalForItHasNoPlaceToPutTheFallen)
+{
+    Field("unicorn");
+    Hurt(far, ally, 1e6f);
+    Settle();
+    for (const Handle<Actor>& target : {ally, Handle<Actor>()})
+        EXPECT_FALSE(Intent(hero, target, primary).Actionable());
 }
 
 TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarrage)
