@@ -88,4 +88,14 @@ std::string HeroKitTest::EffectsOn(const Handle<Actor>& actor)
     return fmt::format("{}", fmt::join(effects, ", "));
 }
 
+std::string HeroKitTest::DescriptionOf(const Handle<Actor>& hero, std::string_view ability)
+{
+    for (const auto& each : hero->Data().Get<AbilityInventoryDataComponent>().AbilityDataList())
+        if (const auto leveled = each.As<ILeveledAbilityDataComponent>();
+            leveled && leveled->AbilityXml().id.ends_with(fmt::format("_{}", ability)))
+            return leveled->GetAbilityDescription();
+    ADD_FAILURE() << hero->Tag() << " has no " << ability;
+    return {};
+}
+
 } // namespace glimmets

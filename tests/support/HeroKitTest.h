@@ -30,6 +30,8 @@ protected:
     static float ShieldOf(const Handle<Actor>& actor);
     // Its status effects with their full durations, such as "Frozen 1, Taunt 2".
     static std::string EffectsOn(const Handle<Actor>& actor);
+    // The description of the ability whose id ends with that, such as "LEADER" or "SECONDARY_PASSIVE".
+    static std::string DescriptionOf(const Handle<Actor>& hero, std::string_view ability);
 };
 
 } // namespace glimmets

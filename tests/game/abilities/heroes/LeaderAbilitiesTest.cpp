@@ -37,6 +37,8 @@ protected:
 struct StatLead
 {
     const char* leader;
+    // A part of its description, with the same figure.
+    const char* says;
     StatType stat;
     float factor;
     float addend = 0;
@@ -44,23 +46,25 @@ struct StatLead
 };
 
 const StatLead statLeads[] = {
-    {"astro", StatEffectAccuracy, 1.5f},
-    {"blizzard", StatEffectPower, 1, 12},
-    {"combo", StatPhysicalDamage, 1, 10},
-    {"hothead", StatEffectDefense, 1.4f},
-    {"faith", StatEffectAccuracy, 1.6f, 0, "gaia"},
-    {"gloom", StatResistance, 1.8f},
-    {"wiz", StatEffectPower, 1.25f},
-    {"daviri", StatCritChance, 1.5f},
-    {"zadezozi", StatCritChance, 1, 0.1f},
-    {"valkyrie", StatPhysicalDamage, 1.12f},
-    {"vizaru", StatElementBonusIntensity, 1, 0.25f, "viking"},
+    {"astro", "by 50.00%", StatEffectAccuracy, 1.5f},
+    {"blizzard", "gains 12 effect power", StatEffectPower, 1, 12},
+    {"combo", "gains 10 attack", StatPhysicalDamage, 1, 10},
+    {"hothead", "by 40.00%", StatEffectDefense, 1.4f},
+    {"faith", "by 60.00%", StatEffectAccuracy, 1.6f, 0, "gaia"},
+    {"gloom", "by 80.00%", StatResistance, 1.8f},
+    {"wiz", "strafers by 25.00%", StatEffectPower, 1.25f},
+    {"daviri", "by 50.00% of itself", StatCritChance, 1.5f},
+    {"zadezozi", "gains 10.00% critical chance", StatCritChance, 1, 0.1f},
+    {"valkyrie", "by 12.00%", StatPhysicalDamage, 1.12f},
+    {"valkyrie", "by 12.00%", StatEffectPower, 1.12f},
+    {"vizaru", "Fire teammates gain 25.00%", StatElementBonusIntensity, 1, 0.25f, "viking"},
     // Not fire; not the campaign.
-    {"vizaru", StatElementBonusIntensity, 1},
-    {"punkrock", StatEffectAccuracy, 1},
+    {"vizaru", "Fire teammates", StatElementBonusIntensity, 1},
+    {"punkrock", "In the campaign", StatEffectAccuracy, 1},
     // Not a strafer; not the campaign.
-    {"wiz", StatEffectPower, 1, 0, "viking"},
-    {"gaia", StatHP, 1},
+    {"wiz", "strafers", StatEffectPower, 1, 0, "viking"},
+    {"gaia", "In the campaign", StatHP, 1},
+    {"unicorn", "In the campaign", StatHP, 1, 0, "viking"},
 };
 
 class StatLeaderTest : public HeroKitTest, public testing::WithParamInterface<StatLead>
@@ -71,15 +75,17 @@ TEST_P(StatLeaderTest, ItRaisesItsTeammatesStat)
 {
     const StatLead& lead = GetParam();
     AppointLeader(lead.leader);
-    Hero(lead.leader);
+    const auto leader = Hero(lead.leader);
+    EXPECT_NE(DescriptionOf(leader, "LEADER").find(lead.says), std::string::npos) << DescriptionOf(leader, "LEADER");
     const auto teammate = SpawnHero(lead.teammate, {3, 0, 0});
     const float plain = StatOf(teammate, lead.stat);
     AnnounceTeam();
     EXPECT_NEAR(StatOf(teammate, lead.stat), plain * lead.factor + lead.addend, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, StatLeaderTest, testing::ValuesIn(statLeads),
-                         [](const auto& row) { return fmt::format("{}_{}", row.param.leader, row.param.teammate); });
+INSTANTIATE_TEST_SUITE_P(Heroes, StatLeaderTest, testing::ValuesIn(statLeads), [](const auto& row) {
+    return fmt::format("{}_{}_{}", row.param.leader, row.param.teammate, EnumName(row.param.stat));
+});
 
 TEST_F(LeaderAbilitiesTest, VikingsTeamHitsScorchedFoesHarderEvenAfterHeFalls)
 {

@@ -32,15 +32,22 @@ protected:
 struct OnAttack
 {
     const char* hero;
+    // The passive that acts, and a part of its description.
+    const char* passive;
+    const char* says;
     const char* onFoe;
     const char* onHero = "";
 };
 
 // The foe starts with a buff.
 const OnAttack onAttack[] = {
-    {"astro", "AttackDown 2, Reflect 9"},       {"blizzard", "Reflect 9", "AccuracyUp 2"},
-    {"combo", "Reflect 9, Scorched 2"},         {"shield", "Reflect 9, Taunt 1"},
-    {"faith", "ResistanceDown 2", "Reflect 9"}, {"gloom", ""},
+    {"astro", "SECONDARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AttackDown 2, Reflect 9"},
+    {"blizzard", "PRIMARY_PASSIVE", "15.00% effect accuracy", "Reflect 9", "AccuracyUp 2"},
+    {"combo", "SECONDARY_PASSIVE", "scorch for 30 a turn for 2 turns", "Reflect 9, Scorched 2"},
+    {"shield", "PRIMARY_PASSIVE", "taunt for 1 turn", "Reflect 9, Taunt 1"},
+    {"faith", "SECONDARY_PASSIVE", "lower resistance by 50.00% for 2 turns", "ResistanceDown 2", "Reflect 9"},
+    {"faith", "PRIMARY_PASSIVE", "steal a buff", "ResistanceDown 2", "Reflect 9"},
+    {"gloom", "PRIMARY_PASSIVE", "end an enemy's buffs", ""},
 };
 
 class OnAttackTest : public PassiveAbilitiesTest, public testing::WithParamInterface<OnAttack>
@@ -49,15 +56,18 @@ class OnAttackTest : public PassiveAbilitiesTest, public testing::WithParamInter
 
 TEST_P(OnAttackTest, AnOrdinaryAttackLeavesItsEffects)
 {
-    LineUp(GetParam().hero);
+    const OnAttack& attack = GetParam();
+    LineUp(attack.hero);
+    EXPECT_NE(DescriptionOf(hero, attack.passive).find(attack.says), std::string::npos)
+        << DescriptionOf(hero, attack.passive);
     Afflict(foe, std::make_shared<ReflectStatusEffect>(BehaviourID(), ValuePackage::Of(0), ValuePackage::Of(0)), foe);
     Attack(hero, foe);
-    EXPECT_EQ(EffectsOn(foe), GetParam().onFoe);
-    EXPECT_EQ(EffectsOn(hero), GetParam().onHero);
+    EXPECT_EQ(EffectsOn(foe), attack.onFoe);
+    EXPECT_EQ(EffectsOn(hero), attack.onHero);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, OnAttackTest, testing::ValuesIn(onAttack),
-                         [](const auto& row) { return row.param.hero; });
+                         [](const auto& row) { return fmt::format("{}_{}", row.param.hero, row.param.passive); });
 
 TEST_F(PassiveAbilitiesTest, SomeHeroesHitShieldsOrBurningFoesHarder)
 {

@@ -68,6 +68,8 @@ struct Move
 {
     const char* hero;
     AbilitySlot slot;
+    // A part of its description, with the same figures.
+    const char* says;
     float nearLoses;
     float farLoses;
     const char* onNear = "";
@@ -76,20 +78,26 @@ struct Move
 };
 
 const Move moves[] = {
-    {"punkrock", primary, 130, 0, "Poisoned 3"},
-    {"punkrock", secondary, 180, 180, "Curse 3"},
-    {"totem", primary, 150, 150},
-    {"totem", secondary, 0, 0, "", "Grace 3", "Grace 3"},
-    {"yeti", primary, 140, 0, "DefenseDown 2"},
-    {"radon", primary, 110, 0, "Poisoned 2"},
-    {"radon", secondary, 0, 0, "", "RallyCry 3", "RallyCry 3"},
-    {"daviri", primary, 130, 130, "Scorched 2"},
-    {"daviri", secondary, 280, 0},
-    {"zivid", primary, 140, 140, "Stun 1"},
-    {"valkyrie", primary, 6 * 55, 0},
-    {"valkyrie", secondary, 0, 0, "", "", "BoostedElementDamage 3"},
-    {"vizaru", primary, 3 * 65, 0},
-    {"zadezozi", secondary, 130, 130, "DamageAmplification 2"},
+    {"punkrock", primary, "130 damage all round, with a 160.00% chance to poison for 30 damage a turn for 3 turns", 130,
+     0, "Poisoned 3"},
+    {"punkrock", secondary, "up to 3 enemies for 180 damage, with a 160.00% chance to curse their healing for 3 turns",
+     180, 180, "Curse 3"},
+    {"totem", primary, "up to 2 enemies for 150 damage", 150, 150},
+    {"totem", secondary, "For 3 turns, the whole squad", 0, 0, "", "Grace 3", "Grace 3"},
+    {"yeti", primary, "140 true damage all round, with a 165.00% chance to lower defense by 40.00% for 2 turns", 140, 0,
+     "DefenseDown 2"},
+    {"radon", primary, "110 damage all round and trails a cloud for 3 turns", 110, 0, "Poisoned 2"},
+    {"radon", secondary, "gain 30.00% attack and 30.00% defense for 3 turns", 0, 0, "", "RallyCry 3", "RallyCry 3"},
+    {"daviri", primary, "130 damage, with a 165.00% chance to scorch for 30 damage a turn for 2 turns", 130, 130,
+     "Scorched 2"},
+    {"daviri", secondary, "Deals 280 damage all round", 280, 0},
+    {"zivid", primary, "up to 3 enemies for 140 damage, with a 140.00% chance to stun for 1 turn", 140, 140, "Stun 1"},
+    {"valkyrie", primary, "Shares 6 arrows of 55 damage", 6 * 55, 0},
+    {"valkyrie", secondary, "gain 60.00% element bonus for 3 turns", 0, 0, "", "", "BoostedElementDamage 3"},
+    {"vizaru", primary, "Stomps 3 times for 65 damage all round", 3 * 65, 0},
+    {"zadezozi", secondary,
+     "4 enemies for 130 damage, with a 165.00% chance that they take 25.00% more damage for 2 turns", 130, 130,
+     "DamageAmplification 2"},
 };
 
 class MoveTest : public SignatureMovesTest, public testing::WithParamInterface<Move>
@@ -100,6 +108,9 @@ TEST_P(MoveTest, ItDoesWhatItsDescriptionSays)
 {
     const Move& move = GetParam();
     Field(move.hero);
+    const std::string description =
+        DescriptionOf(hero, move.slot == primary ? "PRIMARY_TRIGGERED" : "SECONDARY_TRIGGERED");
+    EXPECT_NE(description.find(move.says), std::string::npos) << description;
     Use(move.slot);
     EXPECT_NEAR(Lost(near), move.nearLoses, 1);
     EXPECT_NEAR(Lost(far), move.farLoses, 1);
@@ -115,18 +126,21 @@ INSTANTIATE_TEST_SUITE_P(Heroes, MoveTest, testing::ValuesIn(moves), [](const au
 struct Attack
 {
     const char* hero;
+    // The passive that acts, and a part of its description.
+    const char* passive;
+    const char* says;
     const char* onNear;
     const char* onHero = "";
 };
 
 // The foe starts with a buff.
 const Attack attacks[] = {
-    {"punkrock", "AccuracyUp 9, AttackDown 2"},
-    {"totem", "", "AccuracyUp 9"},
-    {"yeti", "AccuracyUp 9, Frozen 1"},
-    {"radon", "AccuracyUp 9", "AttackUp 2"},
-    {"zivid", "", "AccuracyUp 9"},
-    {"valkyrie", "AccuracyUp 9, DefenseDown 2"},
+    {"punkrock", "PRIMARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AccuracyUp 9, AttackDown 2"},
+    {"totem", "SECONDARY_PASSIVE", "chance to steal a buff", "", "AccuracyUp 9"},
+    {"yeti", "SECONDARY_PASSIVE", "freeze a villain for 1 turn", "AccuracyUp 9, Frozen 1"},
+    {"radon", "SECONDARY_PASSIVE", "gain 20.00% attack for 2 turns", "AccuracyUp 9", "AttackUp 2"},
+    {"zivid", "PRIMARY_PASSIVE", "chance to steal a buff", "", "AccuracyUp 9"},
+    {"valkyrie", "SECONDARY_PASSIVE", "lower defense by 30.00% for 2 turns", "AccuracyUp 9, DefenseDown 2"},
 };
 
 class PassiveMoveTest : public SignatureMovesTest, public testing::WithParamInterface<Attack>
@@ -135,11 +149,14 @@ class PassiveMoveTest : public SignatureMovesTest, public testing::WithParamInte
 
 TEST_P(PassiveMoveTest, AnOrdinaryAttackLeavesItsEffects)
 {
-    Field(GetParam().hero);
+    const Attack& attack = GetParam();
+    Field(attack.hero);
+    EXPECT_NE(DescriptionOf(hero, attack.passive).find(attack.says), std::string::npos)
+        << DescriptionOf(hero, attack.passive);
     Buff(near);
     RollAt(hero, near);
-    EXPECT_EQ(EffectsOn(near), GetParam().onNear);
-    EXPECT_EQ(EffectsOn(hero), GetParam().onHero);
+    EXPECT_EQ(EffectsOn(near), attack.onNear);
+    EXPECT_EQ(EffectsOn(hero), attack.onHero);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
