@@ -16,12 +16,22 @@ Handle<Actor> HeroKitTest::Hero(const std::string& tag, Vector3 position)
     const Handle<Actor> hero = SpawnHero(tag, position, 5);
     for (const StatType stat : {StatCritChance, StatDamageVariance, StatHealingVariance, StatResistance})
         SetStat(hero, stat, 0);
+    for (const StatType stat : {StatPhysicalDamage, StatEffectPower, StatHP})
+        baseStats.push_back({hero, stat, StatOf(hero, stat)});
     SetStat(hero, StatEffectAccuracy, 1);
     SetStat(hero, StatPhysicalDamage, 100);
     SetStat(hero, StatEffectPower, 100);
     SetStat(hero, StatHP, 1000);
     hero->Data().Get<HealthDataComponent>().ResetHealth();
     return hero;
+}
+
+float HeroKitTest::BaseOf(const Handle<Actor>& hero, StatType stat) const
+{
+    for (const BaseStat& base : baseStats)
+        if (base.hero == hero && base.stat == stat)
+            return base.value;
+    throw std::invalid_argument(fmt::format("{} was not made with its {} set", hero->Tag(), EnumName(stat)));
 }
 
 Handle<Actor> HeroKitTest::Foe(Vector3 position, const std::string& tag)
@@ -96,6 +106,14 @@ std::string HeroKitTest::DescriptionOf(const Handle<Actor>& hero, std::string_vi
             return leveled->GetAbilityDescription();
     ADD_FAILURE() << hero->Tag() << " has no " << ability;
     return {};
+}
+
+testing::AssertionResult HeroKitTest::Says(const Handle<Actor>& hero, std::string_view ability, std::string_view text)
+{
+    const std::string description = DescriptionOf(hero, ability);
+    if (description.find(text) != std::string::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << hero->Tag() << " " << ability << " reads \"" << description << "\"";
 }
 
 } // namespace glimmets

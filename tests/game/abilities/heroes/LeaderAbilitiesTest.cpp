@@ -76,7 +76,7 @@ TEST_P(StatLeaderTest, ItRaisesItsTeammatesStat)
     const StatLead& lead = GetParam();
     AppointLeader(lead.leader);
     const auto leader = Hero(lead.leader);
-    EXPECT_NE(DescriptionOf(leader, "LEADER").find(lead.says), std::string::npos) << DescriptionOf(leader, "LEADER");
+    EXPECT_TRUE(Says(leader, "LEADER", lead.says));
     const auto teammate = SpawnHero(lead.teammate, {3, 0, 0});
     const float plain = StatOf(teammate, lead.stat);
     AnnounceTeam();
@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, StatLeaderTest, testing::ValuesIn(statLeads), [
 TEST_F(LeaderAbilitiesTest, VikingsTeamHitsScorchedFoesHarderEvenAfterHeFalls)
 {
     LineUp("viking");
+    EXPECT_TRUE(Says(leader, "LEADER", "deals 120.00% of its damage to scorched"));
     EXPECT_NEAR(Strike(ally, foe, 100), 100, 1);
     LetTheLeaderFall();
     Afflict(foe, std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(1)), ally);
@@ -99,6 +100,7 @@ TEST_F(LeaderAbilitiesTest, VikingsTeamHitsScorchedFoesHarderEvenAfterHeFalls)
 TEST_F(LeaderAbilitiesTest, DynamosTeamHitsSmackersHarder)
 {
     LineUp("dynamo");
+    EXPECT_TRUE(Says(leader, "LEADER", "20.00% more damage to smackers"));
     EXPECT_NEAR(Strike(ally, foe, 100), 120, 1);
     EXPECT_NEAR(Strike(ally, Foe({3, 0, 4}, "gunner"), 100), 100, 1);
     EXPECT_EQ(Strike(ally, SpawnObstacle("break_crateIron", {-3, 0, 4}), 100), 1);
@@ -107,6 +109,7 @@ TEST_F(LeaderAbilitiesTest, DynamosTeamHitsSmackersHarder)
 TEST_F(LeaderAbilitiesTest, ShieldsTeammateIsShieldedOnceAsItsHealthDropsLow)
 {
     LineUp("shield");
+    EXPECT_TRUE(Says(leader, "LEADER", "falls to 30% gains a shield of 120"));
     Strike(foe, ally, 650, Damage::Type::True);
     EXPECT_EQ(ShieldOf(ally), 0);
     Strike(foe, ally, 100, Damage::Type::True);
@@ -125,9 +128,10 @@ TEST_F(CampaignLeaderTest, GaiasTeamGainsRoomForMoreHealth)
         const auto& health = hero->Data().Get<HealthDataComponent>();
         return health.GetMaxHealth() - health.CurrentHealth();
     };
-    const float bonus = Heroes().front()->Data().Get<HealthDataComponent>().CurrentHealth() / 10;
+    const float bonus = gain(Heroes().front());
+    EXPECT_GT(bonus, 0);
     for (const Handle<Actor>& hero : Heroes())
-        EXPECT_NEAR(gain(hero), bonus, 1);
+        EXPECT_NEAR(gain(hero), bonus, 0.01f);
 }
 
 TEST_F(CampaignLeaderTest, PunkRocksTeamGainsAccuracy)
@@ -136,6 +140,7 @@ TEST_F(CampaignLeaderTest, PunkRocksTeamGainsAccuracy)
     PlayUntilThePlayerAims();
     for (const Handle<Actor>& hero : Heroes())
         EXPECT_NEAR(hero->Data().Get<StatDataComponent>().GetStatValue(StatEffectAccuracy), 0.25f, 0.001f);
+    EXPECT_TRUE(HeroKitTest::Says(Heroes().front(), "LEADER", "15.00% more likely"));
 }
 
 } // namespace

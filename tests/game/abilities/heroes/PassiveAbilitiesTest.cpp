@@ -58,8 +58,7 @@ TEST_P(OnAttackTest, AnOrdinaryAttackLeavesItsEffects)
 {
     const OnAttack& attack = GetParam();
     LineUp(attack.hero);
-    EXPECT_NE(DescriptionOf(hero, attack.passive).find(attack.says), std::string::npos)
-        << DescriptionOf(hero, attack.passive);
+    EXPECT_TRUE(Says(hero, attack.passive, attack.says));
     Afflict(foe, std::make_shared<ReflectStatusEffect>(BehaviourID(), ValuePackage::Of(0), ValuePackage::Of(0)), foe);
     Attack(hero, foe);
     EXPECT_EQ(EffectsOn(foe), attack.onFoe);
@@ -79,6 +78,9 @@ TEST_F(PassiveAbilitiesTest, SomeHeroesHitShieldsOrBurningFoesHarder)
 
     Afflict(foe, std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(1)), heroes[2]);
     const float bonuses[] = {30, 40, 25};
+    EXPECT_TRUE(Says(heroes[0], "PRIMARY_PASSIVE", "30 more damage to shielded"));
+    EXPECT_TRUE(Says(heroes[1], "SECONDARY_PASSIVE", "40 more damage to shielded"));
+    EXPECT_TRUE(Says(heroes[2], "PRIMARY_PASSIVE", "25 more damage to scorched"));
     for (size_t i = 0; i < heroes.size(); ++i)
     {
         foe->Data().Get<ShieldDataComponent>().IncreaseShield(10);
@@ -89,6 +91,8 @@ TEST_F(PassiveAbilitiesTest, SomeHeroesHitShieldsOrBurningFoesHarder)
 TEST_F(PassiveAbilitiesTest, GaiaAndWizRaiseAStatOnceEvolved)
 {
     EXPECT_FLOAT_EQ(StatOf(Hero("gaia"), StatDefense) - StatOf(SpawnHero("gaia"), StatDefense), 15);
+    EXPECT_TRUE(Says(Hero("gaia"), "PRIMARY_PASSIVE", "Gains 15 defence"));
+    EXPECT_TRUE(Says(Hero("wiz"), "PRIMARY_PASSIVE", "counts 20.00% more"));
     EXPECT_NEAR(StatOf(Hero("wiz"), StatElementBonusIntensity) - StatOf(SpawnHero("wiz"), StatElementBonusIntensity),
                 0.2f, 1e-4f);
 }
@@ -96,8 +100,10 @@ TEST_F(PassiveAbilitiesTest, GaiaAndWizRaiseAStatOnceEvolved)
 TEST_F(PassiveAbilitiesTest, VikingRousesAlliesOnlyOnHisOwnTurn)
 {
     LineUp("viking");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "gain 20.00% critical chance"));
     Attack(hero, ally);
     EXPECT_EQ(EffectsOn(ally), "CritChanceUp 2");
+    EXPECT_NEAR(StatOf(ally, StatCritChance), 0.2f, 0.001f);
 
     ally->StatusEffects()->EndStatusEffect(*ally->StatusEffects()->GetAllStatusEffects().at(0));
     hero->GetTransform().SetPosition({3, 0, 0});
@@ -109,6 +115,7 @@ TEST_F(PassiveAbilitiesTest, VikingRousesAlliesOnlyOnHisOwnTurn)
 TEST_F(PassiveAbilitiesTest, GaiaHealsTheAlliesThatSheTouches)
 {
     LineUp("gaia");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "Heals the allies that she touches for 40"));
     Hurt(foe, ally, 300);
     Attack(hero, ally);
     EXPECT_NEAR(Lost(ally), 260, 1);
@@ -123,11 +130,14 @@ TEST_F(PassiveAbilitiesTest, BlizzardAndDynamoGainFromTheirHits)
     Strike(dynamo, foe, 100);
     EXPECT_NEAR(Lost(hero), 280, 1);
     EXPECT_NEAR(ShieldOf(dynamo), 25, 1);
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "Heals for 20.00% of the damage"));
+    EXPECT_TRUE(Says(dynamo, "PRIMARY_PASSIVE", "shield of 2.50% of his health"));
 }
 
 TEST_F(PassiveAbilitiesTest, CombosChainGrowsWithinATurnAndThenStartsAgain)
 {
     LineUp("combo");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "adds 15.00% damage"));
     const auto& smack = hero->Data().Get<AbilityInventoryDataComponent>().DefaultAbilityData();
     const auto factor = [&] { return smack->CollectExternalDamageModifiers().at(0)->GetModifierMultiplier(); };
     const BehaviourID source(smack->AbilityXml().AbilityClassType().Id());
@@ -144,6 +154,7 @@ TEST_F(PassiveAbilitiesTest, CombosChainGrowsWithinATurnAndThenStartsAgain)
 TEST_F(PassiveAbilitiesTest, DynamosDamageGoesByTheCollisionsSinceTheLaunch)
 {
     LineUp("dynamo");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "50.00% of his damage for each collision"));
     Launch(ally, {0, 0, -5}, 0.05f);
     for (int i = 0; i < 4; ++i)
         Bus().FireBroadcastEvent<ActorEvents::CollisionEnter>(CollisionPayload(ally, {}));
@@ -155,6 +166,7 @@ TEST_F(PassiveAbilitiesTest, DynamosDamageGoesByTheCollisionsSinceTheLaunch)
 TEST_F(PassiveAbilitiesTest, HotheadRagesAtEffectDamageButTurnsOnlyOnALivingEnemy)
 {
     LineUp("hothead");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "for 1 turn, with 60.00% more attack and 25.00% less defence"));
     Strike(foe, hero, 10);
     EXPECT_EQ(EffectsOn(hero), "");
 
@@ -162,6 +174,7 @@ TEST_F(PassiveAbilitiesTest, HotheadRagesAtEffectDamageButTurnsOnlyOnALivingEnem
     Hurt(ally, fallen, 1e6f);
     Strike(fallen, hero, 10, Damage::Type::Effect);
     EXPECT_EQ(EffectsOn(hero), "Enrage 1");
+    EXPECT_NEAR(StatOf(hero, StatPhysicalDamage), 100 + 0.6f * BaseOf(hero, StatPhysicalDamage), 0.01f);
 
     Strike(foe, hero, 10, Damage::Type::Effect);
     EXPECT_EQ(EffectsOn(hero), "Enrage 1, Taunt 1");
@@ -170,6 +183,7 @@ TEST_F(PassiveAbilitiesTest, HotheadRagesAtEffectDamageButTurnsOnlyOnALivingEnem
 TEST_F(PassiveAbilitiesTest, HotheadWeakensWhoeverRunsIntoHim)
 {
     LineUp("hothead");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "lose 40.00% defence for 2 turns"));
     Attack(foe, hero);
     EXPECT_EQ(EffectsOn(foe), "DefenseDown 2");
 }
@@ -177,6 +191,7 @@ TEST_F(PassiveAbilitiesTest, HotheadWeakensWhoeverRunsIntoHim)
 TEST_F(PassiveAbilitiesTest, ShieldHurtsWhoeverRunsIntoHimWithoutTaunting)
 {
     LineUp("shield");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "take 50 damage"));
     Attack(foe, hero);
     EXPECT_NEAR(Lost(foe), 50, 1);
     EXPECT_EQ(EffectsOn(foe), "");
@@ -185,6 +200,7 @@ TEST_F(PassiveAbilitiesTest, ShieldHurtsWhoeverRunsIntoHimWithoutTaunting)
 TEST_F(PassiveAbilitiesTest, WizSometimesReflects)
 {
     LineUp("viking");
+    EXPECT_TRUE(Says(ally, "SECONDARY_PASSIVE", "reflect 40.00% of the damage"));
     for (int hits = 0; hits < 40 && Lost(foe) == 0; ++hits)
         Strike(foe, ally, 20);
     EXPECT_NEAR(Lost(foe), 8, 1);

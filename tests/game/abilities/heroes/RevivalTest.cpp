@@ -4,6 +4,7 @@
 #include "game/actors/events/ActorEventManager.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "support/BattleTest.h"
+#include "support/HeroKitTest.h"
 
 namespace glimmets
 {
@@ -25,6 +26,8 @@ TEST_F(RevivalTest, UnicornBringsBackATeammateThatFellTurnsAgo)
     const Handle<Actor> fallen = Find("astro");
     const auto& sturdy = unicorn->Data().Get<HealthDataComponent>();
     EXPECT_NEAR(sturdy.GetMaxHealth(), sturdy.CurrentHealth() * 1.25f, 1) << "her leader ability";
+    EXPECT_TRUE(HeroKitTest::Says(unicorn, "LEADER", "smackers have 25.00% more health"));
+    EXPECT_TRUE(HeroKitTest::Says(unicorn, "PRIMARY_TRIGGERED", "back with 40.00% health"));
     const Vector3 grave = fallen->GetTransform().Position();
 
     Kill(Enemies().front(), {fallen});

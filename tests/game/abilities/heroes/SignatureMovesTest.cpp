@@ -108,9 +108,7 @@ TEST_P(MoveTest, ItDoesWhatItsDescriptionSays)
 {
     const Move& move = GetParam();
     Field(move.hero);
-    const std::string description =
-        DescriptionOf(hero, move.slot == primary ? "PRIMARY_TRIGGERED" : "SECONDARY_TRIGGERED");
-    EXPECT_NE(description.find(move.says), std::string::npos) << description;
+    EXPECT_TRUE(Says(hero, move.slot == primary ? "PRIMARY_TRIGGERED" : "SECONDARY_TRIGGERED", move.says));
     Use(move.slot);
     EXPECT_NEAR(Lost(near), move.nearLoses, 1);
     EXPECT_NEAR(Lost(far), move.farLoses, 1);
@@ -151,8 +149,7 @@ TEST_P(PassiveMoveTest, AnOrdinaryAttackLeavesItsEffects)
 {
     const Attack& attack = GetParam();
     Field(attack.hero);
-    EXPECT_NE(DescriptionOf(hero, attack.passive).find(attack.says), std::string::npos)
-        << DescriptionOf(hero, attack.passive);
+    EXPECT_TRUE(Says(hero, attack.passive, attack.says));
     Buff(near);
     RollAt(hero, near);
     EXPECT_EQ(EffectsOn(near), attack.onNear);
@@ -165,8 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
 TEST_F(SignatureMovesTest, IceIsBrokenByYetisTeamAndTheMoreByPunkRock)
 {
     AppointLeader("yeti");
-    Hero("yeti");
+    const auto yeti = Hero("yeti");
     hero = Hero("punkrock", {2, 0, 0});
+    EXPECT_TRUE(Says(yeti, "LEADER", "130.00% damage to frozen"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "150.00% damage to frozen"));
     near = Foe({0, 0, 3});
     AnnounceTeam();
     BeginRound();
@@ -205,6 +204,7 @@ TEST_F(SignatureMovesTest, YetisAvalancheShowsItsTrueDamageAsAWholeNumber)
 TEST_F(SignatureMovesTest, TotemSpendsHisBuffsOnDamage)
 {
     Field("totem");
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "150 damage, and 60 more for each buff"));
     Buff(hero);
     Use(primary);
     EXPECT_NEAR(Lost(far), 150 + 60, 1);
@@ -214,6 +214,8 @@ TEST_F(SignatureMovesTest, TotemSpendsHisBuffsOnDamage)
 TEST_F(SignatureMovesTest, TotemPurifiesWithATouchAndBuffsThoseWhoFallToHalfHealth)
 {
     Lead("totem");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "chance to purify each ally"));
+    EXPECT_TRUE(Says(hero, "LEADER", "half health gains 40.00% defense or 25.00% attack for 3 turns"));
     Poison(ally, far);
     RollAt(hero, ally);
     EXPECT_EQ(EffectsOn(ally), "");
@@ -226,6 +228,8 @@ TEST_F(SignatureMovesTest, TotemPurifiesWithATouchAndBuffsThoseWhoFallToHalfHeal
 TEST_F(SignatureMovesTest, YetiHitsHarderForEachKillAndTurnsUpWhereHeLikes)
 {
     Field("yeti");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "8 more damage for each one"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "Turns up anywhere"));
     Strike(hero, far, 1e6f, Damage::Type::True);
     EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 108, 0.1f);
     UseAbility(hero, {}, Vector3(-3, 0, 5), secondary);
@@ -235,6 +239,8 @@ TEST_F(SignatureMovesTest, YetiHitsHarderForEachKillAndTurnsUpWhereHeLikes)
 TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeTurns)
 {
     Lead("radon");
+    EXPECT_TRUE(Says(hero, "LEADER", "125.00% damage to poisoned"));
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "35 more damage to poisoned"));
     Use(primary);
     EXPECT_NEAR(Strike(ally, near, 100), 125, 1);
     EXPECT_NEAR(Strike(hero, near, 100), 125 + 35, 1);
@@ -253,6 +259,9 @@ TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeT
 TEST_F(SignatureMovesTest, DaviriHitsHarderWhenHurtStealsLifeAndNeverPaysHisLastPoint)
 {
     Field("daviri");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "up to 60.00% more damage as his health falls from 75% to 25%"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "Heals for 25.00% of the damage"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "pays up to 100 of his own health"));
     EXPECT_NEAR(Strike(hero, near, 100), 100, 1);
     Hurt(far, hero, 500);
     EXPECT_NEAR(Strike(hero, near, 100), 130, 1);
@@ -268,7 +277,8 @@ TEST_F(SignatureMovesTest, DaviriHitsHarderWhenHurtStealsLifeAndNeverPaysHisLast
 TEST_F(SignatureMovesTest, ZividsShootersStartWithAllOfTheirGreaterHealth)
 {
     Lead("zivid");
-    EXPECT_GT(HealthOf(ally), 1150);
+    EXPECT_TRUE(Says(hero, "LEADER", "20.00% more health"));
+    EXPECT_NEAR(HealthOf(ally), 1000 + 0.2f * BaseOf(ally, StatHP), 0.1f);
     EXPECT_EQ(Lost(ally), 0);
 }
 
@@ -284,6 +294,7 @@ TEST_F(SignatureMovesTest, AStolenSacrificeLeavesItsThiefWithOrdinaryHits)
 TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTarget)
 {
     Field("valkyrie");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "50.00% chance to fly on through"));
     far->GetTransform().SetPosition({0, 0, 4});
     for (int turn = 0; turn < 4; ++turn)
         Launch(hero, {0, 0, -1}, 0.05f);
@@ -294,6 +305,7 @@ TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTarget)
 TEST_F(SignatureMovesTest, UnicornHealsTheAllyThatSheBumps)
 {
     Field("unicorn");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "heals an ally for 10.00% of its health"));
     Hurt(far, ally, 500);
     RollAt(hero, ally);
     EXPECT_NEAR(Lost(ally), 500 - 100, 1);
@@ -311,6 +323,10 @@ TEST_F(SignatureMovesTest, TheAIOffersNoRevivalForItHasNoPlaceToPutTheFallen)
 TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarrage)
 {
     Field("vizaru");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "take 70 damage"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "stunned for 1 turn"));
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "heals for 30.00% of it"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "attack falls by 25.00% for 2 turns"));
     RollAt(hero, near);
     EXPECT_FALSE(Has<StunStatusEffect>(near));
     hero->GetTransform().SetPosition(Vector3::zero);
@@ -340,6 +356,9 @@ TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarr
 TEST_F(SignatureMovesTest, ZadezozisStrikesAreCriticalAndEachBuysAStackUntilASystemShock)
 {
     Field("zadezozi");
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "20.00% more critical damage on up to 3 enemies"));
+    EXPECT_TRUE(
+        Says(hero, "PRIMARY_PASSIVE", "costs 25 health and adds 10.00% critical damage and 5.00% critical chance"));
     const float critical = StatOf(hero, StatCritMultiplier);
     Hurt(far, hero, HealthOf(hero) - 30);
     Use(primary);
@@ -358,6 +377,7 @@ TEST_F(SignatureMovesTest, ZadezozisStrikesAreCriticalAndEachBuysAStackUntilASys
 TEST_F(SignatureMovesTest, ZadezoziHitsHarderFromBehind)
 {
     Field("zadezozi");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "40 more damage from behind"));
     ActorUtils::LookAtWithConstrainedY(near, Vector3::zero);
     EXPECT_NEAR(Strike(hero, near, 100), 100, 1);
     ActorUtils::LookAtWithConstrainedY(near, {0, 0, 9});
