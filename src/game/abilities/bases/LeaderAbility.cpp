@@ -82,11 +82,11 @@ void LeaderAbility::OnExecute(const ActorEvent& event)
     ApplyToTeam(applicableTeammates);
 }
 
-// A teammate brought back into the battle is spawned afresh, with neither the stats nor the listeners that its leader
-// gave it, and may even be the very actor that fell.
+// A hero brought back into the battle is spawned afresh, with neither the stats nor the listeners that its leader gave
+// it, and may even be the very actor that fell. Only heroes come back; what villains summon later is not counted in.
 void LeaderAbility::Welcome(const Handle<Actor>& newcomer)
 {
-    if (!teamAnnounced || newcomer == MyActor() || !ActorUtils::IsActorGlimmet(newcomer) ||
+    if (!teamAnnounced || newcomer == MyActor() || newcomer->Category() != ActorCategory::Hero ||
         !ActorUtils::IsActorAnAllyOf(MyActor(), newcomer) || !DoesTeammateMeetAllConstraints(*newcomer))
         return;
     if (std::ranges::find(applicableTeammates, newcomer) == applicableTeammates.end())
