@@ -26,18 +26,20 @@ Handle<Actor> HeroKitTest::Hero(const std::string& tag, Vector3 position)
     return hero;
 }
 
-float HeroKitTest::BaseOf(const Handle<Actor>& hero, StatType stat) const
+float HeroKitTest::BaseOf(const Handle<Actor>& actor, StatType stat) const
 {
     for (const BaseStat& base : baseStats)
-        if (base.hero == hero && base.stat == stat)
+        if (base.actor == actor && base.stat == stat)
             return base.value;
-    throw std::invalid_argument(fmt::format("{} was not made with its {} set", hero->Tag(), EnumName(stat)));
+    throw std::invalid_argument(fmt::format("{} was not made with its {} set", actor->Tag(), EnumName(stat)));
 }
 
 Handle<Actor> HeroKitTest::Foe(Vector3 position, const std::string& tag)
 {
     const Handle<Actor> foe = SpawnVillain(tag, position);
     foe->Data().Get<ElementDataComponent>().SetElement("none", false);
+    for (const StatType stat : {StatPhysicalDamage, StatDefense, StatResistance, StatEffectPower})
+        baseStats.push_back({foe, stat, StatOf(foe, stat)});
     for (const StatType stat : {StatCritChance, StatDamageVariance, StatResistance, StatDefense, StatEffectDefense})
         SetStat(foe, stat, 0);
     SetStat(foe, StatHP, 5000);

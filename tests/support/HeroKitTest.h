@@ -13,8 +13,8 @@ class HeroKitTest : public AbilityTest
 protected:
     // It has 1000 health, 100 attack and 100 effect power.
     Handle<Actor> Hero(const std::string& tag, Vector3 position = {});
-    // The hero's own value of the stat, before the test set it. A share that raises or cuts a stat is a share of this.
-    float BaseOf(const Handle<Actor>& hero, StatType stat) const;
+    // Its own value of the stat, before the test set it. A share that raises or cuts a stat is a share of this.
+    float BaseOf(const Handle<Actor>& actor, StatType stat) const;
     // It has no defence, and no element that counts.
     Handle<Actor> Foe(Vector3 position, const std::string& tag = "grunt");
     // Spawn the team between these two. Meanwhile it is a ladder fight, because leaders act in no bare battle.
@@ -42,7 +42,7 @@ public:
 private:
     struct BaseStat
     {
-        Handle<Actor> hero;
+        Handle<Actor> actor;
         StatType stat;
         float value;
     };

@@ -37,15 +37,20 @@ struct OnAttack
     const char* says;
     const char* onFoe;
     const char* onHero = "";
+    // The share of its own that the foe's stat moves by.
+    StatType stat = StatPhysicalDamage;
+    float shift = 0;
 };
 
 // The foe starts with a buff.
 const OnAttack onAttack[] = {
-    {"astro", "SECONDARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AttackDown 2, Reflect 9"},
+    {"astro", "SECONDARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AttackDown 2, Reflect 9", "",
+     StatPhysicalDamage, -0.2f},
     {"blizzard", "PRIMARY_PASSIVE", "15.00% effect accuracy", "Reflect 9", "AccuracyUp 2"},
     {"combo", "SECONDARY_PASSIVE", "scorch for 30 a turn for 2 turns", "Reflect 9, Scorched 2"},
     {"shield", "PRIMARY_PASSIVE", "taunt for 1 turn", "Reflect 9, Taunt 1"},
-    {"faith", "SECONDARY_PASSIVE", "lower resistance by 50.00% for 2 turns", "ResistanceDown 2", "Reflect 9"},
+    {"faith", "SECONDARY_PASSIVE", "lower resistance by 50.00% for 2 turns", "ResistanceDown 2", "Reflect 9",
+     StatResistance, -0.5f},
     {"faith", "PRIMARY_PASSIVE", "steal a buff", "ResistanceDown 2", "Reflect 9"},
     {"gloom", "PRIMARY_PASSIVE", "end an enemy's buffs", ""},
 };
@@ -60,9 +65,11 @@ TEST_P(OnAttackTest, AnOrdinaryAttackLeavesItsEffects)
     LineUp(attack.hero);
     EXPECT_TRUE(Says(hero, attack.passive, attack.says));
     Afflict(foe, std::make_shared<ReflectStatusEffect>(BehaviourID(), ValuePackage::Of(0), ValuePackage::Of(0)), foe);
+    const float before = StatOf(foe, attack.stat);
     Attack(hero, foe);
     EXPECT_EQ(EffectsOn(foe), attack.onFoe);
     EXPECT_EQ(EffectsOn(hero), attack.onHero);
+    EXPECT_NEAR(StatOf(foe, attack.stat) - before, attack.shift * BaseOf(foe, attack.stat), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, OnAttackTest, testing::ValuesIn(onAttack),

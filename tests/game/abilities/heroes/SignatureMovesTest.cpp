@@ -129,11 +129,15 @@ struct Attack
     const char* says;
     const char* onNear;
     const char* onHero = "";
+    // The share of its own that the near foe's stat moves by.
+    StatType stat = StatPhysicalDamage;
+    float shift = 0;
 };
 
 // The foe starts with a buff.
 const Attack attacks[] = {
-    {"punkrock", "PRIMARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AccuracyUp 9, AttackDown 2"},
+    {"punkrock", "PRIMARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AccuracyUp 9, AttackDown 2", "",
+     StatPhysicalDamage, -0.2f},
     {"totem", "SECONDARY_PASSIVE", "chance to steal a buff", "", "AccuracyUp 9"},
     {"yeti", "SECONDARY_PASSIVE", "freeze a villain for 1 turn", "AccuracyUp 9, Frozen 1"},
     {"radon", "SECONDARY_PASSIVE", "gain 20.00% attack for 2 turns", "AccuracyUp 9", "AttackUp 2"},
@@ -151,9 +155,11 @@ TEST_P(PassiveMoveTest, AnOrdinaryAttackLeavesItsEffects)
     Field(attack.hero);
     EXPECT_TRUE(Says(hero, attack.passive, attack.says));
     Buff(near);
+    const float before = StatOf(near, attack.stat);
     RollAt(hero, near);
     EXPECT_EQ(EffectsOn(near), attack.onNear);
     EXPECT_EQ(EffectsOn(hero), attack.onHero);
+    EXPECT_NEAR(StatOf(near, attack.stat) - before, attack.shift * BaseOf(near, attack.stat), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
