@@ -257,6 +257,7 @@ TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeT
     EXPECT_TRUE(Has<PoisonedStatusEffect>(far));
     Use(secondary);
     EXPECT_FALSE(Has<RallyCryStatusEffect>(far));
+    EXPECT_NEAR(StatOf(ally, StatPhysicalDamage), 100 + 0.3f * BaseOf(ally, StatPhysicalDamage), 0.01f);
     EXPECT_EQ(actors.GetActorsByTag("poisonCloudAura").size(), 1u);
     EndTurn(hero);
     EXPECT_TRUE(actors.GetActorsByTag("poisonCloudAura").empty());
