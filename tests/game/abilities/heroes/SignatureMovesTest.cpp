@@ -355,7 +355,7 @@ TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarr
         hero->StatusEffects()->Shutdown();
         hero->StatusEffects()->Initialize();
         Use(secondary);
-        EXPECT_GT(Lost(near), before + 100);
+        EXPECT_NEAR(Lost(near), before + 260, 1) << "the range makes no difference";
         EXPECT_EQ(EffectsOn(hero), "AttackDown 2");
     }
 }
