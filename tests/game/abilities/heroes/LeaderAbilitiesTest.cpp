@@ -1,3 +1,5 @@
+#include "game/actors/creation/ActorManager.h"
+#include "game/actors/creation/UnitConfigurations.h"
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "support/BattleTest.h"
@@ -122,6 +124,11 @@ using CampaignLeaderTest = BattleTest;
 
 TEST_F(CampaignLeaderTest, GaiasTeamGainsRoomForMoreHealth)
 {
+    // As the squad screen shows it. In the battle its figure follows her raised health, and is not shown.
+    const Handle<Actor> shown = ActorManager::Instance().GetNewActor(
+        "gaia", ActorCategory::Hero, PlayerHeroActorConfiguration(), ActorFilterType::UIData);
+    const std::string squadScreen = HeroKitTest::DescriptionOf(shown, "LEADER");
+    ActorManager::Instance().DiscardActor(shown);
     Begin({.squad = {"gaia", "astro"}});
     PlayUntilThePlayerAims();
     const auto gain = [](const Handle<Actor>& hero) {
@@ -132,6 +139,7 @@ TEST_F(CampaignLeaderTest, GaiasTeamGainsRoomForMoreHealth)
     EXPECT_GT(bonus, 0);
     for (const Handle<Actor>& hero : Heroes())
         EXPECT_NEAR(gain(hero), bonus, 0.01f);
+    EXPECT_NE(squadScreen.find(fmt::format("gains {:.0f} maximum health", bonus)), std::string::npos) << squadScreen;
 }
 
 TEST_F(CampaignLeaderTest, PunkRocksTeamGainsAccuracy)
