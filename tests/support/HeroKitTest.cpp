@@ -16,6 +16,8 @@ Handle<Actor> HeroKitTest::Hero(const std::string& tag, Vector3 position)
     const Handle<Actor> hero = SpawnHero(tag, position, 5);
     for (const StatType stat : {StatCritChance, StatDamageVariance, StatHealingVariance, StatResistance})
         SetStat(hero, stat, 0);
+    for (const StatType stat : {StatPhysicalDamage, StatEffectPower, StatHP})
+        baseStats.push_back({hero, stat, StatOf(hero, stat)});
     SetStat(hero, StatEffectAccuracy, 1);
     SetStat(hero, StatPhysicalDamage, 100);
     SetStat(hero, StatEffectPower, 100);
@@ -24,10 +26,20 @@ Handle<Actor> HeroKitTest::Hero(const std::string& tag, Vector3 position)
     return hero;
 }
 
+float HeroKitTest::BaseOf(const Handle<Actor>& actor, StatType stat) const
+{
+    for (const BaseStat& base : baseStats)
+        if (base.actor == actor && base.stat == stat)
+            return base.value;
+    throw std::invalid_argument(fmt::format("{} was not made with its {} set", actor->Tag(), EnumName(stat)));
+}
+
 Handle<Actor> HeroKitTest::Foe(Vector3 position, const std::string& tag)
 {
     const Handle<Actor> foe = SpawnVillain(tag, position);
     foe->Data().Get<ElementDataComponent>().SetElement("none", false);
+    for (const StatType stat : {StatPhysicalDamage, StatDefense, StatResistance, StatEffectPower})
+        baseStats.push_back({foe, stat, StatOf(foe, stat)});
     for (const StatType stat : {StatCritChance, StatDamageVariance, StatResistance, StatDefense, StatEffectDefense})
         SetStat(foe, stat, 0);
     SetStat(foe, StatHP, 5000);
@@ -86,6 +98,24 @@ std::string HeroKitTest::EffectsOn(const Handle<Actor>& actor)
         effects.push_back(fmt::format("{} {}", kind.substr(0, kind.rfind("StatusEffect")), effect->OriginalDuration()));
     }
     return fmt::format("{}", fmt::join(effects, ", "));
+}
+
+std::string HeroKitTest::DescriptionOf(const Handle<Actor>& hero, std::string_view ability)
+{
+    for (const auto& each : hero->Data().Get<AbilityInventoryDataComponent>().AbilityDataList())
+        if (const auto leveled = each.As<ILeveledAbilityDataComponent>();
+            leveled && leveled->AbilityXml().id.ends_with(fmt::format("_{}", ability)))
+            return leveled->GetAbilityDescription();
+    ADD_FAILURE() << hero->Tag() << " has no " << ability;
+    return {};
+}
+
+testing::AssertionResult HeroKitTest::Says(const Handle<Actor>& hero, std::string_view ability, std::string_view text)
+{
+    const std::string description = DescriptionOf(hero, ability);
+    if (description.find(text) != std::string::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << hero->Tag() << " " << ability << " reads \"" << description << "\"";
 }
 
 } // namespace glimmets

@@ -13,6 +13,8 @@ class HeroKitTest : public AbilityTest
 protected:
     // It has 1000 health, 100 attack and 100 effect power.
     Handle<Actor> Hero(const std::string& tag, Vector3 position = {});
+    // Its own value of the stat, before the test set it. A share that raises or cuts a stat is a share of this.
+    float BaseOf(const Handle<Actor>& actor, StatType stat) const;
     // It has no defence, and no element that counts.
     Handle<Actor> Foe(Vector3 position, const std::string& tag = "grunt");
     // Spawn the team between these two. Meanwhile it is a ladder fight, because leaders act in no bare battle.
@@ -30,6 +32,21 @@ protected:
     static float ShieldOf(const Handle<Actor>& actor);
     // Its status effects with their full durations, such as "Frozen 1, Taunt 2".
     static std::string EffectsOn(const Handle<Actor>& actor);
+
+public:
+    // The description of the ability whose id ends with that, such as "LEADER" or "SECONDARY_PASSIVE".
+    static std::string DescriptionOf(const Handle<Actor>& hero, std::string_view ability);
+    // Whether that description shows this text, such as "for 2 turns".
+    static testing::AssertionResult Says(const Handle<Actor>& hero, std::string_view ability, std::string_view text);
+
+private:
+    struct BaseStat
+    {
+        Handle<Actor> actor;
+        StatType stat;
+        float value;
+    };
+    std::vector<BaseStat> baseStats;
 };
 
 } // namespace glimmets

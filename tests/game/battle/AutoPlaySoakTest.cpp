@@ -60,13 +60,18 @@ protected:
         return names;
     }
 
-    // A long soak must have seen every triggered ability.
+    // A long soak must have seen every triggered ability, and says how often.
     static void TearDownTestSuite()
     {
         if (BattleCount() < 500)
             return;
+        std::vector<std::string> counts;
         for (const auto& [ability, count] : uses)
+        {
             EXPECT_GT(count, 0) << ability << " was never used";
+            counts.push_back(fmt::format("{} {}", ability, count));
+        }
+        fmt::print("{} triggered abilities in play: {}\n", uses.size(), fmt::join(counts, ", "));
     }
 
     static inline std::map<std::string, int> uses;

@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ElementDataComponent.h"
+#include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/units/GlimmetDataComponent.h"
 #include "game/battle/machine/GameStateManager.h"
@@ -66,16 +67,33 @@ void LeaderAbility::ListenToTeammates(ActorEventKind kind, const ActorDelegate& 
 void LeaderAbility::SubscribeToExecuteEvents()
 {
     LeveledAbilityBehaviour::SubscribeToExecuteEvents();
-    SubscribeToBroadcast<ActorEvents::TeamCreated>();
+    SubscribeToBroadcast<ActorEvents::TeamCreated, ActorEvents::ActorSpawned>();
 }
 
 void LeaderAbility::OnExecute(const ActorEvent& event)
 {
     LeveledAbilityBehaviour::OnExecute(event);
+    if (event.Is<ActorEvents::ActorSpawned>())
+        return Welcome(event.As<BasicActorPayload>().actor);
     if (!event.Is<ActorEvents::TeamCreated>() || !event.As<TeamPayload>().team->IsActorAnAlly(MyActor()))
         return;
+    teamAnnounced = true;
     applicableTeammates = CollectApplicableTeammates();
     ApplyToTeam(applicableTeammates);
+}
+
+// A hero brought back into the battle is spawned afresh, with neither the stats nor the listeners that its leader gave
+// it, and may even be the very actor that fell. Only heroes come back; what villains summon later is not counted in.
+void LeaderAbility::Welcome(const Handle<Actor>& newcomer)
+{
+    if (!teamAnnounced || newcomer == MyActor() || newcomer->Category() != ActorCategory::Hero ||
+        !ActorUtils::IsActorAnAllyOf(MyActor(), newcomer) || !DoesTeammateMeetAllConstraints(*newcomer))
+        return;
+    if (std::ranges::find(applicableTeammates, newcomer) == applicableTeammates.end())
+        applicableTeammates.push_back(newcomer);
+    for (const auto& [kind, handler] : teamSubscriptions)
+        ActorEventManager::Instance().SubscribeToDirectEvent(kind, newcomer, handler);
+    ApplyToNewcomer(newcomer);
 }
 
 void LeaderAbility::OnInitialize()
@@ -88,6 +106,7 @@ void LeaderAbility::OnShutdown()
 {
     LeveledAbilityBehaviour::OnShutdown();
     leadershipBlock.Set(*this, false);
+    teamAnnounced = false;
     for (const auto& [kind, handler] : std::exchange(teamSubscriptions, {}))
         for (const Handle<Actor>& teammate : applicableTeammates)
             ActorEventManager::Instance().UnsubscribeFromDirectEvent(kind, teammate, handler);
@@ -115,6 +134,16 @@ void StatModifierLeaderAbility::ApplyToTeam(const ActorList& teammates)
     for (const Handle<Actor>& teammate : teammates)
         for (const auto& modifier : modifiersToApply)
             teammate->Data().Get<StatDataComponent>().AddModifier(modifier);
+}
+
+void StatModifierLeaderAbility::ApplyToNewcomer(const Handle<Actor>& teammate)
+{
+    auto& health = teammate->Data().Get<HealthDataComponent>();
+    const float share = health.PercentRemaining();
+    for (const StatModifierPackage& package : modifierPackages)
+        teammate->Data().Get<StatDataComponent>().AddModifier(package.CreateModifier());
+    // It came back with a share of its health, which is to stay a share of the maximum that it now has.
+    health.AddHealth(share * health.GetMaxHealth() - health.CurrentHealth());
 }
 
 } // namespace glimmets

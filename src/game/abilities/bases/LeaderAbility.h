@@ -50,6 +50,8 @@ public:
 protected:
     // The leader itself comes last, if it suits.
     virtual void ApplyToTeam(const ActorList& teammates) = 0;
+    // A teammate that joins later, as a revived one does, after ListenToTeammates has taken it in.
+    virtual void ApplyToNewcomer(const Handle<Actor>& /*teammate*/) {}
     virtual ElementConstraints ApplicableElements() const { return ElementConstraints::All; }
     virtual RoleConstraints ApplicableRoles() const { return RoleConstraints::All; }
     virtual TypeConstraints ApplicableTypes() const { return TypeConstraints::All; }
@@ -70,7 +72,9 @@ private:
     ActorList CollectApplicableTeammates() const;
     bool DoesGameModeMeetConstraints() const;
     bool DoesTeammateMeetAllConstraints(const Actor& teammate) const;
+    void Welcome(const Handle<Actor>& newcomer);
 
+    bool teamAnnounced = false;
     ActorList applicableTeammates;
     std::vector<std::pair<ActorEventKind, ActorDelegate>> teamSubscriptions;
     SelfBlock leadershipBlock;
@@ -92,6 +96,7 @@ protected:
     void AddStatModifier(StatType stat, StatPackage amount, Mode mode, ModType sign = ModType::Positive);
 
     void ApplyToTeam(const ActorList& teammates) override;
+    void ApplyToNewcomer(const Handle<Actor>& teammate) override;
     void OnInitialize() override;
 
 private:

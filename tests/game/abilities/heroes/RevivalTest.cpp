@@ -4,6 +4,7 @@
 #include "game/actors/events/ActorEventManager.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "support/BattleTest.h"
+#include "support/HeroKitTest.h"
 
 namespace glimmets
 {
@@ -25,6 +26,8 @@ TEST_F(RevivalTest, UnicornBringsBackATeammateThatFellTurnsAgo)
     const Handle<Actor> fallen = Find("astro");
     const auto& sturdy = unicorn->Data().Get<HealthDataComponent>();
     EXPECT_NEAR(sturdy.GetMaxHealth(), sturdy.CurrentHealth() * 1.25f, 1) << "her leader ability";
+    EXPECT_TRUE(HeroKitTest::Says(unicorn, "LEADER", "smackers have 25.00% more health"));
+    EXPECT_TRUE(HeroKitTest::Says(unicorn, "PRIMARY_TRIGGERED", "back with 40.00% health"));
     const Vector3 grave = fallen->GetTransform().Position();
 
     Kill(Enemies().front(), {fallen});
@@ -47,6 +50,25 @@ TEST_F(RevivalTest, UnicornBringsBackATeammateThatFellTurnsAgo)
     PlayOut();
     EXPECT_GT(Log().Count("launch astro"), 0);
     Leave();
+}
+
+TEST_F(RevivalTest, ARevivedTeammateFightsOnUnderItsLeader)
+{
+    Begin({.tile = "Campaign.Map1.T3", .squad = {"unicorn", "viking", "astro"}});
+    PlayUntilThePlayerAims();
+    const Handle<Actor> fallen = Find("viking");
+    const float boosted = fallen->Data().Get<HealthDataComponent>().GetMaxHealth();
+    Kill(Enemies().front(), {fallen});
+    game.Run(2);
+    ActorManager::Instance().DiscardActor(fallen);
+    Battle().teamData.PlayerTeam()->Revive("viking", {0, 0, -3}, 0.4f);
+
+    const ActorList heroes = Heroes();
+    const auto revived = std::ranges::find(heroes, "viking", &Actor::Tag);
+    ASSERT_NE(revived, heroes.end());
+    const auto& health = (*revived)->Data().Get<HealthDataComponent>();
+    EXPECT_NEAR(health.GetMaxHealth(), boosted, 1) << "the smacker still has the health that Unicorn gives";
+    EXPECT_NEAR(health.PercentRemaining(), 0.4f, 0.001f);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Kits whose abilities play off one another, hero by hero.
 #include "engine/physics/Rigidbody.h"
 #include "game/abilities/actions/OnHitEffectActions.h"
+#include "game/abilities/villains/SalvoTrap.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
+#include "game/aiming/ai/Intent.h"
 #include "support/HeroKitTest.h"
 
 namespace glimmets
@@ -66,6 +68,8 @@ struct Move
 {
     const char* hero;
     AbilitySlot slot;
+    // A part of its description, with the same figures.
+    const char* says;
     float nearLoses;
     float farLoses;
     const char* onNear = "";
@@ -74,20 +78,26 @@ struct Move
 };
 
 const Move moves[] = {
-    {"punkrock", primary, 130, 0, "Poisoned 3"},
-    {"punkrock", secondary, 180, 180, "Curse 3"},
-    {"totem", primary, 150, 150},
-    {"totem", secondary, 0, 0, "", "Grace 3", "Grace 3"},
-    {"yeti", primary, 140, 0, "DefenseDown 2"},
-    {"radon", primary, 110, 0, "Poisoned 2"},
-    {"radon", secondary, 0, 0, "", "RallyCry 3", "RallyCry 3"},
-    {"daviri", primary, 130, 130, "Scorched 2"},
-    {"daviri", secondary, 280, 0},
-    {"zivid", primary, 140, 140, "Stun 1"},
-    {"valkyrie", primary, 6 * 55, 0},
-    {"valkyrie", secondary, 0, 0, "", "", "BoostedElementDamage 3"},
-    {"vizaru", primary, 3 * 65, 0},
-    {"zadezozi", secondary, 130, 130, "DamageAmplification 2"},
+    {"punkrock", primary, "130 damage all round, with a 160.00% chance to poison for 30 damage a turn for 3 turns", 130,
+     0, "Poisoned 3"},
+    {"punkrock", secondary, "up to 3 enemies for 180 damage, with a 160.00% chance to curse their healing for 3 turns",
+     180, 180, "Curse 3"},
+    {"totem", primary, "up to 2 enemies for 150 damage", 150, 150},
+    {"totem", secondary, "For 3 turns, the whole squad", 0, 0, "", "Grace 3", "Grace 3"},
+    {"yeti", primary, "140 true damage all round, with a 165.00% chance to lower defense by 40.00% for 2 turns", 140, 0,
+     "DefenseDown 2"},
+    {"radon", primary, "110 damage all round and trails a cloud for 3 turns", 110, 0, "Poisoned 2"},
+    {"radon", secondary, "gain 30.00% attack and 30.00% defense for 3 turns", 0, 0, "", "RallyCry 3", "RallyCry 3"},
+    {"daviri", primary, "130 damage, with a 165.00% chance to scorch for 30 damage a turn for 2 turns", 130, 130,
+     "Scorched 2"},
+    {"daviri", secondary, "Deals 280 damage all round", 280, 0},
+    {"zivid", primary, "up to 3 enemies for 140 damage, with a 140.00% chance to stun for 1 turn", 140, 140, "Stun 1"},
+    {"valkyrie", primary, "Shares 6 arrows of 55 damage", 6 * 55, 0},
+    {"valkyrie", secondary, "gain 60.00% element bonus for 3 turns", 0, 0, "", "", "BoostedElementDamage 3"},
+    {"vizaru", primary, "Stomps 3 times for 65 damage all round", 3 * 65, 0},
+    {"zadezozi", secondary,
+     "4 enemies for 130 damage, with a 165.00% chance that they take 25.00% more damage for 2 turns", 130, 130,
+     "DamageAmplification 2"},
 };
 
 class MoveTest : public SignatureMovesTest, public testing::WithParamInterface<Move>
@@ -98,6 +108,7 @@ TEST_P(MoveTest, ItDoesWhatItsDescriptionSays)
 {
     const Move& move = GetParam();
     Field(move.hero);
+    EXPECT_TRUE(Says(hero, move.slot == primary ? "PRIMARY_TRIGGERED" : "SECONDARY_TRIGGERED", move.says));
     Use(move.slot);
     EXPECT_NEAR(Lost(near), move.nearLoses, 1);
     EXPECT_NEAR(Lost(far), move.farLoses, 1);
@@ -113,18 +124,25 @@ INSTANTIATE_TEST_SUITE_P(Heroes, MoveTest, testing::ValuesIn(moves), [](const au
 struct Attack
 {
     const char* hero;
+    // The passive that acts, and a part of its description.
+    const char* passive;
+    const char* says;
     const char* onNear;
     const char* onHero = "";
+    // The share of its own that the near foe's stat moves by.
+    StatType stat = StatPhysicalDamage;
+    float shift = 0;
 };
 
 // The foe starts with a buff.
 const Attack attacks[] = {
-    {"punkrock", "AccuracyUp 9, AttackDown 2"},
-    {"totem", "", "AccuracyUp 9"},
-    {"yeti", "AccuracyUp 9, Frozen 1"},
-    {"radon", "AccuracyUp 9", "AttackUp 2"},
-    {"zivid", "", "AccuracyUp 9"},
-    {"valkyrie", "AccuracyUp 9, DefenseDown 2"},
+    {"punkrock", "PRIMARY_PASSIVE", "lower attack by 20.00% for 2 turns", "AccuracyUp 9, AttackDown 2", "",
+     StatPhysicalDamage, -0.2f},
+    {"totem", "SECONDARY_PASSIVE", "chance to steal a buff", "", "AccuracyUp 9"},
+    {"yeti", "SECONDARY_PASSIVE", "freeze a villain for 1 turn", "AccuracyUp 9, Frozen 1"},
+    {"radon", "SECONDARY_PASSIVE", "gain 20.00% attack for 2 turns", "AccuracyUp 9", "AttackUp 2"},
+    {"zivid", "PRIMARY_PASSIVE", "chance to steal a buff", "", "AccuracyUp 9"},
+    {"valkyrie", "SECONDARY_PASSIVE", "lower defense by 30.00% for 2 turns", "AccuracyUp 9, DefenseDown 2"},
 };
 
 class PassiveMoveTest : public SignatureMovesTest, public testing::WithParamInterface<Attack>
@@ -133,11 +151,15 @@ class PassiveMoveTest : public SignatureMovesTest, public testing::WithParamInte
 
 TEST_P(PassiveMoveTest, AnOrdinaryAttackLeavesItsEffects)
 {
-    Field(GetParam().hero);
+    const Attack& attack = GetParam();
+    Field(attack.hero);
+    EXPECT_TRUE(Says(hero, attack.passive, attack.says));
     Buff(near);
+    const float before = StatOf(near, attack.stat);
     RollAt(hero, near);
-    EXPECT_EQ(EffectsOn(near), GetParam().onNear);
-    EXPECT_EQ(EffectsOn(hero), GetParam().onHero);
+    EXPECT_EQ(EffectsOn(near), attack.onNear);
+    EXPECT_EQ(EffectsOn(hero), attack.onHero);
+    EXPECT_NEAR(StatOf(near, attack.stat) - before, attack.shift * BaseOf(near, attack.stat), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
@@ -146,8 +168,10 @@ INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
 TEST_F(SignatureMovesTest, IceIsBrokenByYetisTeamAndTheMoreByPunkRock)
 {
     AppointLeader("yeti");
-    Hero("yeti");
+    const auto yeti = Hero("yeti");
     hero = Hero("punkrock", {2, 0, 0});
+    EXPECT_TRUE(Says(yeti, "LEADER", "130.00% damage to frozen"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "150.00% damage to frozen"));
     near = Foe({0, 0, 3});
     AnnounceTeam();
     BeginRound();
@@ -157,9 +181,36 @@ TEST_F(SignatureMovesTest, IceIsBrokenByYetisTeamAndTheMoreByPunkRock)
     EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 100 * 1.3f * 1.5f, 1);
 }
 
+TEST_F(SignatureMovesTest, PunkRocksShotsWeakenFoesAndLeaveConstructsBe)
+{
+    Field("punkrock");
+    const auto trap = actors.GetNewActor("salvoTrap", ActorCategory::Construct,
+                                         SalvoTrapConfiguration(far, {2, 0, 2}, 2, ValuePackage::Of(10), 0, 1));
+    Select(hero);
+    for (const Handle<Actor>& target : {trap, near})
+    {
+        ProxyPayload shot(target, hero);
+        shot.originCategory = ActorCategory::Projectile;
+        Bus().FireDirectEvent<ActorEvents::BehaviourProxy>(hero, shot);
+    }
+    Settle();
+    EXPECT_EQ(EffectsOn(near), "AttackDown 2");
+}
+
+TEST_F(SignatureMovesTest, YetisAvalancheShowsItsTrueDamageAsAWholeNumber)
+{
+    Field("yeti");
+    const auto& avalanche = Triggered(hero);
+    EXPECT_NE(avalanche.GetAbilityDescription().find("Deals 140 true damage"), std::string::npos)
+        << avalanche.GetAbilityDescription();
+    EXPECT_NE(avalanche.GetAbilityUpgradeDescription(1).find("on 140 true damage"), std::string::npos)
+        << avalanche.GetAbilityUpgradeDescription(1);
+}
+
 TEST_F(SignatureMovesTest, TotemSpendsHisBuffsOnDamage)
 {
     Field("totem");
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "150 damage, and 60 more for each buff"));
     Buff(hero);
     Use(primary);
     EXPECT_NEAR(Lost(far), 150 + 60, 1);
@@ -169,6 +220,8 @@ TEST_F(SignatureMovesTest, TotemSpendsHisBuffsOnDamage)
 TEST_F(SignatureMovesTest, TotemPurifiesWithATouchAndBuffsThoseWhoFallToHalfHealth)
 {
     Lead("totem");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "chance to purify each ally"));
+    EXPECT_TRUE(Says(hero, "LEADER", "half health gains 40.00% defense or 25.00% attack for 3 turns"));
     Poison(ally, far);
     RollAt(hero, ally);
     EXPECT_EQ(EffectsOn(ally), "");
@@ -181,6 +234,8 @@ TEST_F(SignatureMovesTest, TotemPurifiesWithATouchAndBuffsThoseWhoFallToHalfHeal
 TEST_F(SignatureMovesTest, YetiHitsHarderForEachKillAndTurnsUpWhereHeLikes)
 {
     Field("yeti");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "8 more damage for each one"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "Turns up anywhere"));
     Strike(hero, far, 1e6f, Damage::Type::True);
     EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 108, 0.1f);
     UseAbility(hero, {}, Vector3(-3, 0, 5), secondary);
@@ -190,6 +245,8 @@ TEST_F(SignatureMovesTest, YetiHitsHarderForEachKillAndTurnsUpWhereHeLikes)
 TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeTurns)
 {
     Lead("radon");
+    EXPECT_TRUE(Says(hero, "LEADER", "125.00% damage to poisoned"));
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "35 more damage to poisoned"));
     Use(primary);
     EXPECT_NEAR(Strike(ally, near, 100), 125, 1);
     EXPECT_NEAR(Strike(hero, near, 100), 125 + 35, 1);
@@ -200,6 +257,7 @@ TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeT
     EXPECT_TRUE(Has<PoisonedStatusEffect>(far));
     Use(secondary);
     EXPECT_FALSE(Has<RallyCryStatusEffect>(far));
+    EXPECT_NEAR(StatOf(ally, StatPhysicalDamage), 100 + 0.3f * BaseOf(ally, StatPhysicalDamage), 0.01f);
     EXPECT_EQ(actors.GetActorsByTag("poisonCloudAura").size(), 1u);
     EndTurn(hero);
     EXPECT_TRUE(actors.GetActorsByTag("poisonCloudAura").empty());
@@ -208,6 +266,9 @@ TEST_F(SignatureMovesTest, RadonsTeamHitsThePoisonedHarderAndHisCloudLastsThreeT
 TEST_F(SignatureMovesTest, DaviriHitsHarderWhenHurtStealsLifeAndNeverPaysHisLastPoint)
 {
     Field("daviri");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "up to 60.00% more damage as his health falls from 75% to 25%"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "Heals for 25.00% of the damage"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "pays up to 100 of his own health"));
     EXPECT_NEAR(Strike(hero, near, 100), 100, 1);
     Hurt(far, hero, 500);
     EXPECT_NEAR(Strike(hero, near, 100), 130, 1);
@@ -223,7 +284,8 @@ TEST_F(SignatureMovesTest, DaviriHitsHarderWhenHurtStealsLifeAndNeverPaysHisLast
 TEST_F(SignatureMovesTest, ZividsShootersStartWithAllOfTheirGreaterHealth)
 {
     Lead("zivid");
-    EXPECT_GT(HealthOf(ally), 1150);
+    EXPECT_TRUE(Says(hero, "LEADER", "20.00% more health"));
+    EXPECT_NEAR(HealthOf(ally), 1000 + 0.2f * BaseOf(ally, StatHP), 0.1f);
     EXPECT_EQ(Lost(ally), 0);
 }
 
@@ -239,6 +301,7 @@ TEST_F(SignatureMovesTest, AStolenSacrificeLeavesItsThiefWithOrdinaryHits)
 TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTarget)
 {
     Field("valkyrie");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "50.00% chance to fly on through"));
     far->GetTransform().SetPosition({0, 0, 4});
     for (int turn = 0; turn < 4; ++turn)
         Launch(hero, {0, 0, -1}, 0.05f);
@@ -249,14 +312,28 @@ TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTarget)
 TEST_F(SignatureMovesTest, UnicornHealsTheAllyThatSheBumps)
 {
     Field("unicorn");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "heals an ally for 10.00% of its health"));
     Hurt(far, ally, 500);
     RollAt(hero, ally);
     EXPECT_NEAR(Lost(ally), 500 - 100, 1);
 }
 
+TEST_F(SignatureMovesTest, TheAIOffersNoRevivalForItHasNoPlaceToPutTheFallen)
+{
+    Field("unicorn");
+    Hurt(far, ally, 1e6f);
+    Settle();
+    for (const Handle<Actor>& target : {ally, Handle<Actor>()})
+        EXPECT_FALSE(Intent(hero, target, primary).Actionable());
+}
+
 TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarrage)
 {
     Field("vizaru");
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "take 70 damage"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "stunned for 1 turn"));
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "heals for 30.00% of it"));
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "attack falls by 25.00% for 2 turns"));
     RollAt(hero, near);
     EXPECT_FALSE(Has<StunStatusEffect>(near));
     hero->GetTransform().SetPosition(Vector3::zero);
@@ -278,7 +355,7 @@ TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarr
         hero->StatusEffects()->Shutdown();
         hero->StatusEffects()->Initialize();
         Use(secondary);
-        EXPECT_GT(Lost(near), before + 100);
+        EXPECT_NEAR(Lost(near), before + 260, 1) << "the range makes no difference";
         EXPECT_EQ(EffectsOn(hero), "AttackDown 2");
     }
 }
@@ -286,6 +363,9 @@ TEST_F(SignatureMovesTest, VizaruCountersOnlyOutsideHisTurnAndTiresWithEveryBarr
 TEST_F(SignatureMovesTest, ZadezozisStrikesAreCriticalAndEachBuysAStackUntilASystemShock)
 {
     Field("zadezozi");
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "20.00% more critical damage on up to 3 enemies"));
+    EXPECT_TRUE(
+        Says(hero, "PRIMARY_PASSIVE", "costs 25 health and adds 10.00% critical damage and 5.00% critical chance"));
     const float critical = StatOf(hero, StatCritMultiplier);
     Hurt(far, hero, HealthOf(hero) - 30);
     Use(primary);
@@ -304,6 +384,7 @@ TEST_F(SignatureMovesTest, ZadezozisStrikesAreCriticalAndEachBuysAStackUntilASys
 TEST_F(SignatureMovesTest, ZadezoziHitsHarderFromBehind)
 {
     Field("zadezozi");
+    EXPECT_TRUE(Says(hero, "SECONDARY_PASSIVE", "40 more damage from behind"));
     ActorUtils::LookAtWithConstrainedY(near, Vector3::zero);
     EXPECT_NEAR(Strike(hero, near, 100), 100, 1);
     ActorUtils::LookAtWithConstrainedY(near, {0, 0, 9});

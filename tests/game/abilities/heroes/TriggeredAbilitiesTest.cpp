@@ -117,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Heroes, TriggeredOutcomeTest, testing::ValuesIn(outcome
 TEST_F(TriggeredAbilitiesTest, AstrosRingHitsOnEverySideButSparesAllies)
 {
     LineUp("astro");
+    EXPECT_TRUE(Says(hero, "PRIMARY_TRIGGERED", "ring of 20 shots for 110 damage each"));
     const auto behind = Foe({0, 0, -2});
     Use(primary);
-    EXPECT_GT(Lost(near), 50);
+    EXPECT_GT(Lost(near), 0);
+    EXPECT_NEAR(std::remainder(Lost(near), 110), 0, 1) << "a whole number of shots";
     EXPECT_NEAR(Lost(behind), Lost(near), 10);
     EXPECT_EQ(Lost(ally), allyWound);
     EXPECT_EQ(EffectsOn(near), "") << "his passive serves only ordinary shots";
@@ -137,6 +139,7 @@ TEST_F(TriggeredAbilitiesTest, BlizzardSetsAnAbilityBack)
 TEST_F(TriggeredAbilitiesTest, GaiasWellServesAlliesForItsTurns)
 {
     LineUp("gaia");
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "well for 3 turns. Allies who pass heal for 100"));
     UseAbility(hero, {}, ally->GetTransform().Position(), secondary);
     Settle();
     EXPECT_NEAR(Lost(ally), allyWound - 100, 1);
@@ -164,11 +167,12 @@ TEST_F(TriggeredAbilitiesTest, CombosSweepGrowsWithEachEnemyButNotWithObstacles)
 TEST_F(TriggeredAbilitiesTest, CombosBoostLastsThroughHisNextTurnOrUntilASystemShock)
 {
     LineUp("combo");
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "Gains 130.00% attack for his next turn"));
     const auto attack = [&] { return StatOf(hero, StatType::StatPhysicalDamage); };
     const float plain = attack();
     Use(secondary);
     const float boosted = attack();
-    EXPECT_GT(boosted, plain * 2.2f);
+    EXPECT_NEAR(boosted, plain + 1.3f * BaseOf(hero, StatType::StatPhysicalDamage), 0.01f);
     Use(secondary);
     EXPECT_FLOAT_EQ(attack(), boosted) << "renewed, not stacked";
     EndTurn(hero);
@@ -183,6 +187,7 @@ TEST_F(TriggeredAbilitiesTest, CombosBoostLastsThroughHisNextTurnOrUntilASystemS
 TEST_F(TriggeredAbilitiesTest, DynamoSpendsHisShield)
 {
     LineUp("dynamo");
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "140 damage, plus 1 per shield point"));
     hero->Data().Get<ShieldDataComponent>().IncreaseShield(300);
     Use(secondary);
     EXPECT_NEAR(Lost(near), 140 + 300, 1);
@@ -192,6 +197,7 @@ TEST_F(TriggeredAbilitiesTest, DynamoSpendsHisShield)
 TEST_F(TriggeredAbilitiesTest, FaithConsumesDebuffs)
 {
     LineUp("faith");
+    EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "180 damage, plus 80 for each debuff"));
     Afflict(near, Weakness(), hero);
     Use(secondary);
     EXPECT_NEAR(Lost(near), 180 + 80, 1);
