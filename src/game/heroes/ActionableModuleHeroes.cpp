@@ -1,5 +1,6 @@
 #include "game/heroes/ActionableModuleHeroes.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/ActorUtils.h"
@@ -39,14 +40,19 @@ std::shared_ptr<GlimmetLevelProfileData> RecordOf(const std::string& tag)
     return GlimmetManager::Instance().GetGlimmetLevelData(tag);
 }
 
+// Any one gummy of the hero's element that the player holds will do.
 bool FeedXP(const std::string& tag)
 {
+    if (!RecordOf(tag)->CanProgressToNextLevel())
+        return false;
     const auto& kinds = Database::Instance().GetItem<GummiesDatabaseItem>().Gummies;
     const std::string element = ActorUtils::GetHeroElement(tag);
-    return RecordOf(tag)->CanProgressToNextLevel() && std::ranges::any_of(kinds, [&](const auto& kind) {
-               return Strings::EqualsIgnoreCase(kind.second.BonusElement, element) &&
-                      GummyManager::Instance().GetNumGummies(kind.first) > 0;
-           });
+    return std::ranges::any_of(GummyManager::Instance().gummies(), [&](const std::string& id) {
+        const auto* gummy = kinds.Find(id);
+        if (!gummy)
+            throw KeyNotFoundError("There is no gummy " + id);
+        return !gummy->BonusElement.empty() && Strings::EqualsIgnoreCase(gummy->BonusElement, element);
+    });
 }
 
 bool CanStarUp(const std::string& tag)
@@ -89,11 +95,11 @@ struct Kind
 };
 
 constexpr std::array kinds{
-    Kind{GetFeedPath, Priority::Hero_FeedXP, "ACTIONABLE_HERO_FEED", FeedXP, Tab::Core},
-    Kind{GetStarUpPath, Priority::Hero_CanStarUp, "ACTIONABLE_HERO_STARUP", CanStarUp, Tab::StarUp},
-    Kind{GetSummonPath, Priority::Hero_CanSummon, "ACTIONABLE_HERO_SUMMON", CanSummon, Tab::Undefined, false},
-    Kind{GetEvoUpPath, Priority::Hero_CanEvoUp, "ACTIONABLE_HERO_EVOUP", CanEvoUp, Tab::Evo},
-    Kind{GetUpgradeSkillPath, Priority::Hero_CanUpgradeSkill, "ACTIONABLE_HERO_UPSKILL", CanUpgradeSkill, Tab::Skills},
+    Kind{GetFeedPath, Priority::Hero_FeedXP, feedLocKey, FeedXP, Tab::Core},
+    Kind{GetStarUpPath, Priority::Hero_CanStarUp, starUpLocKey, CanStarUp, Tab::StarUp},
+    Kind{GetSummonPath, Priority::Hero_CanSummon, summonLocKey, CanSummon, Tab::Undefined, false},
+    Kind{GetEvoUpPath, Priority::Hero_CanEvoUp, evoUpLocKey, CanEvoUp, Tab::Evo},
+    Kind{GetUpgradeSkillPath, Priority::Hero_CanUpgradeSkill, upskillLocKey, CanUpgradeSkill, Tab::Skills},
 };
 
 class HeroActionable : public IActionable
@@ -133,6 +139,7 @@ const ActionableModule heroesModule{ActionableModule::Order::Heroes, Initialize}
 
 void Initialize()
 {
+    ActionablesManager::Instance().AddNode(allHeroes, nullptr);
     const HeroDevStatusData& statuses = *EngineDatabaseItem<HeroDevStatusData>::GetData();
     for (const std::string& tag :
          Database::Instance().GetItem<ActorsDatabaseItem>().GetAllActorTagsForCategory(ActorCategory::Hero))
@@ -147,43 +154,43 @@ void Initialize()
 
 void RefreshAll()
 {
-    if (ActionablesManager& hints = ActionablesManager::Instance(); hints.HasNode(GetAllHeroesPath()))
-        hints.Refresh(GetAllHeroesPath());
+    if (ActionablesManager& hints = ActionablesManager::Instance(); hints.HasNode(allHeroes))
+        hints.Refresh(allHeroes);
 }
 
 std::string GetAllHeroesPath()
 {
-    return ActionablesConfig::HeroesPath;
+    return allHeroes;
 }
 
 std::string GetHeroPath(const std::string& actorTag)
 {
-    return GetAllHeroesPath() + "/" + actorTag;
+    return Format(allOfOneHeroFormat, actorTag);
 }
 
 std::string GetFeedPath(const std::string& actorTag)
 {
-    return GetHeroPath(actorTag) + "/feedxp";
+    return Format(nodePathFormat, actorTag, nodeFeedXpTag);
 }
 
 std::string GetStarUpPath(const std::string& actorTag)
 {
-    return GetHeroPath(actorTag) + "/starup";
+    return Format(nodePathFormat, actorTag, nodeStarUpTag);
 }
 
 std::string GetSummonPath(const std::string& actorTag)
 {
-    return GetHeroPath(actorTag) + "/summon";
+    return Format(nodePathFormat, actorTag, nodeSummonTag);
 }
 
 std::string GetEvoUpPath(const std::string& actorTag)
 {
-    return GetHeroPath(actorTag) + "/evoup";
+    return Format(nodePathFormat, actorTag, nodeEvoUpTag);
 }
 
 std::string GetUpgradeSkillPath(const std::string& actorTag)
 {
-    return GetHeroPath(actorTag) + "/upgradeskill";
+    return Format(nodePathFormat, actorTag, nodeUpgradeSkillTag);
 }
 
 } // namespace glimmets::ActionableModuleHeroes

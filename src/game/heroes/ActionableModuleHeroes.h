@@ -7,6 +7,23 @@
 namespace glimmets::ActionableModuleHeroes
 {
 
+inline constexpr auto allHeroes = "root/showInLanding/heroes";
+inline constexpr auto allOfOneHeroFormat = "root/showInLanding/heroes/{0}";
+inline constexpr auto nodePathFormat = "root/showInLanding/heroes/{0}/{1}";
+
+inline constexpr auto nodeFeedXpTag = "feedxp";
+inline constexpr auto nodeStarUpTag = "starup";
+inline constexpr auto nodeSummonTag = "summon";
+inline constexpr auto nodeEvoUpTag = "evoup";
+inline constexpr auto nodeUpgradeSkillTag = "upgradeskill";
+
+inline constexpr auto feedLocKey = "ACTIONABLE_HERO_FEED";
+inline constexpr auto starUpLocKey = "ACTIONABLE_HERO_STARUP";
+inline constexpr auto evoUpLocKey = "ACTIONABLE_HERO_EVOUP";
+inline constexpr auto upskillLocKey = "ACTIONABLE_HERO_UPSKILL";
+inline constexpr auto summonLocKey = "ACTIONABLE_HERO_SUMMON";
+
+/// Also makes the heroes' path, so that it can be listened to with no hero at all.
 void Initialize();
 /// Does nothing before the start-up has made the hints.
 void RefreshAll();

@@ -1,6 +1,7 @@
 #include "engine/io/Preferences.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/data/actors/ActorData.h"
+#include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/ActionableModuleHeroes.h"
@@ -9,11 +10,13 @@
 #include "game/heroes/list/HeroListCard.h"
 #include "game/heroes/list/UIHeroSelect.h"
 #include "game/heroes/portal/PortalStage.h"
+#include "game/heroes/pulls/ActionableModulePortalPull.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
 #include "game/heroes/widgets/HeroBaseController.h"
 #include "game/heroes/widgets/UIStarRating.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hints/IActionable.h"
+#include "support/DataTest.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
@@ -116,6 +119,44 @@ TEST_F(HeroScreensTest, TheMostImportantHintAboutAHeroShows)
     Give("GUMMIES.SHARD_VIKING", 1);
     ActionableModuleHeroes::RefreshAll();
     EXPECT_EQ(hint, "Viking can earn a star!");
+}
+
+TEST_F(HeroScreensTest, EveryHeroHasFiveHintPathsAndEachPortalAFreePullHint)
+{
+    namespace Hints = ActionableModuleHeroes;
+    ActionablesManager& tree = ActionablesManager::Instance();
+    EXPECT_EQ(Hints::GetUpgradeSkillPath("viking"), "root/showInLanding/heroes/viking/upgradeskill");
+    for (const std::string& tag : Item<ActorsDatabaseItem>().GetAllActorTagsForCategory(ActorCategory::Hero))
+        for (const auto path : {&Hints::GetFeedPath, &Hints::GetStarUpPath, &Hints::GetSummonPath, &Hints::GetEvoUpPath,
+                                &Hints::GetUpgradeSkillPath})
+            EXPECT_TRUE(tree.HasNode(path(tag))) << path(tag);
+
+    std::string portals;
+    tree.RegisterToNode(ActionableModulePortalPull::allPortals,
+                        [&](IActionable* best) { portals = best ? best->Message() : "none"; });
+    EXPECT_EQ(portals, "none");
+    Give("INVENTORY.HARD_SUMMON", 1);
+    Give("INVENTORY.SUMMON", 1);
+    tree.Refresh(ActionableModulePortalPull::allPortals);
+    EXPECT_EQ(portals, "The Spark Portal has a gift for you!");
+    Me().RemoveInventory("INVENTORY.SUMMON", 1, "test");
+    tree.Refresh(ActionableModulePortalPull::allPortals);
+    EXPECT_EQ(portals, "The Star Portal has a gift for you!");
+}
+
+using PortalHintsTest = DataTest;
+
+TEST_F(PortalHintsTest, ThePortalsPathIsThereWithNoPullOnOffer)
+{
+    configurations["PortalPullData"] = R"({"pulls": [{"name": "Soft", "enabled": false}]})";
+    ActionableModulePortalPull::Initialize();
+    int told = 0;
+    ActionablesManager::Instance().RegisterToNode(ActionableModulePortalPull::allPortals, [&](IActionable* best) {
+        ++told;
+        EXPECT_EQ(best, nullptr);
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(ActionablesManager::Instance().HasNode(ActionableModulePortalPull::GetFreePortalPullPath("Soft")));
 }
 
 TEST_F(HeroScreensTest, TheStageShowsTheSquadAndKeepsAPedestalOfTheSameRarity)

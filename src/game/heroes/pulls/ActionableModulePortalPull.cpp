@@ -1,5 +1,6 @@
 #include "game/heroes/pulls/ActionableModulePortalPull.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "game/data/Database.h"
 #include "game/foundation/LocalizeUtils.h"
@@ -34,7 +35,8 @@ public:
 
     std::string Message() const override
     {
-        return LocalizeUtils::GetString("ACTIONABLE_PORTALPULL_" + name, Strings::ToUpper(name));
+        const std::string upperName = Strings::ToUpper(name);
+        return LocalizeUtils::GetString(Format("ACTIONABLE_PORTALPULL_{0}", upperName), upperName);
     }
 
 private:
@@ -48,18 +50,19 @@ const ActionableModule portalModule{ActionableModule::Order::PortalPull, Actiona
 
 void ActionableModulePortalPull::Initialize()
 {
+    ActionablesManager::Instance().AddNode(allPortals, nullptr);
     for (const PortalPullSet& set : Database::Instance().GetItem<PortalPullDatabaseItem>().Pulls())
         ActionablesManager::Instance().AddNode(GetFreePortalPullPath(set.name), std::make_shared<FreePull>(set));
 }
 
 std::string ActionableModulePortalPull::GetAllFreePortalPullPath()
 {
-    return ActionablesConfig::PortalPath;
+    return allPortals;
 }
 
 std::string ActionableModulePortalPull::GetFreePortalPullPath(const std::string& name)
 {
-    return GetAllFreePortalPullPath() + "/" + name;
+    return Format(allOfOnePortalFormat, name);
 }
 
 } // namespace glimmets

@@ -8,6 +8,7 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/portal/PortalStage.h"
+#include "game/heroes/pulls/ActionableModulePortalPull.h"
 #include "game/heroes/pulls/PortalPullDatabaseItem.h"
 #include "game/heroes/pulls/PortalPullMenu.h"
 #include "game/net/NetworkConfig.h"
@@ -153,7 +154,7 @@ void PortalPullPopup::ShowResult()
     GrantOnce(context->RewardsToShow);
     NetworkManager::SavePlayer();
     MenuManager::Instance().Push<RewardListPopup>(context);
-    ActionablesManager::Instance().Refresh("root/portal");
+    ActionablesManager::Instance().Refresh(ActionableModulePortalPull::allPortals);
 
     GlobalUI::Instance().Back().UnrequestHide(this);
     GlobalUI::Instance().Bank().UnrequestHide(this);

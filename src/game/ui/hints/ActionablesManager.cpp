@@ -34,11 +34,7 @@ void ActionableModule::InitializeModules()
 
 void ActionablesManager::Initialize()
 {
-    using namespace ActionablesConfig;
     ActionableModule::InitializeModules();
-    for (const char* path : {HeroesPath, PortalPath, HamburgerPath})
-        if (!nodes.contains(path))
-            AddNode(path, nullptr);
 }
 
 void ActionablesManager::AddNode(const std::string& path, std::shared_ptr<IActionable> actionable)

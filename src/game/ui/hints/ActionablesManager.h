@@ -33,7 +33,7 @@ public:
 
     static constexpr char pathSeparator = '/';
 
-    // The shared paths of ActionablesConfig exist afterwards, even without a hint below them.
+    // Each module also makes the inner path that its screens listen to, even when it has no hint below it.
     void Initialize();
     // Makes the missing nodes above it too. Throws ArgumentError for a path that is taken.
     void AddNode(const std::string& path, std::shared_ptr<IActionable> actionable);

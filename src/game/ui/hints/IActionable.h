@@ -26,9 +26,6 @@ namespace ActionablesConfig
 
 inline constexpr auto RootName = "root";
 inline constexpr auto RootShowInLanding = "root/showInLanding";
-inline constexpr auto HeroesPath = "root/showInLanding/heroes";
-inline constexpr auto HamburgerPath = "root/showInLanding/hamburger";
-inline constexpr auto PortalPath = "root/portal";
 
 enum class Priority
 {

@@ -4,6 +4,7 @@
 namespace glimmets::ActionableModuleHamburgerMenu
 {
 
+inline constexpr auto HamburgerPath = "root/showInLanding/hamburger";
 inline constexpr auto GuestPath = "root/showInLanding/hamburger/guest";
 
 void Initialize();

@@ -7,6 +7,7 @@
 #include "game/foundation/TarnwickDebug.h"
 #include "game/foundation/TimeUtils.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/pulls/PortalPullMenu.h"
 #include "game/maps/data/TowersMapData.h"
@@ -18,6 +19,7 @@
 #include "game/publisher/sdk/tarnwickRave.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/grids/DynamicGrid.h"
+#include "game/ui/hub/ActionableModuleHamburgerMenu.h"
 #include "game/ui/hub/LandingPage.h"
 #include "game/ui/hub/OptionsMenu.h"
 #include "game/ui/menus/GlobalLoadScreen.h"
@@ -129,7 +131,7 @@ void HamburgerMenu::AddHeroItems()
 {
     AddHeader("HAMBURGER_HEROES");
     const auto openHeroes = [] { MenuManager::Instance().PushIfNoneActive<HeroImprovePanel>(); };
-    AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, "root/showInLanding/heroes");
+    AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, ActionableModuleHeroes::allHeroes);
     AddButton("HAMBURGER_PORTALS", "Icon_Portal", [] {
         MenuManager::Instance().PushIfNoneActive<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>("Soft"));
     });
@@ -144,7 +146,7 @@ void HamburgerMenu::AddMyAccountItems()
               [] { MenuManager::Instance().PushIfNoneActive<DailyMissionsMenu>(); });
     AddButton(
         tarnwickRave::isAuthenticated() ? "HAMBURGER_LOGOUT" : "HAMBURGER_LOGIN", "Icon_Person",
-        [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, "root/showInLanding/hamburger");
+        [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, ActionableModuleHamburgerMenu::HamburgerPath);
 }
 
 void HamburgerMenu::AddInformationItems()

@@ -6,6 +6,7 @@
 #include "game/store/ui/UIStore.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionableBadge.h"
+#include "game/ui/hub/ActionableModuleHamburgerMenu.h"
 #include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -25,7 +26,7 @@ void LandingHeaderNav::Describe(Type<LandingHeaderNav>& type)
 
 void LandingHeaderNav::Start()
 {
-    actionableBadge->SetNodeToListen("root/showInLanding/hamburger");
+    actionableBadge->SetNodeToListen(ActionableModuleHamburgerMenu::HamburgerPath);
 }
 
 void LandingHeaderNav::OnGotoStore()

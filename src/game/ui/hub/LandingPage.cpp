@@ -7,8 +7,10 @@
 #include "game/battle/BattleManager.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/TimeUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/portal/PortalStage.h"
+#include "game/heroes/pulls/ActionableModulePortalPull.h"
 #include "game/heroes/pulls/PortalPullMenu.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
@@ -17,6 +19,7 @@
 #include "game/publisher/sdk/tarnwickGameReporting.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/hints/ActionableBadge.h"
+#include "game/ui/hints/IActionable.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/GenericDialog.h"
 
@@ -56,9 +59,9 @@ void LandingPage::Describe(Type<LandingPage>& type)
 void LandingPage::Show(const MenuContext&)
 {
     exited = false;
-    heroBubble->SetNodeToListen("root/showInLanding");
-    heroesButton.actionableBadge->SetNodeToListen("root/showInLanding/heroes");
-    portalsButton.actionableBadge->SetNodeToListen("root/portal");
+    heroBubble->SetNodeToListen(ActionablesConfig::RootShowInLanding);
+    heroesButton.actionableBadge->SetNodeToListen(ActionableModuleHeroes::allHeroes);
+    portalsButton.actionableBadge->SetNodeToListen(ActionableModulePortalPull::allPortals);
     PortalStage::Instance().ShowFrontScene(true);
     if (AdvertManager& adverts = AdvertManager::Instance(); !adverts.GuildEventAdvertRequested())
         adverts.ShowGuildEvent();
