@@ -7,11 +7,6 @@
 namespace glimmets
 {
 
-namespace
-{
-constexpr const char* summonParameter = "TrnsOn_Summon";
-} // namespace
-
 REGISTER_TYPE(PortalGlimmetMachine, Component);
 REGISTER_TYPE(PortalPrizeball, Component);
 
@@ -22,7 +17,7 @@ void PortalGlimmetMachine::Describe(Type<PortalGlimmetMachine>& type)
 
 void PortalGlimmetMachine::BeginSequence()
 {
-    mainKinetry->SetBool(summonParameter, true);
+    mainKinetry->SetBool(machineOpenPropertyName, true);
 }
 
 void PortalPrizeball::Describe(Type<PortalPrizeball>& type)
@@ -47,7 +42,7 @@ Routine PortalPrizeball::Init(std::string rarity, std::string element)
 
 void PortalPrizeball::BeginSequence()
 {
-    mainKinetry->SetTrigger(summonParameter);
+    mainKinetry->SetTrigger(ballFallingPropertyName);
 }
 
 } // namespace glimmets

@@ -22,6 +22,8 @@ public:
     void BeginSequence();
 
 private:
+    static constexpr const char* machineOpenPropertyName = "TrnsOn_Summon";
+
     Handle<Animator> mainKinetry;
 };
 
@@ -36,6 +38,8 @@ public:
     void Shutdown() { AssetsRegistrar::UnloadBucket(this); }
 
 private:
+    static constexpr const char* ballFallingPropertyName = "TrnsOn_Summon";
+
     Handle<Animator> mainKinetry;
     Handle<Transform> baseLocator;
     Handle<UIColorWidgetCollection> colorizer;
