@@ -1,4 +1,6 @@
+#include "engine/core/Strings.h"
 #include "engine/io/Preferences.h"
+#include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/data/actors/ActorData.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
@@ -14,6 +16,7 @@
 #include "game/heroes/squads/HeroSquadPanel.h"
 #include "game/heroes/widgets/HeroBaseController.h"
 #include "game/heroes/widgets/UIStarRating.h"
+#include "game/items/gummies/GummyManager.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hints/IActionable.h"
 #include "support/DataTest.h"
@@ -119,6 +122,24 @@ TEST_F(HeroScreensTest, TheMostImportantHintAboutAHeroShows)
     Give("GUMMIES.SHARD_VIKING", 1);
     ActionableModuleHeroes::RefreshAll();
     EXPECT_EQ(hint, "Viking can earn a star!");
+}
+
+TEST_F(HeroScreensTest, AGummyOfTheHerosElementFeedsItWhateverTheCaseOfItsElement)
+{
+    std::string hint = "unheard";
+    ActionablesManager::Instance().RegisterToNode(ActionableModuleHeroes::GetFeedPath("viking"),
+                                                  [&](IActionable* best) { hint = best ? best->Message() : ""; });
+    for (const std::string& id : GummyManager::Instance().gummies())
+        GummyManager::Instance().RemoveGummy(id, "test");
+    ActionableModuleHeroes::RefreshAll();
+    EXPECT_EQ(hint, "");
+
+    // The table names its elements in lower case; the hero's element is capitalised.
+    const std::string element = ActorUtils::GetHeroElement("viking");
+    ASSERT_NE(element, Strings::ToLower(element));
+    Give("GUMMIES." + element + "_SML", 1);
+    ActionableModuleHeroes::RefreshAll();
+    EXPECT_EQ(hint, "Viking is hungry for a gummy!");
 }
 
 TEST_F(HeroScreensTest, EveryHeroHasFiveHintPathsAndEachPortalAFreePullHint)
