@@ -7,6 +7,7 @@
 #include "game/profile/rewards/WeightedReward.h"
 #include "game/profile/tables/PlayerLevelRewardDatabaseItem.h"
 #include "game/profile/tables/VirtualItemDatabaseItem.h"
+#include "support/Holdings.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -46,6 +47,25 @@ TEST_F(RewardsTest, EachKindIsGrantedOnceAndReachesTheServer)
     EXPECT_EQ(Me().Gumption().Current(), max + 6);
     EXPECT_EQ(Heroes().GetGlimmetLevelData("gaia")->Xp(), 3);
     EXPECT_EQ(Heroes().GetGlimmetLevelData("astro")->Xp(), 0);
+}
+
+TEST_F(RewardsTest, GearGummiesAndMaterialsAreGrantedOnceAndReachTheServer)
+{
+    const std::map<std::string, int> granted{
+        {"GEAR.IronSword_1", 1}, {"GUMMIES.Fire_SML", 2}, {"MATERIALS.SLOT1_PART", 3}, {"EVOMATERIALS.Fire1", 4}};
+    for (const auto& [id, amount] : granted)
+        Me().AddPendingReward(Reward(id, amount));
+    // Gear comes as one unit, whatever the amount.
+    Me().AddPendingReward(Reward("GEAR.PotLid_1", 5));
+
+    Me().GrantPendingRewards(MissionComplete);
+    ASSERT_TRUE(Save());
+    StartAgain();
+    for (const auto& [id, amount] : granted)
+        EXPECT_EQ(Me().GetInventoryAmount(id), amount) << id;
+    EXPECT_EQ(Me().GetInventoryAmount("GEAR.PotLid_1"), 1);
+    const Holdings onServer = HoldingsOnServer();
+    ExpectSameHoldings(onServer, HoldingsInGame(onServer));
 }
 
 TEST_F(RewardsTest, AnIdThatNamesNothingGivesNoReward)
