@@ -1,0 +1,584 @@
+// The combat rules' figures, each worked out by hand from the rules and checked against actors made from a few lines
+// of data. The tuning is the packed one: defence tops out at 1000 for a 60 % reduction, shields at 60 % of health.
+#include "game/actors/combat/ApplyDamageAction.h"
+#include "game/actors/combat/ApplyHealAction.h"
+#include "game/actors/combat/HealthDataComponent.h"
+#include "game/actors/combat/ShieldDataComponent.h"
+#include "game/actors/combat/StatusEffectChanceCalculator.h"
+#include "game/actors/events/ActorEventManager.h"
+#include "game/actors/events/ActorEventPayloads.h"
+#include "game/actors/stats/EvoStatModifiersDataComponent.h"
+#include "game/actors/stats/StatDataComponent.h"
+#include "game/actors/units/ProgressDataComponents.h"
+#include "game/battle/model/ArenaTeam.h"
+#include "game/data/actors/ActorData.h"
+#include "support/GameTest.h"
+
+namespace glimmets
+{
+namespace
+{
+
+using enum StatType;
+using Stats = std::map<std::string, float>;
+
+class CombatFigures : public GameTest
+{
+protected:
+    // Plain stats unless told otherwise: 500 health, no defence, every intensity and factor 1.
+    Handle<Actor> Make(const std::string& element, const Stats& changes = {},
+                       ActorCategory category = ActorCategory::Hero, bool enemy = false, const std::string& extra = {})
+    {
+        Stats stats{{"StatHP", 500},
+                    {"StatObstacleHP", 3},
+                    {"StatDefense", 0},
+                    {"StatEffectDefense", 0},
+                    {"StatResistance", 0},
+                    {"StatIncomingDamageAmplifier", 1},
+                    {"StatElementBonusIntensity", 1},
+                    {"StatElementBonusResistanceIntensity", 1},
+                    {"StatElementWeaknessIntensity", 1},
+                    {"StatElementWeaknessResistanceIntensity", 1}};
+        for (const auto& [name, value] : changes)
+            stats[name] = value;
+        std::string list;
+        for (const auto& [name, value] : stats)
+            list += fmt::format(R"(<Stat type="{}" baseValue="{}"/>)", name, value);
+
+        ActorData definition("dummy", category);
+        definition.AddPartialData(
+            {XmlDocument::Parse(fmt::format(R"(<Actor><DataCollection><ElementAttributeSet element="{}"/>
+                <StatAttributeSet>{}</StatAttributeSet>{}</DataCollection></Actor>)",
+                                            element, list, extra))
+                 .Root(),
+             "dummy"});
+
+        const auto actor = Spawn<Actor>();
+        actor->AssignIdentity("dummy", category, ActorFilterType::Combat);
+        DataCollection& data = actor->Data();
+        data.BuildFromActorData(definition, ActorCreationFilter::GetCreationFilter(ActorFilterType::Combat));
+        data.FactoryAdd<LevelDataComponent>();
+        data.FactoryAdd<StarRatingDataComponent>().AssignStarRating(1);
+        data.FactoryAdd<EvoLevelDataComponent>().AssignEvoLevel(2);
+        data.FactoryAdd<HealthDataComponent>();
+        data.FactoryAdd<ShieldDataComponent>();
+        data.FactoryAdd<TeamDataComponent>().team = enemy ? teams.EnemyTeam() : teams.PlayerTeam();
+        actor->Load();
+        actor->Initialize();
+        return actor;
+    }
+
+    static std::shared_ptr<DamageResult> Hit(const Handle<Actor>& attacker, const Handle<Actor>& target, float amount,
+                                             Damage::Type type = Damage::Type::Physical,
+                                             Damage::Attributes attributes = {}, const CombatModifiers& modifiers = {})
+    {
+        ApplyDamageAction hit(attacker, ValuePackage::Of(amount), type, {}, {target});
+        hit.damageAttributes = attributes;
+        hit.AddModifiers(modifiers);
+        std::shared_ptr<DamageResult> result;
+        ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(
+            target, [&](const ActorEvent& event) { result = event.As<DamagePayload>().damageResult; });
+        hit.Execute();
+        return result;
+    }
+
+    // The draws that the next rolls will see.
+    static std::vector<float> NextDraws(std::uint64_t seed, int count)
+    {
+        Random::Seed(seed);
+        std::vector<float> draws;
+        for (int i = 0; i < count; ++i)
+            draws.push_back(Random::Value());
+        Random::Seed(seed);
+        return draws;
+    }
+
+    static float HealthOf(const Handle<Actor>& actor)
+    {
+        return actor->Data().Get<HealthDataComponent>().CurrentHealth();
+    }
+    static ShieldDataComponent& ShieldOf(const Handle<Actor>& actor)
+    {
+        return actor->Data().Get<ShieldDataComponent>();
+    }
+    static StatDataComponent& StatsOf(const Handle<Actor>& actor) { return actor->Data().Get<StatDataComponent>(); }
+
+    ArenaTeamData teams;
+};
+
+// Water beats fire by 1.5 and fire loses to water by 0.75; earth and water have no say over each other.
+TEST_F(CombatFigures, OneHitAgainstOneTarget)
+{
+    const auto bonus = [](float factor) { return std::make_shared<BasicMultiplierModifier>(factor); };
+    const auto plus = [](float amount) { return std::make_shared<BasicAdditiveModifier>(amount); };
+    struct Case
+    {
+        const char* what;
+        std::string attackerElement;
+        Stats attacker;
+        std::string targetElement;
+        Stats target;
+        float amount;
+        Damage::Type type;
+        Damage::Attributes attributes;
+        CombatModifiers modifiers;
+        float shield;
+        float toShield;
+        float toHealth;
+    };
+    using enum Damage::Type;
+    const Damage::Attributes none{};
+    const std::vector<Case> cases{
+        {"defence 250 takes 30 %", "earth", {}, "water", {{"StatDefense", 250}}, 100, Physical, none, {}, 0, 0, 70},
+        {"effect defence 640 takes 48 %, physical defence no part",
+         "earth",
+         {},
+         "water",
+         {{"StatDefense", 250}, {"StatEffectDefense", 640}},
+         100,
+         Effect,
+         none,
+         {},
+         0,
+         0,
+         52},
+        {"true damage skips element and defence, not the amplifier",
+         "water",
+         {{"StatCritChance", 1}, {"StatCritMultiplier", 3}, {"StatDamageVariance", 0.5f}},
+         "fire",
+         {{"StatDefense", 1000}, {"StatIncomingDamageAmplifier", 1.2f}},
+         37.5f,
+         True,
+         none,
+         {},
+         0,
+         0,
+         45},
+        {"a sure critical hit",
+         "earth",
+         {{"StatCritChance", 1}, {"StatCritMultiplier", 1.5f}},
+         "water",
+         {},
+         100,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         150},
+        {"no critical hit at chance 0",
+         "earth",
+         {{"StatCritChance", 0}, {"StatCritMultiplier", 4}},
+         "water",
+         {},
+         100,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         100},
+        {"advantage 1.5, bonus intensity 1.2, weakness resistance 1.1",
+         "water",
+         {{"StatElementBonusIntensity", 1.2f}},
+         "fire",
+         {{"StatElementWeaknessResistanceIntensity", 1.1f}},
+         100,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         160},
+        {"disadvantage 0.75, weakness intensity 0.8, bonus resistance 1.5",
+         "fire",
+         {{"StatElementWeaknessIntensity", 0.8f}},
+         "water",
+         {{"StatElementBonusResistanceIntensity", 1.5f}},
+         100,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         5},
+        {"a factor below 0 counts as 0, and health loses at least 1",
+         "fire",
+         {{"StatElementWeaknessIntensity", 0.5f}},
+         "water",
+         {{"StatElementBonusResistanceIntensity", 1.5f}},
+         100,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         1},
+        {"2 at 0.75 and 0.4 would be 0.6",
+         "fire",
+         {},
+         "water",
+         {{"StatDefense", 1000}},
+         2,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         1},
+        {"the whole chain",
+         "water",
+         {},
+         "fire",
+         {{"StatDefense", 360}},
+         105,
+         Physical,
+         none,
+         {bonus(1.2f), plus(10)},
+         30,
+         30,
+         101.76f},
+        {"multipliers before additives", "earth", {}, "water", {}, 10, Physical, none, {plus(5), bonus(3)}, 0, 0, 35},
+        {"a shield takes a small hit whole", "earth", {}, "water", {}, 8, Physical, none, {}, 20, 8, 0},
+        {"a shield takes what it has", "earth", {}, "water", {{"StatDefense", 250}}, 30, Physical, none, {}, 20, 20, 7},
+        {"a shield takes at least 1", "earth", {}, "water", {}, 0.4f, Physical, none, {}, 20, 1, 0},
+        {"modifiers that leave nothing", "earth", {}, "water", {}, 100, Physical, none, {plus(-200)}, 0, 0, 0},
+        {"a tenth of the target's 500 health",
+         "earth",
+         {},
+         "water",
+         {{"StatDefense", 250}},
+         0.1f,
+         Physical,
+         Damage::Attributes::PercentOfTargetHealth,
+         {},
+         0,
+         0,
+         35},
+        {"an amplifier of 1.5",
+         "earth",
+         {},
+         "water",
+         {{"StatIncomingDamageAmplifier", 1.5f}},
+         100,
+         Physical,
+         none,
+         {},
+         0,
+         0,
+         150},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const auto attacker = Make(row.attackerElement, row.attacker);
+        const auto target = Make(row.targetElement, row.target, ActorCategory::Villain, true);
+        ShieldOf(target).IncreaseShield(row.shield);
+        const auto result = Hit(attacker, target, row.amount, row.type, row.attributes, row.modifiers);
+        ASSERT_TRUE(result);
+        EXPECT_NEAR(result->damageToShield, row.toShield, 1e-3);
+        EXPECT_NEAR(result->damageToHealth, row.toHealth, 1e-3);
+        EXPECT_NEAR(HealthOf(target), 500 - row.toHealth, 1e-3);
+        EXPECT_NEAR(ShieldOf(target).ShieldHealth(), row.shield - row.toShield, 1e-3);
+    }
+}
+
+TEST_F(CombatFigures, ObstaclesLoseOneAHitWhateverItIs)
+{
+    const auto attacker = Make("water", {{"StatCritChance", 1}, {"StatCritMultiplier", 2}});
+    const auto crate = Make("fire", {}, ActorCategory::Obstacle, true);
+    ShieldOf(crate).IncreaseShield(100);
+    const auto result =
+        Hit(attacker, crate, 5000, Damage::Type::Physical, {}, {std::make_shared<BasicMultiplierModifier>(10.0f)});
+    EXPECT_EQ(result->damageType, Damage::Type::True);
+    EXPECT_EQ(result->damageToHealth, 1);
+    EXPECT_EQ(result->damageToShield, 0);
+    Hit(attacker, crate, 0.01f);
+    EXPECT_FALSE(crate->Data().Get<HealthDataComponent>().IsDead());
+    Hit(attacker, crate, 0.01f);
+    EXPECT_TRUE(crate->Data().Get<HealthDataComponent>().IsDead());
+}
+
+// The critical draw comes first, then the variance, once for all of an action's targets.
+TEST_F(CombatFigures, OneRollServesEveryTarget)
+{
+    const auto attacker =
+        Make("earth", {{"StatCritChance", 0.5f}, {"StatCritMultiplier", 2}, {"StatDamageVariance", 0.1f}});
+    ActorList targets{Make("water", {}, ActorCategory::Villain, true), Make("water", {}, ActorCategory::Villain, true),
+                      Make("water", {}, ActorCategory::Villain, true)};
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u})
+    {
+        const auto draws = NextDraws(seed, 2);
+        const float expected = 100 * (0.5f > draws[0] ? 2.0f : 1.0f) * (1 + std::lerp(-0.1f, 0.1f, draws[1]));
+        std::vector<float> losses;
+        for (const auto& target : targets)
+            losses.push_back(HealthOf(target));
+        ApplyDamageAction(attacker, ValuePackage::Of(100), Damage::Type::Physical, {}, targets).Execute();
+        for (size_t i = 0; i < targets.size(); ++i)
+        {
+            EXPECT_NEAR(losses[i] - HealthOf(targets[i]), expected, 1e-3) << "seed " << seed;
+            targets[i]->Data().Get<HealthDataComponent>().ResetHealth();
+        }
+    }
+}
+
+TEST_F(CombatFigures, Healing)
+{
+    struct Case
+    {
+        const char* what;
+        float health;
+        float amount;
+        Healing::Attributes attributes;
+        float reduction;
+        float carried;
+        float after;
+    };
+    using enum Healing::Attributes;
+    const std::vector<Case> cases{
+        {"up to the maximum, announcing all of it", 450, 80, None, 1, 80, 500},
+        {"a tenth of 500", 100, 0.1f, PercentOfTargetHealth, 1, 50, 150},
+        {"through a cut of 40 %", 100, 100, None, 0.6f, 60, 160},
+        {"at least 1", 100, 0.2f, None, 1, 1, 101},
+        {"at least 1 after a full cut", 100, 100, None, 0, 1, 101},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const auto healer = Make("earth", {{"StatHealingVariance", 0}, {"StatCritChance", 1}});
+        const auto patient = Make("earth");
+        Hit(patient, patient, 500 - row.health, Damage::Type::True);
+        ApplyHealAction heal(healer, patient, ValuePackage::Of(row.amount), row.attributes);
+        heal.AddModifier(std::make_shared<BasicMultiplierModifier>(row.reduction));
+        float carried = 0;
+        ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::ReceiveHealing>(
+            patient,
+            [&](const ActorEvent& event) { carried = event.As<HealingPayload>().healingResult->finalHealing; });
+        heal.Execute();
+        EXPECT_NEAR(carried, row.carried, 1e-3);
+        EXPECT_NEAR(HealthOf(patient), row.after, 1e-3);
+    }
+}
+
+TEST_F(CombatFigures, HealingVariesByTheHealersSpread)
+{
+    const auto healer = Make("earth", {{"StatHealingVariance", 0.2f}});
+    const auto patient = Make("earth");
+    Hit(patient, patient, 400, Damage::Type::True);
+    const auto draws = NextDraws(7, 1);
+    ApplyHealAction(healer, patient, ValuePackage::Of(100)).Execute();
+    EXPECT_NEAR(HealthOf(patient), 100 + 100 * (1 + std::lerp(-0.2f, 0.2f, draws[0])), 1e-3);
+}
+
+TEST_F(CombatFigures, Shields)
+{
+    const auto actor = Make("earth");
+    ShieldDataComponent& shield = ShieldOf(actor);
+    shield.IncreaseShield(500);
+    EXPECT_EQ(shield.MaxShieldHealth(), 300);
+    EXPECT_EQ(shield.ShieldHealth(), 300);
+    EXPECT_EQ(shield.DecreaseShield(306), 6);
+    EXPECT_FALSE(shield.ShieldIsActive());
+    EXPECT_EQ(shield.DecreaseShield(6), 6);
+
+    shield.IncreaseShield(10);
+    EXPECT_EQ(shield.DecreaseShield(6), 0);
+    EXPECT_EQ(shield.ShieldHealth(), 4);
+    EXPECT_FLOAT_EQ(shield.ShieldPercentage(), 4.0f / 300);
+}
+
+TEST_F(CombatFigures, StatusEffectChances)
+{
+    // Accuracy is kept within 0.1 .. 1 and resistance within 0 .. 0.75.
+    EXPECT_FLOAT_EQ(StatusEffectChanceCalculator::GetClampedHitChance(0.02f), 0.1f);
+    EXPECT_FLOAT_EQ(StatusEffectChanceCalculator::GetClampedHitChance(1.5f), 1);
+    EXPECT_FLOAT_EQ(StatusEffectChanceCalculator::GetClampedResistChance(-1), 0);
+    EXPECT_FLOAT_EQ(StatusEffectChanceCalculator::GetClampedResistChance(0.9f), 0.75f);
+
+    using enum StatusEffectChanceCalculator::EStatusEffectChanceResult;
+    const auto caster = Make("earth");
+    const auto friendly = Make("earth", {{"StatResistance", 0.9f}});
+    const auto enemy = Make("earth", {{"StatResistance", 0.9f}}, ActorCategory::Villain, true);
+    const StatusEffectChanceCalculator calculator;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u})
+    {
+        const auto draws = NextDraws(seed, 2);
+        const auto expected = draws[0] > 0.5f ? Miss : draws[1] <= 0.75f ? Resist : Hit;
+        EXPECT_EQ(calculator.RollStatusEffectResult(caster, enemy, *ValuePackage::Of(0.5f)), expected);
+        // An ally draws once and never resists.
+        Random::Seed(seed);
+        EXPECT_EQ(calculator.RollStatusEffectResult(caster, friendly, *ValuePackage::Of(0.5f)),
+                  draws[0] > 0.5f ? Miss : Hit);
+        EXPECT_EQ(Random::Value(), draws[1]);
+    }
+}
+
+TEST_F(CombatFigures, StatCurves)
+{
+    struct Case
+    {
+        const char* what;
+        std::string stat;
+        int level;
+        int stars;
+        ActorCategory category;
+        float value;
+    };
+    const std::string list = R"(<Stat type="StatHP" baseValue="10" linearGrowth="2" expGrowth="0.5"/>
+        <Stat type="StatPhysicalDamage" expGrowth="1" exp="3">
+          <StarOverrideSet><Override star="3" baseValue="100"/></StarOverrideSet>
+        </Stat>
+        <Stat type="StatDamageVariance" baseValue="0.2" linearGrowth="5" expGrowth="3"/>
+        <Stat type="StatCritChance" baseValue="1.3"/>
+        <Stat type="StatDefense" baseValue="1200"/>
+        <Stat type="StatEffectDefense" baseValue="-50"/>)";
+    using enum ActorCategory;
+    const std::vector<Case> cases{
+        {"level 0 reads the curve at 1", "StatHP", 0, 1, Hero, 12.5f},
+        {"level 4 at 5", "StatHP", 4, 1, Hero, 32.5f},
+        {"a cube", "StatPhysicalDamage", 1, 1, Hero, 8},
+        {"five stars take the nearest lower override", "StatPhysicalDamage", 1, 5, Hero, 100},
+        {"two stars keep the first curve", "StatPhysicalDamage", 1, 2, Hero, 8},
+        {"a villain's stars count only in a match", "StatPhysicalDamage", 1, 5, Villain, 8},
+        {"a constant ignores level and stars", "StatDamageVariance", 9, 5, Hero, 0.2f},
+        {"chances stop at 1", "StatCritChance", 0, 1, Hero, 1},
+        {"defence stops at its maximum", "StatDefense", 0, 1, Hero, 1000},
+        {"with no floor", "StatEffectDefense", 0, 1, Hero, -50},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        ActorData definition("curves", row.category);
+        definition.AddPartialData({XmlDocument::Parse("<Actor><DataCollection><StatAttributeSet>" + list +
+                                                      "</StatAttributeSet></DataCollection></Actor>")
+                                       .Root(),
+                                   "curves"});
+        const auto actor = Spawn<Actor>();
+        actor->AssignIdentity("curves", row.category, ActorFilterType::Combat);
+        actor->Data().BuildFromActorData(definition, ActorCreationFilter::GetCreationFilter(ActorFilterType::Combat));
+        actor->Data().FactoryAdd<LevelDataComponent>().AssignLevel(row.level);
+        actor->Data().FactoryAdd<StarRatingDataComponent>().AssignStarRating(row.stars);
+        actor->Data().Load();
+        actor->Data().Initialize();
+        const StatDataComponent& stats = StatsOf(actor);
+        const StatType type = StatUtils::ParseStatType(row.stat);
+        EXPECT_FLOAT_EQ(stats.GetStatValue(type), row.value);
+        // A look at another level leaves the value as it was.
+        stats.PredictStatValue(type, row.level + 3, 3);
+        EXPECT_FLOAT_EQ(stats.GetStatValue(type), row.value);
+    }
+}
+
+TEST_F(CombatFigures, StatModifiersCombine)
+{
+    struct Case
+    {
+        const char* what;
+        StatModifiers modifiers;
+        float value;
+        float withOneMore;
+    };
+    const auto add = [](float amount) { return std::make_shared<ModStatAdditive>(StatPhysicalDamage, amount); };
+    const auto times = [](float factor) { return std::make_shared<ModStatMultiplier>(StatPhysicalDamage, factor); };
+    const auto compound = [](float factor) {
+        return std::make_shared<ModStatCompoundedMultiplier>(StatPhysicalDamage, factor);
+    };
+    // The one more is an added 0.2 of the base, an additive 1 and a compounded 1.5: 0.2 × 200 + 1 + 1.5 × value.
+    const std::vector<Case> cases{
+        {"none", {}, 200, 341},
+        {"additives of 5 and -2", {add(5), add(-2)}, 203, 345.5f},
+        {"multipliers of 0.1 and -0.3", {times(0.1f), times(-0.3f)}, 160, 281},
+        {"and a compounded 2", {times(0.1f), times(-0.3f), compound(2)}, 360, 581},
+        {"an added 0.2 is not scaled by a compounded 0.5", {times(0.2f), compound(0.5f)}, 140, 251},
+        {"an additive comes last", {compound(0.5f), add(10)}, 110, 206},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const auto actor = Make("earth", {{"StatPhysicalDamage", 200}});
+        StatDataComponent& stats = StatsOf(actor);
+        for (const auto& modifier : row.modifiers)
+            stats.AddModifier(modifier);
+        EXPECT_FLOAT_EQ(stats.GetStatValue(StatPhysicalDamage), row.value);
+        ModStatGeneric oneMore(StatPhysicalDamage);
+        oneMore.addedMultiplier = 0.2f;
+        oneMore.additive = 1;
+        oneMore.compoundedMultiplier = 1.5f;
+        EXPECT_FLOAT_EQ(stats.PredictStatWithModifierValue(oneMore), row.withOneMore);
+        for (const auto& modifier : row.modifiers)
+            stats.RemoveModifier(modifier);
+        EXPECT_FLOAT_EQ(stats.GetStatValue(StatPhysicalDamage), 200);
+    }
+}
+
+TEST_F(CombatFigures, PackagesMakeModifiersOfTheirValueWhenAsked)
+{
+    struct Case
+    {
+        StatModifierPackage::Mode mode;
+        StatModifierPackage::ModType sign;
+        float multiplier;
+        float compounded;
+        float additive;
+    };
+    using enum StatModifierPackage::Mode;
+    using enum StatModifierPackage::ModType;
+    const std::vector<Case> cases{
+        {Flat, Positive, 0, 1, 0.25f},
+        {Flat, Negative, 0, 1, -0.25f},
+        {AddedPercentage, Negative, -0.25f, 1, 0},
+        {MultipliedPercentage, Positive, 0, 0.25f, 0},
+    };
+    struct Source : IStatPackage
+    {
+        float GetValue() const override { return value; }
+        float value = 0.25f;
+    };
+    for (const Case& row : cases)
+    {
+        const auto source = std::make_shared<Source>();
+        const auto modifier = StatModifierPackage{StatDefense, source, row.mode, row.sign}.CreateModifier();
+        source->value = 7;
+        EXPECT_EQ(modifier->applicableStat, StatDefense);
+        EXPECT_FLOAT_EQ(modifier->GetMultiplier(), row.multiplier);
+        EXPECT_FLOAT_EQ(modifier->GetCompoundedMultiplier(), row.compounded);
+        EXPECT_FLOAT_EQ(modifier->GetAdditive(), row.additive);
+    }
+}
+
+TEST_F(CombatFigures, ModifiersInData)
+{
+    const XmlDocument document =
+        XmlDocument::Parse(R"(<Upgrades><Modifier type="modstatgeneric" stat="StatFlavorBonusIntensity"/></Upgrades>)");
+    const auto generic = StatModifier::BuildModifier(document.Root().Child("Modifier"));
+    EXPECT_EQ(generic->applicableStat, StatElementBonusIntensity);
+    const XmlNode written = document.Root().AppendElement("Written");
+    generic->ToXml(written);
+    EXPECT_EQ(written.Attributes().size(), 2u);
+    EXPECT_EQ(written.Attribute("type"), "ModStatGeneric");
+    EXPECT_EQ(written.Attribute("stat"), "StatElementBonusIntensity");
+
+    // Evolution 2 of upgrades for 1, 2 and 3 carries those of 1 and 2.
+    const auto actor = Make("earth", {{"StatDefense", 100}}, ActorCategory::Hero, false,
+                            R"(<EvoStatModifierAttributeSet>
+                 <EvoUpgrade level="1"><Modifier type="ModStatAdditive" stat="StatDefense" additive="10"/></EvoUpgrade>
+                 <EvoUpgrade level="2"><Modifier type="ModStatMultiplier" stat="StatDefense" multiplier="0.5"/></EvoUpgrade>
+                 <EvoUpgrade level="3"><Modifier type="ModStatAdditive" stat="StatDefense" additive="1000"/></EvoUpgrade>
+               </EvoStatModifierAttributeSet>)");
+    EXPECT_FLOAT_EQ(StatsOf(actor).GetStatValue(StatDefense), 160);
+}
+
+TEST_F(CombatFigures, ModifiersOfAStatTheActorLacksComeOffToo)
+{
+    const auto actor = Make("earth");
+    StatDataComponent& stats = StatsOf(actor);
+    const auto modifier = std::make_shared<ModStatAdditive>(StatPowerUp, 5);
+    stats.AddModifier(modifier);
+    stats.RemoveModifier(modifier);
+    stats.AddModifier(std::make_shared<ModStatAdditive>(StatDefense, 5));
+    EXPECT_FALSE(stats.Contains(StatPowerUp));
+    EXPECT_EQ(stats.GetStatValue(StatDefense), 5);
+}
+
+} // namespace
+} // namespace glimmets
