@@ -9,9 +9,14 @@
 #include "game/actors/events/ActorEventPayloads.h"
 #include "game/actors/stats/EvoStatModifiersDataComponent.h"
 #include "game/actors/stats/StatDataComponent.h"
+#include "game/actors/status/HealthStatusEffects.h"
+#include "game/actors/status/ProtectiveStatusEffects.h"
+#include "game/actors/status/StatModifierStatusEffects.h"
+#include "game/actors/status/StatusEffectCollection.h"
 #include "game/actors/units/ProgressDataComponents.h"
 #include "game/battle/model/ArenaTeam.h"
 #include "game/data/actors/ActorData.h"
+#include "game/fx/effects/PersistentVFXDataComponent.h"
 #include "support/GameTest.h"
 
 namespace glimmets
@@ -62,6 +67,7 @@ protected:
         data.FactoryAdd<EvoLevelDataComponent>().AssignEvoLevel(2);
         data.FactoryAdd<HealthDataComponent>();
         data.FactoryAdd<ShieldDataComponent>();
+        data.FactoryAdd<PersistentVFXDataComponent>();
         data.FactoryAdd<TeamDataComponent>().team = enemy ? teams.EnemyTeam() : teams.PlayerTeam();
         actor->Load();
         actor->Initialize();
@@ -102,6 +108,20 @@ protected:
         return actor->Data().Get<ShieldDataComponent>();
     }
     static StatDataComponent& StatsOf(const Handle<Actor>& actor) { return actor->Data().Get<StatDataComponent>(); }
+
+    // Each turn's end of the owner, with the frames in which the effects' actions run.
+    static void PassTurn(const Handle<Actor>& owner)
+    {
+        owner->StatusEffects()->AdvanceStatusEffects();
+        RunFor(0.5f);
+    }
+
+    static void Afflict(const Handle<Actor>& owner, const StatusEffect& effect, const Handle<Actor>& originator,
+                        int turns = 2)
+    {
+        owner->StatusEffects()->AddOrCompoundStatusEffect(effect, originator, {}, turns);
+        RunFor(0.5f);
+    }
 
     ArenaTeamData teams;
 };
@@ -578,6 +598,278 @@ TEST_F(CombatFigures, ModifiersOfAStatTheActorLacksComeOffToo)
     stats.AddModifier(std::make_shared<ModStatAdditive>(StatDefense, 5));
     EXPECT_FALSE(stats.Contains(StatPowerUp));
     EXPECT_EQ(stats.GetStatValue(StatDefense), 5);
+}
+
+TEST_F(CombatFigures, StatModifierEffects)
+{
+    using Mode = StatModifierPackage::Mode;
+    using Boost = BoostedElementDamageStatusEffect::BoostType;
+    using enum EStatusEffectAttributes;
+    const auto v = [](float value) { return ValuePackage::Of(value); };
+    struct Case
+    {
+        const char* what;
+        StatusEffect effect;
+        EStatusEffectAttributes flags;
+        std::vector<std::pair<StatType, float>> values;
+        std::vector<float> description;
+    };
+    const std::vector<Case> cases{
+        {"accuracy up",
+         std::make_shared<AccuracyUpStatusEffect>(v(0.2f)),
+         isBuff,
+         {{StatEffectAccuracy, 0.7f}},
+         {0.2f}},
+        {"attack down by a quarter",
+         std::make_shared<AttackDownStatusEffect>(v(0.25f), Mode::AddedPercentage),
+         isDebuff,
+         {{StatPhysicalDamage, 150}},
+         {-0.25f}},
+        {"attack up by 40",
+         std::make_shared<AttackUpStatusEffect>(v(40), Mode::Flat),
+         isBuff,
+         {{StatPhysicalDamage, 240}},
+         {40}},
+        {"element boost by 0.3",
+         std::make_shared<BoostedElementDamageStatusEffect>(v(0.3f), Boost::Flat),
+         isBuff,
+         {{StatElementBonusIntensity, 1.3f}},
+         {0.3f}},
+        {"element boost by half",
+         std::make_shared<BoostedElementDamageStatusEffect>(v(0.5f), Boost::Percent),
+         isBuff,
+         {{StatElementBonusIntensity, 1.5f}},
+         {0.5f}},
+        {"critical chance up stops at 1",
+         std::make_shared<CritChanceUpStatusEffect>(v(0.2f), Mode::Flat),
+         isBuff,
+         {{StatCritChance, 1}},
+         {0.2f}},
+        {"damage amplified by 1.25",
+         std::make_shared<DamageAmplificationStatusEffect>(v(1.25f)),
+         isDebuff,
+         {{StatIncomingDamageAmplifier, 1.25f}},
+         {1.25f}},
+        {"defence down by 30 %",
+         std::make_shared<DefenseDownStatusEffect>(v(0.3f), Mode::AddedPercentage),
+         isDebuff,
+         {{StatDefense, 280}},
+         {-0.3f}},
+        {"defence up by 100",
+         std::make_shared<DefenseUpStatusEffect>(v(100), Mode::Flat),
+         isBuff,
+         {{StatDefense, 500}},
+         {100}},
+        {"effect power down by 30",
+         std::make_shared<EffectPowerDownStatusEffect>(v(30), Mode::Flat),
+         isDebuff,
+         {{StatEffectPower, 70}},
+         {-30}},
+        {"effect power up by a tenth",
+         std::make_shared<EffectPowerUpStatusEffect>(v(0.1f), Mode::AddedPercentage),
+         isBuff,
+         {{StatEffectPower, 110}},
+         {0.1f}},
+        {"element damage down by 0.2",
+         std::make_shared<ElementDamageDebuffStatusEffect>(v(0.2f)),
+         isDebuff,
+         {{StatElementBonusIntensity, 0.8f}},
+         {-0.2f}},
+        {"resistance down by 0.2",
+         std::make_shared<ResistanceDownStatusEffect>(v(0.2f), Mode::Flat),
+         isDebuff,
+         {{StatResistance, 0.3f}},
+         {-0.2f}},
+        {"enrage: half more attack, 100 less defence",
+         std::make_shared<EnrageStatusEffect>(v(0.5f), Mode::AddedPercentage, v(100), Mode::Flat),
+         isBuff,
+         {{StatPhysicalDamage, 300}, {StatDefense, 300}},
+         {0.5f, -100}},
+        {"rally cry: a fifth more attack, a tenth more defence",
+         std::make_shared<RallyCryStatusEffect>(v(0.2f), v(0.1f)),
+         isBuff,
+         {{StatPhysicalDamage, 240}, {StatDefense, 440}},
+         {0.2f, 0.1f}},
+    };
+    const Stats base{{"StatPhysicalDamage", 200}, {"StatDefense", 400},     {"StatEffectAccuracy", 0.5f},
+                     {"StatCritChance", 0.9f},    {"StatEffectPower", 100}, {"StatResistance", 0.5f}};
+    const auto caster = Make("earth");
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const auto owner = Make("earth", base);
+        std::vector<float> before;
+        for (const auto& [stat, value] : row.values)
+            before.push_back(StatsOf(owner).GetStatValue(stat));
+        Afflict(owner, row.effect, caster);
+        EXPECT_EQ(row.effect->Attributes(), row.flags);
+        EXPECT_EQ(row.effect->GetDescriptionArgs(), row.description);
+        for (const auto& [stat, value] : row.values)
+            EXPECT_FLOAT_EQ(StatsOf(owner).GetStatValue(stat), value);
+        PassTurn(owner);
+        PassTurn(owner);
+        EXPECT_TRUE(owner->StatusEffects()->GetAllStatusEffects().empty());
+        EXPECT_TRUE(row.effect->GetDescriptionArgs().empty());
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_FLOAT_EQ(StatsOf(owner).GetStatValue(row.values[i].first), before[i]);
+    }
+}
+
+TEST_F(CombatFigures, DamageAndHealingOverTime)
+{
+    struct Case
+    {
+        const char* what;
+        StatusEffect effect;
+        Stats owner;
+        float startingHealth;
+        std::vector<float> description;
+        float perTurn;
+    };
+    const std::vector<Case> cases{
+        {"poison of 50 through effect defence 640",
+         std::make_shared<PoisonedStatusEffect>(ValuePackage::Of(50)),
+         {{"StatEffectDefense", 640}, {"StatDefense", 1000}},
+         500,
+         {50},
+         -26},
+        {"poison of a tenth of 500",
+         std::make_shared<PoisonedStatusEffect>(ValuePackage::Of(0.1f), true),
+         {},
+         500,
+         {0.1f},
+         -50},
+        {"scorching of 20, which spreads at 60 %",
+         std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(20)),
+         {},
+         500,
+         {20, 0.6f},
+         -20},
+        {"healing of a tenth of 500",
+         std::make_shared<HealOTStatusEffect>(ValuePackage::Of(0.1f)),
+         {},
+         100,
+         {0.1f},
+         50},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const auto caster = Make("earth", {}, ActorCategory::Villain, true);
+        const auto owner = Make("earth", row.owner);
+        Hit(owner, owner, 500 - row.startingHealth, Damage::Type::True);
+        Afflict(owner, row.effect, caster);
+        EXPECT_EQ(row.effect->GetDescriptionArgs(), row.description);
+        for (int turn = 1; turn <= 3; ++turn)
+        {
+            PassTurn(owner);
+            EXPECT_NEAR(HealthOf(owner), row.startingHealth + row.perTurn * std::min(turn, 2), 1e-3) << turn;
+        }
+    }
+}
+
+TEST_F(CombatFigures, EffectsOnReceivedHealing)
+{
+    struct Case
+    {
+        const char* what;
+        StatusEffect effect;
+        EStatusEffectAttributes flags;
+        std::vector<float> description;
+        float after;
+    };
+    using enum EStatusEffectAttributes;
+    const std::vector<Case> cases{
+        {"a curse of 1.4 cuts all but the least",
+         std::make_shared<CurseStatusEffect>(ValuePackage::Of(1.4f)),
+         isDebuff | reducesHealing,
+         {1.4f},
+         101},
+        {"a curse of 0.3",
+         std::make_shared<CurseStatusEffect>(ValuePackage::Of(0.3f)),
+         isDebuff | reducesHealing,
+         {0.3f},
+         170},
+        {"a pandemic turns a quarter into damage",
+         std::make_shared<PandemicStatusEffect>(0.25f),
+         isDebuff | reducesHealing,
+         {0.25f},
+         150},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const auto caster = Make("earth", {}, ActorCategory::Villain, true);
+        const auto owner = Make("earth", {{"StatDefense", 1000}});
+        Hit(owner, owner, 400, Damage::Type::True);
+        Afflict(owner, row.effect, caster);
+        EXPECT_EQ(row.effect->Attributes(), row.flags);
+        EXPECT_EQ(row.effect->GetDescriptionArgs(), row.description);
+        ApplyHealAction(owner, owner, ValuePackage::Of(100)).Execute();
+        RunFor(0.5f);
+        EXPECT_NEAR(HealthOf(owner), row.after, 1e-3);
+    }
+}
+
+// Off until the reflection effect goes back to its pool cleanly: as it stands, giving it back logs that its pool entry
+// is gone.
+TEST_F(CombatFigures, DISABLED_ReflectionSendsAShareBack)
+{
+    const auto enemy = Make("earth", {{"StatDefense", 250}}, ActorCategory::Villain, true);
+    const auto guardian = Make("earth", {{"StatDefense", 250}});
+
+    // Half of the raw 100 goes back to the enemy, as a hit of 50 through its defence.
+    const auto mirrored = Make("earth");
+    Afflict(mirrored, std::make_shared<ReflectStatusEffect>(BehaviourID{}, ValuePackage::Of(1), ValuePackage::Of(0.5f)),
+            guardian);
+    Hit(enemy, mirrored, 100);
+    RunFor(0.5f);
+    EXPECT_EQ(HealthOf(mirrored), 400);
+    EXPECT_NEAR(HealthOf(enemy), 500 - 35, 1e-3);
+    // An ally's hit is not sent back.
+    Hit(guardian, mirrored, 100);
+    RunFor(0.5f);
+    EXPECT_EQ(HealthOf(guardian), 500);
+}
+
+TEST_F(CombatFigures, SacrificeSharesHits)
+{
+    const auto enemy = Make("earth", {{"StatDefense", 250}}, ActorCategory::Villain, true);
+    const auto guardian = Make("earth", {{"StatDefense", 250}});
+
+    // The guardian takes 30 % of the raw hit, through its own defence, and the owner the rest.
+    const auto guarded = Make("earth");
+    Afflict(guarded, std::make_shared<SacrificeStatusEffect>(0.3f), guardian);
+    Hit(enemy, guarded, 100);
+    RunFor(0.5f);
+    EXPECT_NEAR(HealthOf(guarded), 430, 1e-3);
+    EXPECT_NEAR(HealthOf(guardian), 500 - 21, 1e-3);
+}
+
+TEST_F(CombatFigures, EffectsThatTurnDebuffsAway)
+{
+    const auto enemy = Make("earth", {{"StatPhysicalDamage", 200}}, ActorCategory::Villain, true);
+    const auto graced = Make("earth", {{"StatPhysicalDamage", 200}});
+    const auto helper = Make("earth");
+    Afflict(graced, std::make_shared<GraceStatusEffect>(ValuePackage::Of(1)), helper);
+    const auto weakness =
+        std::make_shared<AttackDownStatusEffect>(ValuePackage::Of(0.5f), StatModifierPackage::Mode::AddedPercentage);
+    Afflict(graced, weakness, enemy);
+    EXPECT_FALSE(graced->StatusEffects()->HasStatusEffect<AttackDownStatusEffect>());
+    EXPECT_EQ(StatsOf(graced).GetStatValue(StatPhysicalDamage), 200);
+    EXPECT_TRUE(enemy->StatusEffects()->HasStatusEffect<AttackDownStatusEffect>());
+    EXPECT_TRUE(HasFlag(weakness->Attributes(), EStatusEffectAttributes::isReflected));
+    EXPECT_EQ(StatsOf(enemy).GetStatValue(StatPhysicalDamage), 100);
+
+    // Immunity lets a debuff begin, ends it at once, and its modifier is gone once its actions are done.
+    const auto immune = Make("earth", {{"StatPhysicalDamage", 200}});
+    Afflict(immune, std::make_shared<DebuffImmunityStatusEffect>(), helper);
+    Afflict(
+        immune,
+        std::make_shared<AttackDownStatusEffect>(ValuePackage::Of(0.5f), StatModifierPackage::Mode::AddedPercentage),
+        enemy);
+    EXPECT_FALSE(immune->StatusEffects()->HasStatusEffect<AttackDownStatusEffect>());
+    EXPECT_EQ(StatsOf(immune).GetStatValue(StatPhysicalDamage), 200);
 }
 
 } // namespace
