@@ -82,8 +82,10 @@ protected:
         hit.damageAttributes = attributes;
         hit.AddModifiers(modifiers);
         std::shared_ptr<DamageResult> result;
+        // Silences the listener when this returns.
+        const Tracked listener;
         ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(
-            target, [&](const ActorEvent& event) { result = event.As<DamagePayload>().damageResult; });
+            target, {&listener, [&](const ActorEvent& event) { result = event.As<DamagePayload>().damageResult; }});
         hit.Execute();
         return result;
     }
@@ -371,9 +373,11 @@ TEST_F(CombatFigures, Healing)
         ApplyHealAction heal(healer, patient, ValuePackage::Of(row.amount), row.attributes);
         heal.AddModifier(std::make_shared<BasicMultiplierModifier>(row.reduction));
         float carried = 0;
+        const Tracked listener;
         ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::ReceiveHealing>(
-            patient,
-            [&](const ActorEvent& event) { carried = event.As<HealingPayload>().healingResult->finalHealing; });
+            patient, {&listener, [&](const ActorEvent& event) {
+                          carried = event.As<HealingPayload>().healingResult->finalHealing;
+                      }});
         heal.Execute();
         EXPECT_NEAR(carried, row.carried, 1e-3);
         EXPECT_NEAR(HealthOf(patient), row.after, 1e-3);
@@ -811,9 +815,7 @@ TEST_F(CombatFigures, EffectsOnReceivedHealing)
     }
 }
 
-// Off until the reflection effect goes back to its pool cleanly: as it stands, giving it back logs that its pool entry
-// is gone.
-TEST_F(CombatFigures, DISABLED_ReflectionSendsAShareBack)
+TEST_F(CombatFigures, ReflectionSendsAShareBack)
 {
     const auto enemy = Make("earth", {{"StatDefense", 250}}, ActorCategory::Villain, true);
     const auto guardian = Make("earth", {{"StatDefense", 250}});
