@@ -14,6 +14,8 @@
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/actors/units/ProgressDataComponents.h"
+#include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
 #include "game/battle/model/ArenaTeam.h"
 #include "game/data/actors/ActorData.h"
 #include "game/fx/effects/PersistentVFXDataComponent.h"
@@ -27,12 +29,32 @@ namespace
 using enum StatType;
 using Stats = std::map<std::string, float>;
 
+// A ladder match that does nothing but be under way.
+struct Waiting : GameState
+{
+    using GameState::GameState;
+    void OnEnter() override {}
+};
+
+struct MatchMachine : GameStateMachine<GSMContext>
+{
+    void ConfigureFrom(const GSMContext&) override
+    {
+        arenaData = std::make_shared<ArenaData>();
+        arenaData->pvpData = std::make_shared<ArenaPvpData>();
+    }
+    const std::type_info& InitialState() const override { return typeid(Waiting); }
+    void BuildStateMachine() override { AddState<Waiting>(); }
+    std::string Id() const override { return "match"; }
+};
+
 class CombatFigures : public GameTest
 {
 protected:
     // Plain stats unless told otherwise: 500 health, no defence, every intensity and factor 1.
     Handle<Actor> Make(const std::string& element, const Stats& changes = {},
-                       ActorCategory category = ActorCategory::Hero, bool enemy = false, const std::string& extra = {})
+                       ActorCategory category = ActorCategory::Hero, bool enemy = false, const std::string& extra = {},
+                       const std::string& moreStats = {})
     {
         Stats stats{{"StatHP", 500},
                     {"StatObstacleHP", 3},
@@ -46,7 +68,7 @@ protected:
                     {"StatElementWeaknessResistanceIntensity", 1}};
         for (const auto& [name, value] : changes)
             stats[name] = value;
-        std::string list;
+        std::string list = moreStats;
         for (const auto& [name, value] : stats)
             list += fmt::format(R"(<Stat type="{}" baseValue="{}"/>)", name, value);
 
@@ -872,6 +894,28 @@ TEST_F(CombatFigures, EffectsThatTurnDebuffsAway)
         enemy);
     EXPECT_FALSE(immune->StatusEffects()->HasStatusEffect<AttackDownStatusEffect>());
     EXPECT_EQ(StatsOf(immune).GetStatValue(StatPhysicalDamage), 200);
+}
+
+TEST_F(CombatFigures, AMatchHalvesEveryHitButNoHealAndCountsVillainsStars)
+{
+    GameStateManager::Instance().StartMachine<MatchMachine>(GSMContext());
+    Step();
+    ASSERT_TRUE(GameStateManager::ActiveArenaData()->IsPvpMatch());
+
+    const auto attacker = Make("earth", {}, ActorCategory::Villain, true);
+    const auto target = Make("water", {{"StatDefense", 250}});
+    EXPECT_NEAR(Hit(attacker, target, 100)->damageToHealth, 35, 1e-3);
+    EXPECT_NEAR(Hit(attacker, target, 37.5f, Damage::Type::True)->damageToHealth, 18.75f, 1e-3);
+    const float before = HealthOf(target);
+    ApplyHealAction(attacker, target, ValuePackage::Of(40)).Execute();
+    EXPECT_NEAR(HealthOf(target), before + 40, 1e-3);
+
+    const auto villain = Make("earth", {}, ActorCategory::Villain, true, {}, R"(<Stat type="StatPowerUp" baseValue="10">
+        <StarOverrideSet><Override star="3" baseValue="30"/></StarOverrideSet></Stat>)");
+    villain->Data().Get<StarRatingDataComponent>().AssignStarRating(4);
+    EXPECT_EQ(StatsOf(villain).GetStatValue(StatPowerUp), 30);
+    GameStateManager::Instance().ShutdownStateMachine();
+    EXPECT_EQ(StatsOf(villain).GetStatValue(StatPowerUp), 10);
 }
 
 } // namespace
