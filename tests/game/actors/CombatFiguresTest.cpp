@@ -2,6 +2,8 @@
 // of data. The tuning is the packed one: defence tops out at 1000 for a 60 % reduction, shields at 60 % of health.
 #include "game/actors/combat/ApplyDamageAction.h"
 #include "game/actors/combat/ApplyHealAction.h"
+#include "game/actors/combat/ElementDataComponent.h"
+#include "game/actors/combat/ElementDatabaseItem.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/combat/ShieldDataComponent.h"
 #include "game/actors/combat/StatusEffectChanceCalculator.h"
@@ -17,6 +19,7 @@
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/battle/model/ArenaTeam.h"
+#include "game/data/Database.h"
 #include "game/data/actors/ActorData.h"
 #include "game/fx/effects/PersistentVFXDataComponent.h"
 #include "support/GameTest.h"
@@ -916,6 +919,48 @@ TEST_F(CombatFigures, AMatchHalvesEveryHitButNoHealAndCountsVillainsStars)
     EXPECT_EQ(StatsOf(villain).GetStatValue(StatPowerUp), 30);
     GameStateManager::Instance().ShutdownStateMachine();
     EXPECT_EQ(StatsOf(villain).GetStatValue(StatPowerUp), 10);
+}
+
+// Water beats fire by 1.5 and guards against it by 1.25; fire hits water and guards against it at 0.75.
+TEST_F(CombatFigures, ElementRatings)
+{
+    const auto& elements = Database::Instance().GetItem<ElementDatabaseItem>();
+    const Element& water = *elements.GetElement("water");
+    const Element& fire = *elements.GetElement("fire");
+    EXPECT_NEAR(water.GetRatingVersusElement(fire), 2.75f / 1.5f, 1e-5);
+    EXPECT_NEAR(fire.GetRatingVersusElement(water), 1.5f / 2.75f, 1e-5);
+    EXPECT_FLOAT_EQ(water.GetRatingVersusElement(water), 1);
+    EXPECT_FALSE(water.HasOffensiveMultiplierOnElement("earth"));
+    EXPECT_EQ(water.GetOffensiveMultiplierOnElement("earth"), 1);
+    EXPECT_TRUE(water.HasOffensiveElementBonusMultiplier("fire"));
+    EXPECT_FALSE(fire.HasOffensiveElementBonusMultiplier("water"));
+    // Water rates lowest against magic, which beats it.
+    EXPECT_EQ(elements.GetElementThisIsStrongestAgainst(water).Name(), "magic");
+    EXPECT_EQ(elements.GetBonusElement("fire"), "water");
+    EXPECT_EQ(elements.GetBonusElement("water"), "magic");
+    EXPECT_EQ(elements.GetElement("dark"), nullptr);
+}
+
+TEST_F(CombatFigures, AChangedElementHitsAsItsNewOneUntilReset)
+{
+    const auto attacker = Make("fire");
+    const auto target = Make("earth", {}, ActorCategory::Villain, true);
+    ElementDataComponent& element = attacker->Data().Get<ElementDataComponent>();
+    EXPECT_EQ(Hit(attacker, target, 100)->damageToHealth, 150);
+    element.SetElement("water", false);
+    EXPECT_TRUE(element.ElementHasChanged());
+    EXPECT_EQ(element.ElementObject()->Name(), "water");
+    EXPECT_EQ(Hit(attacker, target, 100)->damageToHealth, 100);
+    element.ResetElement();
+    EXPECT_EQ(element.ElementObject()->Name(), "fire");
+    EXPECT_EQ(Hit(attacker, target, 100)->damageToHealth, 150);
+
+    // A stage's element lasts for one battle of a pooled actor.
+    element.SetInitialElement("tech");
+    EXPECT_EQ(element.GetElement(), "tech");
+    attacker->Data().Shutdown();
+    attacker->Data().Initialize();
+    EXPECT_EQ(element.GetElement(), "fire");
 }
 
 } // namespace
