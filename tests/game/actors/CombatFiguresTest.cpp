@@ -963,5 +963,43 @@ TEST_F(CombatFigures, AChangedElementHitsAsItsNewOneUntilReset)
     EXPECT_EQ(element.GetElement(), "fire");
 }
 
+TEST_F(CombatFigures, HealthAnnouncesEveryChangeAndDeathOnce)
+{
+    auto& bus = ActorEventManager::Instance();
+    const auto attacker = Make("earth", {}, ActorCategory::Villain, true);
+    const auto hero = Make("earth");
+    std::vector<std::string> heard;
+    bus.SubscribeToDirectEvent<ActorEvents::ActorHealthChange>(hero, [&](const ActorEvent& event) {
+        heard.push_back(fmt::format("change {}", event.As<FloatPayload>().value));
+    });
+    bus.SubscribeToDirectEvent<ActorEvents::ActorKilled>(attacker, [&](const ActorEvent& event) {
+        heard.push_back(event.As<DeathPayload>().dyingActor == hero ? "killed" : "killed another");
+    });
+    bus.SubscribeToDirectEvent<ActorEvents::ActorDeath>(hero, [&] { heard.push_back("death"); });
+    bus.SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(hero, [&] { heard.push_back("hit"); });
+
+    Hit(attacker, hero, 420, Damage::Type::True);
+    ApplyHealAction(hero, hero, ValuePackage::Of(80)).Execute();
+    EXPECT_EQ(HealthOf(hero), 160);
+    Hit(attacker, hero, 130, Damage::Type::True);
+    Hit(attacker, hero, 50, Damage::Type::True);
+    EXPECT_EQ(HealthOf(hero), 0);
+    Hit(attacker, hero, 50, Damage::Type::True);
+    EXPECT_EQ(heard, (std::vector<std::string>{"change -420", "hit", "change 80", "change -130", "hit", "change -50",
+                                               "killed", "death", "hit", "hit"}));
+}
+
+TEST_F(CombatFigures, AStartingShareOfHealthLastsOneSpawn)
+{
+    const auto defender = Make("earth", {{"StatHP", 250}});
+    HealthDataComponent& health = defender->Data().Get<HealthDataComponent>();
+    health.SetInitialHealthPercentage(0.4f);
+    ActorEventManager::Instance().FireDirectEvent<ActorEvents::ActorSpawned>(defender);
+    EXPECT_FLOAT_EQ(health.CurrentHealth(), 100);
+    defender->Data().Initialize();
+    ActorEventManager::Instance().FireDirectEvent<ActorEvents::ActorSpawned>(defender);
+    EXPECT_FLOAT_EQ(health.CurrentHealth(), 250);
+}
+
 } // namespace
 } // namespace glimmets
