@@ -1001,5 +1001,43 @@ TEST_F(CombatFigures, AStartingShareOfHealthLastsOneSpawn)
     EXPECT_FLOAT_EQ(health.CurrentHealth(), 250);
 }
 
+// Spreading rolls like any effect: accuracy 0.6, then the ally's resistance, as it is an enemy of the originator.
+TEST_F(CombatFigures, ScorchingSpreadsToAlliesItTouches)
+{
+    std::set<bool> outcomes;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+    {
+        const auto caster = Make("earth", {}, ActorCategory::Villain, true);
+        const auto burning = Make("earth");
+        const auto neighbour = Make("earth", {{"StatResistance", 0.3f}});
+        const auto alight = Make("earth");
+        const auto foe = Make("earth", {}, ActorCategory::Villain, true);
+        Afflict(burning, std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(20)), caster, 3);
+        const auto already = std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(5));
+        Afflict(alight, already, caster, 1);
+
+        const auto draws = NextDraws(seed, 2);
+        for (const auto& other : {neighbour, alight, foe})
+            ActorEventManager::Instance().FireDirectEvent<ActorEvents::CollisionEnter>(
+                burning, CollisionPayload(burning, Collision{.object = other->GetObject()}));
+        RunFor(0.5f);
+
+        const bool lands = draws[0] <= 0.6f && draws[1] > 0.3f;
+        outcomes.insert(lands);
+        StatusEffectCollection& effects = *neighbour->StatusEffects();
+        ASSERT_EQ(effects.HasStatusEffect<ScorchedStatusEffect>(), lands) << "seed " << seed;
+        if (lands)
+        {
+            const auto copy = effects.GetStatusEffect<ScorchedStatusEffect>();
+            EXPECT_EQ(copy->GetDescriptionArgs(), (std::vector<float>{20, 0.6f}));
+            EXPECT_EQ(copy->Originator(), caster);
+            EXPECT_EQ(effects.GetRemainingDuration(*copy), 3);
+        }
+        EXPECT_EQ(alight->StatusEffects()->GetStatusEffect<ScorchedStatusEffect>(), already);
+        EXPECT_FALSE(foe->StatusEffects()->HasStatusEffect<ScorchedStatusEffect>());
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
 } // namespace
 } // namespace glimmets
