@@ -9,8 +9,10 @@
 #include "game/actors/combat/StatusEffectChanceCalculator.h"
 #include "game/actors/events/ActorEventManager.h"
 #include "game/actors/events/ActorEventPayloads.h"
+#include "game/actors/physics/ActorPhysics.h"
 #include "game/actors/stats/EvoStatModifiersDataComponent.h"
 #include "game/actors/stats/StatDataComponent.h"
+#include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
@@ -1037,6 +1039,34 @@ TEST_F(CombatFigures, ScorchingSpreadsToAlliesItTouches)
         EXPECT_FALSE(foe->StatusEffects()->HasStatusEffect<ScorchedStatusEffect>());
     }
     EXPECT_EQ(outcomes.size(), 2u);
+}
+
+// The first contact sets a frozen actor sliding; each later one with a creature while it slides deals 8 % of that
+// creature's health, as true damage.
+TEST_F(CombatFigures, AFrozenSliderHurtsWhatItStrikes)
+{
+    const auto caster = Make("earth", {}, ActorCategory::Villain, true);
+    const auto frozen = Make("fire");
+    frozen->GetObject().AddComponent<ActorPhysics>();
+    const auto struck =
+        Make("earth", {{"StatDefense", 1000}, {"StatIncomingDamageAmplifier", 1.5f}}, ActorCategory::Villain, true);
+    const auto crate = Make("earth", {}, ActorCategory::Obstacle, true);
+    Afflict(frozen, std::make_shared<FrozenStatusEffect>(), caster, 3);
+    const auto strike = [&](const Handle<Actor>& other) {
+        ActorEventManager::Instance().FireDirectEvent<ActorEvents::CollisionEnter>(
+            frozen, CollisionPayload(frozen, Collision{.object = other->GetObject()}));
+    };
+    strike(struck);
+    strike(crate);
+    strike(struck);
+    strike(struck);
+    RunFor(0.5f);
+    EXPECT_NEAR(HealthOf(struck), 500 - 2 * 0.08f * 500 * 1.5f, 1e-3);
+    EXPECT_EQ(HealthOf(crate), 3);
+    // At rest, the next contact only sets it sliding again.
+    strike(struck);
+    RunFor(0.5f);
+    EXPECT_NEAR(HealthOf(struck), 380, 1e-3);
 }
 
 } // namespace
