@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/stats/StatDataComponent.h"
@@ -91,6 +92,18 @@ TEST_F(StatusEffects, AHitFlashesTheModelForAMoment)
     EXPECT_TRUE(flash->IsFlashing());
     RunFor(0.5f);
     EXPECT_FALSE(flash->IsFlashing());
+}
+
+TEST_F(StatusEffects, AStunSlowsTheBodyAtOnce)
+{
+    const auto body = hero->GetComponent<Rigidbody>();
+    body->SetVelocity({4, 0, 0});
+    hero->StatusEffects()->AddOrCompoundStatusEffect(std::make_shared<StunStatusEffect>(), villain, {}, 1);
+    while (!hero->StatusEffects()->HasStatusEffect<StunStatusEffect>())
+        Step();
+    EXPECT_LE(body->Velocity().x, 4 * 0.15f + 1e-4f);
+    EXPECT_GT(body->Velocity().x, 0);
+    EXPECT_TRUE(ActorUtils::IsActorLockedByStatusEffects(hero));
 }
 
 } // namespace

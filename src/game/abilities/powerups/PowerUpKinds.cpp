@@ -17,7 +17,7 @@ class PowerUpHealBehaviour : public PowerUpBehaviourBase
 
 class PowerUpStatusEffectBehaviourBase : public PowerUpBehaviourBase
 {
-    virtual std::shared_ptr<StatusEffectBase> GetEffect(StatPackage amount) const = 0;
+    virtual std::shared_ptr<StatusEffectBase> GetEffect(StatPackage amountPayload) const = 0;
 
     void Grant(const Handle<Actor>& collector, StatPackage amount) override
     {
@@ -27,9 +27,9 @@ class PowerUpStatusEffectBehaviourBase : public PowerUpBehaviourBase
 
 class PowerUpHealOTBehaviour : public PowerUpStatusEffectBehaviourBase
 {
-    std::shared_ptr<StatusEffectBase> GetEffect(StatPackage amount) const override
+    std::shared_ptr<StatusEffectBase> GetEffect(StatPackage amountPayload) const override
     {
-        return std::make_shared<HealOTStatusEffect>(amount);
+        return std::make_shared<HealOTStatusEffect>(amountPayload);
     }
 };
 
@@ -37,9 +37,9 @@ class PowerUpHealOTBehaviour : public PowerUpStatusEffectBehaviourBase
 template <class Effect>
 class StatPowerUpBehaviour : public PowerUpStatusEffectBehaviourBase
 {
-    std::shared_ptr<StatusEffectBase> GetEffect(StatPackage amount) const override
+    std::shared_ptr<StatusEffectBase> GetEffect(StatPackage amountPayload) const override
     {
-        return std::make_shared<Effect>(amount, StatModifierPackage::Mode::AddedPercentage);
+        return std::make_shared<Effect>(amountPayload, StatModifierPackage::Mode::AddedPercentage);
     }
 };
 

@@ -10,7 +10,7 @@ void BlasterDefaultAttributeSetBase::Map(const XmlFields& xml)
     DefaultAbilityAttributeSet::Map(xml);
     xml.Required("projectileActorTag", projectileActorTag);
     xml.Required("maxShotCount", maxShotCount);
-    xml.Optional("tintProjectile", tintProjectile, true);
+    xml.Optional("tintProjectile", tintProjectile, defaultTintProjectile);
     xml.Optional("boneToShootFrom", boneToShootFrom, defaultBoneToShootFrom);
 }
 

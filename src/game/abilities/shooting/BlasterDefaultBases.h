@@ -11,12 +11,13 @@ class BlasterDefaultAttributeSetBase : public DefaultAbilityAttributeSet
 {
 public:
     static constexpr const char* defaultBoneToShootFrom = "armHand_L";
+    static constexpr bool defaultTintProjectile = true;
 
     void CollectActorDependencies(ActorTagSet& actorTags) const override { actorTags.insert(projectileActorTag); }
 
     std::string projectileActorTag;
     int maxShotCount = 0;
-    bool tintProjectile = true;
+    bool tintProjectile = defaultTintProjectile;
     std::string boneToShootFrom;
 
 protected:

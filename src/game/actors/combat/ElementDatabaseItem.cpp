@@ -57,10 +57,10 @@ float Element::GetDefensiveMultiplierOnElement(const std::string& target) const
     return MultiplierIn(defensiveMultipliers, target);
 }
 
-float Element::GetRatingVersusElement(const Element& other) const
+float Element::GetRatingVersusElement(const Element& otherElement) const
 {
-    return (GetDefensiveMultiplierOnElement(other.name) + GetOffensiveMultiplierOnElement(other.name)) /
-           (other.GetDefensiveMultiplierOnElement(name) + other.GetOffensiveMultiplierOnElement(name));
+    return (GetDefensiveMultiplierOnElement(otherElement.name) + GetOffensiveMultiplierOnElement(otherElement.name)) /
+           (otherElement.GetDefensiveMultiplierOnElement(name) + otherElement.GetOffensiveMultiplierOnElement(name));
 }
 
 const Element& ElementDatabaseItem::GetElementThisIsStrongestAgainst(const Element& element) const

@@ -44,7 +44,7 @@ public:
         return GetOffensiveMultiplierOnElement(target) > 1;
     }
     // Above 1 when this element has the better of the other.
-    float GetRatingVersusElement(const Element& other) const;
+    float GetRatingVersusElement(const Element& otherElement) const;
 
 private:
     std::string name;

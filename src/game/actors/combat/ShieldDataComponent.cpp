@@ -34,7 +34,7 @@ float ShieldDataComponent::DecreaseShield(float amount)
     const float taken = std::min(amount, shieldHealth);
     shieldHealth -= taken;
     if (ShieldIsActive())
-        vfxInstance->GetComponent<Animation>()->Play("shieldHit");
+        vfxAnimation->Play(shieldHitAnimName);
     else
         EndShieldVisuals();
     return amount - taken;
@@ -57,7 +57,9 @@ void ShieldDataComponent::StartShieldVisuals()
 {
     vfxInstance = PrefabCacheManager::Instance().GetInstance(shieldVfxPath, MyActor()->GetTransform());
     vfxInstance->GetTransform().ResetLocal();
-    vfxInstance->GetComponent<PersistentVFXController>()->PlayIntro();
+    vfxController = vfxInstance->GetComponent<PersistentVFXController>();
+    vfxAnimation = vfxInstance->GetComponent<Animation>();
+    vfxController->PlayIntro();
     if (MyActor()->Category() != ActorCategory::Hero)
         return;
     auto& bus = ActorEventManager::Instance();
@@ -69,7 +71,9 @@ void ShieldDataComponent::StartShieldVisuals()
 
 void ShieldDataComponent::EndShieldVisuals()
 {
-    std::exchange(vfxInstance, nullptr)->GetComponent<PersistentVFXController>()->PlayOutroAndCache();
+    std::exchange(vfxController, nullptr)->PlayOutroAndCache();
+    vfxInstance = nullptr;
+    vfxAnimation = nullptr;
     auto& bus = ActorEventManager::Instance();
     bus.UnsubscribeFromDirectEvent<ActorEvents::TriggeredAbilityInitiated>(MyActor(),
                                                                            {this, &ShieldDataComponent::OnCloseUp});

@@ -3,15 +3,23 @@
 
 #include "game/actors/core/DataComponent.h"
 
+namespace engine
+{
+class Animation;
+} // namespace engine
+
 namespace glimmets
 {
 
+class PersistentVFXController;
 class PrefabCacheInstance;
 struct ActorEvent;
 
 class ShieldDataComponent : public DataComponent
 {
 public:
+    // Played on the bubble when it takes a hit and holds.
+    static constexpr const char* shieldHitAnimName = "shieldHit";
     static constexpr const char* shieldVfxPath = "FX/Prefabs/p_fx_gooShield.prefab";
 
     float ShieldHealth() const { return shieldHealth; }
@@ -33,6 +41,8 @@ private:
     void OnCloseUp(const ActorEvent& event) const;
 
     Handle<PrefabCacheInstance> vfxInstance;
+    Handle<PersistentVFXController> vfxController;
+    Handle<Animation> vfxAnimation;
     float shieldHealth = 0;
     float initialShields = 0;
 };

@@ -10,7 +10,7 @@ std::shared_ptr<StatModifier> StatModifierPackage::CreateModifier() const
     float& number = modifierMode == Mode::Flat              ? modifier->additive
                     : modifierMode == Mode::AddedPercentage ? modifier->addedMultiplier
                                                             : modifier->compoundedMultiplier;
-    number = modifierType == ModType::Negative ? -amount : amount;
+    number = statusEffectModifierType == ModType::Negative ? -amount : amount;
     return modifier;
 }
 

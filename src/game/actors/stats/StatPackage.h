@@ -52,7 +52,7 @@ struct StatModifierPackage
     StatType applicableStat{};
     StatPackage modifierAbilityStat;
     Mode modifierMode = Mode::Flat;
-    ModType modifierType = ModType::Positive;
+    ModType statusEffectModifierType = ModType::Positive;
 };
 
 } // namespace glimmets

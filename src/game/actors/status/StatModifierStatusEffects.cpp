@@ -22,17 +22,17 @@ REGISTER_TYPE(DamageAmplificationStatusEffect);
 REGISTER_TYPE(EnrageStatusEffect);
 REGISTER_TYPE(RallyCryStatusEffect);
 
-StatModifierStatusEffectBase::StatModifierStatusEffectBase(StatType stat, const StatPackage& amount, Mode mode,
+StatModifierStatusEffectBase::StatModifierStatusEffectBase(StatType stat, const StatPackage& abilityStat, Mode mode,
                                                            ModType sign)
     : StatusEffectBase(sign == ModType::Positive ? isBuff : isDebuff)
 {
-    AddStatusEffectModifier(stat, amount, mode, sign);
+    AddStatusEffectModifier(stat, abilityStat, mode, sign);
 }
 
-void StatModifierStatusEffectBase::AddStatusEffectModifier(StatType stat, const StatPackage& amount, Mode mode,
+void StatModifierStatusEffectBase::AddStatusEffectModifier(StatType stat, const StatPackage& abilityStat, Mode mode,
                                                            ModType sign)
 {
-    modifiersPackages.push_back({stat, ValuePackage::Freeze(amount), mode, sign});
+    modifiersPackages.push_back({stat, ValuePackage::Freeze(abilityStat), mode, sign});
 }
 
 void StatModifierStatusEffectBase::OnBegin()
@@ -61,24 +61,25 @@ std::vector<float> StatModifierStatusEffectBase::GetDescriptionArgs() const
     return arguments;
 }
 
-BoostedElementDamageStatusEffect::BoostedElementDamageStatusEffect(const StatPackage& amount, BoostType boostType)
-    : StatModifierStatusEffectBase(StatType::StatElementBonusIntensity, amount,
+BoostedElementDamageStatusEffect::BoostedElementDamageStatusEffect(const StatPackage& flatElementBoostAbilityStat,
+                                                                   BoostType boostType)
+    : StatModifierStatusEffectBase(StatType::StatElementBonusIntensity, flatElementBoostAbilityStat,
                                    boostType == BoostType::Flat ? Mode::Flat : Mode::AddedPercentage, ModType::Positive)
 {
 }
 
-DamageAmplificationStatusEffect::DamageAmplificationStatusEffect(const StatPackage& factor)
+DamageAmplificationStatusEffect::DamageAmplificationStatusEffect(const StatPackage& damageAmplifierAbilityStat)
     : StatModifierStatusEffectBase(isDebuff)
 {
-    AddStatusEffectModifier(StatType::StatIncomingDamageAmplifier, factor, Mode::MultipliedPercentage,
-                            ModType::Positive);
+    AddStatusEffectModifier(StatType::StatIncomingDamageAmplifier, damageAmplifierAbilityStat,
+                            Mode::MultipliedPercentage, ModType::Positive);
 }
 
-EnrageStatusEffect::EnrageStatusEffect(const StatPackage& damageBuff, Mode damageMode, const StatPackage& defenseDebuff,
-                                       Mode defenseMode)
-    : StatModifierStatusEffectBase(StatType::StatPhysicalDamage, damageBuff, damageMode, ModType::Positive)
+EnrageStatusEffect::EnrageStatusEffect(const StatPackage& damageBuffAbilityStat, Mode damageMode,
+                                       const StatPackage& defenseDebuffAbilityStat, Mode defenseMode)
+    : StatModifierStatusEffectBase(StatType::StatPhysicalDamage, damageBuffAbilityStat, damageMode, ModType::Positive)
 {
-    AddStatusEffectModifier(StatType::StatDefense, defenseDebuff, defenseMode, ModType::Negative);
+    AddStatusEffectModifier(StatType::StatDefense, defenseDebuffAbilityStat, defenseMode, ModType::Negative);
 }
 
 RallyCryStatusEffect::RallyCryStatusEffect(const StatPackage& physicalDamageBuff,

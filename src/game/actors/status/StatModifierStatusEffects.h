@@ -19,9 +19,9 @@ public:
 protected:
     using StatusEffectBase::StatusEffectBase;
     // A buff when it raises the stat, a debuff when it lowers it.
-    StatModifierStatusEffectBase(StatType stat, const StatPackage& amount, Mode mode, ModType sign);
+    StatModifierStatusEffectBase(StatType stat, const StatPackage& abilityStat, Mode mode, ModType sign);
 
-    void AddStatusEffectModifier(StatType stat, const StatPackage& amount, Mode mode, ModType sign);
+    void AddStatusEffectModifier(StatType stat, const StatPackage& abilityStat, Mode mode, ModType sign);
 
 private:
     void OnBegin() override;
@@ -33,80 +33,83 @@ private:
 
 struct AccuracyUpStatusEffect : StatModifierStatusEffectBase
 {
-    explicit AccuracyUpStatusEffect(const StatPackage& amount)
-        : StatModifierStatusEffectBase(StatType::StatEffectAccuracy, amount, Mode::Flat, ModType::Positive)
+    explicit AccuracyUpStatusEffect(const StatPackage& accuracyBuffAbilityStat)
+        : StatModifierStatusEffectBase(StatType::StatEffectAccuracy, accuracyBuffAbilityStat, Mode::Flat,
+                                       ModType::Positive)
     {
     }
 };
 
 struct AttackDownStatusEffect : StatModifierStatusEffectBase
 {
-    AttackDownStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatPhysicalDamage, amount, mode, ModType::Negative)
+    AttackDownStatusEffect(const StatPackage& damageDebuffAbilityStat, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatPhysicalDamage, damageDebuffAbilityStat, mode, ModType::Negative)
     {
     }
 };
 
 struct AttackUpStatusEffect : StatModifierStatusEffectBase
 {
-    AttackUpStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatPhysicalDamage, amount, mode, ModType::Positive)
+    AttackUpStatusEffect(const StatPackage& abilityStatPayload, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatPhysicalDamage, abilityStatPayload, mode, ModType::Positive)
     {
     }
 };
 
 struct CritChanceUpStatusEffect : StatModifierStatusEffectBase
 {
-    CritChanceUpStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatCritChance, amount, mode, ModType::Positive)
+    CritChanceUpStatusEffect(const StatPackage& critChanceBuffAbilityStat, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatCritChance, critChanceBuffAbilityStat, mode, ModType::Positive)
     {
     }
 };
 
 struct DefenseDownStatusEffect : StatModifierStatusEffectBase
 {
-    DefenseDownStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatDefense, amount, mode, ModType::Negative)
+    DefenseDownStatusEffect(const StatPackage& defenseDebuffAbilityStat, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatDefense, defenseDebuffAbilityStat, mode, ModType::Negative)
     {
     }
 };
 
 struct DefenseUpStatusEffect : StatModifierStatusEffectBase
 {
-    DefenseUpStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatDefense, amount, mode, ModType::Positive)
+    DefenseUpStatusEffect(const StatPackage& defenseBuffAbilityStat, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatDefense, defenseBuffAbilityStat, mode, ModType::Positive)
     {
     }
 };
 
 struct EffectPowerDownStatusEffect : StatModifierStatusEffectBase
 {
-    EffectPowerDownStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatEffectPower, amount, mode, ModType::Negative)
+    EffectPowerDownStatusEffect(const StatPackage& effectDamageDebuffAbilityStat, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatEffectPower, effectDamageDebuffAbilityStat, mode,
+                                       ModType::Negative)
     {
     }
 };
 
 struct EffectPowerUpStatusEffect : StatModifierStatusEffectBase
 {
-    EffectPowerUpStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatEffectPower, amount, mode, ModType::Positive)
+    EffectPowerUpStatusEffect(const StatPackage& effectPowerBuff, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatEffectPower, effectPowerBuff, mode, ModType::Positive)
     {
     }
 };
 
 struct ElementDamageDebuffStatusEffect : StatModifierStatusEffectBase
 {
-    explicit ElementDamageDebuffStatusEffect(const StatPackage& amount)
-        : StatModifierStatusEffectBase(StatType::StatElementBonusIntensity, amount, Mode::Flat, ModType::Negative)
+    explicit ElementDamageDebuffStatusEffect(const StatPackage& flatElementDamageDebuffAbilityStat)
+        : StatModifierStatusEffectBase(StatType::StatElementBonusIntensity, flatElementDamageDebuffAbilityStat,
+                                       Mode::Flat, ModType::Negative)
     {
     }
 };
 
 struct ResistanceDownStatusEffect : StatModifierStatusEffectBase
 {
-    ResistanceDownStatusEffect(const StatPackage& amount, Mode mode)
-        : StatModifierStatusEffectBase(StatType::StatResistance, amount, mode, ModType::Negative)
+    ResistanceDownStatusEffect(const StatPackage& resistanceDownAbilityStat, Mode mode)
+        : StatModifierStatusEffectBase(StatType::StatResistance, resistanceDownAbilityStat, mode, ModType::Negative)
     {
     }
 };
@@ -119,19 +122,19 @@ struct BoostedElementDamageStatusEffect : StatModifierStatusEffectBase
         Percent
     };
 
-    BoostedElementDamageStatusEffect(const StatPackage& amount, BoostType boostType);
+    BoostedElementDamageStatusEffect(const StatPackage& flatElementBoostAbilityStat, BoostType boostType);
 };
 
 // The amount is a whole factor on incoming damage, such as 1.25.
 struct DamageAmplificationStatusEffect : StatModifierStatusEffectBase
 {
-    explicit DamageAmplificationStatusEffect(const StatPackage& factor);
+    explicit DamageAmplificationStatusEffect(const StatPackage& damageAmplifierAbilityStat);
 };
 
 struct EnrageStatusEffect : StatModifierStatusEffectBase
 {
-    EnrageStatusEffect(const StatPackage& damageBuff, Mode damageMode, const StatPackage& defenseDebuff,
-                       Mode defenseMode);
+    EnrageStatusEffect(const StatPackage& damageBuffAbilityStat, Mode damageMode,
+                       const StatPackage& defenseDebuffAbilityStat, Mode defenseMode);
 };
 
 struct RallyCryStatusEffect : StatModifierStatusEffectBase
