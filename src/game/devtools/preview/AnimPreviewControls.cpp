@@ -31,7 +31,6 @@ namespace AnimVfxPreviewTool
 {
 namespace
 {
-constexpr const char* previewScene = "AnimVfxPreview";
 // Spawned like a battle's heroes, but it drops nothing.
 constexpr ActorFilterType filter = ActorFilterType::LiberationCombat;
 
@@ -49,6 +48,8 @@ public:
 };
 
 #if GLIMMETS_DEVELOPER
+constexpr const char* previewScene = "AnimVfxPreview";
+
 void CheatOpenPreview()
 {
     CheatMenu::CloseIfOpen();
