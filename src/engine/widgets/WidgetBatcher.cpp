@@ -28,7 +28,7 @@ bool IsClippedAway(const ShownItem& item, const Rect& pixels)
 }
 } // namespace
 
-WidgetBatcher::WidgetBatcher(const InterfaceRoot& root)
+WidgetBatcher::WidgetBatcher(const InterfaceRoot& root) : firstOrder(FirstOrder + root.sortingOrder)
 {
     geometry.pixelsPerUnit = root.PixelsPerUnit();
     for (const ShownItem& item : ShownItems(root))
@@ -101,7 +101,7 @@ WidgetBatcher::Batch& WidgetBatcher::BatchFor(const DrawStyle& style, const std:
 
 WidgetBatcher::Batch& WidgetBatcher::NewBatch(const std::optional<Rect>& clip)
 {
-    const int order = FirstOrder + int(batches.size()) * OrderStep;
+    const int order = firstOrder + int(batches.size()) * OrderStep;
     return batches.emplace_back(Batch{.place = {.order = order, .clip = clip}});
 }
 

@@ -30,6 +30,8 @@ private:
     Batch& BatchFor(const DrawStyle& style, const std::optional<Rect>& clip, const Rect& pixels);
     Batch& NewBatch(const std::optional<Rect>& clip);
 
+    /// The root's own sorting order comes first, so that one root can stand wholly in front of another.
+    int firstOrder;
     std::vector<Batch> batches;
     WidgetGeometry geometry;
 };

@@ -11,11 +11,14 @@
 #include "game/maps/ProgressFeedback.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
+#include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/publisher/AmbServer.h"
 #include "server/LocalServer.h"
 #include "server/core/Faults.h"
 #include "support/BattleTest.h"
+#include "support/Holdings.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +174,44 @@ TEST_F(BattleFlowTest, ARefusedResultLetsThePlayerGoWithNothing)
     EXPECT_EQ(Tile(oneStage).Stats().Wins(), 0);
     EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(Game::user()->GetAllPendingRewards().empty());
+}
+
+TEST_F(BattleFlowTest, AConnectionLostAtTheEndAsksForRetryAndRecordsTheWinOnce)
+{
+    // Both tries of the result and of the save are served, but their replies never arrive.
+    auto& faults = game.Game().GetLocalServer()->GetFaults();
+    faults.Add({.kind = server::Fault::Kind::DropReply, .match = "battle/finish", .times = 2});
+    faults.Add({.kind = server::Fault::Kind::DropReply, .match = "changeItemsAndSaveData", .times = 2});
+    const int coins = Coins();
+    Begin({.tile = oneStage});
+    ClearTheStage();
+    ASSERT_EQ(PlayOut(), EBattleResult::WIN);
+
+    for (int lost = 1; lost <= 2; ++lost)
+    {
+        SCOPED_TRACE(lost);
+        game.Wait("ConnectionErrorPopup");
+        game.Expect("We lost the signal!");
+        game.WaitUntilGone("ConnectionErrorPopup/Cancel", 0);
+        game.Run(0.5f);
+        game.Audit();
+        game.Tap("CenteredRetry");
+        game.WaitUntilGone("ConnectionErrorPopup");
+    }
+    Leave();
+    EXPECT_EQ(faults.Struck(), 4);
+    const int earned = Coins() - coins;
+    EXPECT_GT(earned, 0);
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil(BattleShortcut::HasGameStarted, 30));
+    EXPECT_EQ(Coins() - coins, earned);
+    EXPECT_EQ(Tile(oneStage).Stats().Wins(), 1);
+    Holdings onServer;
+    const server::AccountId id = NetworkManager::DataServer()->UserId();
+    game.Game().GetLocalServer()->Transact(
+        [&](server::Context& context) { onServer = HoldingsOf(server::Account(context, id)); });
+    ExpectSameHoldings(onServer, HoldingsInGame(onServer));
 }
 
 TEST_F(BattleFlowTest, OneSeedGivesOneBattle)
