@@ -44,6 +44,10 @@ TEST_F(BattleStatisticsTest, AFoughtBattleAddsUpToItsLog)
         byElement += Battle().dataTracker->GetIndexScore(DamageDealt, {.elementConstraints = ElementConstraints(flag)});
     EXPECT_GT(byElement, 0);
     EXPECT_EQ(byElement, Score(DamageDealt));
+
+    // The screens that follow, such as a pause menu shown again on the way out, still read the result.
+    Leave();
+    EXPECT_EQ(Score(WonBattle), 1);
 }
 
 TEST_F(BattleStatisticsTest, TheDevelopersScreenListsTheCounters)

@@ -38,6 +38,7 @@ bool DoesHeroMeetAllConstraints(const std::string& heroTag, const ArenaDataTrack
 void ArenaDataTracker::Initialize()
 {
     Shutdown();
+    battle = GameStateManager::ActiveArenaData();
     for (const auto& member : GameStateManager::Arena().teamData.PlayerTeam()->GetMembers())
         AddHero(member);
 }
@@ -57,7 +58,10 @@ void ArenaDataTracker::Shutdown()
 int ArenaDataTracker::GetIndexScore(TrackableIndex index, const Options& options) const
 {
     if (index == TrackableIndex::WonBattle)
-        return GameStateManager::Arena().stateData.battleResult == EBattleResult::WIN ? 1 : 0;
+    {
+        const auto arena = battle.lock();
+        return arena && arena->stateData.battleResult == EBattleResult::WIN ? 1 : 0;
+    }
     int sum = 0;
     for (const auto& [heroTag, tracker] : trackersByHero)
         if (DoesHeroMeetAllConstraints(heroTag, options))

@@ -6,6 +6,7 @@
 namespace glimmets
 {
 
+class ArenaData;
 class ArenaTeamMember;
 class HeroDataTracker;
 
@@ -33,6 +34,8 @@ public:
 
 private:
     OrderedMap<std::string, std::shared_ptr<HeroDataTracker>> trackersByHero;
+    // Its own battle, whose result the screens after it still read, when no battle is running any more.
+    std::weak_ptr<const ArenaData> battle;
 };
 
 } // namespace glimmets
