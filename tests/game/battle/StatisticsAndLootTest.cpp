@@ -45,9 +45,16 @@ TEST_F(BattleStatisticsTest, AFoughtBattleAddsUpToItsLog)
     EXPECT_GT(byElement, 0);
     EXPECT_EQ(byElement, Score(DamageDealt));
 
-    // The screens that follow, such as a pause menu shown again on the way out, still read the result.
+    // The screens that follow, such as the statistics after the rewards, still read the result and the counts.
+    const int kills = Score(Kills);
     Leave();
     EXPECT_EQ(Score(WonBattle), 1);
+    EXPECT_EQ(Score(Kills), kills);
+    const auto context = std::make_shared<ArenaDataTrackerMenu::Context>();
+    context->dataTracker = Battle().dataTracker;
+    MenuManager::Instance().Push<ArenaDataTrackerMenu>(context, false);
+    game.Tap("ModeButton#2");
+    game.Expect("Kills");
 }
 
 TEST_F(BattleStatisticsTest, TheDevelopersScreenListsTheCounters)

@@ -38,6 +38,7 @@ bool DoesHeroMeetAllConstraints(const std::string& heroTag, const ArenaDataTrack
 void ArenaDataTracker::Initialize()
 {
     Shutdown();
+    trackersByHero.clear();
     battle = GameStateManager::ActiveArenaData();
     for (const auto& member : GameStateManager::Arena().teamData.PlayerTeam()->GetMembers())
         AddHero(member);
@@ -52,7 +53,14 @@ void ArenaDataTracker::Shutdown()
 {
     for (const auto& [heroTag, tracker] : trackersByHero)
         tracker->Shutdown();
-    trackersByHero.clear();
+}
+
+std::vector<std::string> ArenaDataTracker::Heroes() const
+{
+    std::vector<std::string> tags;
+    for (const auto& [heroTag, tracker] : trackersByHero)
+        tags.push_back(heroTag);
+    return tags;
 }
 
 int ArenaDataTracker::GetIndexScore(TrackableIndex index, const Options& options) const

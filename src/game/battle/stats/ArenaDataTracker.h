@@ -20,10 +20,13 @@ public:
         GlimmetRoleConstraints roleConstraints = GlimmetRoleConstraints::All;
     };
 
-    // Starts to track the running battle's player team.
+    // Starts to track the running battle's player team, from nothing.
     void Initialize();
     void AddHero(const std::shared_ptr<ArenaTeamMember>& hero);
+    // Stops tracking, and keeps the figures for the screens after the battle.
     void Shutdown();
+    // The tags of the heroes tracked, in the order of the team.
+    std::vector<std::string> Heroes() const;
 
     int GetIndexScore(TrackableIndex index) const { return GetIndexScore(index, Options{}); }
     int GetIndexScore(TrackableIndex index, const Options& options) const;
