@@ -1,6 +1,5 @@
 #include "driver/DeadEndWatch.h"
 
-#include "driver/Driver.h"
 #include "driver/SceneSearch.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
@@ -42,7 +41,7 @@ std::string DeadEndWatch::Place()
     return place;
 }
 
-void DeadEndWatch::Look()
+std::optional<std::string> DeadEndWatch::Look()
 {
     const double now = engine::Time::PreciseUnscaledNow();
     // A restart of the game starts its clock again.
@@ -59,8 +58,8 @@ void DeadEndWatch::Look()
     else if (!coveredSince)
         coveredSince = now;
     else if (now - *coveredSince > longestCover)
-        throw DriveError(
-            fmt::format("a dead end: the {} has stayed up for {:.0f} s, over {}", cover, now - *coveredSince, Place()));
+        return fmt::format("a dead end: the {} has stayed up for {:.0f} s, over {}", cover, now - *coveredSince,
+                           Place());
 
     std::string place = Place();
     if (place != lastPlace)
@@ -69,7 +68,8 @@ void DeadEndWatch::Look()
         placeSince = now;
     }
     else if (now - placeSince > longestStay)
-        throw DriveError(fmt::format("a dead end: nothing has changed for {:.0f} s in {}", now - placeSince, place));
+        return fmt::format("a dead end: nothing has changed for {:.0f} s in {}", now - placeSince, place);
+    return std::nullopt;
 }
 
 } // namespace driver

@@ -16,8 +16,8 @@ public:
     // Long enough for a few dozen backs and a few hundred taps.
     static constexpr double longestStay = 300;
 
-    // Throws DriveError once the game has been stuck for too long.
-    void Look();
+    // Once the game has been stuck for too long, says how.
+    std::optional<std::string> Look();
 
     // The menu stack from the top down, and the battle's state if one is running.
     static std::string Place();

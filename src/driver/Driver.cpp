@@ -240,7 +240,8 @@ void Driver::Monkey(int actions)
             else
                 TapAt(ToPlace(controls[monkeyRandom() % controls.size()].ScreenRect().Center()));
             Run(monkeyPause);
-            watch.Look();
+            if (const std::optional<std::string> deadEnd = watch.Look())
+                throw DriveError(fmt::format("{}; in sight are:\n{}", *deadEnd, Tree()));
         }
         catch (const DriveError& error)
         {
