@@ -3,6 +3,7 @@
 #include "driver/SceneSearch.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/scene/Scenes.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -32,7 +33,8 @@ std::string DeadEndWatch::Place()
     if (MenuManager::Exists())
         for (const MenuManager::Token& token : MenuManager::Instance().EditorStack())
             menus.push_back(token->MenuType().Name());
-    std::string place = fmt::format("menus [{}]", fmt::join(menus, ", "));
+    std::string place =
+        fmt::format("scenes [{}], menus [{}]", fmt::join(engine::Scenes::LoadedNames(), ", "), fmt::join(menus, ", "));
     if (!GameStateManager::Exists())
         return place;
     const auto& machine = GameStateManager::Instance().CurrentGSM();

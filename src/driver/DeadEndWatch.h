@@ -19,7 +19,7 @@ public:
     // Once the game has been stuck for too long, says how.
     std::optional<std::string> Look();
 
-    // The menu stack from the top down, and the battle's state if one is running.
+    // The scenes, the menu stack from the top down, and the battle's state if one is running.
     static std::string Place();
 
 private:
