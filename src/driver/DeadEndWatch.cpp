@@ -66,11 +66,12 @@ std::optional<std::string> DeadEndWatch::Look()
     std::string place = Place();
     if (place != lastPlace)
     {
-        lastPlace = std::move(place);
+        placeBefore = std::exchange(lastPlace, std::move(place));
         placeSince = now;
     }
     else if (now - placeSince > longestStay)
-        return fmt::format("a dead end: nothing has changed for {:.0f} s in {}", now - placeSince, place);
+        return fmt::format("a dead end: nothing has changed for {:.0f} s in {}, which followed {}", now - placeSince,
+                           place, placeBefore);
     return std::nullopt;
 }
 

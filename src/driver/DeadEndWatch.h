@@ -25,6 +25,7 @@ public:
 private:
     std::optional<double> coveredSince;
     std::string lastPlace;
+    std::string placeBefore;
     double placeSince = 0;
     double lastLook = 0;
 };

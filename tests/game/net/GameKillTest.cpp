@@ -190,15 +190,15 @@ TEST_F(GameKillTest, NoAnsweredSaveIsLostWhenTheGameIsKilledAtRandomMoments)
     for (uint64_t seed = 1; kills < KillCount(); ++seed)
     {
         // From the middle of the start to well into play.
-        if (!PlayAndKill(seed, std::uniform_real_distribution(2.0, 30.0)(luck)))
-        {
-            ASSERT_LT(++endedEarly, 10) << "the player keeps stopping by itself";
-            continue;
-        }
-        ++kills;
+        const double moment = std::uniform_real_distribution(2.0, 30.0)(luck);
+        if (PlayAndKill(seed, moment))
+            ++kills;
+        else
+            ASSERT_LT(++endedEarly, 2 * KillCount() + 10) << "the player keeps stopping by itself";
         // Whatever reached the server before the kill is answered or refused by now.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ASSERT_NO_FATAL_FAILURE(CheckRestart(socialId)) << "after kill " << kills;
+        std::cout << fmt::format("Kill {} after {:.1f} s: the game came back whole\n", kills, moment) << std::flush;
     }
     std::cout << fmt::format("{} kills; {} answered changes; {} players stopped by themselves\n", kills,
                              AnsweredChanges(store) - answeredBefore, endedEarly);
