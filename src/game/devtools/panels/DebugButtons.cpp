@@ -282,7 +282,8 @@ public:
             return;
         const auto context = std::make_shared<ArenaDataTrackerMenu::Context>();
         context->dataTracker = battle->dataTracker;
-        MenuManager::Instance().Push<ArenaDataTrackerMenu>(context);
+        // Over the battle, which a screen would stall by hiding its HUD.
+        MenuManager::Instance().Push<ArenaDataTrackerMenu>(context, false);
     }
 };
 
