@@ -295,7 +295,9 @@ public:
     void OnClick() override
     {
         PlayClick();
-        MenuManager::Instance().Pop(MenuManager::Options::Animated);
+        // The hub stays: with nothing under it, there would be no way on.
+        if (MenuManager::Instance().Count() > 1)
+            MenuManager::Instance().Pop(MenuManager::Options::Animated);
     }
 };
 
