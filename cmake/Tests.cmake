@@ -9,8 +9,8 @@ target_precompile_headers(glimmets-tests PRIVATE ${CMAKE_SOURCE_DIR}/src/Precomp
 target_link_libraries(glimmets-tests PRIVATE
     engine game device server packer launcher driver fmt::fmt GTest::gmock GTest::gtest_main)
 
-# Some tests kill a real server process.
-add_dependencies(glimmets-tests glimmets-server)
+# Some tests kill a real server process, or a real game.
+add_dependencies(glimmets-tests glimmets-server glimmets-drive)
 
 set(shard_count 8)
 math(EXPR last_shard "${shard_count} - 1")

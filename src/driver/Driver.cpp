@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "driver/Audit.h"
+#include "driver/DeadEndWatch.h"
 #include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
 #include "engine/core/Clock.h"
@@ -221,21 +222,31 @@ void Driver::DeliverInput()
 void Driver::Monkey(int actions)
 {
     const auto fraction = [this] { return static_cast<float>(monkeyRandom() % 1000) / 1000; };
+    DeadEndWatch watch;
     for (int i = 0; i < actions; ++i)
     {
         std::vector<ShownItem> controls = VisibleItems();
         std::erase_if(controls, [](const ShownItem& item) { return !item.touchArea; });
         const float roll = fraction();
         const Vector2 place{fraction(), fraction()};
-        if (roll < 0.08f)
-            Back();
-        else if (roll < 0.28f)
-            Drag(place, {fraction(), fraction()});
-        else if (roll < 0.4f || controls.empty())
-            TapAt(place);
-        else
-            TapAt(ToPlace(controls[monkeyRandom() % controls.size()].ScreenRect().Center()));
-        Run(monkeyPause);
+        try
+        {
+            if (roll < 0.08f)
+                Back();
+            else if (roll < 0.28f)
+                Drag(place, {fraction(), fraction()});
+            else if (roll < 0.4f || controls.empty())
+                TapAt(place);
+            else
+                TapAt(ToPlace(controls[monkeyRandom() % controls.size()].ScreenRect().Center()));
+            Run(monkeyPause);
+            if (const std::optional<std::string> deadEnd = watch.Look())
+                throw DriveError(fmt::format("{}; in sight are:\n{}", *deadEnd, Tree()));
+        }
+        catch (const DriveError& error)
+        {
+            throw DriveError(fmt::format("at action {} of {}: {}", i + 1, actions, error.what()));
+        }
     }
 }
 

@@ -44,6 +44,17 @@ TEST_F(BattleStatisticsTest, AFoughtBattleAddsUpToItsLog)
         byElement += Battle().dataTracker->GetIndexScore(DamageDealt, {.elementConstraints = ElementConstraints(flag)});
     EXPECT_GT(byElement, 0);
     EXPECT_EQ(byElement, Score(DamageDealt));
+
+    // The screens that follow, such as the statistics after the rewards, still read the result and the counts.
+    const int kills = Score(Kills);
+    Leave();
+    EXPECT_EQ(Score(WonBattle), 1);
+    EXPECT_EQ(Score(Kills), kills);
+    const auto context = std::make_shared<ArenaDataTrackerMenu::Context>();
+    context->dataTracker = Battle().dataTracker;
+    MenuManager::Instance().Push<ArenaDataTrackerMenu>(context, false);
+    game.Tap("ModeButton#2");
+    game.Expect("Kills");
 }
 
 TEST_F(BattleStatisticsTest, TheDevelopersScreenListsTheCounters)

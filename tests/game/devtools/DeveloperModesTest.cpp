@@ -8,6 +8,7 @@
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
 #include "game/pachinko/PachinkoStateMachine.h"
+#include "game/ui/menus/MenuManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,24 @@ namespace glimmets
 {
 namespace
 {
+
+TEST(DebugPanel, PoppingTheCurrentMenuLeavesTheHub)
+{
+    driver::Driver game;
+    game.Wait("LandingPage");
+    const auto button = SceneObject::Create("PopCurrentMenu")->AddComponent(TypeRegistry::Get("UIDebugPopCurrentMenu"));
+    const auto pop = [&] {
+        ASSERT_TRUE(CallMethod(*button, "OnClick"));
+        game.Run(1);
+    };
+    game.Tap("Heroes");
+    ASSERT_TRUE(game.RunUntil([] { return MenuManager::Instance().Count() == 2; }, 5));
+    pop();
+    EXPECT_EQ(MenuManager::Instance().Count(), 1);
+    pop();
+    EXPECT_EQ(MenuManager::Instance().Count(), 1);
+    game.Wait("LandingPage", 0);
+}
 
 TEST(Pachinko, ALevelIsPlayedToItsEndAndTheServerKeepsIt)
 {

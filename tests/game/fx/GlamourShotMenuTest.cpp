@@ -42,5 +42,23 @@ TEST_F(GlamourShotMenuTest, BorrowsTheHeroUntilItsPoseEndsAndTurnsTheSameAtEvery
     }
 }
 
+TEST_F(GlamourShotMenuTest, ABattleThatEndsDuringTheCloseUpClosesItAndFreesTheInput)
+{
+    const auto hero = SpawnHero("viking");
+    BeginRound();
+    const TriggeredAbilityAttributeSet ability;
+    Menus().Push<GlamourShotMenu>(
+        std::make_shared<GlamourShotMenu::Context>(hero, ability, GlamourShotData{.gradientSpriteName = "fire"}),
+        MenuManager::Options::None);
+    RunFor(0.2f);
+    ASSERT_TRUE(Menus().Transition().IsInputBlockerActive());
+
+    Bus().FireBroadcastEvent<ActorEvents::GameOver>(GameOverPayload(EBattleResult::LOSE));
+    Settle();
+    EXPECT_EQ(Menus().Count(), 0);
+    EXPECT_FALSE(Menus().Transition().IsInputBlockerActive());
+    EXPECT_EQ(hero->GetObject().Layer(), Layer::Hero.Value());
+}
+
 } // namespace
 } // namespace glimmets

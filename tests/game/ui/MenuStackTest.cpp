@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/touch/TouchReceiver.h"
 #include "game/foundation/EventManager.h"
 #include "game/ui/menus/GlobalLoadScreen.h"
 #include "game/ui/menus/MenuCache.h"
@@ -56,7 +58,16 @@ class UnlistedMenu : public ProbeMenu
 {
 };
 
+// Counts the clicks on its object.
+struct ClickCounter : Component, TouchReceiver
+{
+    static void Describe(Type<ClickCounter>&) {}
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+};
+
 REGISTER_TYPE(ProbeMenu, MenuBase);
+REGISTER_TYPE(ClickCounter, Component);
 REGISTER_TYPE(FleetingMenu, ProbeMenu);
 
 struct MenuStackTest : MenuTest
@@ -251,6 +262,26 @@ TEST_F(MenuStackTest, TheLoadScreenStaysUpUntilAfterTheConditionsCallback)
     Step();
     wait();
     EXPECT_EQ(wasUp, (std::vector{true, false}));
+}
+
+TEST_F(MenuStackTest, AFingerThatWasDownBeforeTheInputBlockerClicksNothingWhenLifted)
+{
+    const auto button = Instantiate(Templates::Build(Json::Parse(R"({"name": "Pause",
+        "components": {"Widget": {"size": 200, "depth": 50}, "TouchArea": {}, "ClickCounter": {}}})")),
+                                    Menus().UIRoot()->GetTransform())
+                            ->GetComponent<ClickCounter>();
+    const Vector2 middle = Screen::Size() / 2;
+    Input::PostPress(middle);
+    Step(2);
+    Menus().Transition().PushInputBlocker();
+    Input::PostRelease(middle);
+    Step(2);
+    EXPECT_EQ(button->clicks, 0);
+
+    Menus().Transition().PopInputBlocker();
+    Settle();
+    Tap("Pause");
+    EXPECT_EQ(button->clicks, 1);
 }
 
 } // namespace

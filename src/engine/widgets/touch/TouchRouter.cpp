@@ -192,6 +192,12 @@ void TouchRouter::Release(int id, bool cancelled)
         Notify(touch.pressed, &TouchReceiver::OnClick);
 }
 
+void TouchRouter::CancelAll()
+{
+    while (!state->touches.empty())
+        Release(state->touches.begin()->first, true);
+}
+
 void TouchRouter::Hover(Vector2 pixel)
 {
     const Handle<SceneObject> object = HitAt(pixel);

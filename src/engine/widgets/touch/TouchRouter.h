@@ -61,6 +61,9 @@ public:
     static void Press(int id, Vector2 pixel);
     static void Move(int id, Vector2 pixel);
     static void Release(int id, bool cancelled = false);
+    /// Ends every touch in progress as a cancelled one, without a click; the fingers' later moves and releases are
+    /// ignored. For whatever takes the screen from under them.
+    static void CancelAll();
     static void Hover(Vector2 pixel);
     static void Scroll(Vector2 pixel, float delta);
 };

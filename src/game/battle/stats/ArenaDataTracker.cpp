@@ -38,6 +38,8 @@ bool DoesHeroMeetAllConstraints(const std::string& heroTag, const ArenaDataTrack
 void ArenaDataTracker::Initialize()
 {
     Shutdown();
+    trackersByHero.clear();
+    battle = GameStateManager::ActiveArenaData();
     for (const auto& member : GameStateManager::Arena().teamData.PlayerTeam()->GetMembers())
         AddHero(member);
 }
@@ -51,13 +53,23 @@ void ArenaDataTracker::Shutdown()
 {
     for (const auto& [heroTag, tracker] : trackersByHero)
         tracker->Shutdown();
-    trackersByHero.clear();
+}
+
+std::vector<std::string> ArenaDataTracker::Heroes() const
+{
+    std::vector<std::string> tags;
+    for (const auto& [heroTag, tracker] : trackersByHero)
+        tags.push_back(heroTag);
+    return tags;
 }
 
 int ArenaDataTracker::GetIndexScore(TrackableIndex index, const Options& options) const
 {
     if (index == TrackableIndex::WonBattle)
-        return GameStateManager::Arena().stateData.battleResult == EBattleResult::WIN ? 1 : 0;
+    {
+        const auto arena = battle.lock();
+        return arena && arena->stateData.battleResult == EBattleResult::WIN ? 1 : 0;
+    }
     int sum = 0;
     for (const auto& [heroTag, tracker] : trackersByHero)
         if (DoesHeroMeetAllConstraints(heroTag, options))

@@ -6,6 +6,7 @@
 namespace glimmets
 {
 
+class ArenaData;
 class ArenaTeamMember;
 class HeroDataTracker;
 
@@ -19,10 +20,13 @@ public:
         GlimmetRoleConstraints roleConstraints = GlimmetRoleConstraints::All;
     };
 
-    // Starts to track the running battle's player team.
+    // Starts to track the running battle's player team, from nothing.
     void Initialize();
     void AddHero(const std::shared_ptr<ArenaTeamMember>& hero);
+    // Stops tracking, and keeps the figures for the screens after the battle.
     void Shutdown();
+    // The tags of the heroes tracked, in the order of the team.
+    std::vector<std::string> Heroes() const;
 
     int GetIndexScore(TrackableIndex index) const { return GetIndexScore(index, Options{}); }
     int GetIndexScore(TrackableIndex index, const Options& options) const;
@@ -33,6 +37,8 @@ public:
 
 private:
     OrderedMap<std::string, std::shared_ptr<HeroDataTracker>> trackersByHero;
+    // Its own battle, whose result the screens after it still read, when no battle is running any more.
+    std::weak_ptr<const ArenaData> battle;
 };
 
 } // namespace glimmets

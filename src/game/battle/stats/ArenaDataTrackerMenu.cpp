@@ -7,7 +7,6 @@
 #include "game/actors/ActorUtils.h"
 #include "game/assets/VAMAPI.h"
 #include "game/battle/stats/ArenaDataTracker.h"
-#include "game/heroes/SquadManager.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -74,7 +73,8 @@ void ArenaDataTrackerMenu::Describe(Type<ArenaDataTrackerMenu>& type)
 void ArenaDataTrackerMenu::Show(const MenuContext&)
 {
     const ArenaDataDisplayModeButton::OnSelected onSelected{this, &ArenaDataTrackerMenu::SetDisplayMode};
-    const std::vector<std::string> heroes = SquadManager::Instance().currentSquad()->GetHeroes();
+    // Those who fought, whatever the squad is now.
+    const std::vector<std::string> heroes = Require(ContextAs<Context>()->dataTracker, "data tracker").Heroes();
     if (!heroes.empty())
         Instantiate(buttonTemplate, buttonGrid)->InitializeToAll(showAllTexture, onSelected);
     for (const std::string& hero : heroes)

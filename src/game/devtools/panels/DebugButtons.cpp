@@ -282,7 +282,8 @@ public:
             return;
         const auto context = std::make_shared<ArenaDataTrackerMenu::Context>();
         context->dataTracker = battle->dataTracker;
-        MenuManager::Instance().Push<ArenaDataTrackerMenu>(context);
+        // Over the battle, which a screen would stall by hiding its HUD.
+        MenuManager::Instance().Push<ArenaDataTrackerMenu>(context, false);
     }
 };
 
@@ -294,7 +295,9 @@ public:
     void OnClick() override
     {
         PlayClick();
-        MenuManager::Instance().Pop(MenuManager::Options::Animated);
+        // The hub stays: with nothing under it, there would be no way on.
+        if (MenuManager::Instance().Count() > 1)
+            MenuManager::Instance().Pop(MenuManager::Options::Animated);
     }
 };
 

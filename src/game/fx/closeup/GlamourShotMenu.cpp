@@ -68,8 +68,13 @@ void GlamourShotMenu::Show(const MenuContext&)
     // Faulty art is logged, but the close-up still has to run to its end and close.
     Guarded([this] { ConfigureMenuContents(); });
     BeginActorSequence(context->actor);
-    ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::AnimationExitStateEvent>(
-        context->actor, {this, &GlamourShotMenu::OnAnimationStateExit});
+    isFinished = false;
+    ActorEventManager& events = ActorEventManager::Instance();
+    events.SubscribeToDirectEvent<ActorEvents::AnimationExitStateEvent>(context->actor,
+                                                                        {this, &GlamourShotMenu::OnAnimationStateExit});
+    // A battle that ends meanwhile takes the hero away before its pose can end, and would leave the input blocked.
+    events.SubscribeToDirectEvent<ActorEvents::ActorDiscarded>(context->actor, {this, &GlamourShotMenu::Finish});
+    events.SubscribeToBroadcast<ActorEvents::GameOver>({this, &GlamourShotMenu::Finish});
     if (!std::exchange(isBlockingInput, true))
         MenuManager::Instance().Transition().PushInputBlocker();
 }
@@ -78,8 +83,12 @@ MenuContext GlamourShotMenu::Hide()
 {
     if (std::exchange(isBlockingInput, false))
     {
-        ActorEventManager::Instance().UnsubscribeFromDirectEvent<ActorEvents::AnimationExitStateEvent>(
+        ActorEventManager& events = ActorEventManager::Instance();
+        events.UnsubscribeFromDirectEvent<ActorEvents::AnimationExitStateEvent>(
             context->actor, {this, &GlamourShotMenu::OnAnimationStateExit});
+        events.UnsubscribeFromDirectEvent<ActorEvents::ActorDiscarded>(context->actor,
+                                                                       {this, &GlamourShotMenu::Finish});
+        events.UnsubscribeFromBroadcast<ActorEvents::GameOver>({this, &GlamourShotMenu::Finish});
         MenuManager::Instance().Transition().PopInputBlocker();
     }
     return context;
@@ -128,7 +137,15 @@ void GlamourShotMenu::OnAnimationStateExit(const ActorEvent& event)
 {
     if (event.As<AnimationExitStateEventPayload>().animStateID != AnimStateID::GlamourShot)
         return;
-    ReturnActorToArena(context->actor);
+    Finish();
+}
+
+void GlamourShotMenu::Finish()
+{
+    if (std::exchange(isFinished, true))
+        return;
+    if (context->actor)
+        ReturnActorToArena(context->actor);
     MenuManager::Instance().Close(*this, MenuManager::Options::Animated);
 }
 

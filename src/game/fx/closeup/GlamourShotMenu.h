@@ -52,6 +52,8 @@ private:
     void BeginActorSequence(const Handle<Actor>& actor);
     static void ReturnActorToArena(const Handle<Actor>& actor);
     void OnAnimationStateExit(const ActorEvent& event);
+    // Gives the hero back and closes, once.
+    void Finish();
 
     Handle<Label> topText;
     Handle<Label> topTextShadow;
@@ -64,6 +66,7 @@ private:
     std::optional<Orientations> authored;
     std::shared_ptr<Context> context;
     bool isBlockingInput = false;
+    bool isFinished = false;
 };
 
 } // namespace glimmets

@@ -3,6 +3,8 @@
 #include "game/ui/menus/LoadScreenBase.h"
 #include "game/ui/menus/MenuManager.h"
 
+#include "engine/widgets/touch/TouchRouter.h"
+
 namespace glimmets
 {
 
@@ -52,8 +54,11 @@ void MenuTransition::PushInputBlocker()
         return;
     if (!inputBlockerInstance)
         inputBlockerInstance = Instantiate(inputBlockerTemplate, uiRoot->GetTransform());
-    if (inputBlockerRequestCounter == 1)
-        inputBlockerInstance->SetActive(true);
+    if (inputBlockerRequestCounter != 1)
+        return;
+    inputBlockerInstance->SetActive(true);
+    // A finger that was down before the blocker came must not click through it when lifted.
+    TouchRouter::CancelAll();
 }
 
 void MenuTransition::PopInputBlocker()

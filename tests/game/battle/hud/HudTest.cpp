@@ -106,6 +106,10 @@ TEST_F(HudTest, AnAbilityButtonOpensTheTargetingOnlyWhenReadyAndAvailable)
     ability->IncrementCooldown();
     EXPECT_FALSE(tapOpensTargeting());
     ability->ClearCooldown();
+    EXPECT_FALSE(tapOpensTargeting()) << "another actor is selected";
+    Battle().turnData.ClearSelection();
+    EXPECT_FALSE(tapOpensTargeting()) << "nobody is selected";
+    Battle().turnData.TrySelectActor(mortar);
     EXPECT_TRUE(tapOpensTargeting());
 }
 

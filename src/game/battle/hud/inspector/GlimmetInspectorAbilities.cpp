@@ -59,7 +59,9 @@ void GlimmetInspectorAbilityButton::Shutdown()
 
 void GlimmetInspectorAbilityButton::OnActivateAbility()
 {
-    if (!abilityData->AbilityIsReady() || turnUsed || abilityAimActive || !animator->GetBool("Available"))
+    // Only the actor whose turn it is aims; the inspector may still show one after the selection has moved on.
+    if (!abilityData->AbilityIsReady() || turnUsed || abilityAimActive || !animator->GetBool("Available") ||
+        !GameStateManager::Arena().turnData.IsActorSelected(actor))
         return;
     actor->Data().Get<SelectedAbilityDataComponent>().SelectAbility(abilitySlot);
     MenuManager::Instance().Push<ActiveAbilityPanel>(
