@@ -1,7 +1,10 @@
+#include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
+#include "game/maps/data/BaseTileData.h"
+#include "game/maps/data/BattleDataManager.h"
 #include "support/BattleTest.h"
 
 namespace glimmets
@@ -9,16 +12,18 @@ namespace glimmets
 namespace
 {
 
-// Each hero alone, at one level, star and evolution, against the same boss with the same seeds: how many rounds it
-// takes to win. A lost battle counts as the longest win seen, so that a hero who loses is not the fastest.
+// Each hero alone, at one star and evolution and some levels above the foes, against the bosses of both towers with the
+// same seeds: how many rounds it takes to win. A lost battle counts as the longest win seen, so that a hero who loses
+// is not the fastest. The towers' bosses face every hero with a different element.
 class HeroBalanceTest : public BattleTest
 {
 protected:
     HeroBalanceTest() : BattleTest("veteran") {}
 
-    static constexpr const char* boss = "Campaign.Map2.T4";
-    static constexpr int level = 30;
+    static constexpr std::array bosses{"Towers.Spire.T4", "Towers.Belfry.T5"};
+    static constexpr int levelsAbove = 12;
     static constexpr int seeds = 3;
+    static constexpr int battles = seeds * int(bosses.size());
 
     struct Figures
     {
@@ -30,18 +35,19 @@ protected:
     Figures Measure(const std::string& hero)
     {
         LevelData& record = GlimmetManager::Instance().GetGlimmetLevelData(hero)->Data();
-        record.level = level - 1;
         record.starRating = 1;
         record.evoLevel = 1;
         Figures figures{.rarity = HeroLookup::Rarity(hero)};
-        for (int seed = 1; seed <= seeds; ++seed)
-        {
-            Begin({.tile = boss, .squad = {hero}, .autoPlay = true}, seed);
-            const bool won = PlayOut() == EBattleResult::WIN;
-            figures.rounds += won ? Battle().stateData.roundCount : 0;
-            figures.losses += won ? 0 : 1;
-            Leave();
-        }
+        for (const char* boss : bosses)
+            for (int seed = 1; seed <= seeds; ++seed)
+            {
+                record.level = BattleManager::Data()->GetTile(boss)->LevelRating() + levelsAbove - 1;
+                Begin({.tile = boss, .squad = {hero}, .autoPlay = true}, seed);
+                const bool won = PlayOut() == EBattleResult::WIN;
+                figures.rounds += won ? Battle().stateData.roundCount : 0;
+                figures.losses += won ? 0 : 1;
+                Leave();
+            }
         return figures;
     }
 };
@@ -58,10 +64,10 @@ TEST_F(HeroBalanceTest, NoHeroTakesTwiceAsLongAsAnotherAndRarerHeroesAreNoSlower
 
     int longestWin = 0;
     for (const auto& [hero, figures] : heroes)
-        if (figures.losses < seeds)
-            longestWin = std::max(longestWin, figures.rounds / (seeds - figures.losses));
+        if (figures.losses < battles)
+            longestWin = std::max(longestWin, figures.rounds / (battles - figures.losses));
     const auto average = [&](const Figures& figures) {
-        return float(figures.rounds + figures.losses * longestWin) / seeds;
+        return float(figures.rounds + figures.losses * longestWin) / battles;
     };
     std::map<std::string, std::pair<float, int>> byRarity;
     float fastest = 1e9f;
