@@ -18,7 +18,9 @@
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
 #include "game/items/materials/EvoMaterials.h"
+#include "game/maps/data/BaseTileData.h"
 #include "game/maps/data/BattleDataManager.h"
+#include "game/maps/data/MissionProfileData.h"
 #include "game/maps/data/WorldData.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
@@ -129,6 +131,7 @@ bool CampaignPlayer::Fight(const BaseTileData& tile)
                        .won = won,
                        .survivors = survivors,
                        .rounds = rounds,
+                       .stars = tile.Stats().GetStarStatus().Count(),
                        .playedSeconds = playedSeconds,
                        .staminaLeft = Me().Gumption().Current(),
                        .squad = fmt::format("{}", fmt::join(squad | std::ranges::views::transform(Describe), ", "))});
@@ -312,6 +315,12 @@ void CampaignPlayer::Feed()
 void CampaignPlayer::TrainSkills()
 {
     const auto& prices = Database::Instance().GetItem<AbilityUpgradeCostDatabaseItem>();
+    // Coins for a star that the squad has the shards for are kept back, as a star is worth more than a skill.
+    int kept = 0;
+    for (const std::string& hero : squad)
+        if (const int star = Roster().GetGlimmetLevelData(hero)->StarRating() + 1;
+            star <= 5 && HeroLookup::ShardsOwned(hero) >= HeroLookup::ShardsNeeded(hero, star))
+            kept = std::max(kept, HeroLookup::CoinsNeeded(hero, star));
     for (bool trained = true; trained;)
     {
         trained = false;
@@ -330,7 +339,7 @@ void CampaignPlayer::TrainSkills()
                     HeroSkillsPanelUtil::EState::HasUpgradeAvailable)
                     continue;
                 const int cost = prices.GetSoftCurrencyCost(skill.Level);
-                if (cost <= Me().SoftCurrencyBalance() && (!cheapest || cost < cheapest->first))
+                if (cost + kept <= Me().SoftCurrencyBalance() && (!cheapest || cost < cheapest->first))
                     cheapest.emplace(cost, std::pair(hero, skill));
             }
         }
@@ -345,23 +354,43 @@ void CampaignPlayer::TrainSkills()
 std::string CampaignPlayer::Report() const
 {
     std::string text;
-    std::string lastTile;
     for (const Outcome& battle : battles)
-        text += fmt::format("{:>7.0f} s  {:<18} {:<4} {} alive, {:>2} rounds, stamina {:>3}  {}\n",
+        text += fmt::format("{:>7.0f} s  {:<18} {:<4} {} alive, {:>2} rounds, {} stars, stamina {:>3}  {}\n",
                             battle.playedSeconds, battle.tile, battle.won ? "won" : "lost", battle.survivors,
-                            battle.rounds, battle.staminaLeft, battle.squad);
-    // Each map's battles, wins and the play time by its last battle.
-    std::map<std::string, std::tuple<int, int, double>> maps;
+                            battle.rounds, battle.stars, battle.staminaLeft, battle.squad);
+    // Each map's battles, wins, heroes lost, rounds, stars and the play time from its first battle to its last.
+    struct MapFigures
+    {
+        int fought = 0;
+        int wins = 0;
+        int heroesLost = 0;
+        int rounds = 0;
+        std::map<std::string, int> stars;
+        double from = 0;
+        double by = 0;
+    };
+    std::map<std::string, MapFigures> maps;
+    double previous = 0;
     for (const Outcome& battle : battles)
     {
-        auto& [fought, wins, by] = maps[battle.tile.substr(0, battle.tile.rfind('.'))];
-        ++fought;
-        wins += battle.won ? 1 : 0;
-        by = battle.playedSeconds;
+        MapFigures& map = maps[battle.tile.substr(0, battle.tile.rfind('.'))];
+        if (map.fought++ == 0)
+            map.from = previous;
+        map.wins += battle.won ? 1 : 0;
+        map.heroesLost += 4 - battle.survivors;
+        map.rounds += battle.rounds;
+        map.stars[battle.tile] = std::max(map.stars[battle.tile], battle.stars);
+        map.by = previous = battle.playedSeconds;
     }
-    for (const auto& [map, figures] : maps)
-        text += fmt::format("{}: {} battles, {} won, done by {:.0f} s\n", map, std::get<0>(figures),
-                            std::get<1>(figures), std::get<2>(figures));
+    for (const auto& [name, map] : maps)
+    {
+        int stars = 0;
+        for (const auto& [tile, earned] : map.stars)
+            stars += earned;
+        text += fmt::format("{}: {} battles, {} won, {} heroes lost, {} rounds, {} of {} stars, {:.0f} s to {:.0f} s\n",
+                            name, map.fought, map.wins, map.heroesLost, map.rounds, stars, 3 * map.stars.size(),
+                            map.from, map.by);
+    }
     const int won = int(std::ranges::count(battles, true, &Outcome::won));
     text +=
         fmt::format("{} battles, {} won; {:.0f} s played; waited {:.0f} s for stamina, {:.0f} s of it in the "

@@ -33,6 +33,8 @@ protected:
         bool won = false;
         int survivors = 0;
         int rounds = 0;
+        // The mission's stars after the battle: the best it has earned so far.
+        int stars = 0;
         // Of play, from the account's start, when the battle ended.
         double playedSeconds = 0;
         int staminaLeft = 0;
