@@ -16,7 +16,7 @@ Handle<Actor> HeroKitTest::Hero(const std::string& tag, Vector3 position)
     const Handle<Actor> hero = SpawnHero(tag, position, 5);
     for (const StatType stat : {StatCritChance, StatDamageVariance, StatHealingVariance, StatResistance})
         SetStat(hero, stat, 0);
-    for (const StatType stat : {StatPhysicalDamage, StatEffectPower, StatHP})
+    for (const StatType stat : {StatPhysicalDamage, StatEffectPower, StatHP, StatDefense})
         baseStats.push_back({hero, stat, StatOf(hero, stat)});
     SetStat(hero, StatEffectAccuracy, 1);
     SetStat(hero, StatPhysicalDamage, 100);
@@ -44,6 +44,15 @@ Handle<Actor> HeroKitTest::Foe(Vector3 position, const std::string& tag)
         SetStat(foe, stat, 0);
     SetStat(foe, StatHP, 5000);
     foe->Data().Get<HealthDataComponent>().ResetHealth();
+    return foe;
+}
+
+Handle<Actor> HeroKitTest::ArmouredFoe(Vector3 position)
+{
+    const Handle<Actor> foe = Foe(position, "turret");
+    SetStat(foe, StatDefense, BaseOf(foe, StatDefense));
+    if (StatOf(foe, StatDefense) <= 0)
+        throw std::logic_error("the armoured foe has no defence of its own");
     return foe;
 }
 

@@ -17,6 +17,8 @@ protected:
     float BaseOf(const Handle<Actor>& actor, StatType stat) const;
     // It has no defence, and no element that counts.
     Handle<Actor> Foe(Vector3 position, const std::string& tag = "grunt");
+    // A foe that keeps its own defence, so that a cut in it shows; otherwise a Foe.
+    Handle<Actor> ArmouredFoe(Vector3 position);
     // Spawn the team between these two. Meanwhile it is a ladder fight, because leaders act in no bare battle.
     void AppointLeader(const std::string& tag);
     void AnnounceTeam();

@@ -3,6 +3,7 @@
 #include "game/abilities/actions/OnHitEffectActions.h"
 #include "game/abilities/villains/SalvoTrap.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/combat/ApplyHealAction.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
@@ -164,6 +165,141 @@ TEST_P(PassiveMoveTest, AnOrdinaryAttackLeavesItsEffects)
 
 INSTANTIATE_TEST_SUITE_P(Heroes, PassiveMoveTest, testing::ValuesIn(attacks),
                          [](const auto& row) { return row.param.hero; });
+
+// What an ability leaves on the near foe, and what sets it off: a triggered ability's use, or else a roll at the foe.
+struct Aftermath
+{
+    const char* hero;
+    const char* ability;
+    const char* says;
+
+    AbilitySlot Slot() const { return std::string_view(ability).starts_with("PRIMARY") ? primary : secondary; }
+};
+
+class AftermathTest : public SignatureMovesTest
+{
+protected:
+    void Inflict(const Aftermath& row)
+    {
+        Field(row.hero);
+        Provoke(row);
+    }
+    void Provoke(const Aftermath& row)
+    {
+        EXPECT_TRUE(Says(hero, row.ability, row.says));
+        if (std::string_view(row.ability).ends_with("TRIGGERED"))
+            Use(row.Slot());
+        else
+            RollAt(hero, near);
+    }
+};
+
+struct Cut : Aftermath
+{
+    StatType stat;
+    float share;
+};
+
+const Cut cuts[] = {
+    {{"yeti", "PRIMARY_TRIGGERED", "lower defense by 40.00%"}, StatDefense, 0.4f},
+    {{"valkyrie", "SECONDARY_PASSIVE", "lower defense by 30.00%"}, StatDefense, 0.3f},
+    {{"hothead", "SECONDARY_PASSIVE", "lose 40.00% defence"}, StatDefense, 0.4f},
+    {{"hothead", "SECONDARY_TRIGGERED", "lower their effect power by 30.00%"}, StatEffectPower, 0.3f},
+};
+
+class CutTest : public AftermathTest, public testing::WithParamInterface<Cut>
+{
+};
+
+// The near foe is armoured, so that a share of its defence is more than nothing.
+TEST_P(CutTest, ItCutsTheFoesOwnStatByTheDescribedShare)
+{
+    const Cut& cut = GetParam();
+    AppointLeader(cut.hero);
+    hero = Hero(cut.hero);
+    near = ArmouredFoe({0, 0, 2});
+    far = Foe({3, 0, 6});
+    BeginRound();
+    LeaveTheLadder();
+    const float before = StatOf(near, cut.stat);
+    Provoke(cut);
+    ASSERT_NE(EffectsOn(near), "");
+    EXPECT_NEAR(StatOf(near, cut.stat), before - cut.share * BaseOf(near, cut.stat), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, CutTest, testing::ValuesIn(cuts),
+                         [](const auto& row) { return fmt::format("{}_{}", row.param.hero, row.param.ability); });
+
+struct Lingering : Aftermath
+{
+    float eachTurn;
+    // A hero that hits such foes harder does so with these ticks too, for they are its damage.
+    const char* bonusSays = nullptr;
+    float bonus = 0;
+};
+
+const Lingering lingerings[] = {
+    {{"punkrock", "PRIMARY_TRIGGERED", "poison for 30 damage a turn for 3 turns"}, 30},
+    {{"radon", "PRIMARY_TRIGGERED", "take 35 poison damage a turn for 2 turns"}, 35, "35 more damage to poisoned", 35},
+    {{"daviri", "PRIMARY_TRIGGERED", "scorch for 30 damage a turn for 2 turns"}, 30},
+    {{"viking", "PRIMARY_TRIGGERED", "scorch for 30 a turn for 2 turns"}, 30, "25 more damage to scorched", 25},
+    {{"combo", "SECONDARY_PASSIVE", "scorch for 30 a turn for 2 turns"}, 30},
+};
+
+class LingeringTest : public AftermathTest, public testing::WithParamInterface<Lingering>
+{
+};
+
+TEST_P(LingeringTest, ItHurtsTheFoeByTheDescribedAmountAtEachOfItsTurns)
+{
+    const Lingering& lingering = GetParam();
+    Inflict(lingering);
+    const int turns = near->StatusEffects()->GetAllStatusEffects().empty()
+                          ? 0
+                          : near->StatusEffects()->GetAllStatusEffects().front()->OriginalDuration();
+    ASSERT_GT(turns, 0) << EffectsOn(near);
+    if (lingering.bonusSays)
+        EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", lingering.bonusSays));
+    for (int turn = 0; turn < turns; ++turn)
+    {
+        const float before = Lost(near);
+        near->StatusEffects()->AdvanceStatusEffects();
+        Settle();
+        EXPECT_NEAR(Lost(near) - before, lingering.eachTurn + lingering.bonus, 0.5f) << "turn " << turn;
+    }
+    EXPECT_EQ(EffectsOn(near), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, LingeringTest, testing::ValuesIn(lingerings),
+                         [](const auto& row) { return row.param.hero; });
+
+struct Curse : Aftermath
+{
+    float healingCut;
+};
+
+// Their curses' cuts show in no description.
+const Curse curses[] = {
+    {{"punkrock", "SECONDARY_TRIGGERED", "chance to curse their healing for 3 turns"}, 0.5f},
+    {{"wiz", "SECONDARY_TRIGGERED", "chance to curse"}, 0.6f},
+};
+
+class CurseTest : public AftermathTest, public testing::WithParamInterface<Curse>
+{
+};
+
+TEST_P(CurseTest, ItCutsTheHealingThatTheFoeReceives)
+{
+    const Curse& curse = GetParam();
+    Inflict(curse);
+    ASSERT_TRUE(Has<CurseStatusEffect>(near)) << EffectsOn(near);
+    const float before = Lost(near);
+    ApplyHealAction(ally, near, ValuePackage::Of(100)).Execute();
+    Settle();
+    EXPECT_NEAR(before - Lost(near), 100 * (1 - curse.healingCut), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, CurseTest, testing::ValuesIn(curses), [](const auto& row) { return row.param.hero; });
 
 TEST_F(SignatureMovesTest, IceIsBrokenByYetisTeamAndTheMoreByPunkRock)
 {
