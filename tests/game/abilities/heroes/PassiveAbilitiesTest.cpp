@@ -182,6 +182,8 @@ TEST_F(PassiveAbilitiesTest, HotheadRagesAtEffectDamageButTurnsOnlyOnALivingEnem
     Strike(fallen, hero, 10, Damage::Type::Effect);
     EXPECT_EQ(EffectsOn(hero), "Enrage 1");
     EXPECT_NEAR(StatOf(hero, StatPhysicalDamage), 100 + 0.6f * BaseOf(hero, StatPhysicalDamage), 0.01f);
+    ASSERT_GT(BaseOf(hero, StatDefense), 0);
+    EXPECT_NEAR(StatOf(hero, StatDefense), 0.75f * BaseOf(hero, StatDefense), 0.01f);
 
     Strike(foe, hero, 10, Damage::Type::Effect);
     EXPECT_EQ(EffectsOn(hero), "Enrage 1, Taunt 1");

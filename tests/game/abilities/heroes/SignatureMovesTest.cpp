@@ -1,6 +1,7 @@
 // Kits whose abilities play off one another, hero by hero.
 #include "engine/physics/Rigidbody.h"
 #include "game/abilities/actions/OnHitEffectActions.h"
+#include "game/abilities/slots/AbilityLevelDataComponent.h"
 #include "game/abilities/villains/SalvoTrap.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ApplyHealAction.h"
@@ -434,15 +435,27 @@ TEST_F(SignatureMovesTest, AStolenSacrificeLeavesItsThiefWithOrdinaryHits)
     EXPECT_NEAR(Strike(far, hero, 100, Damage::Type::True), 100, 1);
 }
 
-TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTarget)
+// Her three shots a turn fly on one by one, each by its own roll. At level 10 the chance is 90%: in 600 shots a rate
+// within 0.035 of it rules out the level's being ignored, the roll's being turned round, and any figure 0.07 away.
+TEST_F(SignatureMovesTest, ValkyriesShotsReachWhoeverStandsBehindTheirTargetAsOftenAsSheSays)
 {
     Field("valkyrie");
     EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "50.00% chance to fly on through"));
+    hero->Data().Get<AbilityLevelDataComponent>().AssignAbilityLevels({{"ValkyriePrimaryPassiveAbility", 10}});
+    EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "90.00% chance to fly on through"));
     far->GetTransform().SetPosition({0, 0, 4});
-    for (int turn = 0; turn < 4; ++turn)
+    int struck = 0;
+    int passed = 0;
+    Bus().SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(near, [&](const ActorEvent&) { ++struck; });
+    Bus().SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(far, [&](const ActorEvent&) { ++passed; });
+    for (int turn = 0; turn < 200; ++turn)
+    {
         Launch(hero, {0, 0, -1}, 0.05f);
-    EXPECT_GT(Lost(far), 0);
-    EXPECT_LT(Lost(far), Lost(near));
+        for (const Handle<Actor>& foe : {near, far})
+            foe->Data().Get<HealthDataComponent>().ResetHealth();
+    }
+    EXPECT_EQ(struck, 3 * 200);
+    EXPECT_NEAR(static_cast<float>(passed) / static_cast<float>(struck), 0.9f, 0.035f) << passed << " of " << struck;
 }
 
 TEST_F(SignatureMovesTest, UnicornHealsTheAllyThatSheBumps)
