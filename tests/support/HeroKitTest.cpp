@@ -64,6 +64,7 @@ void HeroKitTest::AppointLeader(const std::string& tag)
 
 void HeroKitTest::AnnounceTeam()
 {
+    teams.PlayerTeam()->MarkAnnounced();
     Bus().FireBroadcastEvent<ActorEvents::TeamCreated>(TeamPayload(teams.PlayerTeam()));
     Battle().pvpData = nullptr;
 }

@@ -86,7 +86,9 @@ void LeaderAbility::OnExecute(const ActorEvent& event)
 // it, and may even be the very actor that fell. Only heroes come back; what villains summon later is not counted in.
 void LeaderAbility::Welcome(const Handle<Actor>& newcomer)
 {
-    if (!teamAnnounced || newcomer == MyActor() || newcomer->Category() != ActorCategory::Hero ||
+    if (newcomer == MyActor())
+        return Resume();
+    if (!teamAnnounced || newcomer->Category() != ActorCategory::Hero ||
         !ActorUtils::IsActorAnAllyOf(MyActor(), newcomer) || !DoesTeammateMeetAllConstraints(*newcomer))
         return;
     if (std::ranges::find(applicableTeammates, newcomer) == applicableTeammates.end())
@@ -94,6 +96,18 @@ void LeaderAbility::Welcome(const Handle<Actor>& newcomer)
     for (const auto& [kind, handler] : teamSubscriptions)
         ActorEventManager::Instance().SubscribeToDirectEvent(kind, newcomer, handler);
     ApplyToNewcomer(newcomer);
+}
+
+// A leader that is spawned after its team was told of, as a revived one is, hears of the team no more and takes it up
+// by itself.
+void LeaderAbility::Resume()
+{
+    const auto& team = MyActor()->Data().Get<TeamDataComponent>().team;
+    if (teamAnnounced || !team || !team->IsAnnounced())
+        return;
+    teamAnnounced = true;
+    applicableTeammates = CollectApplicableTeammates();
+    ResumeLeading(applicableTeammates);
 }
 
 void LeaderAbility::OnInitialize()
@@ -125,12 +139,23 @@ void StatModifierLeaderAbility::OnInitialize()
     BuildModifiers();
 }
 
-void StatModifierLeaderAbility::ApplyToTeam(const ActorList& teammates)
+void StatModifierLeaderAbility::OnShutdown()
 {
-    // All are worked out first: a value may depend on a stat that the leader is about to raise on itself.
-    StatModifiers modifiersToApply;
+    LeaderAbility::OnShutdown();
+    modifiersToApply.clear();
+}
+
+// All are worked out first: a value may depend on a stat that the leader is about to raise on itself.
+void StatModifierLeaderAbility::CreateModifiers()
+{
+    modifiersToApply.clear();
     for (const StatModifierPackage& package : modifierPackages)
         modifiersToApply.push_back(package.CreateModifier());
+}
+
+void StatModifierLeaderAbility::ApplyToTeam(const ActorList& teammates)
+{
+    CreateModifiers();
     for (const Handle<Actor>& teammate : teammates)
         for (const auto& modifier : modifiersToApply)
             teammate->Data().Get<StatDataComponent>().AddModifier(modifier);
@@ -140,10 +165,19 @@ void StatModifierLeaderAbility::ApplyToNewcomer(const Handle<Actor>& teammate)
 {
     auto& health = teammate->Data().Get<HealthDataComponent>();
     const float share = health.PercentRemaining();
-    for (const StatModifierPackage& package : modifierPackages)
-        teammate->Data().Get<StatDataComponent>().AddModifier(package.CreateModifier());
+    // The same figures as the rest of the team has, which worked out afresh could have grown with the leader's own.
+    for (const auto& modifier : modifiersToApply)
+        teammate->Data().Get<StatDataComponent>().AddModifier(modifier);
     // It came back with a share of its health, which is to stay a share of the maximum that it now has.
     health.AddHealth(share * health.GetMaxHealth() - health.CurrentHealth());
+}
+
+// The teammates kept the modifiers of the leader's fallen self, which go on counting; only the leader lacks its own.
+void StatModifierLeaderAbility::ResumeLeading(const ActorList& teammates)
+{
+    CreateModifiers();
+    if (std::ranges::find(teammates, MyActor()) != teammates.end())
+        ApplyToNewcomer(MyActor());
 }
 
 } // namespace glimmets

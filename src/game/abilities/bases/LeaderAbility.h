@@ -52,6 +52,9 @@ protected:
     virtual void ApplyToTeam(const ActorList& teammates) = 0;
     // A teammate that joins later, as a revived one does, after ListenToTeammates has taken it in.
     virtual void ApplyToNewcomer(const Handle<Actor>& /*teammate*/) {}
+    // The leader itself comes back into the battle, with its teammates as they are. What its fallen self gave them and
+    // they still have is not to be given twice.
+    virtual void ResumeLeading(const ActorList& teammates) { ApplyToTeam(teammates); }
     virtual ElementConstraints ApplicableElements() const { return ElementConstraints::All; }
     virtual RoleConstraints ApplicableRoles() const { return RoleConstraints::All; }
     virtual TypeConstraints ApplicableTypes() const { return TypeConstraints::All; }
@@ -73,6 +76,7 @@ private:
     bool DoesGameModeMeetConstraints() const;
     bool DoesTeammateMeetAllConstraints(const Actor& teammate) const;
     void Welcome(const Handle<Actor>& newcomer);
+    void Resume();
 
     bool teamAnnounced = false;
     ActorList applicableTeammates;
@@ -97,10 +101,15 @@ protected:
 
     void ApplyToTeam(const ActorList& teammates) override;
     void ApplyToNewcomer(const Handle<Actor>& teammate) override;
+    void ResumeLeading(const ActorList& teammates) override;
     void OnInitialize() override;
+    void OnShutdown() override;
 
 private:
+    void CreateModifiers();
+
     std::vector<StatModifierPackage> modifierPackages;
+    StatModifiers modifiersToApply;
 };
 
 template <std::derived_from<ILeveledAbilityDataComponent> Data>

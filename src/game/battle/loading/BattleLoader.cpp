@@ -193,6 +193,7 @@ void BattleLoader::SpawnMember(ArenaTeam& team, const std::string& actorTag, Act
 
 void BattleLoader::AnnounceTeam(const std::shared_ptr<ArenaTeam>& team)
 {
+    team->MarkAnnounced();
     ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::TeamCreated>(TeamPayload(team));
 }
 

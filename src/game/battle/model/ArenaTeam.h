@@ -39,6 +39,9 @@ public:
     void AddMember(std::shared_ptr<ArenaTeamMember> member) { members.push_back(std::move(member)); }
     void AssignLeader(std::string tag) { leaderTag = std::move(tag); }
     const std::string& LeaderTag() const { return leaderTag; }
+    // Once its members have been spawned and its creation told; whoever spawns after that joins it late.
+    void MarkAnnounced() { announced = true; }
+    bool IsAnnounced() const { return announced; }
 
     const std::vector<std::shared_ptr<ArenaTeamMember>>& GetMembers() const { return members; }
     ActorList GetAliveMemberActors() const;
@@ -57,6 +60,7 @@ private:
     friend class ArenaTeamData;
 
     std::string leaderTag;
+    bool announced = false;
     std::vector<std::shared_ptr<ArenaTeamMember>> members;
     Handle<ArenaTeam> enemyTeam;
 };
