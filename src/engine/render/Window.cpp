@@ -8,10 +8,16 @@
 
 #include <SDL.h>
 
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+#if defined(__SANITIZE_ADDRESS__)
+#define GLIMMETS_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIMMETS_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef GLIMMETS_LEAK_CHECKER
 #include <dlfcn.h>
 #include <link.h>
-#define GLIMMETS_LEAK_CHECKER 1
 #endif
 
 namespace engine
@@ -107,7 +113,7 @@ Vector2 ToVector(int x, int y)
 /// blames the game. Under the checker the driver therefore stays loaded, as does every other library loaded by then.
 void KeepLibrariesLoaded()
 {
-#if GLIMMETS_LEAK_CHECKER
+#ifdef GLIMMETS_LEAK_CHECKER
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void*) {
             if (*library->dlpi_name)
