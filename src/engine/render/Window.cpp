@@ -8,6 +8,18 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GLIMMETS_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIMMETS_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef GLIMMETS_LEAK_CHECKER
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine
 {
 namespace
@@ -96,6 +108,22 @@ Vector2 ToVector(int x, int y)
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+/// The GL driver holds some memory in its own globals until it is unloaded, and never frees it. SDL unloads the driver
+/// when its video system stops, before the leak checker looks at exit, which then finds that memory unreachable and
+/// blames the game. Under the checker the driver therefore stays loaded, as does every other library loaded by then.
+void KeepLibrariesLoaded()
+{
+#ifdef GLIMMETS_LEAK_CHECKER
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 } // namespace
 
 struct Window::State
@@ -107,6 +135,7 @@ struct Window::State
             context.reset(SDL_GL_CreateContext(window.get()));
         if (!context)
             FailForDisplay(SDL_GetError());
+        KeepLibrariesLoaded();
         device.emplace();
     }
 

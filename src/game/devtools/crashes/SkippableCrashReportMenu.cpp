@@ -104,9 +104,13 @@ void SkippableCrashReportStatusPanel::OnEnable()
     }
     const auto running = std::make_shared<SkippableCrashReportStatusSearch>(
         JIRA::JiraSearch::Build(Kind(), CrashSettings().FilterSummary(context->crashInfo), context->callStack));
-    const auto finish = [this, running](std::optional<JIRA::JiraSearchResult::Issue> match) {
-        running->MatchingIssue = std::move(match);
-        running->IsFinished = true;
+    // The search holds these callbacks, so they must not hold the search: the panel's list does.
+    const auto finish = [this, weak = std::weak_ptr(running)](std::optional<JIRA::JiraSearchResult::Issue> match) {
+        const auto search = weak.lock();
+        if (!search)
+            return;
+        search->MatchingIssue = std::move(match);
+        search->IsFinished = true;
         TryStopSearching();
     };
     running->search.SetOnFinished(
