@@ -41,7 +41,7 @@ RunningGame::RunningGame(const Options& options)
     // A developers' build brings a server that answers its cheats.
     if (options.serverUrl.empty())
         localServer = std::make_unique<server::LocalServer>(Platform::DataFolder() / "server", content, options.profile,
-                                                            GLIMMETS_DEVELOPER);
+                                                            GLIMMETS_DEVELOPER, options.seed);
     const std::string serverUrl = localServer ? localServer->Url() : options.serverUrl;
     glimmets::NetworkConfig::SetServer(serverUrl);
     device::SetServer(serverUrl);

@@ -5,6 +5,8 @@
 #include "server/core/ServerOptions.h"
 #include "server/store/Database.h"
 
+#include <random>
+
 namespace server
 {
 
@@ -14,7 +16,7 @@ class Context
 public:
     explicit Context(const ServerOptions& options)
         : options(options), db(options.dataFolder / "server.sqlite", options.durable), content(options.content),
-          clock(options.timeSource)
+          clock(options.timeSource), dice(options.seed ? *options.seed : std::random_device()())
     {
     }
 
@@ -42,6 +44,8 @@ public:
     Database db;
     Content content;
     Clock clock;
+    /// The one source of the handlers' chances.
+    std::mt19937_64 dice;
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> states;

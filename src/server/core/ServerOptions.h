@@ -30,6 +30,8 @@ struct ServerOptions
     std::string receiptKey = "glimmets-sandbox-receipts";
     /// The accounts that any player may copy over their own, for demonstrations.
     std::vector<int> demoAccounts;
+    /// Where the server's draws (lucky upgrades, opponents) start; without one they cannot be foretold.
+    std::optional<std::uint64_t> seed;
 };
 
 } // namespace server

@@ -167,8 +167,7 @@ Json Upgrade(Call& call, std::optional<Wearer> wearer)
         wearer->TakeOff(gear);
     RequireFreeUnit(call.account, gear);
     gear.Set("Upgrade").Apply(call.account);
-    std::random_device dice;
-    const bool isLucky = next->Successor() && std::bernoulli_distribution(LuckyChance)(dice);
+    const bool isLucky = next->Successor() && std::bernoulli_distribution(LuckyChance)(call.context.dice);
     const Gear result = isLucky ? *next->Successor() : *next;
     result.Set("Add").Apply(call.account);
     if (wearer)

@@ -107,13 +107,12 @@ Json FindOpponents(Call& call)
 {
     const std::vector<Json> nearest = Challengeable(call);
     const size_t third = nearest.size() / 3;
-    std::random_device dice;
     Json sets = Json::Array();
     for (int left = std::min(call.Body().At("batchSize").AsInt(), LargestBatch); left > 0 && third > 0; --left)
     {
         Json& set = sets.Append(Json::Array());
         for (size_t difficulty = 0; difficulty < 3; ++difficulty)
-            set.Append(nearest[difficulty * third + dice() % third]);
+            set.Append(nearest[difficulty * third + call.context.dice() % third]);
     }
     return Json::Object{{"opponents", std::move(sets)}};
 }
