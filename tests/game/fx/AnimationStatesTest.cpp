@@ -226,6 +226,18 @@ TEST_F(AnimationStatesTest, AWindUpIsCancelledOrLaunchedByEveryMovingKind)
     }
 }
 
+// The close-up that the ability opens waits for this pose, with the input blocked.
+TEST_F(AnimationStatesTest, AnAbilitySetOffDuringAWindUpStillGetsItsPose)
+{
+    const auto hero = SpawnHero("viking");
+    BeginRound();
+    Select(hero);
+    hero->Data().Get<LaunchDataComponent>().currentPower = 6;
+    ASSERT_TRUE(Reaches(hero, State::WindUp));
+    Bus().FireDirectEvent<TriggeredAbilityInitiated>(hero);
+    EXPECT_EQ(RoadTo(hero, State::GlamourShot), (States{State::Idle, State::GlamourShot}));
+}
+
 TEST_F(AnimationStatesTest, AJumperKilledInTheAirLandsAndThenDies)
 {
     const auto hero = SpawnHero("blizzard");

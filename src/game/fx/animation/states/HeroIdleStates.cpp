@@ -10,10 +10,28 @@ namespace glimmets
 using namespace ActorEvents;
 using namespace AnimationQueries;
 
+// The close-up and the ability both wait for the pose that follows, so the start of an ability is heard in any state.
+void AnimationState_Idle_Hero::OnInitialize()
+{
+    AnimationState_Idle_Glimmet::OnInitialize();
+    isDoingGlamourShot = isRelocating = false;
+    ActorEventManager& events = ActorEventManager::Instance();
+    events.UnsubscribeFromDirectEvent<TriggeredAbilityInitiated>(actor,
+                                                                 {this, &AnimationState_Idle_Hero::OnAbilityInitiated});
+    events.SubscribeToDirectEvent<TriggeredAbilityInitiated>(actor,
+                                                             {this, &AnimationState_Idle_Hero::OnAbilityInitiated});
+}
+
+void AnimationState_Idle_Hero::OnShutdown()
+{
+    AnimationState_Idle_Glimmet::OnShutdown();
+    ActorEventManager::Instance().UnsubscribeFromDirectEvent<TriggeredAbilityInitiated>(
+        actor, {this, &AnimationState_Idle_Hero::OnAbilityInitiated});
+}
+
 void AnimationState_Idle_Hero::SubscribeToEvents()
 {
     AnimationState_Idle_Glimmet::SubscribeToEvents();
-    SubscribeToDirectEvent<TriggeredAbilityInitiated>([this] { OnAbilityInitiated(); });
     SubscribeToDirectEvent<TriggeredAbilityExecute>([this] { OnAbilityExecute(); });
     SubscribeToBroadcast<BeforeStageTransition>([this] { isEnteringNewStage = true; });
     SubscribeToBroadcast<ActorDeath>([this](const ActorEvent& event) { OnAnyDeath(event); });
@@ -22,7 +40,7 @@ void AnimationState_Idle_Hero::SubscribeToEvents()
 void AnimationState_Idle_Hero::OnEnter()
 {
     AnimationState_Idle_Glimmet::OnEnter();
-    isDoingGlamourShot = isRelocating = isEnteringNewStage = isCelebratingDeath = isMourningDeath = false;
+    isEnteringNewStage = isCelebratingDeath = isMourningDeath = false;
 }
 
 AnimStateID AnimationState_Idle_Hero::OnUpdate()
@@ -31,9 +49,9 @@ AnimStateID AnimationState_Idle_Hero::OnUpdate()
         return AnimStateID::Death;
     if (const std::optional<AnimStateID> request = UpgradeRequest())
         return *request == AnimStateID::Idle ? AnimationState_Idle_Glimmet::OnUpdate() : *request;
-    if (isDoingGlamourShot)
+    if (std::exchange(isDoingGlamourShot, false))
         return AnimStateID::GlamourShot;
-    if (isRelocating)
+    if (std::exchange(isRelocating, false))
         return AnimStateID::RelocateOut;
     if (isEnteringNewStage)
         return AnimStateID::StageTransition;

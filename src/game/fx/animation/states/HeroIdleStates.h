@@ -9,6 +9,8 @@ namespace glimmets
 class AnimationState_Idle_Hero : public AnimationState_Idle_Glimmet
 {
 protected:
+    void OnInitialize() override;
+    void OnShutdown() override;
     void SubscribeToEvents() override;
     void OnEnter() override;
     AnimStateID OnUpdate() override;
@@ -18,6 +20,8 @@ private:
     void OnAbilityExecute();
     void OnAnyDeath(const ActorEvent& event);
 
+    // An ability may be set off while the hero is in another state, winding up for a shot for one; these wait until
+    // the idle can hand over.
     bool isDoingGlamourShot = false;
     bool isRelocating = false;
     bool isEnteringNewStage = false;

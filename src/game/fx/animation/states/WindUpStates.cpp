@@ -14,11 +14,13 @@ using namespace AnimationQueries;
 void AnimationState_WindUp::SubscribeToEvents()
 {
     SubscribeToDirectEvent<ActorEvents::LaunchActor>([this] { isActorLaunched = true; });
+    // An ability set off in the middle of an aim takes the turn over; the idle then starts its pose.
+    SubscribeToDirectEvent<ActorEvents::TriggeredAbilityInitiated>([this] { isAbilityInitiated = true; });
 }
 
 void AnimationState_WindUp::OnEnter()
 {
-    isActorLaunched = false;
+    isActorLaunched = isAbilityInitiated = false;
     minPower = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.MIN_POWER;
     maxPower = Database::Instance().GetItem<ActorDefaultSettings>().maxPowerSettings.GetMaxPower(*actor);
     if (const std::optional<Shot> shot = PlannedShot(*actor))
@@ -33,6 +35,8 @@ AnimStateID AnimationState_WindUp::OnUpdate()
     UpdateWindUp(Math::InverseLerp(minPower, maxPower, power));
     if (isActorLaunched)
         return AnimStateID::Move;
+    if (isAbilityInitiated)
+        return AnimStateID::Idle;
     if (power != 0)
         return AnimStateID::NONE;
     // Only heroes have a clip for it.

@@ -23,6 +23,7 @@ private:
     float minPower = 0;
     float maxPower = 0;
     bool isActorLaunched = false;
+    bool isAbilityInitiated = false;
 };
 
 // Leans into the wind-up pose as the power grows.
