@@ -225,7 +225,10 @@ TEST_F(MenuStackTest, AGameThatEndsDuringAnOutroEndsQuietly)
 {
     Open<ProbeMenu>(Named("a"));
     Open<ProbeMenu>(Named("b"), false);
+    // Both slide away when the game ends: the popup that is popped and the screen that the push covers. Under the
+    // leak checker this also shows that the stack's waiting callbacks don't keep the two menus alive for good.
     Menus().Pop();
+    Menus().Push<ProbeMenu>(Named("c"));
     RunFor(0.1f);
     ASSERT_TRUE(IsHeldUp());
     FrameLoop::Reset();

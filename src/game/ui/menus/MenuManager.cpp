@@ -81,12 +81,16 @@ void MenuManager::Push(const TypeInfo& type, MenuContext context, PushOptions op
 void MenuManager::PushToken(const Token& token, Options options, const Delegate<void(Token)>& onDone)
 {
     const Token covered = TopOpenToken();
+    // The covered token keeps this callback until its hide ends, so it is only watched here: holding it would keep
+    // both alive for good when the game ends while the hide plays.
+    const std::weak_ptr<MenuToken> watched = covered;
     const Callback place{this, [=, this] {
+                             const Token uncovered = watched.lock();
                              // Another menu may have taken the top while this one was on its way out.
-                             if (const Token top = TopOpenToken(); top && top != covered)
+                             if (const Token top = TopOpenToken(); top && top != uncovered)
                                  return PushToken(token, options, onDone);
-                             if (covered)
-                                 covered->NotifyLoseFocus(token.get());
+                             if (uncovered)
+                                 uncovered->NotifyLoseFocus(token.get());
                              stack.push_back(token);
                              onDone(token);
                          }};
@@ -138,8 +142,10 @@ bool MenuManager::Close(const MenuBase& menu, Options options, Callback onDone)
 void MenuManager::PopToken(const Token& token, Options options, const Callback& onDone)
 {
     token->isClosing = true;
-    const Callback finalize{this, [=, this] {
-                                if (Discard(token) && !HasFlag(options, Options::DontShowTopMenu))
+    // As when pushing: the token holds this callback while it hides, so the callback must not hold the token.
+    const Callback finalize{this, [=, this, closing = std::weak_ptr(token)] {
+                                const Token closed = closing.lock();
+                                if (closed && Discard(closed) && !HasFlag(options, Options::DontShowTopMenu))
                                     ShowTop(options);
                                 onDone();
                             }};
