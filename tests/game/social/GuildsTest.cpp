@@ -143,6 +143,31 @@ TEST_F(GuildsTest, ThePlayerAppliesIsInvitedAndJoinsAComputerGuild)
     EXPECT_EQ(std::ssize(Ask(&Client::GetMyGuildMembers)), second.memberCount + 1);
 }
 
+TEST_F(GuildsTest, AGuildDeclinesAnApplicationAndRevokesAnInvitation)
+{
+    const auto pendings = [&] { return Post(eve, "guilds/getMyPendingGuilds")["pendings"].Size(); };
+    const int bobs =
+        Post(bob, "guilds/create", Json::Object{{"name", "Bobs"}, {"language", "en"}, {"joinPolicy", "ByApplication"}})
+            .AsInt();
+    const std::string aboutEve = Json(Json::Object{{"guildId", bobs}, {"playerId", eve.account}}).Dump();
+    const auto send = [&](const Peer& peer, const std::string& endpoint) {
+        return Send("/java06/v1/guilds/" + endpoint, aboutEve, peer.headers).status;
+    };
+    Post(eve, "guilds/apply", bobs);
+    ASSERT_EQ(pendings(), 1u);
+    // Only the guild may answer for the guild.
+    EXPECT_NE(send(eve, "declineApplication"), 200);
+    EXPECT_EQ(pendings(), 1u);
+    EXPECT_EQ(send(bob, "declineApplication"), 200);
+    EXPECT_EQ(pendings(), 0u);
+
+    EXPECT_EQ(send(bob, "invite"), 200);
+    ASSERT_EQ(pendings(), 1u);
+    EXPECT_EQ(send(bob, "revokeInvitation"), 200);
+    EXPECT_EQ(pendings(), 0u);
+    EXPECT_TRUE(Post(eve, "guilds/acceptInvitation", bobs).Contains("errorCode"));
+}
+
 TEST_F(GuildsTest, ForbiddenRequestsAreRefusedWithoutChange)
 {
     Admit(bob);
