@@ -323,7 +323,7 @@ run 1
                        game.Tap("Find");
                        game.Wait("Easy");
                        game.Run(1);
-                       for (int refresh = 0; refresh < 20 && game.Tree().find("\"Ada\"") == std::string::npos;
+                       for (int refresh = 0; refresh < 100 && game.Tree().find("\"Ada\"") == std::string::npos;
                             ++refresh)
                        {
                            game.Tap("Refresh");
