@@ -323,11 +323,22 @@ run 1
                        game.Tap("Find");
                        game.Wait("Easy");
                        game.Run(1);
-                       for (int refresh = 0; refresh < 100 && game.Tree().find("\"Ada\"") == std::string::npos;
+                       // The sets are drawn at random; each refresh waits for its new set to show.
+                       const auto shownPlayers = [&] {
+                           std::string players;
+                           std::istringstream lines(game.Tree());
+                           for (std::string line; std::getline(lines, line);)
+                               if (line.find("/Top/Who/Player") != std::string::npos)
+                                   players += line.substr(line.find('"')) + '\n';
+                           return players;
+                       };
+                       for (int refresh = 0; refresh < 60 && shownPlayers().find("\"Ada\"") == std::string::npos;
                             ++refresh)
                        {
+                           const std::string before = shownPlayers();
                            game.Tap("Refresh");
-                           game.Run(1);
+                           game.RunUntil([&] { return shownPlayers() != before; }, 10);
+                           game.Run(0.3f);
                        }
                        std::string row;
                        for (const char* each : {"Easy", "Medium", "Hard"})
