@@ -191,6 +191,20 @@ TEST(GameCheats, EveryCheatIsInItsPlaceAndRuns)
     EXPECT_TRUE(AssetsUsageLogger::Instance().IsRecording());
 }
 
+TEST(GameCheats, ResetGameTappedInTheMenuRestartsWithoutTouchingTheGonePlayer)
+{
+    driver::Driver game;
+    game.Wait("LandingPage");
+    game.Tap("Menu");
+    game.Tap("Debug");
+    game.Tap("Player");
+    game.Tap("Game");
+    // The menu used to redraw the player's level after the command, reading the player that the restart had just
+    // let go.
+    game.Tap("Reset Game");
+    game.Wait("LandingPage");
+}
+
 } // namespace
 } // namespace glimmets::Cheats
 

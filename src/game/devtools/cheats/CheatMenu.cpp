@@ -55,7 +55,8 @@ void CheatMenu::LoadCheatTree()
 
 void CheatMenu::OnExecuted()
 {
-    if (!GetObject().ActiveSelf())
+    // A cheat that closed the menu, or began a restart that took the screens away, leaves nothing to redraw.
+    if (!GetObject().ActiveInHierarchy())
         return;
     visibleTreeData.clear();
     dynamicGrid->ReloadData();

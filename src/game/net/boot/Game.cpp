@@ -43,6 +43,7 @@
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hub/HamburgerMenu.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/SystemAlerts.h"
 #include "game/ui/tutorial/FTUEManager.h"
 
@@ -216,6 +217,11 @@ CHEAT("Game/Reset Game", Game::Restart);
 
 void Game::Restart()
 {
+    // The screens stay until the restart finishes, but must no longer take a touch: their buttons would reach a
+    // player who has already gone.
+    if (MenuManager::Exists())
+        if (const Handle<SceneObject> uiRoot = MenuManager::Instance().UIRoot())
+            uiRoot->SetActive(false);
     Shutdown();
     AnimClipPlayer::ReleaseCache();
     TowersMapData::ClearTowerData();
