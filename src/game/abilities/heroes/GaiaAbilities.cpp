@@ -2,11 +2,11 @@
 #include "game/abilities/bases/LeaderAbility.h"
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
+#include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/spawned/AuraConstructs.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
-#include "game/aiming/targets/TargetValidators.h"
 
 namespace glimmets
 {
@@ -90,15 +90,9 @@ class GaiaPrimaryTriggeredDataComponent : public TriggeredAbilityDataComponent<G
 };
 
 // A blast that heals her side.
-class GaiaPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<GaiaPrimaryTriggeredDataComponent>
+class GaiaPrimaryTriggeredAbility : public AllyBlastAbilityBase<GaiaPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().BlastActorTag, ActorCategory::Blast);
-    }
-
-    void ExecuteAbility() override { Queue().SpawnBlast(Xml().BlastActorTag, TargetValidators::AllyAndSelf()); }
+    std::string BlastTag() const override { return Xml().BlastActorTag; }
 
     void OnProxy(const ProxyPayload& report) override
     {

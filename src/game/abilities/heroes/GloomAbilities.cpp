@@ -4,12 +4,12 @@
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/reactions/DamageBonusReactions.h"
+#include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/spawned/AuraConstructs.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
-#include "game/aiming/targets/TargetValidators.h"
 
 namespace glimmets
 {
@@ -106,15 +106,9 @@ class GloomPrimaryTriggeredDataComponent : public TriggeredAbilityDataComponent<
 };
 
 // A blast that lets his side reflect damage. One chance decides both whether the buff lands and how often it reflects.
-class GloomPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<GloomPrimaryTriggeredDataComponent>
+class GloomPrimaryTriggeredAbility : public AllyBlastAbilityBase<GloomPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().BlastActorTag, ActorCategory::Blast);
-    }
-
-    void ExecuteAbility() override { Queue().SpawnBlast(Xml().BlastActorTag, TargetValidators::AllyAndSelf()); }
+    std::string BlastTag() const override { return Xml().BlastActorTag; }
 
     void OnProxy(const ProxyPayload& report) override
     {

@@ -5,7 +5,6 @@
 #include "game/abilities/reactions/DamageBonusReactions.h"
 #include "game/abilities/shared/RelayVolley.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 
@@ -214,19 +213,10 @@ class PunkRockSecondaryTriggeredDataComponent
     }
 };
 
-class PunkRockSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<PunkRockSecondaryTriggeredDataComponent>
+class PunkRockSecondaryTriggeredAbility : public RelayVolleyAbilityBase<PunkRockSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().CrystalActorTag,
-                                                ActorCategory::AnimationRelay);
-    }
-
-    void ExecuteAbility() override
-    {
-        QueueRelayVolley(*this, Xml().CrystalActorTag, SelectedTargets(), RelayFacing::Random);
-    }
+    std::string RelayTag() const override { return Xml().CrystalActorTag; }
+    RelayFacing Facing() const override { return RelayFacing::Random; }
 
     void OnProxy(const ProxyPayload& report) override
     {

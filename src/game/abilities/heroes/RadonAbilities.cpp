@@ -2,6 +2,7 @@
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/reactions/DamageBonusReactions.h"
+#include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/WatchingLeaders.h"
 #include "game/abilities/spawned/Aura.h"
@@ -10,7 +11,6 @@
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
-#include "game/aiming/targets/TargetValidators.h"
 
 namespace glimmets
 {
@@ -284,15 +284,9 @@ class RadonSecondaryTriggeredDataComponent : public TriggeredAbilityDataComponen
     }
 };
 
-class RadonSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<RadonSecondaryTriggeredDataComponent>
+class RadonSecondaryTriggeredAbility : public AllyBlastAbilityBase<RadonSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().BlastActorTag, ActorCategory::Blast);
-    }
-
-    void ExecuteAbility() override { Queue().SpawnBlast(Xml().BlastActorTag, TargetValidators::AllyAndSelf()); }
+    std::string BlastTag() const override { return Xml().BlastActorTag; }
 
     void OnProxy(const ProxyPayload& report) override
     {

@@ -142,12 +142,11 @@ class ShieldSecondaryPassiveDataComponent : public PassiveAbilityDataComponent<S
 };
 
 // Enemies that run into him get hurt.
-class ShieldSecondaryPassiveAbility : public OnContactPassiveAbilityBase<ShieldSecondaryPassiveDataComponent>
+class ShieldSecondaryPassiveAbility : public CounterPassiveAbilityBase<ShieldSecondaryPassiveDataComponent>
 {
-    void OnContact(const Handle<Actor>& other) override
+    void Counter(const Handle<Actor>& enemy) override
     {
-        if (!IsOwnTurn() && ActorUtils::IsActorAnEnemyOf(MyActor(), other))
-            Queue().DealDamage({other}, Damage::Type::Physical, Stat(Xml().damageData));
+        Queue().DealDamage({enemy}, Damage::Type::Physical, Stat(Xml().damageData));
     }
 };
 

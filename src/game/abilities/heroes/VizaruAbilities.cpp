@@ -13,28 +13,6 @@
 namespace glimmets
 {
 
-namespace
-{
-
-// Answers the enemies that bump into its actor while it is someone else's turn.
-class CounterPassiveAbility : public OnContactPassiveAbility
-{
-protected:
-    virtual void Counter(const Handle<Actor>& enemy) = 0;
-
-private:
-    void OnContact(const Handle<Actor>& other) override
-    {
-        if (!IsOwnTurn() && ActorUtils::IsActorAnEnemyOf(MyActor(), other))
-            Counter(other);
-    }
-};
-
-template <class Data>
-using CounterPassiveAbilityBase = AbilityBehaviourBase<CounterPassiveAbility, Data>;
-
-} // namespace
-
 // Leader: a greater element bonus for fire teammates.
 class VizaruLeaderAttributeSet : public LeaderAbilityAttributeSet
 {

@@ -349,16 +349,9 @@ class ZadezoziSecondaryTriggeredDataComponent
     }
 };
 
-class ZadezoziSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<ZadezoziSecondaryTriggeredDataComponent>
+class ZadezoziSecondaryTriggeredAbility : public RelayVolleyAbilityBase<ZadezoziSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().TargetBeamActorTag,
-                                                ActorCategory::AnimationRelay);
-    }
-
-    void ExecuteAbility() override { QueueRelayVolley(*this, Xml().TargetBeamActorTag, SelectedTargets()); }
+    std::string RelayTag() const override { return Xml().TargetBeamActorTag; }
 
     void OnProxy(const ProxyPayload& report) override
     {

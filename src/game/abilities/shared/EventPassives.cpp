@@ -47,6 +47,12 @@ void OnContactPassiveAbility::OnExecute(const ActorEvent& event)
         OnContact(other);
 }
 
+void CounterPassiveAbility::OnContact(const Handle<Actor>& other)
+{
+    if (!IsOwnTurn() && ActorUtils::IsActorAnEnemyOf(MyActor(), other))
+        Counter(other);
+}
+
 void OnLandingPassiveAbility::SubscribeToExecuteEvents()
 {
     PassiveAbility::SubscribeToExecuteEvents();

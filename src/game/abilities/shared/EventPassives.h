@@ -30,6 +30,16 @@ protected:
     void OnExecute(const ActorEvent& event) override;
 };
 
+// Answers the enemies that run into its actor while it is someone else's turn.
+class CounterPassiveAbility : public OnContactPassiveAbility
+{
+protected:
+    virtual void Counter(const Handle<Actor>& enemy) = 0;
+
+private:
+    void OnContact(const Handle<Actor>& other) override;
+};
+
 class OnLandingPassiveAbility : public PassiveAbility
 {
 protected:
@@ -44,6 +54,8 @@ template <std::derived_from<ILeveledAbilityDataComponent> Data>
 using OnHitPassiveAbilityBase = AbilityBehaviourBase<OnHitPassiveAbility, Data>;
 template <std::derived_from<ILeveledAbilityDataComponent> Data>
 using OnContactPassiveAbilityBase = AbilityBehaviourBase<OnContactPassiveAbility, Data>;
+template <std::derived_from<ILeveledAbilityDataComponent> Data>
+using CounterPassiveAbilityBase = AbilityBehaviourBase<CounterPassiveAbility, Data>;
 template <std::derived_from<ILeveledAbilityDataComponent> Data>
 using OnLandingPassiveAbilityBase = AbilityBehaviourBase<OnLandingPassiveAbility, Data>;
 

@@ -2,6 +2,7 @@
 
 #include "game/abilities/actions/SpawnActions.h"
 #include "game/actors/core/BehaviourBase.h"
+#include "game/actors/creation/ActorManager.h"
 
 namespace glimmets
 {
@@ -16,6 +17,17 @@ void QueueRelayVolley(BehaviourBase& ability, const std::string& relayTag, const
             ability.MyActor(), relayTag, TriggerType_Action::Damage, targets[i], Quaternion::Euler(0, yaw, 0));
         actions.DelayBeforeActionExecute(relay, static_cast<float>(i) * DelayBetweenAttacks);
     }
+}
+
+void RelayVolleyAbility::OnLoad()
+{
+    TriggeredAbilityBehaviour::OnLoad();
+    ActorManager::Instance().PrecacheActors(Targeting().maxTargets, RelayTag(), ActorCategory::AnimationRelay);
+}
+
+void RelayVolleyAbility::ExecuteAbility()
+{
+    QueueRelayVolley(*this, RelayTag(), SelectedTargets(), Facing());
 }
 
 } // namespace glimmets
