@@ -155,6 +155,18 @@ TEST_F(PlannerTest, ATauntIsAMandateToAttackWhoeverMadeIt)
     EXPECT_EQ(brain.GetIntent().Targets(), ActorList{viking});
 }
 
+TEST_F(PlannerTest, ATauntedActorSeesItsTaunterOnlyWithinReach)
+{
+    const Handle<Actor> viking = SpawnHero("viking", {3, 0, 0});
+    const Handle<Actor> grunt = SpawnVillain("grunt", {0, 0, 4});
+    grunt->StatusEffects()->AddOrCompoundStatusEffect(std::make_shared<TauntStatusEffect>(), viking, {}, 2);
+    Step();
+    const auto& taunted = TargetCalculatorManager::Instance().Get<TauntedTargetCalculator>();
+    EXPECT_EQ(taunted.GetTargetActors(grunt), ActorList{viking});
+    EXPECT_EQ(taunted.GetTargetActors(grunt, 5), ActorList{viking});
+    EXPECT_EQ(taunted.GetTargetActors(grunt, 4.99f), ActorList());
+}
+
 TEST_F(PlannerTest, ShootersRankTheClearShotsFirstAndNeverOneBehindARock)
 {
     const Handle<Actor> astro = SpawnHero("astro");

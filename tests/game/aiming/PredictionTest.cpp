@@ -5,7 +5,9 @@
 #include "game/actors/units/ActorDefaultSettings.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/path/PredictedPathCalculatorManager.h"
+#include "game/aiming/path/Line2.h"
 #include "game/aiming/path/ShotLengthModel.h"
+#include "game/aiming/sights/UIAimControllerManager.h"
 #include "game/data/Database.h"
 #include "support/AbilityTest.h"
 
@@ -147,6 +149,52 @@ TEST_F(PredictionTest, ThePowerForADistanceRollsThatFar)
     }
     EXPECT_EQ(ShotLengthModel::GetPowerFromShotLength(500, *astro), MaxPower(astro));
     EXPECT_FLOAT_EQ(ShotLengthModel::RoundDistance(1), 0.8f);
+}
+
+TEST_F(PredictionTest, TheSightTellsWhomTheShotWouldStrikeOnceAndLetsGoWhenTheAimIsReset)
+{
+    const Handle<Actor> viking = SpawnHero("viking", {0, 0, -5});
+    const Handle<Actor> grunt = SpawnVillain("grunt", {0, 0, 0});
+    BeginRound();
+    int targeted = 0;
+    int untargeted = 0;
+    Bus().SubscribeToDirectEvent<ActorEvents::ActorTargeted>(grunt, [&](const ActorEvent&) { ++targeted; });
+    Bus().SubscribeToDirectEvent<ActorEvents::ActorUntargeted>(grunt, [&](const ActorEvent&) { ++untargeted; });
+
+    UIAimControllerManager sights;
+    sights.SetAimUIForActor(viking, UIAimingController::ControllerType::LaserSightDefault, 1);
+    const auto atTheGrunt = Calculator().GetNewPredictedPathInstance(viking, Vector3::forward, 30);
+    ASSERT_EQ(atTheGrunt->GetFirstCollisionIndexFor(grunt), 0);
+    sights.UpdateAimUI(*atTheGrunt);
+    sights.UpdateAimUI(*atTheGrunt);
+    EXPECT_EQ(targeted, 1);
+    EXPECT_EQ(untargeted, 0);
+    sights.ResetAimUI();
+    EXPECT_EQ(untargeted, 1);
+
+    // A shot that stops on the grunt shows where it ends, but the sight does not claim it.
+    const auto stopping = Calculator().GetNewPredictedPathInstance(viking, Vector3::forward, 30);
+    stopping->segments.erase(stopping->segments.begin() + 1, stopping->segments.end());
+    sights.UpdateAimUI(*stopping);
+    EXPECT_EQ(targeted, 1);
+    sights.Shutdown();
+}
+
+TEST(Line2Test, VerticalAndHorizontalLinesKeepTheirDistancesAndPerpendiculars)
+{
+    const Line2 vertical(3, 0, 3, 5);
+    EXPECT_TRUE(vertical.IsVerticalLine());
+    EXPECT_FLOAT_EQ(vertical.DistanceOfPointFromLine(7, -2), 4);
+    EXPECT_FALSE(vertical.IsPointOnLine(3, 1));
+    const Line2 across = vertical.GetPerpendicularLineThroughPoint(5, 7);
+    EXPECT_TRUE(across.IsHorizontalLine());
+    EXPECT_TRUE(across.IsPointOnLine(-10, 7));
+    EXPECT_TRUE(across.GetPerpendicularLineThroughPoint(2, 7).IsVerticalLine());
+
+    const Line2 slope(0, 0, 2, 2);
+    EXPECT_NEAR(slope.DistanceOfPointFromLine(2, 0), std::sqrt(2.0f), 1e-5f);
+    const Line2 normal = slope.GetPerpendicularLineThroughPoint(1, 1);
+    EXPECT_TRUE(normal.IsPointOnLine(0, 2));
 }
 
 } // namespace
