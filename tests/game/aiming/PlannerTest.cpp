@@ -220,6 +220,19 @@ TEST(ListSortTest, SortsSwapsATiedPairAndSurvivesACyclicComparison)
     EXPECT_TRUE(std::ranges::is_permutation(numbers, std::vector{1, 3, 3, 5, 7, 9}));
 }
 
+// Rounding up makes 0.5 sort after 0 while 0 ties with 0.5, so the order shows which way round it was asked.
+TEST(ListSortTest, AsksALopsidedComparisonWithThePivotSecond)
+{
+    const auto roundedUp = [](float a, float b) { return std::ceil(a - b); };
+    for (auto [input, sorted] : {std::pair{std::vector{0.0f, 0.5f}, std::vector{0.0f, 0.5f}},
+                                 std::pair{std::vector{0.0f, 0.25f, 0.5f}, std::vector{0.25f, 0.0f, 0.5f}},
+                                 std::pair{std::vector{3.0f, 0.0f, 0.5f}, std::vector{0.0f, 0.5f, 3.0f}}})
+    {
+        ListSortByComparison(input, roundedUp);
+        EXPECT_EQ(input, sorted);
+    }
+}
+
 } // namespace
 
 } // namespace glimmets

@@ -176,8 +176,8 @@ class ComboPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<ComboP
         const auto offset = [this](const Handle<Actor>& actor) {
             return actor->GetTransform().Position() - Position();
         };
-        ListSort(targets, [&](const Handle<Actor>& lhs, const Handle<Actor>& rhs) {
-            return std::ceil(-MathUtil::AngleBetweenVectors(offset(lhs), offset(rhs), Vector3::up)) < 0;
+        ListSortByComparison(targets, [&](const Handle<Actor>& lhs, const Handle<Actor>& rhs) {
+            return std::ceil(-MathUtil::AngleBetweenVectors(offset(lhs), offset(rhs), Vector3::up));
         });
     }
 
