@@ -9,7 +9,7 @@ void HitComboSettings::LoadFromXML(const XmlNode& node)
     BasicSettingsDatabaseItem::LoadFromXML(node);
     specialData.clear();
     for (const XmlNode& special : node.Elements("Special"))
-        specialData[special.RequireAttribute("hero")].push_back(
+        specialData[XMLUtils::ParseRequired<std::string>(special, "hero")].push_back(
             XMLUtils::ParseRequired<std::string>(special, "ability"));
 }
 

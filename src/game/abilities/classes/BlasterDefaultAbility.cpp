@@ -12,7 +12,6 @@ public:
     BasicStat smackDamageData;
 
 private:
-    std::optional<ShotCalculatorType> ShotCalculator() const override { return ShotCalculatorType::ShooterDirect; }
     void Map(const XmlFields& xml) override
     {
         BlasterDefaultAttributeSetBase::Map(xml);

@@ -14,6 +14,8 @@ public:
     static constexpr bool defaultTintProjectile = true;
 
     void CollectActorDependencies(ActorTagSet& actorTags) const override { actorTags.insert(projectileActorTag); }
+    // A shooter plans its volley straight at the target; one that fires otherwise says so.
+    std::optional<ShotCalculatorType> ShotCalculator() const override { return ShotCalculatorType::ShooterDirect; }
 
     std::string projectileActorTag;
     int maxShotCount = 0;

@@ -7,7 +7,7 @@ namespace glimmets
 
 REGISTER_TYPE(TargetProximityBias);
 REGISTER_TYPE(ActorAIProfileDatabaseItem);
-REGISTER_DATABASE_ITEM(EngineDatabaseItem<ActorAIProfileDatabaseItem>, "Data/Database/Engine/ActorAIProfileData");
+REGISTER_DATABASE_ITEM(EngineDatabaseItem<ActorAIProfileDatabaseItem>, "Data/Database/Engine/ActorAIProfileData.asset");
 
 bool TargetProximityBias::IsApplicable(const Concern&, const Solution& solution) const
 {

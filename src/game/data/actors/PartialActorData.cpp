@@ -1,15 +1,20 @@
 #include "game/data/actors/PartialActorData.h"
 
+#include "game/actors/core/BehaviourBase.h"
+
 namespace glimmets
 {
 namespace
 {
 
-const TypeInfo& ClassNamedBy(const XmlNode& element)
+/// Every class that data names shares one registry, so a collection takes only the classes of its own kind: a typo
+/// that happens to name another class fails as the file is read, not as an actor is built.
+template <class Kind>
+const TypeInfo& ClassNamedBy(const XmlNode& element, std::string_view kind)
 {
-    if (const TypeInfo* type = TypeRegistry::Find(element.LocalName(), LetterCase::Ignore))
+    if (const TypeInfo* type = TypeRegistry::Find(element.LocalName(), LetterCase::Ignore); type && type->IsA<Kind>())
         return *type;
-    throw TypeLoadError(element.Location() + " names no class");
+    throw TypeLoadError(fmt::format("{} names no {}", element.Location(), kind));
 }
 
 } // namespace
@@ -51,7 +56,7 @@ void PartialActorData::BuildAttributeSetTokens(const XmlNode& attributeSetsNode)
 {
     for (const XmlNode& element : attributeSetsNode.Elements())
     {
-        const TypeInfo& type = ClassNamedBy(element);
+        const TypeInfo& type = ClassNamedBy<IAttributeSet>(element, "attribute set");
         if (attributeSetTable.contains(&type))
             throw ArgumentError(element.Location() + " occurs twice");
         attributeSetTable.Add(&type, std::make_shared<AttributeSetToken>(element, type, actorXMLFileName));
@@ -61,7 +66,7 @@ void PartialActorData::BuildAttributeSetTokens(const XmlNode& attributeSetsNode)
 void PartialActorData::BuildBehaviourList(const XmlNode& behavioursNode)
 {
     for (const XmlNode& element : behavioursNode.Elements())
-        behaviourTypes.push_back(&ClassNamedBy(element));
+        behaviourTypes.push_back(&ClassNamedBy<BehaviourBase>(element, "behaviour"));
 }
 
 const PartialActorData& PartialActorDataToken::Data()
