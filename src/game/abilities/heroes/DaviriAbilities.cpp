@@ -54,9 +54,9 @@ private:
     void Map(const XmlFields& xml) override
     {
         PassiveAbilityAttributeSet::Map(xml);
+        xml.Child("DamageMultiplier", damageMultiplierData);
         xml.Required("topHPThreshold", topHPThreshold);
         xml.Required("bottomHPThreshold", bottomHPThreshold);
-        xml.Child("DamageMultiplier", damageMultiplierData);
     }
 };
 

@@ -112,8 +112,8 @@ private:
         xml.Required("radiationCloudDuration", radiationCloudDuration);
         xml.Required("poisonTurnDuration", poisonTurnDuration);
         xml.Child("InitialDamage", initialDamageData);
-        xml.Child("PoisonDamage", poisonedDamageData);
         xml.Child("PoisonAccuracy", poisonedAccuracyData);
+        xml.Child("PoisonDamage", poisonedDamageData);
     }
 };
 

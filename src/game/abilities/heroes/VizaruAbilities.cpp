@@ -186,6 +186,9 @@ class VizaruSecondaryTriggeredAttributeSet : public TriggeredAbilityAttributeSet
 {
 public:
     static constexpr const char* ProjectileTag = "vizaruMortarProjectile";
+    static constexpr const char* DamageDataName = "Damage";
+    static constexpr const char* AttackDebuffDataName = "AttackDebuffPercent";
+    static constexpr const char* DebuffDurationName = "debuffTurnDuration";
 
     int debuffDuration = 0;
     LeveledStat damageData;
@@ -196,9 +199,9 @@ private:
     void Map(const XmlFields& xml) override
     {
         TriggeredAbilityAttributeSet::Map(xml);
-        xml.Required("debuffTurnDuration", debuffDuration);
-        xml.Child("Damage", damageData);
-        xml.Child("AttackDebuffPercent", attackDebuffData);
+        xml.Required(DebuffDurationName, debuffDuration);
+        xml.Child(DamageDataName, damageData);
+        xml.Child(AttackDebuffDataName, attackDebuffData);
     }
 };
 
