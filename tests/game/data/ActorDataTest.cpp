@@ -29,7 +29,8 @@ protected:
             <Category category="Villain"><Actor tag="capital"/></Category>
             <Category category="hero"><Actor tag="twice"><File path="T/Kit"/></Actor></Category>
           </Actors>)";
-        assets["T/Fire"] = R"(<Actor><DataCollection><!-- a note --><elementattributeset element="fire"/></DataCollection>
+        assets["T/Fire"] =
+            R"(<Actor><DataCollection><!-- a note --><elementattributeset element="fire"/></DataCollection>
             <BehaviourCollection><SmackerDefaultAbility/></BehaviourCollection></Actor>)";
         assets["T/Kit"] = R"(<Actor><DataCollection>
             <VikingPrimaryTriggeredAttributeSet>
