@@ -127,6 +127,32 @@ TEST_F(TriggeredAbilitiesTest, AstrosRingHitsOnEverySideButSparesAllies)
     EXPECT_EQ(EffectsOn(near), "") << "his passive serves only ordinary shots";
 }
 
+// Six arrows over two foes: each foe in turn, a sixth of a second apart.
+TEST_F(TriggeredAbilitiesTest, ValkyriesArrowsTakeTheFoesInTurnOverOneSecond)
+{
+    LineUp("valkyrie");
+    const auto second = Foe({1.5f, 0, 1});
+    struct Arrow
+    {
+        Handle<Actor> target;
+        float time;
+    };
+    std::vector<Arrow> arrows;
+    for (const Handle<Actor>& foe : {near, second, far})
+        Bus().SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(
+            foe, [&arrows, foe](const ActorEvent&) { arrows.push_back({foe, Time::Now()}); });
+    Use(primary);
+
+    ASSERT_EQ(arrows.size(), 6u);
+    EXPECT_NE(arrows[0].target, arrows[1].target);
+    for (size_t i = 0; i < arrows.size(); ++i)
+    {
+        EXPECT_EQ(arrows[i].target, arrows[i % 2].target) << "arrow " << i;
+        EXPECT_NEAR(arrows[i].time - arrows[0].time, static_cast<float>(i) / 6, 0.02f) << "arrow " << i;
+    }
+    EXPECT_EQ(Lost(far), 0) << "out of the volley's reach";
+}
+
 TEST_F(TriggeredAbilitiesTest, BlizzardSetsAnAbilityBack)
 {
     LineUp("blizzard");
