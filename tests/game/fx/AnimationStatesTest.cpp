@@ -281,6 +281,34 @@ TEST_F(AnimationStatesTest, ARestingHeroReactsByPriority)
     EXPECT_TRUE(Reaches(hero, State::Victory));
 }
 
+// A second hit starts the flinch over; a hit taken while badly hurt is shown once the injury has been healed.
+TEST_F(AnimationStatesTest, AFlinchStartsOverAtEachHitAndWaitsOutAnInjury)
+{
+    const auto hero = SpawnHero("viking");
+    const auto villain = SpawnVillain("grunt", {0, 0, 5});
+    BeginRound();
+    const auto flinch = [&](float secondHitAfter) {
+        Hurt(villain, hero, 1);
+        EXPECT_TRUE(Reaches(hero, State::OnHurt));
+        RunFor(secondHitAfter);
+        const float start = Time::Now();
+        if (secondHitAfter > 0)
+            Hurt(villain, hero, 1);
+        EXPECT_TRUE(Reaches(hero, State::Idle));
+        return Time::Now() - start;
+    };
+    const float whole = flinch(0);
+    ASSERT_GT(whole, 0.3f);
+    EXPECT_NEAR(flinch(0.2f), whole, 0.05f);
+
+    Hurt(villain, hero, 0.95f * HealthOf(hero));
+    ASSERT_TRUE(Reaches(hero, State::HeavilyInjured));
+    EXPECT_FALSE(Reaches(hero, State::Idle, 2));
+    auto& health = hero->Data().Get<HealthDataComponent>();
+    health.AddHealth(0.9f * health.GetMaxHealth());
+    EXPECT_EQ(RoadTo(hero, State::Idle), (States{State::OnHurt, State::Idle}));
+}
+
 TEST_F(AnimationStatesTest, AStageTransitionWaitsForEachStepOfTheBattle)
 {
     const auto hero = SpawnHero("viking");
