@@ -4,11 +4,11 @@
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/projectiles/ProjectileDataComponent.h"
+#include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
-#include "game/aiming/targets/TargetValidators.h"
 
 namespace glimmets
 {
@@ -221,15 +221,9 @@ class ValkyrieSecondaryTriggeredDataComponent
     Texts UpgradeValues(int level) const override { return {PercentGain(level, Xml().elementalBoostBonusStat)}; }
 };
 
-class ValkyrieSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<ValkyrieSecondaryTriggeredDataComponent>
+class ValkyrieSecondaryTriggeredAbility : public AllyBlastAbilityBase<ValkyrieSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().BlastActorTag, ActorCategory::Blast);
-    }
-
-    void ExecuteAbility() override { Queue().SpawnBlast(Xml().BlastActorTag, TargetValidators::AllyAndSelf()); }
+    std::string BlastTag() const override { return Xml().BlastActorTag; }
 
     void OnProxy(const ProxyPayload& report) override
     {

@@ -2,17 +2,16 @@
 #include "game/abilities/actions/OnHitEffectActions.h"
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
+#include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/RelayVolley.h"
 #include "game/abilities/shared/WatchingLeaders.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/actors/status/StatusEffectData.h"
-#include "game/aiming/targets/TargetValidators.h"
 #include "game/data/Database.h"
 
 namespace glimmets
@@ -124,19 +123,10 @@ class VikingPrimaryTriggeredDataComponent : public TriggeredAbilityDataComponent
 };
 
 // A meteor falls on each target, and may scorch it.
-class VikingPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<VikingPrimaryTriggeredDataComponent>
+class VikingPrimaryTriggeredAbility : public RelayVolleyAbilityBase<VikingPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().MeteorActorTag,
-                                                ActorCategory::AnimationRelay);
-    }
-
-    void ExecuteAbility() override
-    {
-        QueueRelayVolley(*this, Xml().MeteorActorTag, SelectedTargets(), RelayFacing::Random);
-    }
+    std::string RelayTag() const override { return Xml().MeteorActorTag; }
+    RelayFacing Facing() const override { return RelayFacing::Random; }
 
     void OnProxy(const ProxyPayload& report) override
     {
@@ -222,15 +212,9 @@ class VikingSecondaryTriggeredDataComponent : public TriggeredAbilityDataCompone
 };
 
 // A blast that may purify his side, and makes it immune to debuffs.
-class VikingSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<VikingSecondaryTriggeredDataComponent>
+class VikingSecondaryTriggeredAbility : public AllyBlastAbilityBase<VikingSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().BlastActorTag, ActorCategory::Blast);
-    }
-
-    void ExecuteAbility() override { Queue().SpawnBlast(Xml().BlastActorTag, TargetValidators::AllyAndSelf()); }
+    std::string BlastTag() const override { return Xml().BlastActorTag; }
 
     void OnProxy(const ProxyPayload& report) override
     {
