@@ -1,10 +1,13 @@
 #include "engine/animation/AnimationClip.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/abilities/spawned/Blast.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/path/PredictedPath.h"
+#include "game/aiming/targets/TargetValidators.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/fx/animation/AnimationDataComponent.h"
@@ -355,6 +358,27 @@ TEST_F(AnimationStatesTest, ARelayPassesOnOnlyTheAgreedCueAndDiscardsItself)
         EXPECT_TRUE(RunUntil([&] { return !actors.IsRegistered(relay); }));
         EXPECT_EQ(reported, ActorList{target});
     }
+}
+
+// The arena blasts grow from half a unit to eighteen in their one second.
+TEST_F(AnimationStatesTest, ABlastGrowsEvenlyToItsFullReach)
+{
+    const auto hero = SpawnHero("viking");
+    const auto blast = actors.GetNewActor("vikingBlast", ActorCategory::Blast,
+                                          BlastActorConfiguration(hero, TargetValidators::AllyAndSelf()));
+    const auto sphere = blast->GetComponent<SphereCollider>();
+    RunFor(0.5f);
+    EXPECT_NEAR(sphere->Radius(), 0.5f + 17.5f * 0.5f, 0.4f);
+    EXPECT_EQ(Machine(blast).CurrentStateID(), State::Spawn);
+    float largest = 0;
+    RunUntil([&] {
+        if (!actors.IsRegistered(blast))
+            return true;
+        largest = std::max(largest, sphere->Radius());
+        return false;
+    });
+    EXPECT_NEAR(largest, 18, 0.4f);
+    EXPECT_LE(largest, 18);
 }
 
 TEST_F(AnimationStatesTest, CratesAndChestsFlinchAndAnUnknownMachineFailsTheLoad)
