@@ -1,5 +1,6 @@
 // Kits whose abilities play off one another, hero by hero.
 #include "engine/physics/Rigidbody.h"
+#include "engine/widgets/text/Label.h"
 #include "game/abilities/actions/OnHitEffectActions.h"
 #include "game/abilities/slots/AbilityLevelDataComponent.h"
 #include "game/abilities/villains/SalvoTrap.h"
@@ -10,6 +11,7 @@
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/aiming/ai/Intent.h"
+#include "game/battle/model/ArenaEntityManager.h"
 #include "support/HeroKitTest.h"
 
 namespace glimmets
@@ -374,6 +376,8 @@ TEST_F(SignatureMovesTest, YetiHitsHarderForEachKillAndTurnsUpWhereHeLikes)
     EXPECT_TRUE(Says(hero, "PRIMARY_PASSIVE", "8 more damage for each one"));
     EXPECT_TRUE(Says(hero, "SECONDARY_TRIGGERED", "Turns up anywhere"));
     Strike(hero, far, 1e6f, Damage::Type::True);
+    const auto texts = ArenaEntityManager::Instance().GetObject().GetComponentsInChildren<Label>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Handle<Label>& text) { return text->Text() == "Streak of 1!"; }));
     EXPECT_NEAR(Strike(hero, near, 100, Damage::Type::True), 108, 0.1f);
     UseAbility(hero, {}, Vector3(-3, 0, 5), secondary);
     EXPECT_LT(Vector3::Distance(hero->GetTransform().Position(), {-3, 0, 5}), 0.1f);
