@@ -19,6 +19,12 @@ LoadedAssetManager& AssetManager()
     return Require(VAMInternals::Instance().AssetManager(), "asset release: the library is not ready");
 }
 
+// Without a release nothing is loaded, so there is nothing to let go of.
+LoadedAssetManager* LoadedAssets()
+{
+    return VAMInternals::Exists() ? VAMInternals::Instance().AssetManager() : nullptr;
+}
+
 bool NoteRequest(const std::string& id, const RequestSite& site)
 {
     const ReleaseManifests* manifests = VAMInternals::Exists() ? VAMInternals::Instance().Manifests() : nullptr;
@@ -109,12 +115,14 @@ bool VAMAPI::CommonLoad(const std::string&, const OnLoadedAssetDelegate&)
 
 void VAMAPI::UnloadAsset(const std::string& id)
 {
-    AssetManager().UnloadAsset(id);
+    if (LoadedAssetManager* assets = LoadedAssets())
+        assets->UnloadAsset(id);
 }
 
 void VAMAPI::UnloadScene(const std::string& id)
 {
-    AssetManager().UnloadScene(id);
+    if (LoadedAssetManager* assets = LoadedAssets())
+        assets->UnloadScene(id);
 }
 
 void VAMAPI::UnloadAssets(const std::vector<std::string>& ids)

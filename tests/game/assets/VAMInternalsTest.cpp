@@ -19,6 +19,9 @@ TEST_F(VAMInternalsTest, AFailedRefreshIsToldOnceInTheFrameAfterItsManifestsFail
     library.BeginInitialization(true);
     EXPECT_TRUE(VAMAPI::IsInitialized());
     EXPECT_FALSE(library.Manifests());
+    // Those who held assets may still let them go, as screens and music do when they close.
+    EXPECT_NO_THROW(VAMAPI::UnloadAsset("Audio/Music/Hub"));
+    EXPECT_NO_THROW(VAMAPI::UnloadScene("Scenes/Battle.scene"));
 
     std::vector<bool> told;
     library.BeginOnlineRefresh([&told](bool isSuccess) { told.push_back(isSuccess); });

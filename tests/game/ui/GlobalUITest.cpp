@@ -1,4 +1,5 @@
 #include "engine/widgets/layout/Layout.h"
+#include "game/devtools/cheats/CheatUtils.h"
 #include "game/ui/cameras/CameraManager.h"
 #include "game/ui/global/NavStack.h"
 #include "game/ui/input/TarnwickInput.h"
@@ -108,6 +109,23 @@ TEST_F(GlobalUITest, CamerasAreMadeOnDemandAndShowWhileRequested)
     EXPECT_THROW(cameras.PopRequest(CameraTypes::Arena), KeyNotFoundError);
     EXPECT_THROW(cameras.PushRequest("NO_CAMERA"), OutOfRangeError);
 }
+
+#if GLIMMETS_DEVELOPER
+TEST_F(GlobalUITest, TheBloomCheatIsOffOnceTheManagerHoldingItsRequestIsGone)
+{
+    EXPECT_TRUE(CheatUtils::CheatUseBloom(true));
+    const Handle<Camera> bloom = CameraManager::Instance().GetCameraByType(CameraTypes::BloomFX);
+    EXPECT_TRUE(bloom->IsActiveAndEnabled());
+    EXPECT_FALSE(CheatUtils::CheatUseBloom(true));
+    EXPECT_FALSE(bloom->IsActiveAndEnabled());
+
+    // A restart replaces the manager, and with it every request; turning bloom off must not pop one more.
+    EXPECT_TRUE(CheatUtils::CheatUseBloom(true));
+    Destroy(CameraManager::Instance().GetObject());
+    Step();
+    EXPECT_FALSE(CheatUtils::CheatUseBloom(false));
+}
+#endif
 
 TEST_F(GlobalUITest, AMaterialIsSharedUntilItsLastUserReturnsIt)
 {

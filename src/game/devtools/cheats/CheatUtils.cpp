@@ -85,6 +85,8 @@ namespace
 {
 constexpr float assetRecordingSeconds = 600;
 RunState<bool> cheatUsingBloom;
+// The manager that holds the bloom request. A restart makes a new one, which knows nothing of it.
+RunState<Handle<CameraManager>> bloomRequestHolder;
 
 std::shared_ptr<CheatItem> CloseThen(std::string name, Callback action)
 {
@@ -153,11 +155,14 @@ CheatItem::List CheatPopupTester::CheatPushMenu()
 
 bool CheatUtils::CheatUseBloom(bool change)
 {
-    if (change && (*cheatUsingBloom = !*cheatUsingBloom))
-        CameraManager::Instance().PushRequest("BLOOM_FX_CAMERA");
-    else if (change)
-        CameraManager::Instance().PopRequest("BLOOM_FX_CAMERA");
-    return *cheatUsingBloom;
+    *cheatUsingBloom = *cheatUsingBloom && *bloomRequestHolder;
+    if (!change)
+        return *cheatUsingBloom;
+    if (*cheatUsingBloom)
+        (*bloomRequestHolder)->PopRequest("BLOOM_FX_CAMERA");
+    else
+        (*bloomRequestHolder = CameraManager::Instance())->PushRequest("BLOOM_FX_CAMERA");
+    return *cheatUsingBloom = !*cheatUsingBloom;
 }
 
 void CheatResetPlayer::ResetPlayerDataFromServer()
