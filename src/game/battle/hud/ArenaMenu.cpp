@@ -68,7 +68,7 @@ std::vector<std::string> ArenaMenu::GetAllAssetsToPreload()
         ids.push_back(shake.GetPath());
     add(hardcodedAssetsToPreload);
     add(UIAimControllerManager::Prefabs());
-    add(database.GetItem<VFXGlobalDatabaseItem>().vfxCollection.GetPaths());
+    add(database.GetItem<VFXGlobalDatabaseItem>().vfxCollection.GetPathsEnumerator());
     add(PrizeballGenerator::GetAllPrefabPaths());
     return ids;
 }

@@ -42,25 +42,31 @@ void VFXCollectionBase::Precache() const
             group.PrepareCache();
 }
 
-std::vector<std::string> VFXCollectionBase::GetPaths() const
+std::vector<std::string> VFXCollectionBase::GetPathsEnumerator() const
 {
     std::vector<std::string> paths;
-    for (const VFXCollectionBase* level = this; level; level = level->fallback)
-        for (const VFXDataGroup& group : level->vfxGroups)
-            for (const VFXData& vfxData : group.vfxDatas)
-                paths.push_back(vfxData.effectPrefabPath);
+    for (const VFXDataGroup& group : vfxGroups)
+        for (const VFXData& vfxData : group.vfxDatas)
+            paths.push_back(vfxData.effectPrefabPath);
     return paths;
 }
 
 void VFXCollectionBase::CollectAssetPaths(AssetIdSet& assets) const
 {
-    std::ranges::copy(GetPaths(), std::inserter(assets, assets.end()));
+    std::ranges::copy(GetPathsEnumerator(), std::inserter(assets, assets.end()));
 }
 
 void VFXActorCollection::Map(const XmlFields& xml)
 {
     MapFallback(xml, "defaultSet");
     VFXCollection::Map(xml);
+}
+
+void VFXActorCollection::CollectAssetPaths(AssetIdSet& assets) const
+{
+    VFXCollectionBase::CollectAssetPaths(assets);
+    if (Fallback())
+        Fallback()->CollectAssetPaths(assets);
 }
 
 void VFXDefaultSet::Map(const XmlFields& xml)

@@ -11,9 +11,10 @@ namespace glimmets
 class VFXCollectionBase
 {
 public:
-    // These take in the fallbacks too.
+    // Takes in the whole chain of fallbacks.
     void Precache() const;
-    std::vector<std::string> GetPaths() const;
+    // Its own groups' paths, in file order, repeats included.
+    std::vector<std::string> GetPathsEnumerator() const;
     void CollectAssetPaths(AssetIdSet& assets) const;
 
 protected:
@@ -21,6 +22,7 @@ protected:
     void MapFallback(const XmlFields& xml, std::string_view attribute);
     const VFXDataGroup* FindOwn(const std::string& tag) const;
     const VFXDataGroup* Find(const std::string& tag) const;
+    const VFXCollectionBase* Fallback() const { return fallback; }
 
 private:
     std::vector<VFXDataGroup> vfxGroups;
@@ -45,6 +47,8 @@ class VFXActorCollection : public VFXCollection<VFXTagActor>
 {
 public:
     void Map(const XmlFields& xml);
+    // Its own paths and those of its default set, but not of that set's parents.
+    void CollectAssetPaths(AssetIdSet& assets) const;
 };
 
 class VFXDefaultSet : public VFXCollection<VFXTagActor>

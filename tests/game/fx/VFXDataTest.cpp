@@ -1,0 +1,108 @@
+#include "game/fx/effects/VFXCollections.h"
+
+#include "support/DataTest.h"
+
+#include <gmock/gmock.h>
+
+namespace glimmets
+{
+namespace
+{
+
+class VFXDataTest : public DataTest
+{
+protected:
+    VFXDataTest()
+    {
+        assets["XML/VFX/Base"] = R"(<Set>
+            <VFXGroup tag="Death"><VFX effectPrefabPath="FX/BaseDeath"/></VFXGroup>
+            <VFXGroup tag="Smack"><VFX effectPrefabPath="FX/BaseSmack"/></VFXGroup>
+        </Set>)";
+        assets["XML/VFX/Villain"] = R"(<Set parentSet="Base">
+            <VFXGroup tag="Death"><VFX effectPrefabPath="FX/VillainDeath"/></VFXGroup>
+            <VFXGroup tag="MuzzleFlash"><VFX effectPrefabPath="FX/VillainFlash"/></VFXGroup>
+        </Set>)";
+    }
+
+    template <class Collection>
+    static Collection Read(const std::string& xml)
+    {
+        Collection collection;
+        collection.Map({XmlDocument::Parse(xml).Root(), XmlFields::Direction::Read});
+        return collection;
+    }
+
+    static std::string PathOf(const VFXDataGroup* group) { return group ? group->vfxDatas.at(0).effectPrefabPath : ""; }
+};
+
+TEST_F(VFXDataTest, AnActorsOwnGroupHidesItsDefaultSetsAndASetsHidesItsParents)
+{
+    const auto actor = Read<VFXActorCollection>(R"(<ActorVFX defaultSet="Villain">
+        <VFXGroup tag="TeleportIn"><VFX effectPrefabPath="FX/OwnTeleport"/></VFXGroup>
+        <VFXGroup tag="Death" delayBeforeStart="0.5"><VFX effectPrefabPath="FX/OwnDeath"/></VFXGroup>
+    </ActorVFX>)");
+    EXPECT_EQ(PathOf(actor.TryGetVfxGroup(VFXTagActor::Death)), "FX/OwnDeath");
+    EXPECT_EQ(actor.TryGetVfxGroup(VFXTagActor::Death)->delayBeforeStart, 0.5f);
+    EXPECT_EQ(PathOf(actor.TryGetVfxGroup(VFXTagActor::MuzzleFlash)), "FX/VillainFlash");
+    EXPECT_EQ(PathOf(actor.TryGetVfxGroup(VFXTagActor::Smack)), "FX/BaseSmack");
+    EXPECT_FALSE(actor.TryGetVfxGroup(VFXTagActor::Explode));
+    // Only its own groups count as its tags.
+    EXPECT_FALSE(actor.ContainsTag(VFXTagActor::MuzzleFlash));
+    EXPECT_TRUE(actor.ContainsTag(VFXTagActor::TeleportIn));
+
+    // The set's parents are left out of the asset list.
+    AssetIdSet paths;
+    actor.CollectAssetPaths(paths);
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("FX/OwnTeleport", "FX/OwnDeath", "FX/VillainDeath",
+                                                     "FX/VillainFlash"));
+    EXPECT_THAT(actor.GetPathsEnumerator(), testing::ElementsAre("FX/OwnTeleport", "FX/OwnDeath"));
+}
+
+TEST_F(VFXDataTest, CollectionsNamingOneSetShareItAndItsFileIsReadOnce)
+{
+    const auto first = Read<VFXActorCollection>(R"(<ActorVFX defaultSet="Villain"/>)");
+    assets["XML/VFX/Villain"] = "<Set/>";
+    const auto second = Read<VFXActorCollection>(R"(<ActorVFX defaultSet="Villain"/>)");
+    EXPECT_EQ(first.TryGetVfxGroup(VFXTagActor::Death), second.TryGetVfxGroup(VFXTagActor::Death));
+    EXPECT_EQ(PathOf(second.TryGetVfxGroup(VFXTagActor::Death)), "FX/VillainDeath");
+    EXPECT_THROW(Read<VFXActorCollection>(R"(<ActorVFX defaultSet="Nowhere"/>)"), IoError);
+}
+
+TEST_F(VFXDataTest, TagsMustBeExactAndSingleWhileSlotsIgnoreLetterCase)
+{
+    EXPECT_THROW(Read<VFXActorCollection>(R"(<A><VFXGroup tag="death"/></A>)"), FormatError);
+    EXPECT_THROW(Read<VFXActorCollection>(R"(<A><VFXGroup tag="Death"/><VFXGroup tag="Death"/></A>)"), FormatError);
+    EXPECT_THROW(Read<VFXGlobalCollection>(R"(<A><VFXGroup tag="Death"/></A>)"), FormatError);
+    EXPECT_EQ(Read<VFXAbilityCollection>(R"(<A abilitySlot="primarytriggered"/>)").abilitySlot,
+              VFXAbilitySlot::PrimaryTriggered);
+    EXPECT_EQ(Read<VFXAbilityCollection>("<A/>").abilitySlot, VFXAbilitySlot::Default);
+}
+
+TEST_F(VFXDataTest, AGroupWritesOnlyWhatDiffersFromTheDefaults)
+{
+    auto global = Read<VFXGlobalCollection>(R"(<Global>
+        <VFXGroup tag="Frozen" delayBeforeStart="0">
+            <VFX effectPrefabPath="FX/Ice" numToCache="0" isPersistent="false"/>
+            <VFX effectPrefabPath="FX/IceAura" numToCache="2" isPersistent="true"/>
+        </VFXGroup>
+        <VFXGroup tag="Healed"/>
+    </Global>)");
+    const VFXDataGroup& frozen = *global.TryGetVfxGroup(VFXTagGlobal::Frozen);
+    EXPECT_TRUE(frozen.ContainsPersistentVFX() && frozen.ContainsNonPersistentVFX());
+    const VFXDataGroup& healed = *global.TryGetVfxGroup(VFXTagGlobal::Healed);
+    EXPECT_FALSE(healed.ContainsPersistentVFX() || healed.ContainsNonPersistentVFX());
+
+    const XmlDocument document;
+    const XmlNode root = document.AppendChild(document.CreateElement("Global"));
+    global.Map({root, XmlFields::Direction::Write});
+    const XmlNode group = root.Child("VFXGroup");
+    EXPECT_FALSE(group.Attribute("delayBeforeStart"));
+    const std::vector<XmlNode> effects = group.Elements("VFX");
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_FALSE(effects[0].Attribute("numToCache") || effects[0].Attribute("isPersistent"));
+    EXPECT_EQ(effects[1].Attribute("numToCache"), "2");
+    EXPECT_EQ(effects[1].Attribute("isPersistent"), "True");
+}
+
+} // namespace
+} // namespace glimmets
