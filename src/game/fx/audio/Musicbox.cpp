@@ -119,11 +119,14 @@ MusicGroup Musicbox::FetchMusicGroupById(const std::string& musicGroupId)
 
 std::vector<std::string> Musicbox::BuildRequestFromMusicGroup(const MusicGroup& group, PlayMode mode)
 {
+    // The whole mode decides, not its bits: looping with shuffling keeps the authored order.
     if (mode == PlayMode::Linear)
         return {group.SelectRandomTrack()};
+    if (mode == PlayMode::Shuffle)
+        return group.GetShuffledPlaylist();
     if (mode == PlayMode::SingleTrack)
         return {group.SelectFirstTrack()};
-    return Has(mode, PlayMode::Shuffle) ? group.GetShuffledPlaylist() : group.GetPlaylist();
+    return group.GetPlaylist();
 }
 
 void Musicbox::RebuildPlaylist(const std::string& musicGroupId, PlayMode playbackSettings)

@@ -70,10 +70,18 @@ ActorMaterial* ActorColorFlash::ModelMaterial() const
     return appearance && appearance->Model() ? &appearance->Model()->GetMaterial() : nullptr;
 }
 
-Color ActorColorFlash::DamageColor() const
+void ActorColorFlash::SetDamageColor()
 {
     const auto element = GetComponent<Actor>()->Data().TryGet<ElementDataComponent>();
-    return Settings().DamageColor(element ? element->GetElement() : "");
+    if (ActorMaterial* material = ModelMaterial())
+        material->SetMaterialColor(Settings().colorPropertyName,
+                                   Settings().DamageColor(element ? element->GetElement() : ""));
+}
+
+void ActorColorFlash::SetHealingColor()
+{
+    if (ActorMaterial* material = ModelMaterial())
+        material->SetMaterialColor(Settings().colorPropertyName, Color::white);
 }
 
 void ActorColorFlash::Setup(float healthDelta)
@@ -83,8 +91,10 @@ void ActorColorFlash::Setup(float healthDelta)
         return;
     const ActorColorFlashSettings& settings = Settings();
     material->SetShader(settings.flashShaderName);
-    if (healthDelta != 0)
-        material->SetMaterialColor(settings.colorPropertyName, healthDelta < 0 ? DamageColor() : Color::white);
+    if (healthDelta < 0)
+        SetDamageColor();
+    else if (healthDelta > 0)
+        SetHealingColor();
     blendValue =
         std::exchange(colorIsFlashing, true) ? blendValue + settings.blendValueIncrement : settings.initialBlendValue;
     blendValueDifference = blendValue - settings.finalBlendValue;
@@ -116,6 +126,7 @@ void ActorColorFlash::TurnOff()
 {
     if (ActorMaterial* material = ModelMaterial())
         material->RestoreDefaultShader();
+    blendValue = Settings().initialBlendValue;
     colorIsFlashing = false;
     repeat = false;
 }

@@ -42,6 +42,9 @@ public:
     void TurnOnDamageEffect() { Repeat(-1); }
     void TurnOnHealEffect() { Repeat(1); }
     void TurnOff();
+    /// The element's colour, or red, and white.
+    void SetDamageColor();
+    void SetHealingColor();
     bool IsFlashing() const { return colorIsFlashing; }
 
 private:
@@ -50,7 +53,6 @@ private:
     void Update() override;
     void OnHealthChange(const ActorEvent& event);
     void Repeat(float healthDelta);
-    Color DamageColor() const;
     /// Null while the actor has no model.
     ActorMaterial* ModelMaterial() const;
 
