@@ -66,6 +66,9 @@ TEST_F(VFXDataTest, CollectionsNamingOneSetShareItAndItsFileIsReadOnce)
     EXPECT_EQ(first.TryGetVfxGroup(VFXTagActor::Death), second.TryGetVfxGroup(VFXTagActor::Death));
     EXPECT_EQ(PathOf(second.TryGetVfxGroup(VFXTagActor::Death)), "FX/VillainDeath");
     EXPECT_THROW(Read<VFXActorCollection>(R"(<ActorVFX defaultSet="Nowhere"/>)"), IoError);
+    assets["XML/VFX/Egg"] = R"(<Set parentSet="Hen"/>)";
+    assets["XML/VFX/Hen"] = R"(<Set parentSet="Egg"/>)";
+    EXPECT_THROW(Read<VFXActorCollection>(R"(<ActorVFX defaultSet="Egg"/>)"), FormatError);
 }
 
 TEST_F(VFXDataTest, TagsMustBeExactAndSingleWhileSlotsIgnoreLetterCase)

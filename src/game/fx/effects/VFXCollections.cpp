@@ -89,8 +89,20 @@ const VFXDefaultSet& VFXDefaultsDatabaseItem::GetVFXDefaults(const std::string& 
     const XmlNode root = XMLUtils::GetXMLNode(path);
     if (!root)
         throw IoError(fmt::format("The effect set '{}' is missing or is not XML", path));
+    // Its parents load before it is remembered, so a chain that comes back to it would never end.
+    if (!loading.insert(name).second)
+        throw FormatError(fmt::format("The effect set '{}' is its own ancestor", path));
     VFXDefaultSet set;
-    set.Map({root, XmlFields::Direction::Read});
+    try
+    {
+        set.Map({root, XmlFields::Direction::Read});
+    }
+    catch (...)
+    {
+        loading.erase(name);
+        throw;
+    }
+    loading.erase(name);
     return defaultSets[name] = std::move(set);
 }
 

@@ -79,6 +79,7 @@ private:
     Routine InitializeDerived() override { return {}; }
 
     std::map<std::string, VFXDefaultSet> defaultSets;
+    std::set<std::string> loading;
 };
 
 class VFXGlobalDatabaseItem : public FixedXmlDatabaseItem
