@@ -1,6 +1,11 @@
 #include "game/fx/effects/VFXCollections.h"
 
+#include "game/assets/pool/PrefabCacheManager.h"
+#include "game/fx/effects/PersistentVFXDataComponent.h"
+#include "game/fx/effects/VFXActions.h"
+#include "game/fx/effects/particles/ReturnParticleSystemVFXToCacheWhenDone.h"
 #include "support/DataTest.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -53,8 +58,8 @@ TEST_F(VFXDataTest, AnActorsOwnGroupHidesItsDefaultSetsAndASetsHidesItsParents)
     // The set's parents are left out of the asset list.
     AssetIdSet paths;
     actor.CollectAssetPaths(paths);
-    EXPECT_THAT(paths, testing::UnorderedElementsAre("FX/OwnTeleport", "FX/OwnDeath", "FX/VillainDeath",
-                                                     "FX/VillainFlash"));
+    EXPECT_THAT(paths,
+                testing::UnorderedElementsAre("FX/OwnTeleport", "FX/OwnDeath", "FX/VillainDeath", "FX/VillainFlash"));
     EXPECT_THAT(actor.GetPathsEnumerator(), testing::ElementsAre("FX/OwnTeleport", "FX/OwnDeath"));
 }
 
@@ -105,6 +110,89 @@ TEST_F(VFXDataTest, AGroupWritesOnlyWhatDiffersFromTheDefaults)
     EXPECT_FALSE(effects[0].Attribute("numToCache") || effects[0].Attribute("isPersistent"));
     EXPECT_EQ(effects[1].Attribute("numToCache"), "2");
     EXPECT_EQ(effects[1].Attribute("isPersistent"), "True");
+}
+
+class VFXActionsTest : public GameTest
+{
+protected:
+    static constexpr auto aura = "FX/Prefabs/p_fx_frozen.prefab";
+    static constexpr auto burst = "FX/Prefabs/p_fx_frozenSmack.prefab";
+
+    VFXActionsTest()
+    {
+        for (const std::string id : {aura, burst})
+        {
+            bool loaded = false;
+            VAMAPI::LoadAsset(id, [&] { loaded = true; });
+            EXPECT_TRUE(RunUntil([&] { return loaded; }));
+        }
+        group.vfxDatas = {{aura, true, 0}, {burst, false, 0}, {burst, false, 0}};
+        target->GetTransform().SetPosition({3, 0, 3});
+        target->GetTransform().SetLocalScale(Vector3::one * 2);
+    }
+
+    std::vector<Handle<ReturnParticleSystemVFXToCacheWhenDone>> Playing() const
+    {
+        return target->GetComponentsInChildren<ReturnParticleSystemVFXToCacheWhenDone>();
+    }
+
+    VFXDataGroup group;
+    Handle<SceneObject> target = SceneObject::Create("Target");
+};
+
+TEST_F(VFXActionsTest, APlayTakesOnlyTheOneShotEffectsPlacesThemAndGivesThemBackInTime)
+{
+    PlayVFXAction play;
+    play.vfxDataGroup = &group;
+    play.target = target->GetTransform();
+    play.setTargetAsParent = true;
+    play.positionOffset = {0, 1, 0};
+    play.Execute();
+    const auto playing = Playing();
+    ASSERT_EQ(playing.size(), 2u);
+    for (const auto& effect : playing)
+    {
+        EXPECT_EQ(effect->GetTransform().Position(), Vector3(3, 1, 3));
+        // Without adopting the target's scale, it keeps its own size in the world.
+        EXPECT_FLOAT_EQ(effect->GetTransform().LocalScale().x * 2,
+                        PrefabCacheManager::Instance().GetPrefab(burst)->GetTransform().LocalScale().x);
+    }
+    const Handle<SceneObject> first = playing[0]->GetObject();
+    RunFor(ReturnParticleSystemVFXToCacheWhenDone::maxLifetime + 0.1f);
+    EXPECT_TRUE(Playing().empty());
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(first->GetComponent<ReturnParticleSystemVFXToCacheWhenDone>());
+}
+
+TEST_F(VFXActionsTest, APersistentEffectIsSharedUntilItsLastRemove)
+{
+    PersistentVFXDataComponent effects;
+    int placed = 0;
+    const Tracked owner;
+    const ConfigureVFXDelegate place{&owner, [&](PrefabCacheInstance& instance) {
+                                         ++placed;
+                                         instance.GetTransform().SetParent(target->GetTransform(), Keep::Local);
+                                     }};
+    effects.AddVFX(group.vfxDatas[0], place);
+    effects.AddVFX(group.vfxDatas[0], place);
+    EXPECT_EQ(placed, 2);
+    const auto instances = target->GetComponentsInChildren<PrefabCacheInstance>(Inactive::Include);
+    ASSERT_EQ(instances.size(), 1u);
+    const Handle<PrefabCacheInstance> instance = instances[0];
+
+    effects.RemoveVFX(group.vfxDatas[0]);
+    effects.RemoveVFX(group.vfxDatas[1]);
+    EXPECT_TRUE(instance->GetObject().ActiveInHierarchy());
+    effects.SetVisible(false);
+    effects.AddVFX(group.vfxDatas[0], place);
+    EXPECT_FALSE(instance->GetObject().ActiveSelf());
+    effects.SetVisible(true);
+    EXPECT_TRUE(instance->GetObject().ActiveSelf());
+
+    // A shutdown gives it back at once, however many still hold it.
+    effects.Shutdown();
+    EXPECT_FALSE(instance->GetObject().ActiveSelf());
+    EXPECT_NE(instance->GetTransform().Parent(), Handle<Transform>(target->GetTransform()));
 }
 
 } // namespace
