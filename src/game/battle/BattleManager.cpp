@@ -113,9 +113,10 @@ void BattleManager::ShowTowersMapMenu(const std::string& mapID)
 
 void BattleManager::ShowGuildsMapMenu(const std::string& mapID)
 {
-    if (!GuildScreens::Guilds().IsInGuild())
-        return MenuManager::Instance().PushOrReplace<GuildBaseMenu>(std::make_shared<GuildBaseMenu::Context>(true));
-    ShowHexMap<GuildsHexMapMenu>(mapID);
+    if (GuildScreens::Guilds().IsInGuild())
+        return ShowHexMap<GuildsHexMapMenu>(mapID);
+    CloseOpenHexMap();
+    MenuManager::Instance().PushOrReplace<GuildBaseMenu>(std::make_shared<GuildBaseMenu::Context>(true));
 }
 
 void BattleManager::PlayBattle(const std::shared_ptr<BaseTileData>& mission)

@@ -24,7 +24,7 @@
 #include "game/data/Database.h"
 #include "game/data/actors/ActorData.h"
 #include "game/fx/effects/PersistentVFXDataComponent.h"
-#include "support/GameTest.h"
+#include "support/CombatActorTest.h"
 
 namespace glimmets
 {
@@ -53,7 +53,7 @@ struct MatchMachine : GameStateMachine<GSMContext>
     std::string Id() const override { return "match"; }
 };
 
-class CombatFigures : public GameTest
+class CombatFigures : public CombatActorTest
 {
 protected:
     // Plain stats unless told otherwise: 500 health, no defence, every intensity and factor 1.
@@ -76,45 +76,9 @@ protected:
         std::string list = moreStats;
         for (const auto& [name, value] : stats)
             list += fmt::format(R"(<Stat type="{}" baseValue="{}"/>)", name, value);
-
-        ActorData definition("dummy", category);
-        definition.AddPartialData(
-            {XmlDocument::Parse(fmt::format(R"(<Actor><DataCollection><ElementAttributeSet element="{}"/>
-                <StatAttributeSet>{}</StatAttributeSet>{}</DataCollection></Actor>)",
-                                            element, list, extra))
-                 .Root(),
-             "dummy"});
-
-        const auto actor = Spawn<Actor>();
-        actor->AssignIdentity("dummy", category, ActorFilterType::Combat);
-        DataCollection& data = actor->Data();
-        data.BuildFromActorData(definition, ActorCreationFilter::GetCreationFilter(ActorFilterType::Combat));
-        data.FactoryAdd<LevelDataComponent>();
-        data.FactoryAdd<StarRatingDataComponent>().AssignStarRating(1);
-        data.FactoryAdd<EvoLevelDataComponent>().AssignEvoLevel(2);
-        data.FactoryAdd<HealthDataComponent>();
-        data.FactoryAdd<ShieldDataComponent>();
-        data.FactoryAdd<PersistentVFXDataComponent>();
-        data.FactoryAdd<TeamDataComponent>().team = enemy ? teams.EnemyTeam() : teams.PlayerTeam();
-        actor->Load();
-        actor->Initialize();
-        return actor;
-    }
-
-    static std::shared_ptr<DamageResult> Hit(const Handle<Actor>& attacker, const Handle<Actor>& target, float amount,
-                                             Damage::Type type = Damage::Type::Physical,
-                                             Damage::Attributes attributes = {}, const CombatModifiers& modifiers = {})
-    {
-        ApplyDamageAction hit(attacker, ValuePackage::Of(amount), type, {}, {target});
-        hit.damageAttributes = attributes;
-        hit.AddModifiers(modifiers);
-        std::shared_ptr<DamageResult> result;
-        // Silences the listener when this returns.
-        const Tracked listener;
-        ActorEventManager::Instance().SubscribeToDirectEvent<ActorEvents::ReceiveDamage>(
-            target, {&listener, [&](const ActorEvent& event) { result = event.As<DamagePayload>().damageResult; }});
-        hit.Execute();
-        return result;
+        return MakeActor(fmt::format(R"(<ElementAttributeSet element="{}"/><StatAttributeSet>{}</StatAttributeSet>{})",
+                                     element, list, extra),
+                         category, enemy);
     }
 
     // The draws that the next rolls will see.
@@ -127,16 +91,6 @@ protected:
         Random::Seed(seed);
         return draws;
     }
-
-    static float HealthOf(const Handle<Actor>& actor)
-    {
-        return actor->Data().Get<HealthDataComponent>().CurrentHealth();
-    }
-    static ShieldDataComponent& ShieldOf(const Handle<Actor>& actor)
-    {
-        return actor->Data().Get<ShieldDataComponent>();
-    }
-    static StatDataComponent& StatsOf(const Handle<Actor>& actor) { return actor->Data().Get<StatDataComponent>(); }
 
     // Each turn's end of the owner, with the frames in which the effects' actions run.
     static void PassTurn(const Handle<Actor>& owner)
@@ -151,8 +105,6 @@ protected:
         owner->StatusEffects()->AddOrCompoundStatusEffect(effect, originator, {}, turns);
         RunFor(0.5f);
     }
-
-    ArenaTeamData teams;
 };
 
 // Water beats fire by 1.5 and fire loses to water by 0.75; earth and water have no say over each other.

@@ -6,7 +6,7 @@
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/units/ProgressDataComponents.h"
 #include "game/data/actors/ActorData.h"
-#include "support/GameTest.h"
+#include "support/CombatActorTest.h"
 
 namespace glimmets
 {
@@ -15,14 +15,12 @@ namespace
 
 using enum StatType;
 
-class CombatTest : public GameTest
+class CombatTest : public CombatActorTest
 {
 protected:
-    static Handle<Actor> Make(const std::string& element, ActorCategory category = ActorCategory::Hero)
+    Handle<Actor> Make(const std::string& element, ActorCategory category = ActorCategory::Hero)
     {
-        ActorData definition("dummy", category);
-        definition.AddPartialData({XmlDocument::Parse(fmt::format(R"(<Actor><DataCollection>
-            <ElementAttributeSet element="{}"/>
+        return MakeActor(fmt::format(R"(<ElementAttributeSet element="{}"/>
             <statattributeset>
               <Stat type="StatHP" baseValue="490" linearGrowth="10">
                 <StarOverrideSet><Override star="3" baseValue="900"/></StarOverrideSet>
@@ -32,39 +30,19 @@ protected:
               <Stat type="StatIncomingDamageAmplifier" baseValue="1"/>
               <Stat type="StatFlavorBonusIntensity" baseValue="1"/>
               <Stat type="StatElementWeaknessResistanceIntensity" baseValue="1"/>
-            </statattributeset></DataCollection></Actor>)",
-                                                                  element))
-                                       .Root(),
-                                   "dummy"});
-
-        const auto actor = Spawn<Actor>();
-        actor->AssignIdentity("dummy", category, ActorFilterType::Combat);
-        DataCollection& data = actor->Data();
-        data.BuildFromActorData(definition, ActorCreationFilter::GetCreationFilter(ActorFilterType::Combat));
-        data.FactoryAdd<LevelDataComponent>();
-        data.FactoryAdd<StarRatingDataComponent>().AssignStarRating(1);
-        data.FactoryAdd<HealthDataComponent>();
-        data.FactoryAdd<ShieldDataComponent>();
-        data.Load();
-        data.Initialize();
-        return actor;
+            </statattributeset>)",
+                                     element),
+                         category);
     }
 
     void Hit(const Handle<Actor>& target, float amount, const CombatModifiers& modifiers = {}) const
     {
-        ApplyDamageAction hit(attacker, ValuePackage::Of(amount), Damage::Type::Physical, {}, {target});
-        hit.AddModifiers(modifiers);
-        hit.Execute();
-    }
-
-    static float HealthOf(const Handle<Actor>& actor)
-    {
-        return actor->Data().Get<HealthDataComponent>().CurrentHealth();
+        CombatActorTest::Hit(attacker, target, amount, Damage::Type::Physical, {}, modifiers);
     }
 
     Handle<Actor> attacker = Make("water");
     Handle<Actor> victim = Make("fire");
-    StatDataComponent& stats = victim->Data().Get<StatDataComponent>();
+    StatDataComponent& stats = StatsOf(victim);
 };
 
 TEST_F(CombatTest, AHitPassesModifiersShieldElementAndDefence)

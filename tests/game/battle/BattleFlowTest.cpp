@@ -1,6 +1,8 @@
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/creation/ActorManager.h"
+#include "game/actors/status/ControlStatusEffects.h"
+#include "game/actors/status/StatusEffectCollection.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/loading/PvpBattleLoader.h"
@@ -154,6 +156,32 @@ TEST_F(BattleFlowTest, AClearedStageHealsTheHeroesAndTakesThemToTheNext)
     EXPECT_EQ(Enemies().size(), 3u);
     EXPECT_TRUE(ActorUtils::GetAliveActorsByCategory(ActorCategory::Obstacle).empty());
     EXPECT_EQ(Log().Count("turn enemy"), 0);
+}
+
+TEST_F(BattleFlowTest, ARoundTakesTauntedHeroesFirstAndLockedOnesLast)
+{
+    Begin({.tile = oneStage, .squad = {"viking", "astro", "blizzard"}});
+    PlayUntilThePlayerAims();
+    const ActorList heroes = Heroes();
+    const Handle<Actor> villain = Enemies().front();
+    heroes.at(0)->StatusEffects()->AddOrCompoundStatusEffect(std::make_shared<StunStatusEffect>(), villain, {}, 3);
+    heroes.at(2)->StatusEffects()->AddOrCompoundStatusEffect(std::make_shared<TauntStatusEffect>(), villain, {}, 3);
+    game.Run(0.5f);
+
+    ArenaTurnData& turn = Battle().turnData;
+    turn.StartNewRound();
+    turn.StartPlayerTurn();
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i)
+    {
+        turn.SelectNextActor();
+        order.push_back(turn.CurrentlySelected()->Tag());
+        if (i < 2)
+            turn.MarkActorAsUsed(turn.CurrentlySelected());
+    }
+    EXPECT_THAT(order, testing::ElementsAre(heroes[2]->Tag(), heroes[1]->Tag(), heroes[0]->Tag()));
+    EXPECT_FALSE(turn.CanActorTakeAction(heroes[0]));
+    EXPECT_EQ(turn.GetNumberOfRemainingPlayerActors(), 1);
 }
 
 TEST_F(BattleFlowTest, ARefusedResultLetsThePlayerGoWithNothing)

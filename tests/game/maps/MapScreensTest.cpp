@@ -142,6 +142,15 @@ TEST_F(MapScreensTest, OneMapReplacesAnotherAndAClosedTowerGivesWayToTheHub)
     EXPECT_EQ(Menus().Count(), 1);
 }
 
+TEST_F(MapScreensTest, APlayerInNoGuildLeavesTheOpenMapForTheGuildsToJoin)
+{
+    OpenCampaign();
+    BattleManager::ShowGuildsMapMenu();
+    game.Wait("GuildBaseMenu");
+    game.Run(1);
+    EXPECT_EQ(Menus().Count(), 2);
+}
+
 TEST_F(MapScreensTest, OnlyAFullSlideLeadsToAnOpenNeighbour)
 {
     Win(1);

@@ -34,7 +34,6 @@ public:
 
     // Null for an unknown name.
     std::shared_ptr<const StageLayoutData> GetStageLayout(const std::string& arenaName);
-    std::vector<std::string> ArenaNames() const { return arenas.Keys(); }
 
 private:
     class ArenaLoadTask;

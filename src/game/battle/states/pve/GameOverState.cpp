@@ -121,7 +121,7 @@ void GameOverState::OnSyncException(const Quarb::QuarbRequestException& exceptio
     context->okOnly = true;
     context->title = LocalizeUtils::GetString("BATTLE_FINISH_ERROR_TITLE");
     context->message = LocalizeUtils::GetString("BATTLE_FINISH_ERROR_BODY", exception.errorCode.value_or(""));
-    MenuManager::Instance().Push<SimpleMessagePopup>(context, false);
+    MenuManager::Instance().Push<SimpleMessagePopup>(context);
     syncRefused = true;
 }
 
