@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/io/Bson.h"
 #include "engine/net/NetworkError.h"
 #include "game/net/transactions/ErrorAs.h"
@@ -99,6 +100,74 @@ TEST_F(BackendClientTest, AnUnreadableRecordIsLoggedAndReachesNoHandler)
     Reply(Json::Object{{"items", Json::Array{Json::Object{{"itemId", "A"}}}}});
     const int id = client.Session()->LoadItemAll([] { ADD_FAILURE(); });
     EXPECT_TRUE(Pump([&] { return !client.CanResendRequest(id); }));
+}
+
+TEST_F(BackendClientTest, ASecondAttemptRepeatsTheRequestUnderItsIdAndTheFirstHearsItWasAborted)
+{
+    std::vector<std::exception_ptr> outcomes;
+    const int id = client.Session()->Ping([&](std::exception_ptr error) { outcomes.push_back(error); });
+    // No frame may run meanwhile: a frame waits for the requests in flight.
+    for (int wait = 0; stub.Requests().size() < 2 && wait < 500; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(stub.Requests().size(), 2u) << "the ping waits for a reply";
+    Reply(Json::Object{{"gametime", Json::Date{0}}});
+    client.ResendRequest(id);
+    ASSERT_TRUE(Pump([&] { return outcomes.size() == 2; }));
+
+    const auto aborted = [](std::exception_ptr error) {
+        const auto failure = ErrorAs<NetworkError>(error);
+        return failure && failure->GetKind() == NetworkError::Kind::Aborted;
+    };
+    EXPECT_EQ(std::ranges::count_if(outcomes, aborted), 1);
+    EXPECT_EQ(std::ranges::count(outcomes, nullptr), 1);
+    const std::vector<std::string> requests = stub.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1], requests[2]);
+    EXPECT_FALSE(client.CanResendRequest(id));
+    EXPECT_EQ(client.Session()->CreateSessionRequest("ping").At("reqID").AsInt(), id + 1);
+}
+
+TEST_F(BackendClientTest, AStartIsRefusedWhileOneIsUnderWayButNotAfterItFailed)
+{
+    AmbervaultServer other{stub.Url(), "glimmet", "device"};
+    std::vector<std::exception_ptr> outcomes;
+    const auto resume = [&] {
+        other.ResumeSession("id", "token", "app", "s", 9,
+                            [&](Handle<AmbervaultSession>, std::exception_ptr error) { outcomes.push_back(error); });
+    };
+    stub.Reply(200, Bson::Encode(Json::Object{{"error", "No"}, {"errorCode", 5}}));
+    resume();
+    EXPECT_THROW(resume(), InvalidOperationError);
+    ASSERT_TRUE(RunUntil([&] { return other.Update(), !outcomes.empty(); }, 0.2f));
+    EXPECT_EQ(AmbervaultRequestException::CodeOf(outcomes[0]), 5);
+    EXPECT_FALSE(other.Session());
+
+    Reply(Json::Object{{"sessionId", "s"}, {"sessionKey", 9}, {"playSessionNum", 1}, {"gametime", Json::Date{0}}});
+    resume();
+    ASSERT_TRUE(RunUntil([&] { return other.Update(), outcomes.size() == 2; }, 0.2f));
+    EXPECT_FALSE(outcomes[1]);
+    EXPECT_EQ(other.Session()->userId, 0) << "a session without an account id";
+}
+
+using BackendSessionTest = EngineTest;
+
+TEST_F(BackendSessionTest, RequestIdsCountUpFromTheClockAndPassOverZero)
+{
+    constexpr int64_t Limit = std::numeric_limits<int>::max();
+    constexpr int64_t TicksPerId = 100'000;
+    Clock::Set(DateTime::FromUnixMilliseconds(1'700'000'000'000));
+    const int64_t units = Clock::Now().Ticks() / TicksPerId;
+    Clock::Skip(TimeSpan((Limit - 1 - units % Limit) * TicksPerId));
+
+    AmbervaultServer client{"http://127.0.0.1:9", "glimmet", "device"};
+    AmbervaultSession session(
+        client,
+        Json::Object{{"sessionId", "s"}, {"sessionKey", 9}, {"playSessionNum", 1}, {"gametime", Json::Date{0}}});
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.push_back(session.CreateSessionRequest("ping").At("reqID").AsInt());
+    // An id of 0 would read as "nothing was sent".
+    EXPECT_EQ(ids, (std::vector<int>{std::numeric_limits<int>::max() - 1, 1, 2}));
 }
 
 TEST(BackendRecordsTest, GameDataValuesDecodeByTheirType)

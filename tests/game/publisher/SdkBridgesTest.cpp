@@ -1,3 +1,4 @@
+#include "engine/io/Digest.h"
 #include "engine/io/Preferences.h"
 #include "game/foundation/EventManager.h"
 #include "game/publisher/chat/TarnwickChatClients.h"
@@ -70,9 +71,17 @@ TEST_F(SdkBridgesTest, TheNativeSideHearsOfANamesFirstAndLastObserver)
     center.HandleNativeMessage(R"({"name":"n","arg":"never"})");
     EXPECT_THAT(heard, ElementsAre("twice", "twice"));
 
+    // Only a receipt comes in Base64.
+    center.AddObserver({this, &SdkBridgesTest::Hear}, "NOTIFICATION_PURCHASE_SUCCEEDED_WITH_RECEIPT");
+    center.HandleNativeMessage(R"({"name":"NOTIFICATION_PURCHASE_SUCCEEDED_WITH_RECEIPT","arg":")" +
+                               engine::Digest::ToBase64(R"({"mSignature":"é"})") + R"("})");
+    center.HandleNativeMessage(R"({"name":"N","arg":"eyJ9"})");
+    EXPECT_THAT(heard, ElementsAre("twice", "twice", R"({"mSignature":"é"})", "eyJ9", "eyJ9"));
+    heard.clear();
+
     center.RemoveObserver(failing, "N");
     center.RemoveObserver({this, &SdkBridgesTest::Hear}, "N");
-    EXPECT_THAT(TakeCalls(), ElementsAre("AddObserver N"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("AddObserver N", "AddObserver NOTIFICATION_PURCHASE_SUCCEEDED_WITH_RECEIPT"));
     center.RemoveObserver({this, &SdkBridgesTest::Hear}, "N");
     EXPECT_THAT(TakeCalls(), ElementsAre("RemoveObserver N"));
     EXPECT_THROW(center.HandleNativeMessage("[]"), InvalidCastError);

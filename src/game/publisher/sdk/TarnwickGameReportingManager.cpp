@@ -21,7 +21,7 @@ std::string Normalize(const std::string& name)
 
 void TarnwickGameReportingManager::Init()
 {
-    sessionId = std::to_string(NetworkManager::DataServer()->UserId());
+    sessionId = NetworkManager::DataServer()->AccountId();
     device = DeviceInfo::Model();
     viveru = NetworkManager::Zozi()->UserId();
 }
