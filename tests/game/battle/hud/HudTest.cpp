@@ -130,6 +130,15 @@ TEST_F(HudTest, TheCounterFollowsTheRoundsAndAHiddenPauseButtonStaysHidden)
     game.Wait("Pause", 0.1f);
 }
 
+TEST_F(HudTest, ABattleWhoseHudWasTakenDownPlaysOnToItsEnd)
+{
+    Begin({.autoPlay = true});
+    PlayUntil([] { return static_cast<bool>(MenuManager::Instance().GetFirst<ArenaHUDMenu>()); });
+    MenuManager::Instance().RemoveFirst<ArenaHUDMenu>(false);
+    // The turns still tell the screen what happens; with no screen up they tell nobody, and the battle ends.
+    EXPECT_NE(PlayOut(), EBattleResult::NONE);
+}
+
 TEST_F(HudTest, PausingFreezesTheBattleAndSurrenderLosesIt)
 {
     BeginTurn();

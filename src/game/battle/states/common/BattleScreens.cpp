@@ -22,9 +22,10 @@ MenuManager& Menus()
     return MenuManager::Instance();
 }
 
-ArenaHUDMenu& Hud()
+// The turn logic runs on whether or not its screen is still up: a battle whose screens were taken down shows nothing.
+Handle<ArenaHUDMenu> Hud()
 {
-    return *Menus().GetFirst<ArenaHUDMenu>();
+    return Menus().GetFirst<ArenaHUDMenu>();
 }
 
 template <class Context>
@@ -68,33 +69,39 @@ void BattleScreens::Close(bool showNext)
 
 void BattleScreens::ShowObjectives()
 {
-    if (const Handle<ArenaHUDMenu> hud = Menus().GetFirst<ArenaHUDMenu>())
+    if (const Handle<ArenaHUDMenu> hud = Hud())
         hud->DisplayPauseButtonObjectives();
 }
 
 void BattleScreens::ShowIntro(const ArenaData& arena)
 {
+    const Handle<ArenaHUDMenu> hud = Hud();
+    if (!hud)
+        return;
     using Mode = UIArenaRoundCounter::ERoundCounterMode;
     if (arena.stateData.DoesRuleSetHaveRoundsRequirement())
-        Hud().RoundCounter().SetMode(Mode::ROUNDS);
+        hud->RoundCounter().SetMode(Mode::ROUNDS);
     else if (arena.battleLoader->LayoutData().StageCount() > 1)
-        Hud().RoundCounter().SetMode(Mode::WAVES);
-    Hud().ShowIntro();
+        hud->RoundCounter().SetMode(Mode::WAVES);
+    hud->ShowIntro();
 }
 
 void BattleScreens::ShowPlayerTurn()
 {
-    Hud().ShowPlayerTurn();
+    if (const Handle<ArenaHUDMenu> hud = Hud())
+        hud->ShowPlayerTurn();
 }
 
 void BattleScreens::ShowEnemyTurn()
 {
-    Hud().ShowEnemyTurn();
+    if (const Handle<ArenaHUDMenu> hud = Hud())
+        hud->ShowEnemyTurn();
 }
 
 void BattleScreens::ShowWave()
 {
-    Hud().RoundCounter().SetWaveCount();
+    if (const Handle<ArenaHUDMenu> hud = Hud())
+        hud->RoundCounter().SetWaveCount();
 }
 
 void BattleBanner::Show(const std::string& message, const Options& options)
