@@ -9,6 +9,7 @@
 #include "game/ui/displays/Meters.h"
 #include "game/ui/grids/DynamicGrid.h"
 #include "game/ui/grids/UIGridScroller.h"
+#include "game/ui/grids/UIMultiGrid.h"
 #include "game/ui/motion/TweenAny.h"
 #include "support/InterfaceTest.h"
 
@@ -66,7 +67,7 @@ protected:
     }
 
     // Cells of 100 x 100, with their spacing, in a view of 250 x 400.
-    Handle<DynamicGrid> AddGrid(int count, DynamicGrid::Arrangement arrangement, int perRow)
+    Handle<DynamicGrid> AddGrid(int count, DynamicGrid::Arrangement arrangement, int perRow, bool recycle = true)
     {
         numbers = Spawn<Numbers>();
         numbers->count = count;
@@ -80,6 +81,7 @@ protected:
         grid->dataSourceObject = numbers->GetObject();
         grid->arrangement = arrangement;
         grid->maxPerRow = perRow;
+        grid->recycleCells = recycle;
         grid->ReloadData();
         return grid;
     }
@@ -102,6 +104,25 @@ TEST_F(GameWidgets, TenThousandRowsKeepOnlyAScreenfulOfCells)
     numbers->count = 0;
     grid->ReloadData();
     EXPECT_TRUE(grid->GetComponentsInChildren<NumberCell>().empty());
+}
+
+TEST_F(GameWidgets, WithoutRecyclingACellOnceShownStaysUntilTheNextReload)
+{
+    const auto grid = AddGrid(20, DynamicGrid::Arrangement::Vertical, 1, false);
+    const Handle<NumberCell> first = The<NumberCell>("0");
+    for (int step = 0; step <= 10; ++step)
+    {
+        view->SetScrollAmount({0, float(step) / 10});
+        Step();
+    }
+    EXPECT_EQ(grid->GetComponentsInChildren<NumberCell>().size(), 20u);
+    EXPECT_TRUE(first->IsActiveAndEnabled());
+
+    grid->ReloadData();
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_LE(grid->GetComponentsInChildren<NumberCell>().size(), 6u);
+    EXPECT_TRUE(The<NumberCell>("19")->IsActiveAndEnabled());
 }
 
 TEST_F(GameWidgets, RowsBreakAtTheViewsWidthInEveryArrangement)
@@ -134,6 +155,37 @@ TEST_F(GameWidgets, GridPlacesActiveChildrenInLines)
     Step();
     EXPECT_EQ(fourth->GetTransform().LocalPosition(), Vector3(100, 50, 0));
     EXPECT_EQ(std::pair(grid->GridWidth(), grid->GridHeight()), std::pair(3, 2));
+}
+
+TEST_F(GameWidgets, AMultiGridGroupsItemsByTagAndLetsThemGoAlive)
+{
+    const auto group = SceneObject::Create("Group")->AddComponent<UILabelledGrid>();
+    group->label = Add<Label>(*group);
+    group->grid = Add(*group)->GetObject().AddComponent<UIGrid>();
+    const auto multi = Add(*root)->GetObject().AddComponent<UIMultiGrid>();
+    multi->gridTable = Add(*multi)->GetObject().AddComponent<Table>();
+    multi->labelledGridPrefab = group->GetObject();
+
+    std::vector<Handle<SceneObject>> items;
+    for (const char* tag : {"b", "a", "b"})
+    {
+        items.push_back(Add(*root)->GetObject());
+        multi->AddItem(tag, *items.back());
+    }
+    multi->RepositionImmediate();
+    EXPECT_EQ(multi->GridCount(), 2);
+    EXPECT_EQ(items[0]->GetTransform().Parent(), items[2]->GetTransform().Parent());
+    EXPECT_EQ(items[2]->GetTransform().LocalPosition(), Vector3(200, 0, 0));
+    EXPECT_EQ(items[1]->GetTransform().LocalPosition(), Vector3());
+    EXPECT_EQ(items[1]->GetTransform().Parent()->Parent()->Name(), "a");
+    EXPECT_EQ(items[1]->GetTransform().Parent()->Parent()->GetComponent<UILabelledGrid>()->label->Text(), "A");
+
+    multi->ClearAll();
+    Step();
+    EXPECT_EQ(multi->GridCount(), 0);
+    EXPECT_EQ(multi->gridTable->GetTransform().ChildCount(), 0);
+    for (const auto& item : items)
+        EXPECT_TRUE(item && item->GetTransform().Parent() == multi->GetTransform().Parent());
 }
 
 TEST(Pager, AFlickChoosesThePage)
