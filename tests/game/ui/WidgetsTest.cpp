@@ -77,6 +77,8 @@ protected:
         viewObject->GetTransform().SetParent(Add(*root, {250, 400})->GetTransform(), Keep::Local);
         viewObject->AddComponent<Panel>()->clips = true;
         view = viewObject->AddComponent<ScrollView>();
+        if (arrangement >= DynamicGrid::Arrangement::Horizontal)
+            view->movement = ScrollView::Movement::Horizontal;
         const auto grid = Add(*view)->GetObject().AddComponent<DynamicGrid>();
         grid->dataSourceObject = numbers->GetObject();
         grid->arrangement = arrangement;
@@ -123,6 +125,30 @@ TEST_F(GameWidgets, WithoutRecyclingACellOnceShownStaysUntilTheNextReload)
     EXPECT_FALSE(first);
     EXPECT_LE(grid->GetComponentsInChildren<NumberCell>().size(), 6u);
     EXPECT_TRUE(The<NumberCell>("19")->IsActiveAndEnabled());
+}
+
+TEST_F(GameWidgets, ScrollingToTheEndShowsTheLastCellInEveryArrangement)
+{
+    using enum DynamicGrid::Arrangement;
+    for (const auto arrangement : {Vertical, Vertical_Reversed, Horizontal, Horizontal_Reversed})
+    {
+        const auto grid = AddGrid(40, arrangement, 1);
+        // A reversed list begins at the bottom or the right, where the amount is 1.
+        for (int step = 0; step <= 20; ++step)
+        {
+            const float amount = grid->IsReversed() ? 1 - float(step) / 20 : float(step) / 20;
+            view->SetScrollAmount(grid->IsVertical() ? Vector2{0, amount} : Vector2{amount, 0});
+            Step();
+        }
+        const auto last = grid->GetObject().FindDescendant("39");
+        ASSERT_TRUE(last && last->ActiveInHierarchy()) << int(arrangement);
+        const Rect shown = Layout::RectIn(*view->GetTransform().Parent()->GetComponent<Widget>(), root->GetTransform());
+        EXPECT_TRUE(shown.Overlaps(Layout::RectIn(*last->GetComponent<Widget>(), root->GetTransform())))
+            << int(arrangement);
+        EXPECT_LE(grid->GetComponentsInChildren<NumberCell>().size(), 8u) << int(arrangement);
+        Destroy(view->GetTransform().Parent()->GetObject());
+        Step();
+    }
 }
 
 TEST_F(GameWidgets, RowsBreakAtTheViewsWidthInEveryArrangement)
