@@ -214,6 +214,53 @@ TEST_F(GameWidgets, AMultiGridGroupsItemsByTagAndLetsThemGoAlive)
         EXPECT_TRUE(item && item->GetTransform().Parent() == multi->GetTransform().Parent());
 }
 
+TEST_F(GameWidgets, APagerKeepsItsPageWithinTheGridAndItsDotsAndArrowsInStep)
+{
+    const auto viewObject = SceneObject::Create("View");
+    viewObject->GetTransform().SetParent(Add(*root, {250, 400})->GetTransform(), Keep::Local);
+    viewObject->AddComponent<Panel>()->clips = true;
+    view = viewObject->AddComponent<ScrollView>();
+    view->movement = ScrollView::Movement::Horizontal;
+    const auto pages = Add(*view)->GetObject().AddComponent<UIGrid>();
+    pages->cellWidth = 250;
+    for (int page = 0; page < 5; ++page)
+        Add(*pages, {250, 400});
+
+    const auto dot = Add<SpriteWidget>(*root);
+    dot->GetObject().AddComponent<UINavigationDot>()->background = dot;
+    const auto object = SceneObject::Create("Pager");
+    object->SetActive(false);
+    const auto pager = object->AddComponent<UIGridScroller>();
+    pager->scrollGrid = pages;
+    pager->scrollPanel = view;
+    pager->navDotGrid = Add(*root)->GetObject().AddComponent<UIGrid>();
+    pager->navDotGrid->cellWidth = 40;
+    pager->dotPrefab = dot->GetObject();
+    pager->leftArrow = SceneObject::Create("Left");
+    pager->rightArrow = SceneObject::Create("Right");
+    object->SetActive(true);
+    std::vector<int> selected;
+    pager->onPageSelected += [&](int page) { selected.push_back(page); };
+
+    pager->ContentsUpdated();
+    EXPECT_EQ(pager->navDotGrid->GetTransform().ChildCount(), 5);
+    EXPECT_EQ(pager->navDotGrid->GetTransform().LocalPosition().x, -100);
+    const auto dotOf = [&](int page) {
+        return pager->navDotGrid->GetTransform().Children().at(size_t(page))->GetComponent<SpriteWidget>();
+    };
+    for (const auto& [wanted, page] : {std::pair{7, 4}, {4, 4}, {-3, 0}})
+    {
+        pager->SelectPage(wanted, true);
+        EXPECT_EQ(pager->Selected(), page);
+        EXPECT_EQ(view->GetTransform().LocalPosition().x, -250.0f * float(page));
+        EXPECT_EQ(dotOf(page)->GetColor(), pager->selectedColor);
+        EXPECT_EQ(dotOf(page == 0 ? 1 : 0)->GetColor(), Color::white);
+        EXPECT_EQ(pager->leftArrow->ActiveSelf(), page > 0);
+        EXPECT_EQ(pager->rightArrow->ActiveSelf(), page < 4);
+    }
+    EXPECT_EQ(selected, std::vector({4, 0}));
+}
+
 TEST(Pager, AFlickChoosesThePage)
 {
     EXPECT_EQ(UIGridScroller::PageAfterDrag(-500, 0, 400, 5), 1);
