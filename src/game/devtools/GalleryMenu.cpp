@@ -2,6 +2,8 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/ui/global/NavStack.h"
 #include "game/ui/help/HowToManual.h"
+#include "game/ui/help/HowToPlaySlideShowMenu.h"
+#include "game/ui/hub/PushNotificationRequestPopup.h"
 #include "game/ui/menus/GlobalLoadScreen.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
@@ -25,6 +27,8 @@ public:
         type.Method("OnDialog", &GalleryMenu::OnDialog);
         type.Method("OnAlerts", &GalleryMenu::OnAlerts);
         type.Method("OnManual", &GalleryMenu::OnManual);
+        type.Method("OnSlides", &GalleryMenu::OnSlides);
+        type.Method("OnNotice", &GalleryMenu::OnNotice);
         type.Method("OnCard", &GalleryMenu::OnCard);
         type.Method("OnPause", &GalleryMenu::OnPause);
     }
@@ -70,6 +74,15 @@ private:
         ConnectionErrorPopup::Open(PushAnother, [] { Log::Info("Cancelled"); });
     }
     void OnManual() { Menus().Push<HowToManual>(std::make_shared<HowToManual::Context>("summonHero")); }
+    void OnSlides() { Menus().Push<HowToPlaySlideShowMenu>(); }
+    void OnNotice()
+    {
+        const auto context = std::make_shared<PushNotificationRequestPopup::PushNotificationRequestContext>();
+        context->BodyTag = "GALLERY_MENUS_NOTICE";
+        context->QuestionTag = "GALLERY_MENUS_NOTICE_QUESTION";
+        context->onAccept = PushAnother;
+        Menus().Push<PushNotificationRequestPopup>(context, false);
+    }
     void OnCard()
     {
         if (card)

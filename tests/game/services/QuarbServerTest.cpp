@@ -3,6 +3,7 @@
 #include "engine/net/BackgroundWork.h"
 #include "engine/net/NetworkError.h"
 #include "game/services/CallbackQueue.h"
+#include "game/services/JsonParseHelper.h"
 #include "game/services/QuarbErrors.h"
 #include "game/services/clients/QuarbGroupsClient.h"
 #include "game/services/clients/QuarbLeaderboardClient.h"
@@ -205,6 +206,18 @@ TEST_F(QuarbServerTest, WithAMessageServiceTheLoginWaitsForTheRegistration)
     EXPECT_EQ(stub.LastBody(), R"({"startTime":"2024-03-05T14:07:09Z","expireTime":"2024-03-06T14:07:09Z",)"
                                R"("content":"hi","recipients":["12:VIVERU"]})");
     EXPECT_THROW(session->MessageClient()->markAsRead({}, Note()), QuarbClientException);
+}
+
+TEST(JsonParseHelperTest, IntegersNarrowToTheirLowBitsAndNothingElsePasses)
+{
+    using namespace JsonParseHelper;
+    EXPECT_EQ(JsonDataGetAsInt32(Json::Parse("4294967297")), 1);
+    EXPECT_EQ(JsonDataGetAsInt32(Json::Parse("-7")), -7);
+    EXPECT_EQ(JsonDataToLong(Json::Parse("8589934592")), 8589934592);
+    for (const char* text : {R"("7")", "1.5", "true", "null"})
+        EXPECT_THROW(JsonDataGetAsInt32(Json::Parse(text)), InvalidCastError) << text;
+    EXPECT_EQ(JsonDataGetStringSafe(Json::Parse("7")), std::nullopt);
+    EXPECT_EQ(JsonDataGetStringSafe(Json::Parse(R"("x")")), "x");
 }
 
 TEST(CallbackQueueTest, IsBoundedAndSurvivesAThrowingCallback)

@@ -1,4 +1,5 @@
 #include "game/net/account/ChooseAccountPopup.h"
+#include "game/ui/hub/PushNotificationRequestPopup.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
 #include "game/ui/popups/GenericDialog.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
@@ -86,6 +87,23 @@ TEST_F(PopupsTest, ConnectionErrorAtStartUpOffersOnlyRetryOrExit)
     Tap("Cancel");
     EXPECT_TRUE(FrameLoop::QuitRequested());
     EXPECT_EQ(notes, "");
+}
+
+TEST_F(PopupsTest, TheNotificationQuestionCallsBackOnlyForAYes)
+{
+    const auto context = std::make_shared<PushNotificationRequestPopup::PushNotificationRequestContext>();
+    context->BodyTag = "May we?";
+    context->QuestionTag = "Allow notifications?";
+    context->onAccept = Note("accepted");
+    Open<PushNotificationRequestPopup>(context);
+    EXPECT_TRUE(Shows("May we?") && Shows("Allow notifications?"));
+    Tap("Decline");
+    EXPECT_EQ(Menus().Count(), 0);
+    Open<PushNotificationRequestPopup>(context);
+    Tap("Accept");
+    // The answer comes as the popup starts to close.
+    EXPECT_EQ(notes, "accepted1");
+    EXPECT_EQ(Menus().Count(), 0);
 }
 
 TEST_F(PopupsTest, TheAccountChooserInsistsOnAChoice)

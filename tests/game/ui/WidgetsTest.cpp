@@ -9,6 +9,7 @@
 #include "game/ui/displays/Meters.h"
 #include "game/ui/grids/DynamicGrid.h"
 #include "game/ui/grids/UIGridScroller.h"
+#include "game/ui/grids/UIMultiGrid.h"
 #include "game/ui/motion/TweenAny.h"
 #include "support/InterfaceTest.h"
 
@@ -66,7 +67,7 @@ protected:
     }
 
     // Cells of 100 x 100, with their spacing, in a view of 250 x 400.
-    Handle<DynamicGrid> AddGrid(int count, DynamicGrid::Arrangement arrangement, int perRow)
+    Handle<DynamicGrid> AddGrid(int count, DynamicGrid::Arrangement arrangement, int perRow, bool recycle = true)
     {
         numbers = Spawn<Numbers>();
         numbers->count = count;
@@ -76,10 +77,13 @@ protected:
         viewObject->GetTransform().SetParent(Add(*root, {250, 400})->GetTransform(), Keep::Local);
         viewObject->AddComponent<Panel>()->clips = true;
         view = viewObject->AddComponent<ScrollView>();
+        if (arrangement >= DynamicGrid::Arrangement::Horizontal)
+            view->movement = ScrollView::Movement::Horizontal;
         const auto grid = Add(*view)->GetObject().AddComponent<DynamicGrid>();
         grid->dataSourceObject = numbers->GetObject();
         grid->arrangement = arrangement;
         grid->maxPerRow = perRow;
+        grid->recycleCells = recycle;
         grid->ReloadData();
         return grid;
     }
@@ -102,6 +106,49 @@ TEST_F(GameWidgets, TenThousandRowsKeepOnlyAScreenfulOfCells)
     numbers->count = 0;
     grid->ReloadData();
     EXPECT_TRUE(grid->GetComponentsInChildren<NumberCell>().empty());
+}
+
+TEST_F(GameWidgets, WithoutRecyclingACellOnceShownStaysUntilTheNextReload)
+{
+    const auto grid = AddGrid(20, DynamicGrid::Arrangement::Vertical, 1, false);
+    const Handle<NumberCell> first = The<NumberCell>("0");
+    for (int step = 0; step <= 10; ++step)
+    {
+        view->SetScrollAmount({0, float(step) / 10});
+        Step();
+    }
+    EXPECT_EQ(grid->GetComponentsInChildren<NumberCell>().size(), 20u);
+    EXPECT_TRUE(first->IsActiveAndEnabled());
+
+    grid->ReloadData();
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_LE(grid->GetComponentsInChildren<NumberCell>().size(), 6u);
+    EXPECT_TRUE(The<NumberCell>("19")->IsActiveAndEnabled());
+}
+
+TEST_F(GameWidgets, ScrollingToTheEndShowsTheLastCellInEveryArrangement)
+{
+    using enum DynamicGrid::Arrangement;
+    for (const auto arrangement : {Vertical, Vertical_Reversed, Horizontal, Horizontal_Reversed})
+    {
+        const auto grid = AddGrid(40, arrangement, 1);
+        // A reversed list begins at the bottom or the right, where the amount is 1.
+        for (int step = 0; step <= 20; ++step)
+        {
+            const float amount = grid->IsReversed() ? 1 - float(step) / 20 : float(step) / 20;
+            view->SetScrollAmount(grid->IsVertical() ? Vector2{0, amount} : Vector2{amount, 0});
+            Step();
+        }
+        const auto last = grid->GetObject().FindDescendant("39");
+        ASSERT_TRUE(last && last->ActiveInHierarchy()) << int(arrangement);
+        const Rect shown = Layout::RectIn(*view->GetTransform().Parent()->GetComponent<Widget>(), root->GetTransform());
+        EXPECT_TRUE(shown.Overlaps(Layout::RectIn(*last->GetComponent<Widget>(), root->GetTransform())))
+            << int(arrangement);
+        EXPECT_LE(grid->GetComponentsInChildren<NumberCell>().size(), 8u) << int(arrangement);
+        Destroy(view->GetTransform().Parent()->GetObject());
+        Step();
+    }
 }
 
 TEST_F(GameWidgets, RowsBreakAtTheViewsWidthInEveryArrangement)
@@ -134,6 +181,84 @@ TEST_F(GameWidgets, GridPlacesActiveChildrenInLines)
     Step();
     EXPECT_EQ(fourth->GetTransform().LocalPosition(), Vector3(100, 50, 0));
     EXPECT_EQ(std::pair(grid->GridWidth(), grid->GridHeight()), std::pair(3, 2));
+}
+
+TEST_F(GameWidgets, AMultiGridGroupsItemsByTagAndLetsThemGoAlive)
+{
+    const auto group = SceneObject::Create("Group")->AddComponent<UILabelledGrid>();
+    group->label = Add<Label>(*group);
+    group->grid = Add(*group)->GetObject().AddComponent<UIGrid>();
+    const auto multi = Add(*root)->GetObject().AddComponent<UIMultiGrid>();
+    multi->gridTable = Add(*multi)->GetObject().AddComponent<Table>();
+    multi->labelledGridPrefab = group->GetObject();
+
+    std::vector<Handle<SceneObject>> items;
+    for (const char* tag : {"b", "a", "b"})
+    {
+        items.push_back(Add(*root)->GetObject());
+        multi->AddItem(tag, *items.back());
+    }
+    multi->RepositionImmediate();
+    EXPECT_EQ(multi->GridCount(), 2);
+    EXPECT_EQ(items[0]->GetTransform().Parent(), items[2]->GetTransform().Parent());
+    EXPECT_EQ(items[2]->GetTransform().LocalPosition(), Vector3(200, 0, 0));
+    EXPECT_EQ(items[1]->GetTransform().LocalPosition(), Vector3());
+    EXPECT_EQ(items[1]->GetTransform().Parent()->Parent()->Name(), "a");
+    EXPECT_EQ(items[1]->GetTransform().Parent()->Parent()->GetComponent<UILabelledGrid>()->label->Text(), "A");
+
+    multi->ClearAll();
+    Step();
+    EXPECT_EQ(multi->GridCount(), 0);
+    EXPECT_EQ(multi->gridTable->GetTransform().ChildCount(), 0);
+    for (const auto& item : items)
+        EXPECT_TRUE(item && item->GetTransform().Parent() == multi->GetTransform().Parent());
+}
+
+TEST_F(GameWidgets, APagerKeepsItsPageWithinTheGridAndItsDotsAndArrowsInStep)
+{
+    const auto viewObject = SceneObject::Create("View");
+    viewObject->GetTransform().SetParent(Add(*root, {250, 400})->GetTransform(), Keep::Local);
+    viewObject->AddComponent<Panel>()->clips = true;
+    view = viewObject->AddComponent<ScrollView>();
+    view->movement = ScrollView::Movement::Horizontal;
+    const auto pages = Add(*view)->GetObject().AddComponent<UIGrid>();
+    pages->cellWidth = 250;
+    for (int page = 0; page < 5; ++page)
+        Add(*pages, {250, 400});
+
+    const auto dot = Add<SpriteWidget>(*root);
+    dot->GetObject().AddComponent<UINavigationDot>()->background = dot;
+    const auto object = SceneObject::Create("Pager");
+    object->SetActive(false);
+    const auto pager = object->AddComponent<UIGridScroller>();
+    pager->scrollGrid = pages;
+    pager->scrollPanel = view;
+    pager->navDotGrid = Add(*root)->GetObject().AddComponent<UIGrid>();
+    pager->navDotGrid->cellWidth = 40;
+    pager->dotPrefab = dot->GetObject();
+    pager->leftArrow = SceneObject::Create("Left");
+    pager->rightArrow = SceneObject::Create("Right");
+    object->SetActive(true);
+    std::vector<int> selected;
+    pager->onPageSelected += [&](int page) { selected.push_back(page); };
+
+    pager->ContentsUpdated();
+    EXPECT_EQ(pager->navDotGrid->GetTransform().ChildCount(), 5);
+    EXPECT_EQ(pager->navDotGrid->GetTransform().LocalPosition().x, -100);
+    const auto dotOf = [&](int page) {
+        return pager->navDotGrid->GetTransform().Children().at(size_t(page))->GetComponent<SpriteWidget>();
+    };
+    for (const auto& [wanted, page] : {std::pair{7, 4}, {4, 4}, {-3, 0}})
+    {
+        pager->SelectPage(wanted, true);
+        EXPECT_EQ(pager->Selected(), page);
+        EXPECT_EQ(view->GetTransform().LocalPosition().x, -250.0f * float(page));
+        EXPECT_EQ(dotOf(page)->GetColor(), pager->selectedColor);
+        EXPECT_EQ(dotOf(page == 0 ? 1 : 0)->GetColor(), Color::white);
+        EXPECT_EQ(pager->leftArrow->ActiveSelf(), page > 0);
+        EXPECT_EQ(pager->rightArrow->ActiveSelf(), page < 4);
+    }
+    EXPECT_EQ(selected, std::vector({4, 0}));
 }
 
 TEST(Pager, AFlickChoosesThePage)
