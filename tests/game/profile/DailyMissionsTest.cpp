@@ -1,5 +1,6 @@
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
+#include "game/publisher/AmbServer.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -70,6 +71,21 @@ TEST_F(DailyMissionsTest, ASaveAfterMidnightStillBelongsToTheOldDay)
     EXPECT_EQ(Daily().getCompletedMissionsCount(), 0);
     EXPECT_FALSE(Daily().isDailyMissionCollected("LevelUp"));
     EXPECT_FALSE(Daily().IsMetaRewardCollected());
+}
+
+TEST_F(DailyMissionsTest, ADamagedRepetitionCountStartsAgainFromNothing)
+{
+    const std::string today = Clock::Today().ToString();
+    NetworkManager::DataServer()->PlayerData().LoadProfileData(
+        "DailyMissionsProfileData.DailyMissions",
+        fmt::format(R"(<ProfileData><LevelUp date="{0}"/><SellGummy date="{0}" numCompleted="x"/></ProfileData>)",
+                    today),
+        true);
+    for (const char* id : {"LevelUp", "SellGummy"})
+    {
+        Daily().IncreaseTimesMissionDone(id);
+        EXPECT_EQ(Daily().GetTimesMissionDone(id), "1") << id;
+    }
 }
 
 } // namespace

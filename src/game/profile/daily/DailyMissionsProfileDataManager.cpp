@@ -166,7 +166,9 @@ void DailyMissionsProfileDataManager::IncreaseTimesMissionDone(const std::string
     const auto record = TryGetProfileData();
     if (!record)
         return;
-    const std::string count = std::to_string(ParseInt(record->GetNumberOfTimesMissionCompleted(missionId)) + 1);
+    // A count damaged in the save starts again rather than stopping the announcement.
+    const int done = TryParseInt(record->GetNumberOfTimesMissionCompleted(missionId)).value_or(0);
+    const std::string count = std::to_string(done + 1);
     record->SetNumberOfTimesCompleted(missionId, count);
     if (count == DailyMissionsManager::Instance().GetNumRepeatable(missionId))
         SetDailyMissionCompleted(missionId);
