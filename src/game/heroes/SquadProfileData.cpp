@@ -89,9 +89,10 @@ void SquadProfileData::ValidateSquad()
 void SquadProfileData::LoadFromXML(const XmlNode& node)
 {
     XMLUtils::TryGetAttribute(node, "hasBeenEdited", edited);
+    // A damaged slot is left free rather than losing the whole squad.
     const std::vector<XmlNode> saved = node.Elements("Hero");
     for (size_t slot = 0; slot < std::min(saved.size(), heroes.size()); ++slot)
-        heroes[slot] = XMLUtils::ParseRequired<std::string>(saved[slot], "tag");
+        heroes[slot] = saved[slot].Attribute("tag").value_or("");
 }
 
 XmlNode SquadProfileData::WriteToXML()

@@ -1,6 +1,7 @@
 #include "game/heroes/skills/HeroSkillsPanelUtil.h"
 #include "game/heroes/tables/AbilityUpgradeCostDatabaseItem.h"
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
+#include "game/publisher/AmbServer.h"
 #include "support/DataTest.h"
 #include "support/PlayerTest.h"
 
@@ -89,6 +90,24 @@ TEST_F(HeroesTest, ASquadFillsFromTheNextSmallerOneUntilItIsEdited)
     Squads().TryAutoFillRecommendedSquad(PvPAttackers);
     EXPECT_THAT(Squads().GetSquad(SizeThree)->GetHeroes(), ElementsAre("gaia", "blizzard"));
     EXPECT_EQ(Squads().GetSquadPopulation(PvPAttackers), 0);
+}
+
+TEST_F(HeroesTest, ASavedSquadKeepsItsOwnedHeroesAndDropsTheRest)
+{
+    ProfileDataManager& records = NetworkManager::DataServer()->PlayerData();
+    records.CollectChanges();
+    records.LoadProfileData("SquadProfileData.SizeFour",
+                            R"(<ProfileData hasBeenEdited="False"><Hero tag="astro"/><Hero/><Hero tag="nobody"/>)"
+                            R"(<Hero tag="gaia"/><Hero tag="blizzard"/></ProfileData>)",
+                            true);
+
+    const auto squad = Squads().GetSquad(SizeFour);
+    EXPECT_THAT(squad->GetHeroes(), ElementsAre("astro", "gaia"));
+    EXPECT_EQ(squad->GetHeroInSlot(3), "gaia");
+    EXPECT_TRUE(squad->hasBeenEdited());
+    const std::vector<GameDataString> changes = records.CollectChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].keyId, "SquadProfileData.SizeFour");
 }
 
 TEST_F(HeroesTest, AHeroOnTrialStaysForItsBattleAndGoesNoFurther)
