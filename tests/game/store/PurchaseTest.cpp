@@ -5,6 +5,7 @@
 #include "game/store/PurchaseResponseListener.h"
 #include "game/store/ui/UIStore.h"
 #include "game/ui/buttons/ButtonLock.h"
+#include "support/EngineTest.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -143,6 +144,83 @@ TEST_F(PurchaseTest, AReceiptLeftByAKilledGameDoesNotDisturbTheNextPurchase)
     device::Billing::Instance().Cancel();
     EXPECT_EQ(Outcome(), Results{EResult::Canceled});
     EXPECT_FALSE(isLocked);
+}
+
+using OfferReadingTest = EngineTest;
+
+Ambervault::Action ItemAction(std::string operation, std::string operand1, std::string operand2,
+                              std::string operand1Type = "VIRTUAL_ITEM", std::string operand2Type = "CONSTANT_INT")
+{
+    Ambervault::Action action;
+    action.operation = std::move(operation);
+    action.operand1Type = std::move(operand1Type);
+    action.operand1 = std::move(operand1);
+    action.operand2Type = std::move(operand2Type);
+    action.operand2 = std::move(operand2);
+    return action;
+}
+
+TEST_F(OfferReadingTest, AnExchangeTakesItsGoodsAndItsCurrencyPriceFromItsActionSet)
+{
+    using enum ECurrencyType;
+    const auto give = ItemAction("ADD", "INVENTORY.GUMPTION", "20");
+    const auto pay = ItemAction("SUBTRACT", "INVENTORY.HARD_CURRENCY", "15");
+    struct Case
+    {
+        const char* name;
+        std::vector<Ambervault::Action> actions;
+        bool givesItems;
+        ECurrencyType expectedCurrency;
+        float expectedPrice;
+    };
+    const Case cases[] = {
+        {"both", {give, pay}, true, InGame_Hard, 15},
+        {"a single action", {give}, false, RealMoney, 0},
+        {"the amount first",
+         {ItemAction("ADD", "20", "INVENTORY.GUMPTION", "CONSTANT_INT", "VIRTUAL_ITEM"), pay},
+         true,
+         InGame_Hard,
+         15},
+        {"no currency", {give, ItemAction("SUBTRACT", "GEAR.helmet", "1")}, true, Invalid, 0},
+        {"two items",
+         {ItemAction("ADD", "INVENTORY.GUMPTION", "HERO.viking", "VIRTUAL_ITEM", "VIRTUAL_ITEM"), pay},
+         false,
+         RealMoney,
+         0},
+        {"another operation", {give, ItemAction("MULTIPLY", "INVENTORY.GUMPTION", "2"), pay}, true, RealMoney, 0},
+        {"the later price", {give, ItemAction("SUBTRACT", "INVENTORY.CURRENCY", "900"), pay}, true, InGame_Hard, 15},
+    };
+    for (const Case& each : cases)
+    {
+        PurchaseOffer offer({"Gumption20", 1}, {.currencyType = PurchaseOfferData::CurrencyType::InGame});
+        ActionSet actionSet;
+        actionSet.actions = each.actions;
+        offer.OnActionSetLoaded(actionSet);
+        EXPECT_EQ(offer.Has(PurchaseOffer::HasItems), each.givesItems) << each.name;
+        EXPECT_EQ(offer.Has(PurchaseOffer::HasPrice), each.expectedPrice > 0) << each.name;
+        EXPECT_EQ(offer.PriceCurrencyType(), each.expectedCurrency) << each.name;
+        EXPECT_EQ(offer.Price(), each.expectedPrice) << each.name;
+        if (each.givesItems)
+            EXPECT_EQ(offer.GetItemForSale(0).Quantity, 20) << each.name;
+    }
+}
+
+TEST_F(OfferReadingTest, AProductIsSoldOnlyWhenItAddsOneThing)
+{
+    const auto give = ItemAction("ADD", "INVENTORY.HARD_CURRENCY", "100");
+    const std::pair<std::vector<Ambervault::Action>, bool> cases[] = {
+        {{give}, true}, {{give, give}, false}, {{ItemAction("SUBTRACT", "INVENTORY.HARD_CURRENCY", "100")}, false}};
+    for (const auto& [actions, isSold] : cases)
+    {
+        Product product;
+        product.defaultAction.emplace();
+        product.defaultAction->actionSet.actions = actions;
+        PurchaseOffer forMoney({"GemsSmall", 1}, {});
+        EXPECT_EQ(forMoney.OnProductLoaded(product), isSold);
+        EXPECT_EQ(forMoney.Has(PurchaseOffer::HasItems), isSold);
+        PurchaseOffer forGems({"GemsSmall", 1}, {.currencyType = PurchaseOfferData::CurrencyType::InGame});
+        EXPECT_FALSE(forGems.OnProductLoaded(product));
+    }
 }
 
 TEST(StoreLayoutTest, OffersFillRowsOfTwoAndThree)
