@@ -420,6 +420,8 @@ void GlimmetsGuildServer::ExchangeLeader(int newLeaderId)
 
 void GlimmetsGuildServer::OnGuildGone(const char* analyticsEvent)
 {
+    // The reply has taken the player out of the guild: the event shows the guild it was about with the id 0.
+    MyGuildId = 0;
     Reporting::Report(analyticsEvent, {Reporting::PlayerStatsZRVObject(), Reporting::GuildZRVObject()});
     ClearCachedData();
 }
