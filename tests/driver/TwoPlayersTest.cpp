@@ -93,6 +93,16 @@ std::string ControlShowing(const Driver& game, const std::string& control, const
     throw DriveError(fmt::format("No {} shows \"{}\"", control, text));
 }
 
+// The row of the ladder's opponents in which that player is offered, or else the empty text.
+std::string LadderRowOf(const Driver& game, const std::string& player)
+{
+    const std::string tree = game.Tree();
+    for (const char* row : {"Easy", "Medium", "Hard"})
+        if (tree.find(fmt::format("/{}/Top/Who/Player \"{}\"", row, player)) != std::string::npos)
+            return row;
+    return "";
+}
+
 // Renames the player in the options screen, in place of the name that the field holds.
 void Rename(Driver& game, const std::string& name)
 {
@@ -332,18 +342,14 @@ run 1
                                    players += line.substr(line.find('"')) + '\n';
                            return players;
                        };
-                       for (int refresh = 0; refresh < 60 && shownPlayers().find("\"Ada\"") == std::string::npos;
-                            ++refresh)
+                       for (int refresh = 0; refresh < 60 && LadderRowOf(game, "Ada").empty(); ++refresh)
                        {
                            const std::string before = shownPlayers();
                            game.Tap("Refresh");
                            game.RunUntil([&] { return shownPlayers() != before; }, 10);
                            game.Run(0.3f);
                        }
-                       std::string row;
-                       for (const char* each : {"Easy", "Medium", "Hard"})
-                           if (game.Tree().find(fmt::format("/{}/Top/Who/Player \"Ada\"", each)) != std::string::npos)
-                               row = each;
+                       const std::string row = LadderRowOf(game, "Ada");
                        ASSERT_FALSE(row.empty()) << game.Tree();
                        game.Tap(row + "/Challenge");
                        game.Wait("UIPvpBattleOpponentMenu");

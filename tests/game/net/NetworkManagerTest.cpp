@@ -150,7 +150,7 @@ TEST_F(NetworkManagerTest, TheLateReplyOfAnEarlierTryIsIgnored)
     EXPECT_EQ(transaction.Status(), status);
 }
 
-TEST_F(ClientTest, FailedTilesKeepTheDownloadActiveUntilRetry)
+TEST_F(ClientTest, FailedTilesWaitQuietlyForRetryAndThenArrive)
 {
     WriteContent("battle/Campaign/tiles/a.json", "A");
     ASSERT_TRUE(LogIn());
@@ -161,9 +161,12 @@ TEST_F(ClientTest, FailedTilesKeepTheDownloadActiveUntilRetry)
         service.GetTileDto(EWorldType::Campaign, id, 1,
                            [&](const std::optional<std::string>& text) { tiles.push_back(text.value_or("none")); });
 
-    EXPECT_FALSE(RunUntil([&] { return !service.IsActive(); }, 1));
+    // Refused, both fail at once: nothing is in flight any more, and nobody has been called back.
+    EXPECT_TRUE(RunUntil([&] { return !service.IsActive(); }, 1));
+    RunFor(3);
     EXPECT_THAT(tiles, ElementsAre());
     service.OnRetryFailedTransactions();
+    EXPECT_TRUE(service.IsActive());
     EXPECT_TRUE(RunUntil([&] { return !service.IsActive(); }));
     EXPECT_THAT(tiles, testing::UnorderedElementsAre("A", "none"));
 }

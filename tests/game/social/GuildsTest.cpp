@@ -1,3 +1,6 @@
+#include "device/DeviceSettings.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
 #include "game/services/QuarbErrors.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
 #include "game/social/guilds/GuildUtils.h"
@@ -121,7 +124,15 @@ TEST_F(GuildsTest, MembersAreAdmittedPromotedAndKicked)
 
 TEST_F(GuildsTest, ThePlayerAppliesIsInvitedAndJoinsAComputerGuild)
 {
-    Ask(&Client::LeaveGuild, id);
+    Ask(&Client::GetMyGuildDetails);
+    int idWhenCalledBack = 0;
+    Guilds().LeaveGuild(id, [&](int) { idWhenCalledBack = Guilds().MyGuildId; }, {});
+    ASSERT_TRUE(AwaitIdle());
+    const Json left = Json::Parse(Strings::Lines(Files::ReadText(device::PrivateFile("analytics.jsonl"))).back());
+    EXPECT_EQ(left["details1"], "guild_leave");
+    EXPECT_EQ(Json::Parse(left["additionalDetails"].AsString())["guild"]["id"], 0);
+    EXPECT_EQ(idWhenCalledBack, -1);
+    EXPECT_FALSE(Guilds().MyGuildDetails || Guilds().IsInGuild());
     const int bobs =
         Post(bob, "guilds/create", Json::Object{{"name", "Bobs"}, {"language", "en"}, {"joinPolicy", "ByApplication"}})
             .AsInt();

@@ -124,7 +124,12 @@ void LoadingScreen::BootGame()
 
 void LoadingScreen::Update()
 {
-    if (currentState != State::Starting && currentState != State::WaitingForGameServerLogin)
+    // The tip stays as it is while the login runs, between two steps and once the start-up is over.
+    using enum State;
+    constexpr State showingTips[] = {WaitingForServerStatus,  WaitingForVAMInitialized, CheckFileSize,
+                                     WaitingForFileSizeRetry, WaitingForVAMReady,       WaitingForVAMVersionCheck,
+                                     WaitingForAssets,        WaitingForInitialization, WaitingOnUserContinue};
+    if (std::ranges::count(showingTips, currentState) > 0)
         UpdateTip();
 
     switch (currentState)

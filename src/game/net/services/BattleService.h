@@ -40,8 +40,8 @@ public:
     bool FinishBattle(FinishBattleRequest request, FinishBattleTransaction::FinishedDelegate onFinished,
                       FinishBattleTransaction::RequestErrorDelegate onError);
 
-    /// Whether any tile is still to come, also one that waits for the player's Retry.
-    bool IsActive() const { return !concurrentTransactions.empty() || !failedTransactions.empty(); }
+    /// Whether a tile request is in flight. One that failed and waits for the player's Retry is not.
+    bool IsActive() const { return !concurrentTransactions.empty(); }
     void Update();
     void OnRetryFailedTransactions();
 

@@ -157,52 +157,48 @@ bool GlimmetsGuildServer::GetGuildDetails(int guildId, Finished<GlimmetsGuildDet
     return Queue<GetGuildDetailsTransaction>(server, guildId, onFinished, onError);
 }
 
+template <class Transaction, class Request>
+bool GlimmetsGuildServer::ChangeSetting(Request request, void (GlimmetsGuildServer::*changed)(const std::string&),
+                                        Finished<std::string> onFinished, Failed onError)
+{
+    return Queue<Transaction>(server, std::move(request),
+                              Then(onFinished,
+                                   [this, changed](const std::string& value) {
+                                       (this->*changed)(value);
+                                       return value;
+                                   }),
+                              onError);
+}
+
 bool GlimmetsGuildServer::ChangeMyGuildName(const std::string& newName, Finished<std::string> onFinished,
                                             Failed onError)
 {
-    return Queue<ChangeMyGuildNameTransaction>(server, ChangeGuildNameRequest{MyGuildId, newName},
-                                               Then(onFinished,
-                                                    [this](const std::string& name) {
-                                                        MyGuildNameChanged(name);
-                                                        return name;
-                                                    }),
-                                               onError);
+    return ChangeSetting<ChangeMyGuildNameTransaction>(ChangeGuildNameRequest{MyGuildId, newName},
+                                                       &GlimmetsGuildServer::MyGuildNameChanged, onFinished, onError);
 }
 
 bool GlimmetsGuildServer::ChangeMyGuildDescription(const std::string& newDescription, Finished<std::string> onFinished,
                                                    Failed onError)
 {
-    return Queue<ChangeMyGuildDescriptionTransaction>(server, ChangeGuildDescriptionRequest{MyGuildId, newDescription},
-                                                      Then(onFinished,
-                                                           [this](const std::string& description) {
-                                                               MyGuildDescriptionChanged(description);
-                                                               return description;
-                                                           }),
-                                                      onError);
+    return ChangeSetting<ChangeMyGuildDescriptionTransaction>(ChangeGuildDescriptionRequest{MyGuildId, newDescription},
+                                                              &GlimmetsGuildServer::MyGuildDescriptionChanged,
+                                                              onFinished, onError);
 }
 
 bool GlimmetsGuildServer::ChangeMyGuildLanguage(const std::string& newLanguage, Finished<std::string> onFinished,
                                                 Failed onError)
 {
-    return Queue<ChangeMyGuildLanguageTransaction>(server, ChangeGuildLanguageRequest{MyGuildId, newLanguage},
-                                                   Then(onFinished,
-                                                        [this](const std::string& language) {
-                                                            MyGuildLanguageChanged(language);
-                                                            return language;
-                                                        }),
-                                                   onError);
+    return ChangeSetting<ChangeMyGuildLanguageTransaction>(ChangeGuildLanguageRequest{MyGuildId, newLanguage},
+                                                           &GlimmetsGuildServer::MyGuildLanguageChanged, onFinished,
+                                                           onError);
 }
 
 bool GlimmetsGuildServer::ChangeMyGuildNation(const std::string& newNation, Finished<std::string> onFinished,
                                               Failed onError)
 {
-    return Queue<ChangeMyGuildNationTransaction>(server, ChangeGuildNationRequest{MyGuildId, newNation},
-                                                 Then(onFinished,
-                                                      [this](const std::string& nation) {
-                                                          MyGuildNationChanged(nation);
-                                                          return nation;
-                                                      }),
-                                                 onError);
+    return ChangeSetting<ChangeMyGuildNationTransaction>(ChangeGuildNationRequest{MyGuildId, newNation},
+                                                         &GlimmetsGuildServer::MyGuildNationChanged, onFinished,
+                                                         onError);
 }
 
 bool GlimmetsGuildServer::ChangeMyGuildJoinPolicy(JoinPolicy newJoinPolicy, Finished<JoinPolicy> onFinished,
@@ -420,6 +416,8 @@ void GlimmetsGuildServer::ExchangeLeader(int newLeaderId)
 
 void GlimmetsGuildServer::OnGuildGone(const char* analyticsEvent)
 {
+    // The reply has taken the player out of the guild: the event shows the guild it was about with the id 0.
+    MyGuildId = 0;
     Reporting::Report(analyticsEvent, {Reporting::PlayerStatsZRVObject(), Reporting::GuildZRVObject()});
     ClearCachedData();
 }

@@ -95,6 +95,10 @@ private:
     /// A callback that has `apply` act on the reply, even when the caller is gone, and passes on what that returns.
     template <class Payload, class Apply>
     auto Then(Finished<Payload> onFinished, Apply apply);
+    /// Sends a new name, description, language or nation, and keeps the one that the server answers is in force.
+    template <class Transaction, class Request>
+    bool ChangeSetting(Request request, void (GlimmetsGuildServer::*changed)(const std::string&),
+                       Finished<std::string> onFinished, Failed onError);
 
     GuildMember FindMember(int playerId) const;
     void ForgetInvitation(int guildId);
