@@ -110,6 +110,21 @@ TEST_F(WorldsTest, PrerequisitesLockATileUntilAnyOrAllAreWon)
     EXPECT_TRUE(tile.IsUnlocked());
 }
 
+// The campaign opens on the first map whose way on is not won, and the last map has none.
+TEST_F(WorldsTest, TheHighestPlayableMapFollowsTheWinsThatLeadOn)
+{
+    const auto& maps = Worlds().World(EWorldType::Campaign).Maps().GetValueEnumerator();
+    ASSERT_GT(maps.size(), 1u);
+    for (const auto& map : maps)
+    {
+        EXPECT_EQ(Worlds().GetHighestPlayableCampaign(), map->Id());
+        const std::optional<std::string> exit = Worlds().GetTileUnlockingNextCampaign(map->Id());
+        EXPECT_EQ(exit.has_value(), map != maps.back()) << map->Id();
+        if (exit)
+            Tile(*exit).Stats().IncrementWins();
+    }
+}
+
 TEST_F(WorldsTest, RewardsAreRolledOncePerBattleAndTheFirstWinPaysOnce)
 {
     BaseTileData& tile = Tile("Campaign.Map1.T1");
