@@ -1,10 +1,12 @@
 #include "driver/Driver.h"
+#include "engine/widgets/text/Label.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/start/BattleStartMenu.h"
 #include "game/battle/start/ChanceOfSuccess.h"
 #include "game/battle/start/UIIntroPopup.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/find/HeroFindMissions.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
@@ -123,6 +125,24 @@ TEST_F(MapScreensTest, AFinishedCampaignStillOpensAndAMapOfTheSameShapeGetsNewTi
     game.Run(0.5f);
     EXPECT_FALSE(tile);
     EXPECT_TRUE(Map().MapInstance().GetTileControllerEnumerator().front()->tileModel());
+}
+
+TEST_F(MapScreensTest, TheArrowsGoRoundTheCampaignAndAMapWithNothingOpenIsNamedLocked)
+{
+    OpenCampaign();
+    const auto& maps = BattleManager::Data()->World(EWorldType::Campaign).Maps();
+    const auto banner = [] { return SceneObject::Find("Banner")->GetComponentInChildren<Label>()->Text(); };
+    const auto turn = [&](const char* arrow) {
+        game.Tap(std::string("CampaignHexMapMenu/") + arrow);
+        game.Run(1);
+        return Map().currentMapID();
+    };
+    ASSERT_EQ(maps.Count(), 3);
+    EXPECT_EQ(turn("Previous"), maps.GetValueAtIndex(2)->Id());
+    EXPECT_EQ(banner(), LocalizeUtils::GetString("MENU_LOCKED"));
+    EXPECT_EQ(turn("Next"), maps.GetValueAtIndex(0)->Id());
+    EXPECT_EQ(banner(), maps.GetValueAtIndex(0)->Title());
+    EXPECT_EQ(turn("Next"), maps.GetValueAtIndex(1)->Id());
 }
 
 TEST_F(MapScreensTest, OneMapReplacesAnotherAndAClosedTowerGivesWayToTheHub)
