@@ -9,6 +9,7 @@
 #include "game/items/materials/Materials.h"
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/profile/rewards/VirtualItemReward.h"
+#include "support/DataTest.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -187,6 +188,20 @@ TEST_F(Items, EveryKindOfItemHasAPictureAndAModelThatLoad)
             }
         EXPECT_EQ(bool(reward->Get3DIcon()), reward->Has3DIcon()) << name;
     }
+}
+
+using FusionTable = DataTest;
+
+TEST_F(FusionTable, TheFirstEntryOfAGradeCountsAndNoTableMeansNoFusion)
+{
+    configurations["EvoFusions"] =
+        R"({"EvoFusions": [{"FromGrade": 1, "Materials": 3}, {"FromGrade": 1, "Materials": 9}]})";
+    EXPECT_EQ(Item<EvoFusionsTableDatabaseItem>().GetCost(1)->Materials, 3);
+    EXPECT_FALSE(Item<EvoFusionsTableDatabaseItem>().GetCost(2));
+
+    Database::Instance().Reset(SingletonResetMode::Zozi);
+    configurations["EvoFusions"] = "null";
+    EXPECT_FALSE(Item<EvoFusionsTableDatabaseItem>().GetCost(1));
 }
 
 } // namespace

@@ -78,6 +78,9 @@ void EvoFusionsConfigData::Describe(Type<EvoFusionsConfigData>& type)
 
 std::optional<EvoFusionsConfigData::Cost> EvoFusionsTableDatabaseItem::GetCost(int fromGrade) const
 {
+    // Without the backend's table no grade can be fused, and the finder shows only where to win it.
+    if (!HasRecord())
+        return std::nullopt;
     for (const EvoFusionsConfigData::Cost& cost : ParsedData().EvoFusions)
         if (cost.FromGrade == fromGrade)
             return cost;

@@ -59,6 +59,7 @@ public:
 
     EvoFusionsTableDatabaseItem() : JsonAmbervaultConfigDatabaseItem(ConfigName) {}
 
+    /// The first entry for that grade; absent too when the backend has no table, or an unreadable one.
     std::optional<EvoFusionsConfigData::Cost> GetCost(int fromGrade) const;
 };
 
