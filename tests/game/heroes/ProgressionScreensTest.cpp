@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/widgets/Widget.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
@@ -6,12 +7,15 @@
 #include "game/heroes/HeroLookup.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
+#include "game/heroes/find/HeroFindMissions.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/heroes/pulls/PortalPullDatabaseItem.h"
 #include "game/heroes/pulls/PortalPullPopup.h"
 #include "game/heroes/summon/SummonNewHero.h"
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
+#include "game/items/ItemGroup.h"
 #include "game/items/gummies/GummyManager.h"
+#include "game/maps/data/BattleDataManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
@@ -310,6 +314,31 @@ TEST_F(ProgressionScreensTest, AMissionFoundForShardsLeadsBackThroughItsMapToThe
         game.Back();
     }
     game.Wait("LandingPage");
+}
+
+TEST_F(ProgressionScreensTest, TheWhereToFindPopupGrowsWithItsMissionsUpToAScrollingList)
+{
+    const std::vector<std::string> found =
+        BattleManager::Data()->GetAllTilesRewardingEnumerator(ItemGroups::gummies.IdOf(HeroLookup::ShardId("viking")));
+    ASSERT_FALSE(found.empty());
+    const auto popupHeight = [&](size_t missions) {
+        const auto context = std::make_shared<HeroFindMissions::Context>();
+        context->Title = "Viking shards";
+        context->Missions.assign(missions, found.front());
+        MenuManager::Instance().Push<HeroFindMissions>(context);
+        game.Wait("HeroFindMissions");
+        game.Run(0.5);
+        const auto menu = MenuManager::Instance().GetFirst<HeroFindMissions>();
+        const float height = menu->GetObject().FindDescendant("Frame")->GetComponent<Widget>()->Size().y;
+        game.Tap("HeroFindMissions/Close");
+        game.WaitUntilGone("HeroFindMissions");
+        return height;
+    };
+    const float none = popupHeight(0), one = popupHeight(1), two = popupHeight(2);
+    EXPECT_LT(none, one);
+    EXPECT_GT(two - one, 100.0f);
+    EXPECT_EQ(popupHeight(9), popupHeight(12));
+    EXPECT_GT(popupHeight(9), two);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/items/gear/GearDataComponent.h"
 #include "game/items/gear/GearManager.h"
+#include "game/items/gear/GearStatModifier.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
 #include "game/items/materials/EvoMaterials.h"
@@ -119,6 +120,29 @@ TEST_F(Items, GearWonDuringAnotherRequestIsNotLost)
     ASSERT_TRUE(Await([] { return Amount(BetterSword) > 0; }));
     EXPECT_EQ(Gear().TryGetPlayerGearToken(BetterSword)->Count, 1);
     EXPECT_GT(MaterialsManager::GetMaterialCount("SLOT1_PART"), 0);
+}
+
+TEST(GearStatModifierTest, EachGearLevelAddsTheIncrementOnceToTheBase)
+{
+    GearModStatAdditive flat;
+    flat.additive = 10;
+    GearModStatMultiplier share;
+    share.addedMultiplier = 0.1f;
+    struct Case
+    {
+        int level;
+        float flat, share;
+    };
+    for (const Case& at : {Case{0, 10, 0.1f}, Case{1, 12.5f, 0.15f}, Case{5, 22.5f, 0.35f}})
+    {
+        flat.SetGearInfo(at.level, 2.5f);
+        share.SetGearInfo(at.level, 0.05f);
+        EXPECT_FLOAT_EQ(flat.GetAdditive(), at.flat) << at.level;
+        EXPECT_FLOAT_EQ(share.GetMultiplier(), at.share) << at.level;
+        // Each kind leaves the other's answer alone.
+        EXPECT_EQ(flat.GetMultiplier(), 0);
+        EXPECT_EQ(share.GetAdditive(), 0);
+    }
 }
 
 TEST_F(Items, WornGearRaisesTheHerosStats)

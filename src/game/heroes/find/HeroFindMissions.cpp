@@ -1,5 +1,6 @@
 #include "game/heroes/find/HeroFindMissions.h"
 
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/text/Label.h"
 #include "game/heroes/find/HeroFindMissionsCard.h"
@@ -20,6 +21,8 @@ void HeroFindMissions::Describe(Type<HeroFindMissions>& type)
     type.Field("findMissionPrefab", &HeroFindMissions::findMissionPrefab);
     type.Field("emptyNotice", &HeroFindMissions::emptyNotice);
     type.Field("colorizer", &HeroFindMissions::colorizer);
+    type.Field("missionsList", &HeroFindMissions::missionsList);
+    type.Field("maxListHeight", &HeroFindMissions::maxListHeight);
 }
 
 void HeroFindMissions::Show(const MenuContext&)
@@ -28,9 +31,18 @@ void HeroFindMissions::Show(const MenuContext&)
     title->SetText(context->Title);
     missionsToFind = context->Missions;
     emptyNotice->SetActive(missionsToFind.empty());
-    dynamicGrid->ReloadData();
+    FitListToCards();
     scrollView->ResetPosition();
     colorizer->ShowColorType(context->Element.empty() ? "none" : context->Element);
+}
+
+void HeroFindMissions::FitListToCards()
+{
+    missionsList->GetObject().SetActive(!missionsToFind.empty());
+    // The grid lays its cards out across the list's width, which does not depend on its height.
+    missionsList->SetHeight(int(maxListHeight));
+    dynamicGrid->ReloadData();
+    missionsList->SetHeight(int(std::min(maxListHeight, dynamicGrid->ContentLength())));
 }
 
 std::any HeroFindMissions::GetDataForIndex(int index) const

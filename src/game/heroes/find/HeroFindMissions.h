@@ -7,6 +7,7 @@
 namespace engine
 {
 class Label;
+class Widget;
 class ScrollView;
 } // namespace engine
 
@@ -39,11 +40,16 @@ public:
     Handle<SceneObject> GetPrefabForDataIndex(int) const override { return findMissionPrefab; }
 
 private:
+    /// The list is as tall as its cards, up to a limit, and the popup as tall as the list.
+    void FitListToCards();
+
     Handle<Label> title;
     Handle<ScrollView> scrollView;
     Handle<DynamicGrid> dynamicGrid;
     Handle<SceneObject> findMissionPrefab, emptyNotice;
     Handle<UIColorWidgetCollection> colorizer;
+    Handle<Widget> missionsList;
+    float maxListHeight = 0;
     std::vector<std::string> missionsToFind;
 };
 

@@ -65,8 +65,10 @@ void PortalPullPopup::Describe(Type<PortalPullPopup>& type)
     type.Field("freeSummonButton", &PortalPullPopup::freeSummonButton);
     type.Field("colorizer", &PortalPullPopup::colorizer);
     type.OptionalField("videoLoader", &PortalPullPopup::videoLoader);
+    type.Field("debugButton", &PortalPullPopup::debugButton);
     type.Method("OnFreePull", &PortalPullPopup::OnFreePull);
     type.Method("OnPaidPull", &PortalPullPopup::OnPaidPull);
+    type.Method("OnDebugFreeCurrency", &PortalPullPopup::OnDebugFreeCurrency);
 }
 
 void PortalPullPopup::Show(const PullAndDelegate& data)
@@ -85,6 +87,7 @@ void PortalPullPopup::Show(const PullAndDelegate& data)
     DrawPriceIcon((isFree ? set.recharging : set.paid).virtualItem);
     freeSummonButton->SetActive(isFree);
     summonButton->SetActive(!isFree);
+    debugButton->SetActive(GLIMMETS_DEVELOPER);
 }
 
 void PortalPullPopup::DrawPriceIcon(const std::string& itemId)
@@ -162,14 +165,13 @@ void PortalPullPopup::ShowResult()
     Show(item);
 }
 
-#if GLIMMETS_DEVELOPER
 void PortalPullPopup::OnDebugFreeCurrency()
 {
+    if (!GLIMMETS_DEVELOPER)
+        return;
     const PortalPull& price = item.Pull().paid;
     Game::user()->AddInventory(price.virtualItem, price.cost, "Cheat Free Currency");
     NetworkManager::SavePlayer({this, [this] { Show(item); }}, true);
 }
-
-#endif
 
 } // namespace glimmets

@@ -35,9 +35,8 @@ public:
 
     void OnFreePull();
     void OnPaidPull();
-#if GLIMMETS_DEVELOPER
+    /// The developer button, which only developer builds show.
     void OnDebugFreeCurrency();
-#endif
 
 private:
     static constexpr const char* urlBase = "/video/";
@@ -50,7 +49,7 @@ private:
 
     Handle<Transform> currencyPosition;
     Handle<Label> currencyCost, title, body;
-    Handle<SceneObject> summonButton, freeSummonButton;
+    Handle<SceneObject> summonButton, freeSummonButton, debugButton;
     Handle<UIColorWidgetCollection> colorizer;
     Handle<UIVideoLoader> videoLoader;
     int videoIndex = -1;

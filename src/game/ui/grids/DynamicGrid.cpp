@@ -123,6 +123,7 @@ void DynamicGrid::BuildCellRects()
         rowLength = std::max(rowLength, length);
     }
     closeRow(CellsCount());
+    contentLength = offset;
     SizeFullArea(offset);
     scrollView->UpdateScrollbars();
 }

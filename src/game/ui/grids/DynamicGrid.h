@@ -31,6 +31,8 @@ public:
     void ReloadData();
     int CellsCount() const { return int(cellRects.size()); }
     Rect GetCellRect(int index) const { return cellRects.at(size_t(index)); }
+    /// How long the cells reach along the scrolling axis, as last laid out.
+    float ContentLength() const { return contentLength; }
     bool IsVertical() const { return arrangement <= Arrangement::Vertical_Reversed; }
     bool IsHorizontal() const { return !IsVertical(); }
     bool IsReversed() const;
@@ -68,6 +70,7 @@ private:
     Handle<DynamicContent::IDataSource> dataSource;
     std::optional<RecyclableCellPool> cellPool;
     Vector2 viewSize;
+    float contentLength = 0;
     std::vector<Rect> cellRects;
     std::vector<RecyclableCell*> activeCells;
     std::optional<Rect> lastClippingArea;
