@@ -1,7 +1,6 @@
 #include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 
 #include "engine/core/Format.h"
-#include "engine/net/Curl.h"
 #include "game/abilities/model/AbilityAttributeSets.h"
 #include "game/actors/ActorUtils.h"
 #include "game/data/Database.h"

@@ -1,7 +1,6 @@
 // The evolution tab: the materials that the next evolution takes, and the button that spends them.
 #pragma once
 
-#include "engine/net/Curl.h"
 #include "game/devtools/cheats/CheatItem.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
 #include "game/heroes/detail/upgrades/HeroUpgradePanelBase.h"

@@ -1,7 +1,6 @@
 #include "game/heroes/detail/upgrades/HeroStarUpPanel.h"
 
 #include "engine/core/Format.h"
-#include "engine/net/Curl.h"
 #include "engine/widgets/text/Label.h"
 #include "game/actors/ActorUtils.h"
 #include "game/battle/BattleManager.h"

@@ -1,7 +1,6 @@
 // The star-up tab: the shards and coins that the next star takes, and where to find more shards.
 #pragma once
 
-#include "engine/net/Curl.h"
 #include "game/devtools/cheats/CheatItem.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
 #include "game/heroes/detail/upgrades/HeroUpgradePanelBase.h"
