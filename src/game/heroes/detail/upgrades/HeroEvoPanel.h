@@ -31,8 +31,10 @@ public:
     void OnMaterialPressed(const std::string& materialTag);
     void OnMaterialChanged() { Redraw(); }
 
-#if GLIMMETS_DEVELOPER
+    /// For developers: gives the hero's missing materials.
+    void OnCheatAddEvosPressed();
     static void CheatAddEvos(const std::string& heroTag);
+#if GLIMMETS_DEVELOPER
     static bool CheatSimulateMode(bool change) { return cheatSimulateMode ^= change; }
     static Cheats::CheatItem::List CheatGoToEvoSequence();
 #endif

@@ -59,6 +59,7 @@ void HeroStarUpPanel::Describe(Type<HeroStarUpPanel>& type)
     type.Field("starUpSequencePrefab", &HeroStarUpPanel::starUpSequencePrefab);
     type.Method("OnFindShardClicked", &HeroStarUpPanel::OnFindShardClicked);
     type.Method("OnUpgradeClicked", &HeroStarUpPanel::OnUpgradeClicked);
+    type.Method("OnCheatAddRequirementsPressed", &HeroStarUpPanel::OnCheatAddRequirementsPressed);
 }
 
 std::string HeroStarUpPanel::TabName() const
@@ -164,7 +165,13 @@ void HeroStarUpPanel::OnHeroStarUpComplete(bool success, const StatIncrease::Lis
     StartRoutine(Present(starUpSequencePrefab, context));
 }
 
-#if GLIMMETS_DEVELOPER
+void HeroStarUpPanel::OnCheatAddRequirementsPressed()
+{
+    CheatAddRequirements(HeroTag());
+    Redraw();
+    RefreshHints();
+}
+
 void HeroStarUpPanel::CheatAddRequirements(const std::string& heroTag)
 {
     const int next = std::min(GlimmetManager::Instance().GetGlimmetLevelData(heroTag)->StarRating() + 1,
@@ -182,6 +189,7 @@ void HeroStarUpPanel::CheatAddRequirements(const std::string& heroTag)
     NetworkManager::BackgroundSavePlayer();
 }
 
+#if GLIMMETS_DEVELOPER
 Cheats::CheatItem::List HeroStarUpPanel::CheatGoToEvoSequence()
 {
     return CheatForEachHero([](const std::string& tag) {

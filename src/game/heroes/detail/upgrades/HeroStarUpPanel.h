@@ -31,8 +31,10 @@ public:
     void OnFindShardClicked();
     void OnUpgradeClicked();
 
-#if GLIMMETS_DEVELOPER
+    /// For developers: gives the shards and coins of the next star.
+    void OnCheatAddRequirementsPressed();
     static void CheatAddRequirements(const std::string& heroTag);
+#if GLIMMETS_DEVELOPER
     static bool CheatSimulateMode(bool change) { return cheatSimulateMode ^= change; }
     static Cheats::CheatItem::List CheatGoToEvoSequence();
 #endif
