@@ -7,6 +7,7 @@
 #include "game/heroes/HeroLookup.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
+#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 #include "game/heroes/find/HeroFindMissions.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/heroes/pulls/PortalPullDatabaseItem.h"
@@ -15,14 +16,16 @@
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
 #include "game/items/ItemGroup.h"
 #include "game/items/gummies/GummyManager.h"
+#include "game/items/materials/EvoMaterials.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
+#include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
-#include "support/Holdings.h"
+#include "support/StockPlayerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +36,10 @@ namespace
 
 using Tab = HeroDetailMenu::PanelType;
 
-class ProgressionScreensTest : public testing::Test
+class ProgressionScreensTest : public StockPlayerTest
 {
 protected:
-    ProgressionScreensTest() { game.Wait("LandingPage"); }
-
-    static launcher::Options AsCollector()
-    {
-        launcher::Options options;
-        options.profile = "collector";
-        return options;
-    }
+    ProgressionScreensTest() : StockPlayerTest("collector") {}
 
     static std::shared_ptr<GlimmetLevelProfileData> Record(const std::string& tag)
     {
@@ -58,31 +54,9 @@ protected:
         game.Wait("SummonNewHero");
     }
 
-    server::LocalServer& Server() { return *game.Game().GetLocalServer(); }
-
-    Holdings OnServer()
-    {
-        Holdings holdings;
-        const server::AccountId id = NetworkManager::DataServer()->UserId();
-        Server().Transact([&](server::Context& context) { holdings = HoldingsOf(server::Account(context, id)); });
-        return holdings;
-    }
-
     static OrderedMap<std::string, int> Skills(const std::string& tag)
     {
         return GlimmetManager::Instance().GetGlimmetSkills(tag)->GetUpgradedSkillLevels();
-    }
-
-    void RefuseOnce(std::string path)
-    {
-        game.Game().GetLocalServer()->GetFaults().Add(
-            {.match = std::move(path), .response = {.status = 400, .body = "{}"}});
-    }
-
-    void CancelErrorDialog()
-    {
-        game.Tap("ConnectionErrorPopup/Cancel");
-        game.WaitUntilGone("ConnectionErrorPopup");
     }
 
     void FinishPresentation()
@@ -91,8 +65,6 @@ protected:
         game.WaitUntilGone("HeroUpgradeSequence", 2);
         game.Wait("HubBankNav", 1);
     }
-
-    driver::Driver game{AsCollector()};
 };
 
 TEST(StatIncreaseTest, GainsAreShownAsSharesOrAsPoints)
@@ -192,6 +164,31 @@ TEST_F(ProgressionScreensTest, ARefusedSkillUpgradeChangesNothingAndCanBeMadeAga
     game.Expect("At level 3");
     EXPECT_NE(Skills("viking"), skills);
     EXPECT_LT(Coins(), coins);
+}
+
+// The hammers on the two upgrade tabs are for developers: each gives exactly what the next step lacks.
+TEST_F(ProgressionScreensTest, TheUpgradeTabsDeveloperButtonsGiveWhatTheNextStepLacks)
+{
+    for (const auto& cost : HeroEvoPanel::GetMaterialCosts("viking"))
+        EvoMaterialsManager::RemoveEvoMaterial(cost.MaterialTag, "test", cost.Available);
+    HeroDetailMenu::Open("viking", Tab::Evo);
+    game.Tap("AddEvos");
+    const HeroEvoPanel::Costs costs = HeroEvoPanel::GetMaterialCosts("viking");
+    ASSERT_FALSE(costs.empty());
+    for (const auto& cost : costs)
+        EXPECT_EQ(cost.Available, cost.Cost) << cost.MaterialTag;
+
+    const int nextStar = Record("viking")->StarRating() + 1;
+    Game::user()->RemoveInventory(ItemIds::SoftCurrency, Coins(), "test");
+    GummyManager::Instance().RemoveGummy(HeroLookup::ShardId("viking"), "test", HeroLookup::ShardsOwned("viking"));
+    game.Tap("StarsTab");
+    game.Tap("AddRequirements");
+    EXPECT_EQ(Coins(), HeroLookup::CoinsNeeded("viking", nextStar));
+    // Whatever else the player had goes, to make room.
+    EXPECT_EQ(GummyManager::Instance().GetNumGummies(), HeroLookup::ShardsNeeded("viking", nextStar));
+    EXPECT_EQ(HeroLookup::ShardsOwned("viking"), HeroLookup::ShardsNeeded("viking", nextStar));
+    game.Tap("StarUp");
+    game.Wait("HeroUpgradeSequence");
 }
 
 TEST_F(ProgressionScreensTest, AFeedingWhoseSaveReplyIsLostEndsAndIsChargedOnce)

@@ -1,4 +1,3 @@
-#include "driver/Driver.h"
 #include "driver/SceneSearch.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
@@ -17,7 +16,7 @@
 #include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
-#include "support/Holdings.h"
+#include "support/StockPlayerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,34 +29,16 @@ constexpr const char* Twig = "GEAR.TwigSword_1";
 constexpr const char* Sunsplitter = "GEAR.Sunsplitter_1";
 
 /// The gear screens of a veteran, who owns two of every piece, against the game's own server.
-class GearScreensTest : public testing::Test
+class GearScreensTest : public StockPlayerTest
 {
 protected:
-    GearScreensTest()
+    GearScreensTest() : StockPlayerTest("veteran")
     {
-        game.Wait("LandingPage");
         game.AllowError("400");
         HeroDetailMenu::Open("viking");
         game.Wait("HeroDetailMenu");
         game.Run(2);
         game.Tap("GearTab");
-    }
-
-    static launcher::Options AsVeteran()
-    {
-        launcher::Options options;
-        options.profile = "veteran";
-        return options;
-    }
-
-    server::LocalServer& Server() { return *game.Game().GetLocalServer(); }
-
-    Holdings OnServer()
-    {
-        Holdings holdings;
-        const server::AccountId id = NetworkManager::DataServer()->UserId();
-        Server().Transact([&](server::Context& context) { holdings = HoldingsOf(server::Account(context, id)); });
-        return holdings;
     }
 
     /// The request is refused once; the player cancels the error dialog, and nothing has changed on either side.
@@ -67,10 +48,9 @@ protected:
         NetworkManager::SavePlayer({}, false);
         ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
         const Holdings before = OnServer();
-        Server().GetFaults().Add({.match = endpoint, .response = {.status = 400, .body = "{}"}});
+        RefuseOnce(endpoint);
         request();
-        game.Tap("ConnectionErrorPopup/Cancel");
-        game.WaitUntilGone("ConnectionErrorPopup");
+        CancelErrorDialog();
         ExpectSameHoldings(before, OnServer());
         ExpectSameHoldings(before, HoldingsInGame(before));
     }
@@ -92,8 +72,6 @@ protected:
         EXPECT_FLOAT_EQ(attack(*PortalStage::Instance().GetActor()), attack(*fresh));
         ActorManager::Instance().DiscardActor(fresh);
     }
-
-    driver::Driver game{AsVeteran()};
 };
 
 TEST_F(GearScreensTest, RefusedOrCancelledGearRequestsChangeNothingAndCanBeMadeAgain)

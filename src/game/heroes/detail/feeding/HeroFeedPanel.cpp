@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/tween/Tweens.h"
 #include "game/data/Database.h"
@@ -176,8 +178,24 @@ void HeroFeedPanel::LaunchEatEffect(const UIGummySelectButton& button)
     const Color color = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(button.GummyID())->Color;
     for (const auto& particles : effect->GetComponentsInChildren<ParticleSystem>())
         particles->startColor = color;
-    if (const auto trail = effect->FindDescendant("FXParent_trail"))
-        PositionTween::Begin(*trail, 1, effect->GetTransform().InverseTransformPoint(eatSpot->Position()));
+    // Only the tints that the effect's own materials use, since the shader multiplies them together.
+    for (const auto& renderer : effect->GetComponentsInChildren<Renderer>())
+    {
+        for (const char* tint : {"_Tint", "_TintColor"})
+            if (renderer->SharedMaterial() && renderer->SharedMaterial()->HasProperty(tint))
+                renderer->GetMaterial().SetColor(tint, color);
+    }
+    const auto trail = effect->FindDescendant("FXParent_trail");
+    if (!trail)
+        return;
+    PositionTween::Begin(*trail, 1, effect->GetTransform().InverseTransformPoint(eatSpot->Position()));
+    // It starts afresh from the gummy, not from where the effect was made.
+    if (const auto particles = trail->GetComponentInChildren<ParticleSystem>())
+    {
+        particles->Stop();
+        particles->Clear();
+        particles->Play();
+    }
 }
 
 void HeroFeedPanel::ReportLevelUp() const

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
-#include "engine/net/Curl.h"
 #include "engine/widgets/text/Label.h"
 #include "game/actors/core/Actor.h"
 #include "game/actors/core/DataCollection.h"
@@ -13,8 +12,6 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
-#include "game/heroes/tables/StarRatingDatabaseItem.h"
-#include "game/maps/ProgressFeedback.h"
 
 namespace glimmets
 {

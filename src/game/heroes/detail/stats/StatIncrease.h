@@ -1,8 +1,8 @@
 // What a star or an evolution adds to a hero's stats, and the widgets that preview it and count it up.
 #pragma once
 
-#include "engine/net/Curl.h"
-#include "game/maps/ProgressFeedback.h"
+#include "game/Prelude.h"
+#include "game/Texts.h"
 
 namespace engine
 {

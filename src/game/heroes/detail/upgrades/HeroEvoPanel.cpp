@@ -1,7 +1,6 @@
 #include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 
 #include "engine/core/Format.h"
-#include "engine/net/Curl.h"
 #include "game/abilities/model/AbilityAttributeSets.h"
 #include "game/actors/ActorUtils.h"
 #include "game/data/Database.h"
@@ -46,6 +45,7 @@ void HeroEvoPanel::Describe(Type<HeroEvoPanel>& type)
     type.Field("evoUpSequenceWithStatsPrefab", &HeroEvoPanel::evoUpSequenceWithStatsPrefab);
     type.Field("evoUpSequenceWithoutStatsPrefab", &HeroEvoPanel::evoUpSequenceWithoutStatsPrefab);
     type.Method("OnModifyPressed", &HeroEvoPanel::OnModifyPressed);
+    type.Method("OnCheatAddEvosPressed", &HeroEvoPanel::OnCheatAddEvosPressed);
 }
 
 HeroEvoPanel::Costs HeroEvoPanel::GetMaterialCosts(const std::string& actorTag)
@@ -161,7 +161,13 @@ void HeroEvoPanel::PrepareAndSendEvoEvents() const
            {PlayerStatsZRVObject(), EconZRVObject(), MaterialZRVObject(types, sources, amounts), MenuZRVObject()});
 }
 
-#if GLIMMETS_DEVELOPER
+void HeroEvoPanel::OnCheatAddEvosPressed()
+{
+    CheatAddEvos(HeroTag());
+    Redraw();
+    RefreshHints();
+}
+
 void HeroEvoPanel::CheatAddEvos(const std::string& heroTag)
 {
     for (const auto& cost : GetMaterialCosts(heroTag))
@@ -169,6 +175,8 @@ void HeroEvoPanel::CheatAddEvos(const std::string& heroTag)
             EvoMaterialsManager::AddEvoMaterial(cost.MaterialTag, "Debug add EVOs", cost.Cost - cost.Available);
     NetworkManager::BackgroundSavePlayer();
 }
+
+#if GLIMMETS_DEVELOPER
 
 Cheats::CheatItem::List HeroEvoPanel::CheatGoToEvoSequence()
 {

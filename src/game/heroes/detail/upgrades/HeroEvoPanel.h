@@ -1,7 +1,6 @@
 // The evolution tab: the materials that the next evolution takes, and the button that spends them.
 #pragma once
 
-#include "engine/net/Curl.h"
 #include "game/devtools/cheats/CheatItem.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
 #include "game/heroes/detail/upgrades/HeroUpgradePanelBase.h"
@@ -32,8 +31,10 @@ public:
     void OnMaterialPressed(const std::string& materialTag);
     void OnMaterialChanged() { Redraw(); }
 
-#if GLIMMETS_DEVELOPER
+    /// For developers: gives the hero's missing materials.
+    void OnCheatAddEvosPressed();
     static void CheatAddEvos(const std::string& heroTag);
+#if GLIMMETS_DEVELOPER
     static bool CheatSimulateMode(bool change) { return cheatSimulateMode ^= change; }
     static Cheats::CheatItem::List CheatGoToEvoSequence();
 #endif

@@ -1,7 +1,6 @@
 #include "game/heroes/detail/upgrades/HeroStarUpPanel.h"
 
 #include "engine/core/Format.h"
-#include "engine/net/Curl.h"
 #include "engine/widgets/text/Label.h"
 #include "game/actors/ActorUtils.h"
 #include "game/battle/BattleManager.h"
@@ -60,6 +59,7 @@ void HeroStarUpPanel::Describe(Type<HeroStarUpPanel>& type)
     type.Field("starUpSequencePrefab", &HeroStarUpPanel::starUpSequencePrefab);
     type.Method("OnFindShardClicked", &HeroStarUpPanel::OnFindShardClicked);
     type.Method("OnUpgradeClicked", &HeroStarUpPanel::OnUpgradeClicked);
+    type.Method("OnCheatAddRequirementsPressed", &HeroStarUpPanel::OnCheatAddRequirementsPressed);
 }
 
 std::string HeroStarUpPanel::TabName() const
@@ -165,7 +165,13 @@ void HeroStarUpPanel::OnHeroStarUpComplete(bool success, const StatIncrease::Lis
     StartRoutine(Present(starUpSequencePrefab, context));
 }
 
-#if GLIMMETS_DEVELOPER
+void HeroStarUpPanel::OnCheatAddRequirementsPressed()
+{
+    CheatAddRequirements(HeroTag());
+    Redraw();
+    RefreshHints();
+}
+
 void HeroStarUpPanel::CheatAddRequirements(const std::string& heroTag)
 {
     const int next = std::min(GlimmetManager::Instance().GetGlimmetLevelData(heroTag)->StarRating() + 1,
@@ -183,6 +189,7 @@ void HeroStarUpPanel::CheatAddRequirements(const std::string& heroTag)
     NetworkManager::BackgroundSavePlayer();
 }
 
+#if GLIMMETS_DEVELOPER
 Cheats::CheatItem::List HeroStarUpPanel::CheatGoToEvoSequence()
 {
     return CheatForEachHero([](const std::string& tag) {

@@ -1,7 +1,6 @@
 // The star-up tab: the shards and coins that the next star takes, and where to find more shards.
 #pragma once
 
-#include "engine/net/Curl.h"
 #include "game/devtools/cheats/CheatItem.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
 #include "game/heroes/detail/upgrades/HeroUpgradePanelBase.h"
@@ -32,8 +31,10 @@ public:
     void OnFindShardClicked();
     void OnUpgradeClicked();
 
-#if GLIMMETS_DEVELOPER
+    /// For developers: gives the shards and coins of the next star.
+    void OnCheatAddRequirementsPressed();
     static void CheatAddRequirements(const std::string& heroTag);
+#if GLIMMETS_DEVELOPER
     static bool CheatSimulateMode(bool change) { return cheatSimulateMode ^= change; }
     static Cheats::CheatItem::List CheatGoToEvoSequence();
 #endif

@@ -1,7 +1,6 @@
 // What the star-up and evolution tabs share: both buy an upgrade from the server, and then celebrate it.
 #pragma once
 
-#include "engine/net/Curl.h"
 #include "game/devtools/cheats/CheatItem.h"
 #include "game/heroes/detail/HeroDetailTabPanelBase.h"
 #include "game/heroes/detail/upgrades/HeroUpgradeSequence.h"

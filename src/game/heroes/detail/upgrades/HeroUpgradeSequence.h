@@ -2,7 +2,6 @@
 // widgets, the hero's animation and the stage's effects. A touch runs them all again without their waits.
 #pragma once
 
-#include "engine/net/Curl.h"
 #include "game/foundation/SingletonBehavior.h"
 #include "game/fx/animation/AnimStateID.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
