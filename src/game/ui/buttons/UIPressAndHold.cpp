@@ -9,8 +9,8 @@ REGISTER_TYPE(UIPressAndHold, Component);
 
 void UIPressAndHold::Describe(Type<UIPressAndHold>& type)
 {
-    type.Field("moveTolerance", &UIPressAndHold::moveTolerance);
-    type.Field("pressTime", &UIPressAndHold::pressTime);
+    type.Field("MoveTolerance", &UIPressAndHold::moveTolerance);
+    type.Field("PressTime", &UIPressAndHold::pressTime);
 }
 
 void UIPressAndHold::OnPress(bool pressed)

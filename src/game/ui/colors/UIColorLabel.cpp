@@ -7,10 +7,10 @@ REGISTER_TYPE(UIColorLabel, Label);
 
 void UIColorLabel::Describe(Type<UIColorLabel>& type)
 {
-    type.Field("modifyTextColor", &UIColorLabel::modifyTextColor);
-    type.Field("modifyTextShadowColor", &UIColorLabel::modifyTextShadowColor);
-    type.Field("ignoreAlpha", &UIColorLabel::ignoreAlpha);
-    type.Field("ignoreAlphaForShadow", &UIColorLabel::ignoreAlphaForShadow);
+    type.Field("ModifyTextColor", &UIColorLabel::modifyTextColor);
+    type.Field("ModifyTextShadowColor", &UIColorLabel::modifyTextShadowColor);
+    type.Field("IgnoreAlpha", &UIColorLabel::ignoreAlpha);
+    type.Field("IgnoreAlphaForShadow", &UIColorLabel::ignoreAlphaForShadow);
 }
 
 void UIColorLabel::SetColor(Color value)

@@ -33,8 +33,16 @@ void UIToggleEnable::Describe(Type<UIToggleEnable>& type)
 
 void UIToggleEnable::Awake()
 {
-    EventManager::RegisterToEvent(enableTrigger.EventName(), {this, &UIToggleEnable::ToggleOn});
-    EventManager::RegisterToEvent(disableTrigger.EventName(), {this, &UIToggleEnable::ToggleOff});
+    onName = enableTrigger.EventName();
+    offName = disableTrigger.EventName();
+    EventManager::RegisterToEvent(onName, {this, &UIToggleEnable::ToggleOn});
+    EventManager::RegisterToEvent(offName, {this, &UIToggleEnable::ToggleOff});
+}
+
+void UIToggleEnable::OnDestroy()
+{
+    EventManager::UnregisterFromEvent(onName, {this, &UIToggleEnable::ToggleOn});
+    EventManager::UnregisterFromEvent(offName, {this, &UIToggleEnable::ToggleOff});
 }
 
 void UIToggleSpriteState::Describe(Type<UIToggleSpriteState>& type)

@@ -34,8 +34,13 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void ToggleOn() { Invoke("Show", enableTrigger.delay); }
     void ToggleOff() { Invoke("Hide", disableTrigger.delay); }
+
+    // As registered: a sender may be gone by the time this object is.
+    std::string onName;
+    std::string offName;
 };
 
 class UIToggleSpriteState : public Component
