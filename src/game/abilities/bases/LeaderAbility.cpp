@@ -127,15 +127,10 @@ void LeaderAbility::OnShutdown()
     applicableTeammates.clear();
 }
 
-void StatModifierLeaderAbility::AddStatModifier(StatType stat, StatPackage amount, Mode mode, ModType sign)
-{
-    modifierPackages.push_back({stat, std::move(amount), mode, sign});
-}
-
 void StatModifierLeaderAbility::OnInitialize()
 {
     LeaderAbility::OnInitialize();
-    modifierPackages.clear();
+    ClearModifierPackages();
     BuildModifiers();
 }
 
@@ -149,7 +144,7 @@ void StatModifierLeaderAbility::OnShutdown()
 void StatModifierLeaderAbility::CreateModifiers()
 {
     modifiersToApply.clear();
-    for (const StatModifierPackage& package : modifierPackages)
+    for (const StatModifierPackage& package : ModifierPackages())
         modifiersToApply.push_back(package.CreateModifier());
 }
 

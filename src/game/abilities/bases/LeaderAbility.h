@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/abilities/bases/AbilityBehaviour.h"
+#include "game/abilities/bases/StatModifierBuilder.h"
 
 namespace glimmets
 {
@@ -89,16 +90,9 @@ ENUM_FLAGS(LeaderAbility::TypeConstraints)
 ENUM_FLAGS(LeaderAbility::GameModeConstraints)
 
 // A leader ability that changes the teammates' stats for the rest of the battle.
-class StatModifierLeaderAbility : public LeaderAbility
+class StatModifierLeaderAbility : public LeaderAbility, protected StatModifierBuilder
 {
 protected:
-    using Mode = StatModifierPackage::Mode;
-    using ModType = StatModifierPackage::ModType;
-
-    // Calls AddStatModifier for each stat.
-    virtual void BuildModifiers() = 0;
-    void AddStatModifier(StatType stat, StatPackage amount, Mode mode, ModType sign = ModType::Positive);
-
     void ApplyToTeam(const ActorList& teammates) override;
     void ApplyToNewcomer(const Handle<Actor>& teammate) override;
     void ResumeLeading(const ActorList& teammates) override;
@@ -108,7 +102,6 @@ protected:
 private:
     void CreateModifiers();
 
-    std::vector<StatModifierPackage> modifierPackages;
     StatModifiers modifiersToApply;
 };
 

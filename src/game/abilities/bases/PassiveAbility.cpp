@@ -54,11 +54,6 @@ void PassiveAbility::FollowSelection()
     selectionBlock.Set(*this, std::ranges::count(CollectApplicableAbilityData(), selected) == 0);
 }
 
-void StatModifierPassiveAbility::AddStatModifier(StatType stat, StatPackage amount, Mode mode, ModType sign)
-{
-    modifierPackages.push_back({stat, std::move(amount), mode, sign});
-}
-
 void StatModifierPassiveAbility::SubscribeToExecuteEvents()
 {
     PassiveAbility::SubscribeToExecuteEvents();
@@ -83,7 +78,7 @@ void StatModifierPassiveAbility::OnInitialize()
 void StatModifierPassiveAbility::OnShutdown()
 {
     // First, so that giving up the blocks has nothing to put back.
-    modifierPackages.clear();
+    ClearModifierPackages();
     RemoveModifiers();
     PassiveAbility::OnShutdown();
 }
@@ -103,7 +98,7 @@ void StatModifierPassiveAbility::OnUnblocked()
 void StatModifierPassiveAbility::ApplyModifiers()
 {
     RemoveModifiers();
-    for (const StatModifierPackage& package : modifierPackages)
+    for (const StatModifierPackage& package : ModifierPackages())
         AbilityDataSet().StatData().AddModifier(modifiers.emplace_back(package.CreateModifier()));
 }
 

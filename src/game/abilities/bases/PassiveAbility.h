@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/abilities/bases/AbilityBehaviour.h"
+#include "game/abilities/bases/StatModifierBuilder.h"
 
 namespace glimmets
 {
@@ -33,16 +34,9 @@ private:
 ENUM_FLAGS(PassiveAbility::AbilityConstraints)
 
 // A passive that changes its actor's stats for as long as it is not blocked and the actor lives.
-class StatModifierPassiveAbility : public PassiveAbility
+class StatModifierPassiveAbility : public PassiveAbility, protected StatModifierBuilder
 {
 protected:
-    using Mode = StatModifierPackage::Mode;
-    using ModType = StatModifierPackage::ModType;
-
-    // Calls AddStatModifier for each stat.
-    virtual void BuildModifiers() = 0;
-    void AddStatModifier(StatType stat, StatPackage amount, Mode mode, ModType sign = ModType::Positive);
-
     void SubscribeToExecuteEvents() override;
     void OnExecute(const ActorEvent& event) override;
     void OnInitialize() override;
@@ -54,7 +48,6 @@ private:
     void ApplyModifiers();
     void RemoveModifiers();
 
-    std::vector<StatModifierPackage> modifierPackages;
     StatModifiers modifiers;
 };
 

@@ -3,6 +3,7 @@
 #include "game/abilities/actions/BodyActions.h"
 #include "game/abilities/slots/SelectedAbilityDataComponent.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/creation/ActorManager.h"
 #include "game/actors/model/PivotPoint.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
@@ -33,6 +34,13 @@ using namespace ActorEvents;
 ITriggeredAbilityDataComponent& TriggeredAbilityBehaviour::TriggeredAbilityDataSet() const
 {
     return static_cast<ITriggeredAbilityDataComponent&>(AbilityDataSet());
+}
+
+void TriggeredAbilityBehaviour::OnLoad()
+{
+    LeveledAbilityBehaviour::OnLoad();
+    for (const Precache& actors : ActorsToPrecache())
+        ActorManager::Instance().PrecacheActors(actors.count, actors.actorTag, actors.category);
 }
 
 void TriggeredAbilityBehaviour::OnInitialize()

@@ -20,12 +20,23 @@ protected:
     // The usual cue.
     virtual void ExecuteAbility() {}
 
+    // So many of the actors of a tag that the ability spawns; that many wait in the pool once it has loaded, so that
+    // its first use builds none.
+    struct Precache
+    {
+        int count;
+        std::string actorTag;
+        ActorCategory category;
+    };
+    virtual std::vector<Precache> ActorsToPrecache() const { return {}; }
+
     const ActorList& SelectedTargets() const { return TriggeredAbilityDataSet().SelectedTargets(); }
     // Throws when no place was aimed at.
     Vector3 TargetPosition() const { return Require(TriggeredAbilityDataSet().TargetPosition(), "target position"); }
     const AbilityTargetingData& Targeting() const { return TriggeredAbilityDataSet().AbilityXml().TargetingData(); }
 
     EBehaviourAttributes AssignAttributes() const override { return EBehaviourAttributes::triggeredAbility; }
+    void OnLoad() override;
     void SubscribeToExecuteEvents() override;
     void OnExecute(const ActorEvent& event) override;
     void OnInitialize() override;

@@ -3,10 +3,9 @@
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/projectiles/FireProjectileActions.h"
-#include "game/abilities/reactions/DamageBonusReactions.h"
-#include "game/abilities/shared/RelayVolley.h"
+#include "game/abilities/shared/AmplifyingVolley.h"
+#include "game/abilities/shared/ShieldBreakPassive.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/aiming/targets/TargetValidators.h"
 
@@ -43,32 +42,17 @@ class AstroLeaderAbility : public StatModifierLeaderAbilityBehaviourBase<AstroLe
 
 REGISTER_ABILITY(AstroLeader);
 
-class AstroPrimaryPassiveAttributeSet : public PassiveAbilityAttributeSet
+class AstroPrimaryPassiveAttributeSet : public ShieldBreakPassiveAttributeSet
 {
-public:
-    LeveledStat shieldBreakDamageData;
-
-private:
-    void Map(const XmlFields& xml) override
-    {
-        PassiveAbilityAttributeSet::Map(xml);
-        xml.Child("ShieldBreakDamageFlat", shieldBreakDamageData);
-    }
 };
 
-class AstroPrimaryPassiveDataComponent : public PassiveAbilityDataComponent<AstroPrimaryPassiveAttributeSet>
+class AstroPrimaryPassiveDataComponent : public ShieldBreakPassiveDataComponent<AstroPrimaryPassiveAttributeSet>
 {
-    Texts DescriptionValues() const override { return {Whole(Xml().shieldBreakDamageData)}; }
-    Texts UpgradeValues(int level) const override { return {WholeGain(level, Xml().shieldBreakDamageData)}; }
 };
 
 // His hits on shielded enemies deal more.
-class AstroPrimaryPassiveAbility : public PassiveAbilityBase<AstroPrimaryPassiveDataComponent>
+class AstroPrimaryPassiveAbility : public ShieldBreakPassiveAbilityBase<AstroPrimaryPassiveDataComponent>
 {
-    void BuildReactions() override
-    {
-        AddReaction<ShieldBreakReaction>(Stat(Xml().shieldBreakDamageData), DamageModType::Additive);
-    }
 };
 
 REGISTER_ABILITY(AstroPrimaryPassive);
@@ -107,10 +91,9 @@ class AstroPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<AstroP
     static constexpr float projectileSpeed = 15;
     static constexpr float delayBetweenProjectiles = 0.03f;
 
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Xml().numOfProjectiles, Xml().ProjectileTag, ActorCategory::Projectile);
+        return {{Xml().numOfProjectiles, Xml().ProjectileTag, ActorCategory::Projectile}};
     }
 
     void ExecuteAbility() override
@@ -197,64 +180,28 @@ class AstroSecondaryPassiveAbility : public PassiveAbilityBase<AstroSecondaryPas
 
 REGISTER_ABILITY(AstroSecondaryPassive);
 
-class AstroSecondaryTriggeredAttributeSet : public TriggeredAbilityAttributeSet
+class AstroSecondaryTriggeredAttributeSet : public AmplifyingVolleyAttributeSet
 {
 public:
     static constexpr const char* TargetBeamActorTag = "targetBeam";
 
-    int damageAmplificationDuration = 0;
-    LeveledStat damageData;
-    LeveledStat damageAmplificationAccuracyData;
-    LeveledStat damageAmplificationMultiplierData;
-
 private:
-    void Map(const XmlFields& xml) override
-    {
-        TriggeredAbilityAttributeSet::Map(xml);
-        xml.Required("damageAmplificationDuration", damageAmplificationDuration);
-        xml.Child("Damage", damageData);
-        xml.Child("DamageAmplificationAccuracy", damageAmplificationAccuracyData);
-        xml.Child("DamageAmplificationMultiplier", damageAmplificationMultiplierData);
-    }
-
     void CollectActorDependencies(ActorTagSet& actorTags) const override { actorTags.insert(TargetBeamActorTag); }
 };
 
-class AstroSecondaryTriggeredDataComponent : public TriggeredAbilityDataComponent<AstroSecondaryTriggeredAttributeSet>
+class AstroSecondaryTriggeredDataComponent : public AmplifyingVolleyDataComponent<AstroSecondaryTriggeredAttributeSet>
 {
     Texts DescriptionValues() const override
     {
         return {std::to_string(Xml().damageAmplificationDuration), Whole(Xml().damageData),
-                Percent(Xml().damageAmplificationAccuracyData),
-                AbilityValueToDisplayString(DataValue(Xml().damageAmplificationMultiplierData) - 1, true)};
-    }
-    Texts UpgradeValues(int level) const override
-    {
-        return {WholeGain(level, Xml().damageData), PercentGain(level, Xml().damageAmplificationAccuracyData),
-                PercentGain(level, Xml().damageAmplificationMultiplierData)};
+                Percent(Xml().damageAmplificationAccuracyData), AmplificationText()};
     }
 };
 
 // A beam strikes each target, which may then take more damage from everyone.
-class AstroSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<AstroSecondaryTriggeredDataComponent>
+class AstroSecondaryTriggeredAbility : public AmplifyingVolleyAbilityBase<AstroSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().TargetBeamActorTag,
-                                                ActorCategory::AnimationRelay);
-    }
-
-    void ExecuteAbility() override { QueueRelayVolley(*this, Xml().TargetBeamActorTag, SelectedTargets()); }
-
-    void OnProxy(const ProxyPayload& report) override
-    {
-        Queue().DealDamage({report.targetActor}, Damage::Type::Physical, Stat(Xml().damageData));
-        Queue().TryStatusEffect(
-            report.targetActor,
-            std::make_shared<DamageAmplificationStatusEffect>(Stat(Xml().damageAmplificationMultiplierData)),
-            Xml().damageAmplificationDuration, Stat(Xml().damageAmplificationAccuracyData));
-    }
+    std::string RelayTag() const override { return Xml().TargetBeamActorTag; }
 };
 
 REGISTER_ABILITY(AstroSecondaryTriggered);

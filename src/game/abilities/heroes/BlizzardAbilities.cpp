@@ -6,7 +6,6 @@
 #include "game/abilities/reactions/AfterDamageReactions.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/RelayVolley.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 
@@ -113,19 +112,10 @@ class BlizzardPrimaryTriggeredDataComponent : public TriggeredAbilityDataCompone
 };
 
 // A meteor of ice falls on each target, and may freeze it.
-class BlizzardPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<BlizzardPrimaryTriggeredDataComponent>
+class BlizzardPrimaryTriggeredAbility : public RelayVolleyAbilityBase<BlizzardPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().MeteorActorTag,
-                                                ActorCategory::AnimationRelay);
-    }
-
-    void ExecuteAbility() override
-    {
-        QueueRelayVolley(*this, Xml().MeteorActorTag, SelectedTargets(), RelayFacing::Random);
-    }
+    std::string RelayTag() const override { return Xml().MeteorActorTag; }
+    RelayFacing Facing() const override { return RelayFacing::Random; }
 
     void OnProxy(const ProxyPayload& report) override
     {

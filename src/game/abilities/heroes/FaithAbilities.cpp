@@ -4,7 +4,6 @@
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
@@ -200,10 +199,9 @@ class FaithSecondaryTriggeredDataComponent : public TriggeredAbilityDataComponen
 // Ends each target's debuffs, and hurts it the more for each.
 class FaithSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<FaithSecondaryTriggeredDataComponent>
 {
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().RelayTag, ActorCategory::AnimationRelay);
+        return {{1, Xml().RelayTag, ActorCategory::AnimationRelay}};
     }
 
     void OnCue(TriggerType_Action /*cue*/) override

@@ -172,10 +172,9 @@ class GaiaSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<GaiaS
 {
     std::vector<std::string> GetByproductAssets() const override { return {"FX/Spawned/p_fx_aura_purify.prefab"}; }
 
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().PurifyWellActorTag, ActorCategory::Construct);
+        return {{1, Xml().PurifyWellActorTag, ActorCategory::Construct}};
     }
 
     void ExecuteAbility() override

@@ -3,9 +3,9 @@
 #include "game/abilities/bases/LeaderAbility.h"
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
-#include "game/abilities/reactions/DamageBonusReactions.h"
 #include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
+#include "game/abilities/shared/ShieldBreakPassive.h"
 #include "game/abilities/spawned/AuraConstructs.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
@@ -122,32 +122,17 @@ class GloomPrimaryTriggeredAbility : public AllyBlastAbilityBase<GloomPrimaryTri
 
 REGISTER_ABILITY(GloomPrimaryTriggered);
 
-class GloomSecondaryPassiveAttributeSet : public PassiveAbilityAttributeSet
+class GloomSecondaryPassiveAttributeSet : public ShieldBreakPassiveAttributeSet
 {
-public:
-    LeveledStat shieldBreakDamageData;
-
-private:
-    void Map(const XmlFields& xml) override
-    {
-        PassiveAbilityAttributeSet::Map(xml);
-        xml.Child("ShieldBreakDamageFlat", shieldBreakDamageData);
-    }
 };
 
-class GloomSecondaryPassiveDataComponent : public PassiveAbilityDataComponent<GloomSecondaryPassiveAttributeSet>
+class GloomSecondaryPassiveDataComponent : public ShieldBreakPassiveDataComponent<GloomSecondaryPassiveAttributeSet>
 {
-    Texts DescriptionValues() const override { return {Whole(Xml().shieldBreakDamageData)}; }
-    Texts UpgradeValues(int level) const override { return {WholeGain(level, Xml().shieldBreakDamageData)}; }
 };
 
 // His hits on shielded enemies deal more.
-class GloomSecondaryPassiveAbility : public PassiveAbilityBase<GloomSecondaryPassiveDataComponent>
+class GloomSecondaryPassiveAbility : public ShieldBreakPassiveAbilityBase<GloomSecondaryPassiveDataComponent>
 {
-    void BuildReactions() override
-    {
-        AddReaction<ShieldBreakReaction>(Stat(Xml().shieldBreakDamageData), DamageModType::Additive);
-    }
 };
 
 REGISTER_ABILITY(GloomSecondaryPassive);
@@ -182,10 +167,9 @@ class GloomSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<Gloo
 {
     std::vector<std::string> GetByproductAssets() const override { return {"FX/Spawned/p_fx_scorchedEarth.prefab"}; }
 
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().AreaOfDenialTag, ActorCategory::Construct);
+        return {{1, Xml().AreaOfDenialTag, ActorCategory::Construct}};
     }
 
     void ExecuteAbility() override

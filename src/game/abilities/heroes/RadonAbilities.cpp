@@ -136,11 +136,7 @@ class RadonPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<RadonP
     using Self = RadonPrimaryTriggeredAbility;
     static constexpr float auraRadius = 2.5f;
 
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().PoisonCloudTag, ActorCategory::Aura);
-    }
+    std::vector<Precache> ActorsToPrecache() const override { return {{1, Xml().PoisonCloudTag, ActorCategory::Aura}}; }
 
     // Straight on the bus, because the cloud outlasts the ability's selection. They end with the actor.
     void OnInitialize() override

@@ -1,5 +1,6 @@
 // Shield draws the enemy's blows onto himself.
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
+#include "game/abilities/shared/CounterHitPassive.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/WatchingLeaders.h"
 #include "game/actors/ActorUtils.h"
@@ -122,32 +123,17 @@ class ShieldPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<Shiel
 
 REGISTER_ABILITY(ShieldPrimaryTriggered);
 
-class ShieldSecondaryPassiveAttributeSet : public PassiveAbilityAttributeSet
+class ShieldSecondaryPassiveAttributeSet : public CounterHitPassiveAttributeSet
 {
-public:
-    LeveledStat damageData;
-
-private:
-    void Map(const XmlFields& xml) override
-    {
-        PassiveAbilityAttributeSet::Map(xml);
-        xml.Child("Damage", damageData);
-    }
 };
 
-class ShieldSecondaryPassiveDataComponent : public PassiveAbilityDataComponent<ShieldSecondaryPassiveAttributeSet>
+class ShieldSecondaryPassiveDataComponent : public CounterHitPassiveDataComponent<ShieldSecondaryPassiveAttributeSet>
 {
-    Texts DescriptionValues() const override { return {Whole(Xml().damageData)}; }
-    Texts UpgradeValues(int level) const override { return {WholeGain(level, Xml().damageData)}; }
 };
 
 // Enemies that run into him get hurt.
-class ShieldSecondaryPassiveAbility : public CounterPassiveAbilityBase<ShieldSecondaryPassiveDataComponent>
+class ShieldSecondaryPassiveAbility : public CounterHitPassiveAbilityBase<ShieldSecondaryPassiveDataComponent>
 {
-    void Counter(const Handle<Actor>& enemy) override
-    {
-        Queue().DealDamage({enemy}, Damage::Type::Physical, Stat(Xml().damageData));
-    }
 };
 
 REGISTER_ABILITY(ShieldSecondaryPassive);

@@ -6,7 +6,6 @@
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/WatchingLeaders.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/ProtectiveStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
@@ -140,10 +139,9 @@ class TotemPrimaryTriggeredDataComponent : public TriggeredAbilityDataComponent<
 
 class TotemPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<TotemPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().RelayTag, ActorCategory::AnimationRelay);
+        return {{Targeting().maxTargets, Xml().RelayTag, ActorCategory::AnimationRelay}};
     }
 
     void ExecuteAbility() override

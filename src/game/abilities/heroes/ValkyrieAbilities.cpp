@@ -7,7 +7,6 @@
 #include "game/abilities/shared/AllyBlast.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 
 namespace glimmets
@@ -112,10 +111,9 @@ class ValkyriePrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<Val
     // The seconds over which the bolts are spread.
     static constexpr float MAX_DELAY = 1;
 
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Xml().hitCount, Xml().VolleyTag, ActorCategory::AnimationRelay);
+        return {{Xml().hitCount, Xml().VolleyTag, ActorCategory::AnimationRelay}};
     }
 
     void OnCue(TriggerType_Action /*cue*/) override

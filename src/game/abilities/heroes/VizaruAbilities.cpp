@@ -4,6 +4,7 @@
 #include "game/abilities/projectiles/ProjectileDataComponent.h"
 #include "game/abilities/reactions/AfterDamageReactions.h"
 #include "game/abilities/shared/AnimationProgress.h"
+#include "game/abilities/shared/CounterHitPassive.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/MortarBarrage.h"
 #include "game/actors/ActorUtils.h"
@@ -45,31 +46,16 @@ class VizaruLeaderAbility : public StatModifierLeaderAbilityBehaviourBase<Vizaru
 REGISTER_ABILITY(VizaruLeader);
 
 // Primary passive: hits back.
-class VizaruPrimaryPassiveAttributeSet : public PassiveAbilityAttributeSet
+class VizaruPrimaryPassiveAttributeSet : public CounterHitPassiveAttributeSet
 {
-public:
-    LeveledStat damageData;
-
-private:
-    void Map(const XmlFields& xml) override
-    {
-        PassiveAbilityAttributeSet::Map(xml);
-        xml.Child("Damage", damageData);
-    }
 };
 
-class VizaruPrimaryPassiveDataComponent : public PassiveAbilityDataComponent<VizaruPrimaryPassiveAttributeSet>
+class VizaruPrimaryPassiveDataComponent : public CounterHitPassiveDataComponent<VizaruPrimaryPassiveAttributeSet>
 {
-    Texts DescriptionValues() const override { return {Whole(Xml().damageData)}; }
-    Texts UpgradeValues(int level) const override { return {WholeGain(level, Xml().damageData)}; }
 };
 
-class VizaruPrimaryPassiveAbility : public CounterPassiveAbilityBase<VizaruPrimaryPassiveDataComponent>
+class VizaruPrimaryPassiveAbility : public CounterHitPassiveAbilityBase<VizaruPrimaryPassiveDataComponent>
 {
-    void Counter(const Handle<Actor>& enemy) override
-    {
-        Queue().DealDamage({enemy}, Damage::Type::Physical, Stat(Xml().damageData));
-    }
 };
 
 REGISTER_ABILITY(VizaruPrimaryPassive);

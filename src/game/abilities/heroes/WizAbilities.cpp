@@ -5,7 +5,6 @@
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/reactions/AfterDamageReactions.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/aiming/targets/TargetValidators.h"
 
@@ -104,11 +103,7 @@ class WizPrimaryTriggeredDataComponent : public TriggeredAbilityDataComponent<Wi
 // A blast that may purify his side, and hurts the other.
 class WizPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<WizPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
-    {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().BlastActorTag, ActorCategory::Blast);
-    }
+    std::vector<Precache> ActorsToPrecache() const override { return {{1, Xml().BlastActorTag, ActorCategory::Blast}}; }
 
     void ExecuteAbility() override { Queue().SpawnBlast(Xml().BlastActorTag, TargetValidators::Glimmet()); }
 

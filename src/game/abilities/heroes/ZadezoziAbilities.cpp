@@ -5,13 +5,13 @@
 #include "game/abilities/bases/PassiveAbility.h"
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/abilities/reactions/DamageBonusReactions.h"
+#include "game/abilities/shared/AmplifyingVolley.h"
 #include "game/abilities/shared/AnimationProgress.h"
 #include "game/abilities/shared/EventPassives.h"
 #include "game/abilities/shared/HealthCost.h"
 #include "game/abilities/shared/RelayVolley.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/ActorUtils.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/actors/status/StatusEffectActions.h"
@@ -189,12 +189,10 @@ class ZadezoziPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<Zad
         Reveal
     };
 
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(1, Xml().SmokeRelayTag, ActorCategory::AnimationRelay);
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().AttackRelayTag,
-                                                ActorCategory::AnimationRelay);
+        return {{1, Xml().SmokeRelayTag, ActorCategory::AnimationRelay},
+                {Targeting().maxTargets, Xml().AttackRelayTag, ActorCategory::AnimationRelay}};
     }
 
     void OnAbilityStart() override
@@ -311,56 +309,28 @@ class ZadezoziSecondaryPassiveAbility : public PassiveAbilityBase<ZadezoziSecond
 REGISTER_ABILITY(ZadezoziSecondaryPassive);
 
 // Secondary triggered: a storm of stars round each target, which may leave it open to more damage.
-class ZadezoziSecondaryTriggeredAttributeSet : public TriggeredAbilityAttributeSet
+class ZadezoziSecondaryTriggeredAttributeSet : public AmplifyingVolleyAttributeSet
 {
 public:
     static constexpr const char* TargetBeamActorTag = "shurikenStorm";
 
-    int damageAmplificationDuration = 0;
-    LeveledStat damageData;
-    LeveledStat damageAmplificationAccuracyData;
-    LeveledStat damageAmplificationMultiplierData;
-
 private:
     void CollectActorDependencies(ActorTagSet& actorTags) const override { actorTags.insert(TargetBeamActorTag); }
-    void Map(const XmlFields& xml) override
-    {
-        TriggeredAbilityAttributeSet::Map(xml);
-        xml.Required("damageAmplificationDuration", damageAmplificationDuration);
-        xml.Child("Damage", damageData);
-        xml.Child("DamageAmplificationAccuracy", damageAmplificationAccuracyData);
-        xml.Child("DamageAmplificationMultiplier", damageAmplificationMultiplierData);
-    }
 };
 
 class ZadezoziSecondaryTriggeredDataComponent
-    : public TriggeredAbilityDataComponent<ZadezoziSecondaryTriggeredAttributeSet>
+    : public AmplifyingVolleyDataComponent<ZadezoziSecondaryTriggeredAttributeSet>
 {
     Texts DescriptionValues() const override
     {
-        return {Whole(Xml().damageData), Percent(Xml().damageAmplificationAccuracyData),
-                AbilityValueToDisplayString(DataValue(Xml().damageAmplificationMultiplierData) - 1, true),
+        return {Whole(Xml().damageData), Percent(Xml().damageAmplificationAccuracyData), AmplificationText(),
                 std::to_string(Xml().damageAmplificationDuration)};
-    }
-    Texts UpgradeValues(int level) const override
-    {
-        return {WholeGain(level, Xml().damageData), PercentGain(level, Xml().damageAmplificationAccuracyData),
-                PercentGain(level, Xml().damageAmplificationMultiplierData)};
     }
 };
 
-class ZadezoziSecondaryTriggeredAbility : public RelayVolleyAbilityBase<ZadezoziSecondaryTriggeredDataComponent>
+class ZadezoziSecondaryTriggeredAbility : public AmplifyingVolleyAbilityBase<ZadezoziSecondaryTriggeredDataComponent>
 {
     std::string RelayTag() const override { return Xml().TargetBeamActorTag; }
-
-    void OnProxy(const ProxyPayload& report) override
-    {
-        Queue().DealDamage({report.targetActor}, Damage::Type::Physical, Stat(Xml().damageData));
-        const auto exposure =
-            std::make_shared<DamageAmplificationStatusEffect>(Stat(Xml().damageAmplificationMultiplierData));
-        Queue().TryStatusEffect(report.targetActor, exposure, Xml().damageAmplificationDuration,
-                                Stat(Xml().damageAmplificationAccuracyData));
-    }
 };
 
 REGISTER_ABILITY(ZadezoziSecondaryTriggered);

@@ -5,7 +5,6 @@
 #include "game/abilities/bases/TriggeredAbilityBehaviour.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/HealthDataComponent.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/actors/status/ControlStatusEffects.h"
 
 namespace glimmets
@@ -113,11 +112,9 @@ class ZividPrimaryTriggeredDataComponent : public TriggeredAbilityDataComponent<
 
 class ZividPrimaryTriggeredAbility : public TriggeredAbilityBehaviourBase<ZividPrimaryTriggeredDataComponent>
 {
-    void OnLoad() override
+    std::vector<Precache> ActorsToPrecache() const override
     {
-        TriggeredAbilityBehaviour::OnLoad();
-        ActorManager::Instance().PrecacheActors(Targeting().maxTargets, Xml().BombActorTag,
-                                                ActorCategory::AnimationRelay);
+        return {{Targeting().maxTargets, Xml().BombActorTag, ActorCategory::AnimationRelay}};
     }
 
     void OnAbilityStart() override

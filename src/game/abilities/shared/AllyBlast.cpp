@@ -1,16 +1,14 @@
 #include "game/abilities/shared/AllyBlast.h"
 
 #include "game/abilities/actions/ActionQueue.h"
-#include "game/actors/creation/ActorManager.h"
 #include "game/aiming/targets/TargetValidators.h"
 
 namespace glimmets
 {
 
-void AllyBlastAbility::OnLoad()
+std::vector<TriggeredAbilityBehaviour::Precache> AllyBlastAbility::ActorsToPrecache() const
 {
-    TriggeredAbilityBehaviour::OnLoad();
-    ActorManager::Instance().PrecacheActors(1, BlastTag(), ActorCategory::Blast);
+    return {{1, BlastTag(), ActorCategory::Blast}};
 }
 
 void AllyBlastAbility::ExecuteAbility()

@@ -13,7 +13,7 @@ protected:
     virtual std::string BlastTag() const = 0;
 
 private:
-    void OnLoad() override;
+    std::vector<Precache> ActorsToPrecache() const override;
     void ExecuteAbility() override;
 };
 

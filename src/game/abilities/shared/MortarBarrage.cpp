@@ -1,6 +1,5 @@
 #include "game/abilities/shared/MortarBarrage.h"
 
-#include "game/abilities/actions/SpawnActions.h"
 #include "game/abilities/shooting/BlasterReactions.h"
 #include "game/aiming/targets/TargetValidators.h"
 
@@ -21,10 +20,9 @@ std::optional<Vector3> MortarBarrageData::FindTargetLocation()
     return SelectedTargets()[targetIndex++]->GetTransform().Position();
 }
 
-void MortarBarrageAbility::OnLoad()
+std::vector<TriggeredAbilityBehaviour::Precache> MortarBarrageAbility::ActorsToPrecache() const
 {
-    TriggeredAbilityBehaviour::OnLoad();
-    PrecacheProjectiles(ShellTag(), Targeting().maxTargets);
+    return {{Targeting().maxTargets, ShellTag(), ActorCategory::Projectile}};
 }
 
 void MortarBarrageAbility::BuildReactions()

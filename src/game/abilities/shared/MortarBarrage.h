@@ -28,7 +28,7 @@ protected:
     virtual std::string ShellTag() const = 0;
 
 private:
-    void OnLoad() override;
+    std::vector<Precache> ActorsToPrecache() const override;
     void BuildReactions() override;
     void OnExecute(const ActorEvent& event) override;
     MortarBarrageData& Barrage() const { return static_cast<MortarBarrageData&>(AbilityDataSet()); }

@@ -2,7 +2,6 @@
 
 #include "game/abilities/actions/SpawnActions.h"
 #include "game/actors/core/BehaviourBase.h"
-#include "game/actors/creation/ActorManager.h"
 
 namespace glimmets
 {
@@ -19,10 +18,9 @@ void QueueRelayVolley(BehaviourBase& ability, const std::string& relayTag, const
     }
 }
 
-void RelayVolleyAbility::OnLoad()
+std::vector<TriggeredAbilityBehaviour::Precache> RelayVolleyAbility::ActorsToPrecache() const
 {
-    TriggeredAbilityBehaviour::OnLoad();
-    ActorManager::Instance().PrecacheActors(Targeting().maxTargets, RelayTag(), ActorCategory::AnimationRelay);
+    return {{Targeting().maxTargets, RelayTag(), ActorCategory::AnimationRelay}};
 }
 
 void RelayVolleyAbility::ExecuteAbility()

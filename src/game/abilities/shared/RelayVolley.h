@@ -29,7 +29,7 @@ protected:
     virtual RelayFacing Facing() const { return RelayFacing::Ahead; }
 
 private:
-    void OnLoad() override;
+    std::vector<Precache> ActorsToPrecache() const override;
     void ExecuteAbility() override;
 };
 

@@ -31,6 +31,8 @@ public:
     // Tops the tag's pool up to the count.
     void PrecacheActors(int count, const std::string& actorTag, ActorCategory category,
                         ActorFilterType creationFilterType = ActorFilterType::Combat);
+    // How many of the tag wait in the pool, over all filters.
+    int CountPooled(const std::string& actorTag) const { return cache.CountInventory(actorTag); }
     void PrepareAssetsForActor(const AssetsRegistrar::Requester& assetsBucket, const std::string& actorTag,
                                ActorFilterType filterType, const LoadActorContext& context) const;
 

@@ -127,6 +127,22 @@ TEST_F(TriggeredAbilitiesTest, AstrosRingHitsOnEverySideButSparesAllies)
     EXPECT_EQ(EffectsOn(near), "") << "his passive serves only ordinary shots";
 }
 
+// Once a hero is in, what his abilities spawn waits in the pool, as many as one use can take: relays, blasts, shells,
+// constructs and shots alike, several kinds for one ability where it needs them.
+TEST_F(TriggeredAbilitiesTest, KitsReadyWhatTheirAbilitiesSpawn)
+{
+    const std::string heroes[] = {"astro", "zadezozi", "valkyrie", "daviri", "gaia"};
+    for (size_t i = 0; i < std::size(heroes); ++i)
+        Hero(heroes[i], {3.0f * static_cast<float>(i), 0, 0});
+    const std::pair<const char*, int> pooled[] = {
+        {"astroProjectile", 20}, {"targetBeam", 3},  {"smokeBomb", 1},     {"waterZadezozi", 3},
+        {"shurikenStorm", 4},    {"arrowVolley", 6}, {"valkyrieBlast", 1}, {"napalmProjectile", 3},
+        {"gaiaBlast", 1},        {"purifyWell", 1},
+    };
+    for (const auto& [actorTag, count] : pooled)
+        EXPECT_EQ(ActorManager::Instance().CountPooled(actorTag), count) << actorTag;
+}
+
 // Six arrows over two foes: each foe in turn, a sixth of a second apart.
 TEST_F(TriggeredAbilitiesTest, ValkyriesArrowsTakeTheFoesInTurnOverOneSecond)
 {
