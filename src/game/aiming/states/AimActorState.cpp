@@ -170,6 +170,9 @@ bool AimActorState::HasLeftPendingSelection(Vector3 position) const
 
 void AimActorState::UpdateAiming()
 {
+    // A selection whose launch settings were never read cannot be aimed; it is read again when next selected.
+    if (!launchData)
+        return;
     const Vector3 position = TarnwickInput::GetNormalizedPosition(0);
     isAimPaused = DragAim::IsNormalizedInputOnScreenEdge(position.x, position.y);
     display.ShowEdgeAlert(isAimPaused);
@@ -253,7 +256,7 @@ std::shared_ptr<PredictedPath> AimActorState::UpdateShotLine()
 
 void AimActorState::TryToLaunchSelected()
 {
-    if (launchData->currentPower <= 0)
+    if (!launchData || launchData->currentPower <= 0)
         return;
     const Handle<Actor> actor = CurrentlySelected();
     PivotOf(*actor).SetRotation(aim.AimRotation());
