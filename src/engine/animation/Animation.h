@@ -23,7 +23,6 @@ public:
     float Time() const { return playhead.Time(); }
     void SetTime(float seconds);
     float NormalizedTime() const { return length > 0 ? Time() / length : 0; }
-    void SetNormalizedTime(float passes) { SetTime(passes * length); }
 
     // Adds an event to this state alone; other players of the clip do not get it.
     void AddEvent(ClipEvent event) { events.push_back(std::move(event)); }

@@ -71,7 +71,7 @@ AnimatorStateInfo Animator::CurrentState(size_t layer) const
     if (!controller || layer >= layers.size() || !layers[layer].state)
         return {};
     const State& state = StateAt(layer, *layers[layer].state);
-    return {HashName(state.name), state.length, state.length > 0 ? layers[layer].playhead.Time() / state.length : 1};
+    return {HashName(state.name), state.length};
 }
 
 void Animator::OnEnable()

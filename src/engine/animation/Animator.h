@@ -15,7 +15,6 @@ struct AnimatorStateInfo
     // HashName of the state's name; 0 before the animator has entered a state.
     int32_t shortNameHash = 0;
     float length = 0;
-    float normalizedTime = 0;
 
     bool IsName(std::string_view name) const { return shortNameHash == HashName(name); }
 };

@@ -92,11 +92,6 @@ Handle<Object> AssetBundle::LoadAsset(std::string_view name, const ReferenceType
     return store ? store->Load(WithoutRoot(name), wanted) : nullptr;
 }
 
-std::vector<Handle<Object>> AssetBundle::LoadAssetWithSubAssets(std::string_view name) const
-{
-    return ReadWithParts(store, name);
-}
-
 bool AssetBundle::HasScenes() const
 {
     return store && !store->ScenePaths().empty();

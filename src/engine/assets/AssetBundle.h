@@ -44,7 +44,6 @@ public:
     std::optional<ReadRequest> LoadAssetAsync(std::string name) const;
     std::optional<ReadRequest> LoadAssetWithSubAssetsAsync(std::string name) const;
     Handle<Object> LoadAsset(std::string_view name, const ReferenceType& wanted = ReferenceTo<Object>()) const;
-    std::vector<Handle<Object>> LoadAssetWithSubAssets(std::string_view name) const;
 
     bool HasScenes() const;
     bool ContainsScene(std::string_view name) const;

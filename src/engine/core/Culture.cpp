@@ -76,9 +76,4 @@ int Collate(std::string_view a, std::string_view b)
     return Compare(*collator, a, b);
 }
 
-int CollateIgnoreCase(std::string_view a, std::string_view b)
-{
-    static const auto collator = MakeCollator(icu::Collator::SECONDARY);
-    return Compare(*collator, a, b);
-}
 } // namespace engine

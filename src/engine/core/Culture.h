@@ -21,7 +21,6 @@ struct Culture
 
 /// Dictionary order: by letter first, then by accent, then lower case before upper. Negative, zero or positive.
 int Collate(std::string_view a, std::string_view b);
-int CollateIgnoreCase(std::string_view a, std::string_view b);
 
 /// Dictionary order for sorts and sorted containers.
 struct CollatedLess

@@ -63,11 +63,6 @@ float Math::MoveTowards(float current, float target, float maxDelta)
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-float Math::SmoothStep(float from, float to, float t)
-{
-    return Lerp(from, to, glm::smoothstep(0.0f, 1.0f, t));
-}
-
 float Math::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
 {
     // The closed form of a critically damped spring.
@@ -93,11 +88,6 @@ float Math::DeltaAngle(float from, float to)
 {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
-}
-
-float Math::LerpAngle(float a, float b, float t)
-{
-    return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
 float Math::MoveTowardsAngle(float current, float target, float maxDelta)
@@ -168,11 +158,6 @@ float Vector3::Angle(Vector3 a, Vector3 b)
     const float sine = Cross(a, b).Magnitude();
     const float cosine = Dot(a, b);
     return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * Math::radToDeg;
-}
-
-float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
-{
-    return Angle(from, to) * Math::Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Vector3::Min(Vector3 a, Vector3 b)

@@ -51,13 +51,11 @@ constexpr float Sign(float value)
 
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
-float SmoothStep(float from, float to, float t);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 // The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 
 // These saturate, and give 0 for NaN. Rounding sends halves to the even neighbour.
@@ -144,7 +142,6 @@ struct Vector3
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     static float Angle(Vector3 a, Vector3 b);
-    static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static Vector3 Min(Vector3 a, Vector3 b);
     static Vector3 Max(Vector3 a, Vector3 b);
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
@@ -269,7 +266,6 @@ struct Bounds
     constexpr Vector3 Max() const { return center + Extents(); }
     bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
-    Vector3 ClosestPoint(Vector3 point) const { return Vector3::Min(Vector3::Max(point, Min()), Max()); }
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
 

@@ -77,19 +77,9 @@ std::optional<int> TryParseInt(std::string_view text)
     return TryParseNumber<int>(text);
 }
 
-std::optional<int64_t> TryParseLong(std::string_view text)
-{
-    return TryParseNumber<int64_t>(text);
-}
-
 std::optional<float> TryParseFloat(std::string_view text)
 {
     return TryParseNumber<float>(text);
-}
-
-std::optional<double> TryParseDouble(std::string_view text)
-{
-    return TryParseNumber<double>(text);
 }
 
 std::optional<bool> TryParseBool(std::string_view text)

@@ -17,8 +17,6 @@ double ParseDouble(std::string_view text);
 bool ParseBool(std::string_view text);
 
 std::optional<int> TryParseInt(std::string_view text);
-std::optional<int64_t> TryParseLong(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
-std::optional<double> TryParseDouble(std::string_view text);
 std::optional<bool> TryParseBool(std::string_view text);
 } // namespace engine

@@ -34,18 +34,6 @@ int Range(int min, int max)
     return static_cast<int>(min + static_cast<std::int64_t>(generator() % count));
 }
 
-Vector2 InsideUnitCircle()
-{
-    const float angle = Range(0.0f, 2 * Math::pi);
-    return Vector2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
-}
-
-Vector3 InsideUnitSphere()
-{
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vector3 OnUnitSphere()
 {
     const float y = Range(-1.0f, 1.0f);

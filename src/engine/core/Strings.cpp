@@ -39,12 +39,12 @@ std::string MapCharacters(std::string_view text, char32_t (*map)(char32_t))
 }
 } // namespace
 
-std::vector<std::string> Split(std::string_view text, char separator, SplitMode mode)
+std::vector<std::string> Split(std::string_view text, char separator)
 {
-    return Split(text, std::string_view(&separator, 1), mode);
+    return Split(text, std::string_view(&separator, 1));
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator, SplitMode mode)
+std::vector<std::string> Split(std::string_view text, std::string_view separator)
 {
     if (separator.empty())
         throw ArgumentError("Cannot split at an empty separator");
@@ -52,8 +52,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     for (size_t start = 0; start <= text.size();)
     {
         const size_t end = std::min(text.find(separator, start), text.size());
-        if (end > start || mode == SplitMode::KeepEmpty)
-            parts.emplace_back(text.substr(start, end - start));
+        parts.emplace_back(text.substr(start, end - start));
         start = end + separator.size();
     }
     return parts;
@@ -144,14 +143,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 int Utf16Length(std::string_view text)
 {
     return static_cast<int>(ToUtf16(text).size());
-}
-
-std::string Utf16Substring(std::string_view text, int start, int length)
-{
-    const std::u16string units = ToUtf16(text);
-    if (start < 0 || length < 0 || start > std::ssize(units) - length)
-        throw OutOfRangeError(fmt::format("No {} characters at {} in a text of {}", length, start, units.size()));
-    return ToUtf8(std::u16string_view(units).substr(start, length));
 }
 
 std::string Utf16Truncate(std::string_view text, int maxLength)

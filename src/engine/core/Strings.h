@@ -7,15 +7,8 @@
 
 namespace engine::Strings
 {
-enum class SplitMode
-{
-    KeepEmpty,
-    RemoveEmpty
-};
-
-std::vector<std::string> Split(std::string_view text, char separator, SplitMode mode = SplitMode::KeepEmpty);
-std::vector<std::string> Split(std::string_view text, std::string_view separator,
-                               SplitMode mode = SplitMode::KeepEmpty);
+std::vector<std::string> Split(std::string_view text, char separator);
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
 /// The lines of a text without their "\n" or "\r\n"; a final line break starts no further line.
 std::vector<std::string> Lines(std::string_view text);
 std::string Join(std::string_view separator, const std::vector<std::string>& parts);
@@ -35,7 +28,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// Length and positions in UTF-16 units, which is how every limit on characters is counted.
 int Utf16Length(std::string_view text);
-std::string Utf16Substring(std::string_view text, int start, int length);
 /// At most `maxLength` UTF-16 units, never ending in half a character.
 std::string Utf16Truncate(std::string_view text, int maxLength);
 

@@ -107,13 +107,6 @@ void MainThread::Post(std::function<void()> work)
     posted.queue.push_back(std::move(work));
 }
 
-bool MainThread::HasPosted()
-{
-    auto& posted = Immortal<PostedWork>();
-    const std::scoped_lock lock(posted.mutex);
-    return !posted.queue.empty();
-}
-
 void MainThread::RunPosted()
 {
     for (const auto& work : TakePosted())

@@ -18,7 +18,6 @@ namespace MainThread
 {
 // From any thread: runs the work at the start of the next frame, in order of posting.
 void Post(std::function<void()> work);
-bool HasPosted();
 void RunPosted();
 void DropPosted();
 } // namespace MainThread

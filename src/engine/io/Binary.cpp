@@ -37,11 +37,6 @@ void BinaryWriter::WriteInt64(std::int64_t value)
     Write(*this, value);
 }
 
-void BinaryWriter::WriteFloat(float value)
-{
-    Write(*this, value);
-}
-
 void BinaryWriter::WriteBytes(ByteView bytes)
 {
     buffer.insert(buffer.end(), bytes.begin(), bytes.end());
@@ -61,11 +56,6 @@ std::int32_t BinaryReader::ReadInt32()
 std::int64_t BinaryReader::ReadInt64()
 {
     return Read<std::int64_t>(*this);
-}
-
-float BinaryReader::ReadFloat()
-{
-    return Read<float>(*this);
 }
 
 ByteView BinaryReader::ReadBytes(std::size_t count)

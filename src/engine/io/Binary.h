@@ -12,7 +12,6 @@ public:
     void WriteByte(std::uint8_t value) { buffer.push_back(value); }
     void WriteInt32(std::int32_t value);
     void WriteInt64(std::int64_t value);
-    void WriteFloat(float value);
     void WriteBytes(ByteView bytes);
     // A 32-bit byte count, then the bytes.
     void WriteString(std::string_view text);
@@ -34,7 +33,6 @@ public:
     std::uint8_t ReadByte() { return ReadBytes(1)[0]; }
     std::int32_t ReadInt32();
     std::int64_t ReadInt64();
-    float ReadFloat();
     ByteView ReadBytes(std::size_t count);
     // A count below 1 gives the empty text.
     std::string ReadString();

@@ -87,7 +87,6 @@ public:
 
     // Whether it has particles or is still going to emit.
     bool IsAlive(Reach reach = Reach::WithChildren) const;
-    bool IsEmitting() const { return emitting; }
     // The live particles, to be read or changed in place.
     std::span<Particle> Particles() { return particles; }
     std::span<const Particle> Particles() const { return particles; }

@@ -12,7 +12,6 @@ public:
     static void Describe(Type<TrailRenderer>& type);
 
     void Clear() { points.clear(); }
-    size_t PointCount() const { return points.size(); }
 
     void LateUpdate() override;
     void OnDisable() override;

@@ -52,11 +52,6 @@ Camera* Camera::Main()
     return FirstCamera([](const Camera* camera) { return camera->GetObject().Tag() == "MainCamera"; });
 }
 
-Camera* Camera::ForLayer(int layer)
-{
-    return FirstCamera([layer](const Camera* camera) { return camera->Shows(layer) && !camera->targetTexture; });
-}
-
 Vector2 Camera::PixelSize() const
 {
     if (!targetTexture)

@@ -30,8 +30,6 @@ public:
     static std::vector<Camera*> Active();
     /// The first enabled camera tagged "MainCamera", or null.
     static Camera* Main();
-    /// The first enabled camera that shows a layer on the screen, or null.
-    static Camera* ForLayer(int layer);
 
     bool Shows(int layer) const { return cullingMask.Contains(layer & 31); }
 

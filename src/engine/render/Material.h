@@ -29,7 +29,6 @@ public:
 
     /// The shader's queue unless it was set.
     int RenderQueue() const { return queue.value_or(shader->queue); }
-    void SetRenderQueue(int value) { queue = value; }
 
     /// Whether the property was given a value. One that was not reads as its default: white for a colour, else 0.
     bool HasProperty(std::string_view name) const { return properties.contains(name); }

@@ -100,11 +100,6 @@ void Component::InvokeRepeating(std::string name, float delay, float interval, C
     World::Get().Work().Schedule(*this, std::move(name), delay, interval, std::move(callback));
 }
 
-bool Component::IsInvoking(std::string_view name) const
-{
-    return World::Get().Work().IsScheduled(*this, name);
-}
-
 void Component::CancelInvoke(std::string_view name)
 {
     World::Get().Work().Cancel(*this, name);

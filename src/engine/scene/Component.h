@@ -62,7 +62,6 @@ public:
     // cancelled by name. Without a callback, the name is that of a described method.
     void Invoke(std::string name, float delay, Callback callback = {});
     void InvokeRepeating(std::string name, float delay, float interval, Callback callback = {});
-    bool IsInvoking(std::string_view name) const;
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
 

@@ -90,11 +90,6 @@ void FrameLoop::SetDrawing(bool drawing)
     drawingIsOn = drawing;
 }
 
-bool FrameLoop::IsDrawing()
-{
-    return drawingIsOn;
-}
-
 void FrameLoop::RequestQuit()
 {
     quitIsRequested = true;

@@ -38,7 +38,6 @@ void RunInRealTime();
 
 // Off by default.
 void SetDrawing(bool drawing);
-bool IsDrawing();
 
 void RequestQuit();
 bool QuitRequested();

@@ -35,15 +35,6 @@ Handle<SceneObject> SceneObject::Find(std::string_view name)
     return {};
 }
 
-std::vector<Handle<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag)
-{
-    std::vector<Handle<SceneObject>> tagged;
-    for (const Handle<Transform>& candidate : Scenes::FindAll<Transform>())
-        if (candidate->GetObject().tag == tag)
-            tagged.emplace_back(candidate->GetObject());
-    return tagged;
-}
-
 Handle<SceneObject> SceneObject::Parent() const
 {
     const Handle<Transform> parent = transform->Parent();
@@ -72,11 +63,6 @@ void SceneObject::SetActive(bool active)
 {
     if (std::exchange(activeSelf, active) != active)
         RefreshActivation();
-}
-
-bool SceneObject::IsTemplate() const
-{
-    return transform->Root().GetObject().isTemplateRoot;
 }
 
 void SceneObject::UpdateActiveFlags()

@@ -25,7 +25,6 @@ public:
     static Handle<SceneObject> Create(std::string name, Handle<Transform> parent = {});
     // The first active object with that name, or at that path ("Root/Child").
     static Handle<SceneObject> Find(std::string_view name);
-    static std::vector<Handle<SceneObject>> FindAllWithTag(std::string_view tag);
 
     Transform& GetTransform() const { return *transform; }
     Handle<SceneObject> Parent() const;
@@ -38,8 +37,6 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     // Runs the hooks of the whole subtree before it returns.
     void SetActive(bool active);
-    // Whether it is, or is inside, a template: an original to copy, which is in no scene and never active.
-    bool IsTemplate() const;
 
     int Layer() const { return layer; }
     void SetLayer(int value);

@@ -106,11 +106,6 @@ std::uint32_t Transform::Version() const
     return version;
 }
 
-std::uint64_t Transform::WorldVersion()
-{
-    return World::ChangeCount();
-}
-
 void Transform::SetPosition(Vector3 value)
 {
     SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
@@ -207,19 +202,6 @@ Handle<Transform> Transform::Find(std::string_view path) const
             return found;
     }
     return {};
-}
-
-int Transform::SiblingIndex() const
-{
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
-void Transform::SetSiblingIndex(int index)
-{
-    auto& siblings = Siblings();
-    if (std::erase(siblings, this) > 0)
-        siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 } // namespace engine

@@ -49,7 +49,6 @@ public:
     void Rotate(Vector3 degrees) { SetLocalRotation((localRotation * Quaternion::Euler(degrees)).Normalized()); }
 
     const Matrix4& LocalToWorld() const;
-    Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
@@ -57,8 +56,6 @@ public:
 
     // Changes whenever this transform's place in the world may have.
     std::uint32_t Version() const;
-    // Changes whenever any Version does, or any object changes its layer.
-    static std::uint64_t WorldVersion();
 
     Handle<Transform> Parent() const { return parent; }
     Transform& Root();
@@ -73,8 +70,6 @@ public:
     const std::vector<Transform*>& ChildList() const { return children; }
     // A direct child by name, or a path of them ("Arm/Hand").
     Handle<Transform> Find(std::string_view path) const;
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
 
 private:
     friend class World;

@@ -44,11 +44,6 @@ float InterfaceRoot::PixelsPerUnit() const
     return Screen::Size().y / Size().y;
 }
 
-Vector2 InterfaceRoot::WorldToScreen(Vector3 world) const
-{
-    return GetTransform().InverseTransformPoint(world).XY() * PixelsPerUnit() + Screen::Size() / 2;
-}
-
 Vector3 InterfaceRoot::ScreenToWorld(Vector2 pixel) const
 {
     return GetTransform().TransformPoint(Vector3::FromXY((pixel - Screen::Size() / 2) / PixelsPerUnit()));

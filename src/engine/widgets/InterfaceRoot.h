@@ -19,7 +19,6 @@ public:
     Vector2 Size() const;
     Rect Area() const;
     float PixelsPerUnit() const;
-    Vector2 WorldToScreen(Vector3 world) const;
     Vector3 ScreenToWorld(Vector2 pixel) const;
     /// The pixels covered by a rectangle of `space`.
     Rect ToScreen(const Rect& area, const Transform& space) const;

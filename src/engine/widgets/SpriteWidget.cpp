@@ -50,12 +50,6 @@ void SpriteWidget::SetFillAmount(float amount)
     fillAmount = std::isnan(amount) ? 0 : Math::Clamp01(amount);
 }
 
-void SpriteWidget::MakePixelPerfect()
-{
-    if (const AtlasSprite* sprite = Atlas::Shared().Find(spriteName))
-        SetSize(sprite->size);
-}
-
 Vector2 SpriteWidget::ContentSize(float) const
 {
     const AtlasSprite* sprite = Atlas::Shared().Find(spriteName);

@@ -26,8 +26,6 @@ public:
     bool IsMissing() const;
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
-    /// Takes the sprite's natural size.
-    void MakePixelPerfect();
 
     Vector2 ContentSize(float width) const override;
     bool Stretches() const override;

@@ -1,3 +1,4 @@
+#include "engine/platform/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -131,6 +132,17 @@ TEST_F(DrawingTest, EveryShaderCompilesAndTexturesStandUpright)
     square->texture = texture;
     square->size = {2, 2};
     EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::red));
+}
+
+TEST_F(DrawingTest, TheDeviceDescriptionNamesTheGraphicsDeviceOnceItDraws)
+{
+    const Window window({.width = 30, .height = 40, .offscreen = true});
+    AddSquare(Color::white);
+    Graphics::DrawAndWait();
+    const GraphicsDeviceInfo& graphics = DeviceInfo::Graphics();
+    EXPECT_NE(graphics.name, "None");
+    EXPECT_FALSE(graphics.name.empty());
+    EXPECT_GE(graphics.shaderLevel, 30);
 }
 
 TEST_F(DrawingTest, APackedTextureLetsItsPixelsGoOnceDrawnAndDrawsAgainInANewWindow)

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Device.h"
 
+#include "engine/platform/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Screen.h"
@@ -17,6 +18,19 @@ bool IsSoftwareRenderer()
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
                                [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+// GL reports no memory size or device number; the name and the shading language are what it tells.
+GraphicsDeviceInfo DescribeGraphics()
+{
+    GraphicsDeviceInfo graphics;
+    graphics.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+    const size_t dot = version.find('.');
+    if (dot != version.npos && dot > 0 && dot + 1 < version.size() && std::isdigit(version[dot - 1]) &&
+        std::isdigit(version[dot + 1]))
+        graphics.shaderLevel = (version[dot - 1] - '0') * 10 + (version[dot + 1] - '0');
+    return graphics;
 }
 
 template <class Copy, class... Arguments>
@@ -108,6 +122,7 @@ void UseDepthSlice(const std::vector<int>& orders, int order)
 
 Device::Device() : isSoftware(IsSoftwareRenderer())
 {
+    DeviceInfo::SetGraphics(DescribeGraphics());
     white.Upload(Image(1, 1, Color::white), false, false);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

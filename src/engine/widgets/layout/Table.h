@@ -13,7 +13,6 @@ public:
     static void Describe(Type<Table>& type);
 
     void Reposition();
-    void RepositionNextFrame() { pending = true; }
 
     /// 0 puts everything in one row.
     int columns = 1;

@@ -15,7 +15,6 @@ public:
     void CenterOn(Transform& target);
     /// Centres the child that is nearest, allowing for the view's momentum.
     void Recenter();
-    Handle<SceneObject> CenteredObject() const { return centered; }
 
     float springStrength = 8;
     Event<Handle<SceneObject>> onCenter;

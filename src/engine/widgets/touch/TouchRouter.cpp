@@ -123,11 +123,6 @@ bool TouchRouter::IsHovered(const SceneObject& object)
     return state->hovered.Get() == &object;
 }
 
-Handle<SceneObject> TouchRouter::FallThrough()
-{
-    return state->fallThrough;
-}
-
 void TouchRouter::SetFallThrough(Handle<SceneObject> receiver)
 {
     state->fallThrough = receiver;

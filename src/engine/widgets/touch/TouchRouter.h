@@ -52,7 +52,6 @@ public:
     /// Whether the mouse rests over the object.
     static bool IsHovered(const SceneObject& object);
 
-    static Handle<SceneObject> FallThrough();
     static void SetFallThrough(Handle<SceneObject> receiver);
     static Handle<SceneObject> Selected();
     static void Select(Handle<SceneObject> object);

@@ -36,7 +36,6 @@ public:
     void ResetToBeginning();
     /// Shows the value at `progress`, from 0 to 1.
     void Sample(float progress);
-    float Factor() const { return factor; }
 
     Method method = Method::Linear;
     Style style = Style::Once;
