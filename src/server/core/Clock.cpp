@@ -22,9 +22,4 @@ Clock::Clock(Source source)
 {
 }
 
-void Clock::Skip(double seconds)
-{
-    offset += std::llround(seconds * Second);
-}
-
 } // namespace server

@@ -27,7 +27,6 @@ public:
     explicit Clock(Source source = {});
 
     Timestamp Now() const { return source() + offset; }
-    void Skip(double seconds);
     void Set(Timestamp time) { offset = time - source(); }
 
 private:

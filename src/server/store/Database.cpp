@@ -45,12 +45,6 @@ int64_t SqlValue::Int64() const
     return IsNull() ? 0 : std::get<int64_t>(value);
 }
 
-double SqlValue::Double() const
-{
-    const double* number = std::get_if<double>(&value);
-    return number ? *number : static_cast<double>(Int64());
-}
-
 std::string SqlValue::Text() const
 {
     return IsNull() ? std::string() : std::get<std::string>(value);

@@ -34,7 +34,6 @@ public:
     int64_t Int64() const;
     int Int() const { return static_cast<int>(Int64()); }
     bool Bool() const { return Int64() != 0; }
-    double Double() const;
     /// Any bytes, also zeros.
     std::string Text() const;
     const Value& Get() const { return value; }
