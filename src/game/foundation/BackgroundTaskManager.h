@@ -28,7 +28,6 @@ public:
         virtual bool Update() = 0;
 
         EPriority Priority() const { return priority; }
-        void SetPriority(EPriority value) { priority = value; }
 
     private:
         EPriority priority;

@@ -39,8 +39,6 @@ class HTTPClient
 public:
     explicit HTTPClient(std::string endpointURL);
 
-    const std::string& EndpointUrl() const { return endpointUrl; }
-
     // An empty key or value is ignored; a key already present keeps its place and takes the new value.
     void AddHeader(const std::string& key, const std::string& value);
     void Removeheader(const std::string& key);

@@ -15,7 +15,6 @@ public:
     ArenaTeamMember(const Handle<Actor>& actor, std::shared_ptr<ActorConfiguration> config);
 
     const std::string& ActorTag() const { return actorTag; }
-    ActorCategory GetActorCategory() const { return actorCategory; }
     const std::shared_ptr<ActorConfiguration>& ActorConfig() const { return actorConfig; }
     // Empty once the actor has died or been discarded.
     const Handle<Actor>& GetActor() const { return actor; }

@@ -29,8 +29,6 @@ public:
     void OnNextHero();
     void OnLeave();
 
-    const Handle<Actor>& ShownActor() const { return actor; }
-
 private:
     void Start() override;
     void OnDestroy() override;
