@@ -46,11 +46,6 @@ float ReadableAngle(float radians)
     return degrees < -1e-4f ? degrees + 360 : std::max(degrees, 0.0f);
 }
 
-std::uint32_t ToByte(float channel)
-{
-    return static_cast<std::uint32_t>(Math::TruncateToInt(Math::Clamp01(channel) * 255 + 0.5f));
-}
-
 } // namespace
 
 bool Math::Approximately(float a, float b)
@@ -303,16 +298,6 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b)
 {
     const Quaternion turn = a.Inverse() * b;
     return 2 * std::atan2(Vector3{turn.x, turn.y, turn.z}.Magnitude(), std::abs(turn.w)) * Math::radToDeg;
-}
-
-std::uint32_t Color::Packed() const
-{
-    return ToByte(r) | ToByte(g) << 8 | ToByte(b) << 16 | ToByte(a) << 24;
-}
-
-std::string Color::ToHex() const
-{
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b), ToByte(a));
 }
 
 std::optional<Color> Color::TryParse(std::string_view hex)

@@ -213,10 +213,6 @@ struct Color
     bool operator==(const Color&) const = default;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    // Red in the lowest byte, as vertex buffers want it.
-    std::uint32_t Packed() const;
-    // "#RRGGBBAA"
-    std::string ToHex() const;
 
     static constexpr Color FromBytes(int r, int g, int b, int a = 255)
     {

@@ -38,12 +38,6 @@ Vector3 Matrix4::ProjectPoint(Vector3 point) const
     return result.w == 0 ? Vector3::zero : Vector3{result.x, result.y, result.z} / result.w;
 }
 
-Matrix4 Matrix4::Inverse() const
-{
-    const glm::mat4 matrix = ToGlm(*this);
-    return FromGlm(glm::determinant(matrix) == 0 ? glm::mat4(0) : glm::inverse(matrix));
-}
-
 Matrix4 Matrix4::TRS(Vector3 position, const Quaternion& rotation, Vector3 scale)
 {
     glm::mat4 matrix = glm::mat4_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));

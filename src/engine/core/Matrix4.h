@@ -23,8 +23,6 @@ struct Matrix4
     // For affine matrices; ProjectPoint also divides by w.
     Vector3 MultiplyPoint(Vector3 point) const { return MultiplyVector(point) + Column(3); }
     Vector3 ProjectPoint(Vector3 point) const;
-    // All zero when there is none.
-    Matrix4 Inverse() const;
 
     static Matrix4 TRS(Vector3 position, const Quaternion& rotation, Vector3 scale);
     // Both look along +z and give OpenGL clip space.

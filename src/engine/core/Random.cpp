@@ -34,12 +34,4 @@ int Range(int min, int max)
     return static_cast<int>(min + static_cast<std::int64_t>(generator() % count));
 }
 
-Vector3 OnUnitSphere()
-{
-    const float y = Range(-1.0f, 1.0f);
-    const float angle = Range(0.0f, 2 * Math::pi);
-    const float radius = std::sqrt(1 - y * y);
-    return {radius * std::cos(angle), y, radius * std::sin(angle)};
-}
-
 } // namespace engine::Random

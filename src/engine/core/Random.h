@@ -19,8 +19,6 @@ float Range(float min, float max);
 // The upper end is excluded; an empty range gives its lower end.
 int Range(int min, int max);
 
-Vector3 OnUnitSphere();
-
 // Throws when the list is empty.
 template <class List>
 decltype(auto) Pick(List& list)

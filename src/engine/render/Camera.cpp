@@ -15,13 +15,6 @@ std::vector<Camera*>& EnabledCameras()
     return Immortal<std::vector<Camera*>>();
 }
 
-Camera* FirstCamera(const std::function<bool(const Camera*)>& matches)
-{
-    const std::vector<Camera*> cameras = Camera::Active();
-    const auto found = std::ranges::find_if(cameras, matches);
-    return found == cameras.end() ? nullptr : *found;
-}
-
 } // namespace
 
 REGISTER_TYPE(Camera, Component);
@@ -45,11 +38,6 @@ std::vector<Camera*> Camera::Active()
     std::vector<Camera*> cameras = EnabledCameras();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
-}
-
-Camera* Camera::Main()
-{
-    return FirstCamera([](const Camera* camera) { return camera->GetObject().Tag() == "MainCamera"; });
 }
 
 Vector2 Camera::PixelSize() const

@@ -28,8 +28,6 @@ public:
 
     /// The enabled cameras in drawing order.
     static std::vector<Camera*> Active();
-    /// The first enabled camera tagged "MainCamera", or null.
-    static Camera* Main();
 
     bool Shows(int layer) const { return cullingMask.Contains(layer & 31); }
 

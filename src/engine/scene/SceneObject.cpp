@@ -90,7 +90,6 @@ void SceneObject::SetLayer(int value)
     if (value < 0 || value >= Layers::count)
         throw OutOfRangeError(fmt::format("{} cannot be put on layer {}", Path(), value));
     layer = value;
-    World::NoteChange();
 }
 
 void SceneObject::SetLayerRecursively(int value)

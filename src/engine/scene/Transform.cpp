@@ -67,7 +67,6 @@ void Transform::Invalidate()
     if (std::exchange(stale, true))
         return;
     ++version;
-    World::NoteChange();
     for (Transform* child : children)
         child->Invalidate();
 }

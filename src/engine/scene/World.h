@@ -35,8 +35,6 @@ public:
     void EndFrame();
 
     TimedWork& Work() { return work; }
-    static void NoteChange() { ++changeCount; }
-    static std::uint64_t ChangeCount() { return changeCount; }
 
     std::string activeScene;
 
@@ -51,8 +49,6 @@ private:
     void DestroyComponent(Component& component);
     static void RunLastHooks(Component& component);
     void Free(SceneObject& object);
-
-    static inline std::uint64_t changeCount = 0;
 
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects;
     std::vector<Transform*> roots;
