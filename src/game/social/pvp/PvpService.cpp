@@ -9,7 +9,7 @@ namespace glimmets
 
 void FindOpponentsSubservice::ClearStaleSets()
 {
-    while (!sets.empty() && Time::Realtime() - sets.front().timeReceived > secondsUntilStale)
+    while (!sets.empty() && Time::Realtime() - sets.front().timeReceived > NetworkConfig::OpponentDataLifetime)
         sets.pop_front();
 }
 

@@ -29,7 +29,6 @@ private:
         OpponentSet set;
         double timeReceived;
     };
-    static constexpr double secondsUntilStale = 300;
 
     void ClearStaleSets();
     void TryRefill();
