@@ -212,7 +212,8 @@ void GameOverState::ShowPostBattleMenus()
 {
     User& player = *Game::user();
     const auto context = std::make_shared<PvePostBattleController::PveContextData>();
-    context->CompletedArenaData = GameStateManager::ActiveArenaData();
+    // The battle that ended here, not whichever machine happens to be running when the screens come.
+    context->CompletedArenaData = stateMachine.GetArenaData();
     context->WasVictory = IsWon();
     context->CurrentPlayerLevel = playerLevelBeforeRewards;
     context->NextPlayerLevel = player.GetPlayerLevel();

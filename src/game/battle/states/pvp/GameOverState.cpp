@@ -66,7 +66,8 @@ void GameOverState::OnBattleResultResponse(const std::optional<Standing>& payloa
 void GameOverState::ShowPostBattleMenus()
 {
     const auto context = std::make_shared<PvPPostBattleController::PvPContextData>();
-    context->CompletedArenaData = GameStateManager::ActiveArenaData();
+    // The battle that ended here, not whichever machine happens to be running when the screens come.
+    context->CompletedArenaData = stateMachine.GetArenaData();
     context->WasVictory = IsWon();
     context->GeneralRewards = Game::user()->GetPendingRewards(ERewardSource::PvPVictory, true);
     const Standing reply = standing.value_or(Standing());
