@@ -31,7 +31,9 @@ Routine VAMAssetLoadGroup::Run(std::shared_ptr<VAMAssetLoadGroup> group, Callbac
     // A failed id stays among the loading ones.
     while (!group->waiting.empty() || !group->loading.empty())
     {
-        group->StartSome();
+        // While the library holds no release (it is being shut down or refreshed) nothing can start.
+        if (VAMInternals::Exists() && VAMInternals::Instance().AssetManager())
+            group->StartSome();
         co_await NextFrame();
     }
     group->isLoaded = true;

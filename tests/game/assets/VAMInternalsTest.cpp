@@ -1,5 +1,6 @@
 #include "game/assets/VAMInternals.h"
 #include "engine/platform/NativeBridge.h"
+#include "game/assets/VAMAssetLoadGroup.h"
 #include "game/assets/VAMUtil.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +36,22 @@ TEST_F(VAMInternalsTest, AFailedRefreshIsToldOnceInTheFrameAfterItsManifestsFail
     library.BeginOnlineRefresh([&told](bool isSuccess) { told.push_back(isSuccess); });
     Step(3);
     EXPECT_THAT(told, testing::ElementsAre(false, false));
+}
+
+TEST_F(VAMInternalsTest, AGroupWaitsWhileTheLibraryHoldsNoRelease)
+{
+    VAMInternals& library = *Spawn<VAMInternals>();
+    library.BeginInitialization(true);
+    ASSERT_FALSE(library.AssetManager());
+    // As when a restart shuts the library down while a screen's assets are still on their way.
+    const auto group = std::make_shared<VAMAssetLoadGroup>();
+    group->AddAsset("UI/Hub/LandingPage");
+    bool loaded = false;
+    std::string error;
+    group->StartLoading([&loaded] { loaded = true; }, [&error](const std::string& first) { error = first; });
+    Step(3);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(VAMInternalsTest, FreeStorageIsAskedOfTheDevicesFileHelper)
