@@ -33,6 +33,9 @@ void PostBattleController::SetNAV(Callback onNext, Callback onMainMenu, Callback
 
 void PostBattleController::OnExit()
 {
+    // The state that owns the sequence ends with it, once.
+    if (std::exchange(hasExited, true))
+        return;
     onExit();
     if (std::exchange(showRequested, false))
         GlobalUI::Instance().PostBattle().UnrequestShow(this);

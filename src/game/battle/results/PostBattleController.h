@@ -45,6 +45,7 @@ private:
     std::shared_ptr<ContextData> context;
     Callback onExit;
     bool showRequested = false;
+    bool hasExited = false;
 };
 
 /// A screen that the player may leave only once it has done its work.

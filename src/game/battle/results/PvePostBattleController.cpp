@@ -164,6 +164,9 @@ void PvePostBattleController::OnPlayAgain()
 
 void PvePostBattleController::Leave(void (*destination)(const ContextData&))
 {
+    // A second way out, tapped while the first waits for the battle to finish, would end the battle twice.
+    if (std::exchange(isLeaving, true))
+        return;
     GlobalLoadScreen::ExecuteWhenConditionReached(
         [battle = Context()->CompletedArenaData] { return battle->stateData.isReadyToExit; },
         [self = shared_from_this(), this, destination] {

@@ -58,6 +58,7 @@ private:
     State currentState = State::Init;
     Handle<MenuBase> ActiveMenu;
     bool needUnrequestLoadBackground = true;
+    bool isLeaving = false;
 };
 
 } // namespace glimmets
