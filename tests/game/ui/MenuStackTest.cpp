@@ -137,6 +137,26 @@ TEST_F(MenuStackTest, APopupLeavesTheScreenVisibleBehindIt)
     EXPECT_EQ(TakeCalls(), "a.show a.gain a.lose b.show b.gain b.hide a.gain ");
 }
 
+TEST_F(MenuStackTest, AScreenThatNeedsTheWholeScreenHidesThoseBehindAPopupTooAndGoingBackShowsThemAll)
+{
+    Open<ProbeMenu>(Named("a"));
+    Open<ProbeMenu>(Named("b"), false);
+    Open<ProbeMenu>(Named("c"));
+    EXPECT_EQ(Stack(), "c*ba*") << "an ordinary screen hides only the top";
+    Back();
+    TakeCalls();
+    Open<ProbeMenu>(Named("c"), MenuManager::defaultPushOptions | Options::UnloadAllMenus);
+    EXPECT_EQ(Stack(), "c*ba");
+    EXPECT_EQ(TakeCalls(), "a.hide b.hide b.lose c.show c.gain ");
+    Back();
+    EXPECT_EQ(Stack(), "b*a*");
+    EXPECT_EQ(TakeCalls(), "c.hide a.show a.gain b.show b.gain ");
+    const auto tokens = Menus().EditorStack();
+    EXPECT_GT(tokens[0]->MenuInstance()->GetComponent<Panel>()->depth,
+              tokens[1]->MenuInstance()->GetComponent<Panel>()->depth);
+    EXPECT_FALSE(IsHeldUp());
+}
+
 TEST_F(MenuStackTest, OperationsMatchExactOrDerivedClasses)
 {
     const std::pair<void (*)(), const char*> cases[] = {

@@ -94,9 +94,20 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
                              stack.push_back(token);
                              onDone(token);
                          }};
-    if (covered && HasFlag(options, Options::UnloadActiveMenu) &&
-        MenuManagerSettings::Instance().ShouldHideOnPush(*covered))
+    const bool hidesCovered = covered && HasFlag(options, Options::UnloadActiveMenu) &&
+                              MenuManagerSettings::Instance().ShouldHideOnPush(*covered);
+    token->showsOverBelow = covered && !hidesCovered;
+    if (hidesCovered)
+    {
+        if (HasFlag(options, Options::UnloadAllMenus))
+            for (const Token& behind : EditorStack())
+                if (behind != covered && behind->IsShowing() && !behind->isClosing)
+                {
+                    behind->isPutAway = true;
+                    HideBlockingInput(*behind, options, {});
+                }
         HideBlockingInput(*covered, options, place);
+    }
     else
         place();
 }
@@ -114,9 +125,11 @@ void MenuManager::HideBlockingInput(MenuToken& token, Options options, const Cal
 
 void MenuManager::Replace(const TypeInfo& type, MenuContext context)
 {
+    const bool showsOverBelow = !stack.empty() && stack.back()->showsOverBelow;
     if (!stack.empty())
         Discard(stack.back());
     const auto token = std::make_shared<MenuToken>(type, std::move(context));
+    token->showsOverBelow = showsOverBelow;
     token->Show(MenuTransition::DefaultTransitionActivator);
     if (token->hasLeftStack)
         return ShowTop(Options::None);
@@ -208,8 +221,20 @@ bool MenuManager::Discard(Token token)
 
 void MenuManager::ShowTop(Options options)
 {
-    if (!stack.empty() && !stack.back()->isPreparing && !stack.back()->isClosing)
-        stack.back()->Show(FindAppropriateActivator(options));
+    if (stack.empty() || stack.back()->isPreparing || stack.back()->isClosing)
+        return;
+    // A popup comes back with the menus behind it that a whole-screen menu put away, from the lowest up. Showing one
+    // may change the stack.
+    auto lowest = std::prev(stack.end());
+    while ((*lowest)->showsOverBelow && lowest != stack.begin() && (*std::prev(lowest))->isPutAway)
+        --lowest;
+    const std::vector<Token> shown(lowest, stack.end());
+    for (const Token& token : shown)
+    {
+        token->isPutAway = false;
+        if (token == shown.back() || (!token->hasLeftStack && !token->IsShowing() && !token->isTryingToShow))
+            token->Show(FindAppropriateActivator(options));
+    }
 }
 
 // Draws each visible menu in front of those beneath it, whatever depths they were authored with.

@@ -60,6 +60,10 @@ private:
     bool wasShowCalled = false;
     // An animated pop is closing it.
     bool isClosing = false;
+    // It was pushed without hiding the menu beneath.
+    bool showsOverBelow = false;
+    // A menu that needs the whole screen hid it from behind a popup, and it comes back with that popup.
+    bool isPutAway = false;
     bool hasLeftStack = false;
 };
 

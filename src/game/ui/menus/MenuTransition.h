@@ -22,7 +22,10 @@ public:
         UnloadActiveMenu = 2,
         Animated = 4,
         // A pop leaves the menu underneath hidden.
-        DontShowTopMenu = 8
+        DontShowTopMenu = 8,
+        // With UnloadActiveMenu, a push also hides the menus that show behind the top one, for a menu that must have
+        // the whole screen to itself.
+        UnloadAllMenus = 16
     };
 
     MenuTransition(Handle<SceneObject> uiRoot, const Handle<LoadScreenBase>& loadScreenTemplate,

@@ -42,7 +42,9 @@ void BattleScreens::OpenHud(const std::shared_ptr<ArenaData>& arena)
 {
     Menus().RemoveFirst<BattleStartMenu>(false);
     Menus().RemoveFirst<BossBattleInfoPopup>(false);
-    Menus().Push<ArenaHUDMenu>(ContextOf<ArenaHUDMenu::ArenaHUDContextData>(arena), true);
+    // Nothing of the screens that the battle was begun from may stay in sight, or in reach, while it runs.
+    Menus().Push<ArenaHUDMenu>(ContextOf<ArenaHUDMenu::ArenaHUDContextData>(arena),
+                               MenuManager::defaultPushOptions | MenuManager::Options::UnloadAllMenus);
 }
 
 void BattleScreens::OpenArenaMenu(const std::shared_ptr<ArenaData>& arena)
