@@ -63,7 +63,9 @@ void ShowHexMap(const std::string& mapID)
 {
     HexMap::HexMapMenu::TryRequestLoadBackground();
     CloseOpenHexMap();
-    MenuManager::Instance().PushOrReplace<Menu>(std::make_shared<typename Menu::Context>(mapID));
+    // The map lies in the world behind the interface, so no screen may stay in front of it.
+    MenuManager::Instance().PushOrReplace<Menu>(std::make_shared<typename Menu::Context>(mapID),
+                                                MenuManager::defaultPushOptions | MenuManager::Options::UnloadAllMenus);
 }
 
 #if GLIMMETS_DEVELOPER

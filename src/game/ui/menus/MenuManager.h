@@ -68,10 +68,10 @@ public:
         IsMenuTypeInStack<T>() ? onDone(nullptr) : Push<T>(std::move(context), options, onDone);
     }
     template <class T>
-    void PushOrReplace(MenuContext context = {})
+    void PushOrReplace(MenuContext context = {}, PushOptions options = defaultPushOptions)
     {
         if (!IsMenuTypeInStack<T>())
-            return Push<T>(std::move(context));
+            return Push<T>(std::move(context), options);
         PopUntil<T>(false);
         Replace<T>(std::move(context));
     }
