@@ -130,10 +130,13 @@ void HamburgerMenu::AddTowerItem()
 void HamburgerMenu::AddHeroItems()
 {
     AddHeader("HAMBURGER_HEROES");
-    const auto openHeroes = [] { MenuManager::Instance().PushIfNoneActive<HeroImprovePanel>(); };
+    // Both stand on the portal stage, in front of which nothing of the screens left behind may stay.
+    constexpr auto wholeScreen = MenuManager::defaultPushOptions | MenuManager::Options::UnloadAllMenus;
+    const auto openHeroes = [] { MenuManager::Instance().PushIfNoneActive<HeroImprovePanel>({}, wholeScreen); };
     AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, ActionableModuleHeroes::allHeroes);
     AddButton("HAMBURGER_PORTALS", "Icon_Portal", [] {
-        MenuManager::Instance().PushIfNoneActive<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>("Soft"));
+        MenuManager::Instance().PushIfNoneActive<PortalPullMenu>(std::make_shared<PortalPullMenu::Context>("Soft"),
+                                                                 wholeScreen);
     });
 }
 
