@@ -1,4 +1,6 @@
+#include "driver/Audit.h"
 #include "driver/Driver.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
@@ -94,6 +96,24 @@ TEST_F(ProgressionScreensTest, AnEvolutionSkippedAtAnyMomentEndsWithTheNewModelO
         game.Back();
         game.WaitUntilGone("HeroDetailMenu");
     }
+}
+
+TEST_F(ProgressionScreensTest, ATapOnEvolveWhileAnEvolutionIsUnderWayDoesNothing)
+{
+    HeroDetailMenu::Open("viking", Tab::Evo);
+    game.Wait("Evolve");
+    game.Run(1);
+    const int before = Record("viking")->EvoLevel();
+    const std::vector<ShownItem> shown = driver::VisibleItems();
+    const auto evolve = std::ranges::find(
+        shown, "Evolve", [](const ShownItem& item) { return item.touchArea ? item.object->Name() : ""; });
+    ASSERT_NE(evolve, shown.end());
+    const Vector2 pixel = evolve->ScreenRect().Center();
+    const Vector2 place{pixel.x / Screen::Size().x, 1 - pixel.y / Screen::Size().y};
+    game.TapAt(place);
+    game.TapAt(place);
+    game.Wait("HeroUpgradeSequence");
+    EXPECT_EQ(Record("viking")->EvoLevel(), before + 1);
 }
 
 TEST_F(ProgressionScreensTest, ASecondStarUpCountsOnFromTheFirst)

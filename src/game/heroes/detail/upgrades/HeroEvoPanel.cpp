@@ -118,6 +118,8 @@ void HeroEvoPanel::OnMaterialPressed(const std::string& materialTag)
 
 void HeroEvoPanel::OnModifyPressed()
 {
+    // One evolution at a time: the button comes back with the next level's costs, or when the request fails.
+    modifyButton->SetIsEnabled(false);
     const StatIncrease::List increases = StatIncrease::GetForEvo(FreshActor());
     if (cheatSimulateMode)
         return OnHeroEvolveComplete(true, increases);
@@ -131,7 +133,7 @@ void HeroEvoPanel::OnModifyPressed()
 void HeroEvoPanel::OnHeroEvolveComplete(bool success, const StatIncrease::List& statIncreases)
 {
     if (!success)
-        return;
+        return Redraw();
     PrepareAndSendEvoEvents();
     if (!IsActiveAndEnabled())
         return;
