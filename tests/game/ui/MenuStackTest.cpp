@@ -137,7 +137,7 @@ TEST_F(MenuStackTest, APopupLeavesTheScreenVisibleBehindIt)
     EXPECT_EQ(TakeCalls(), "a.show a.gain a.lose b.show b.gain b.hide a.gain ");
 }
 
-TEST_F(MenuStackTest, AScreenThatNeedsTheWholeScreenHidesThoseBehindAPopupTooAndGoingBackShowsThemAll)
+TEST_F(MenuStackTest, AScreenThatNeedsTheWholeScreenPutsAwayThoseBehindAPopupTooUntilItCloses)
 {
     Open<ProbeMenu>(Named("a"));
     Open<ProbeMenu>(Named("b"), false);
@@ -147,10 +147,12 @@ TEST_F(MenuStackTest, AScreenThatNeedsTheWholeScreenHidesThoseBehindAPopupTooAnd
     TakeCalls();
     Open<ProbeMenu>(Named("c"), MenuManager::defaultPushOptions | Options::UnloadAllMenus);
     EXPECT_EQ(Stack(), "c*ba");
-    EXPECT_EQ(TakeCalls(), "a.hide b.hide b.lose c.show c.gain ");
+    EXPECT_EQ(TakeCalls(), "b.hide b.lose c.show c.gain ") << "the screen is put away as it is";
+    RunFor(1);
+    ASSERT_TRUE(Menus().EditorStack().back()->MenuInstance()) << "and keeps its instance";
     Back();
     EXPECT_EQ(Stack(), "b*a*");
-    EXPECT_EQ(TakeCalls(), "c.hide a.show a.gain b.show b.gain ");
+    EXPECT_EQ(TakeCalls(), "c.hide b.show b.gain ");
     const auto tokens = Menus().EditorStack();
     EXPECT_GT(tokens[0]->MenuInstance()->GetComponent<Panel>()->depth,
               tokens[1]->MenuInstance()->GetComponent<Panel>()->depth);

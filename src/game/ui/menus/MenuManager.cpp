@@ -46,7 +46,7 @@ void MenuManager::FixedUpdate()
 
 void MenuManager::TokenizeNext()
 {
-    if (const Token hidden = FindTopmost(&MenuToken::IsHiding))
+    if (const Token hidden = FindTopmost([](const Token& token) { return token->IsHiding() && !token->isPutAway; }))
         hidden->Tokenize();
 }
 
@@ -102,10 +102,7 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
         if (HasFlag(options, Options::UnloadAllMenus))
             for (const Token& behind : EditorStack())
                 if (behind != covered && behind->IsShowing() && !behind->isClosing)
-                {
-                    behind->isPutAway = true;
-                    HideBlockingInput(*behind, options, {});
-                }
+                    behind->PutAway(FindAppropriateActivator(options));
         HideBlockingInput(*covered, options, place);
     }
     else
@@ -231,8 +228,11 @@ void MenuManager::ShowTop(Options options)
     const std::vector<Token> shown(lowest, stack.end());
     for (const Token& token : shown)
     {
-        token->isPutAway = false;
-        if (token == shown.back() || (!token->hasLeftStack && !token->IsShowing() && !token->isTryingToShow))
+        if (token->hasLeftStack)
+            continue;
+        if (token->isPutAway)
+            token->BringBack(FindAppropriateActivator(options));
+        else if (token == shown.back())
             token->Show(FindAppropriateActivator(options));
     }
 }

@@ -91,6 +91,23 @@ void MenuToken::Reveal(const MenuActivator& activator)
     Guarded([this] { menuInstance->Show(MenuContext(contextData)); });
 }
 
+void MenuToken::PutAway(const MenuActivator& activator)
+{
+    isPutAway = true;
+    activator(menuInstance->GetObject(), false, nullptr);
+}
+
+void MenuToken::BringBack(const MenuActivator& activator)
+{
+    isPutAway = false;
+    if (IsTokenized())
+        return Show(activator);
+    activator(menuInstance->GetObject(), true, nullptr);
+    MenuManager::Instance().ArrangeDepths();
+    if (MenuManager::Instance().Peek() == menuInstance)
+        NotifyGainFocus(contextData);
+}
+
 void MenuToken::Hide(const MenuActivator& activator, Callback onDone)
 {
     if (IsTokenized() || IsHiding())

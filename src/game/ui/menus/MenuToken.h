@@ -32,6 +32,9 @@ public:
     void Hide(const MenuActivator& activator, Callback onDone = {});
     // Gives the instance to the cache, unless the token is trying to show.
     void Tokenize();
+    // Takes the menu out of sight, and brings it back, just as it was: it is not told, and keeps its instance.
+    void PutAway(const MenuActivator& activator);
+    void BringBack(const MenuActivator& activator);
     void InstantiateMenu();
     void NotifyLoseFocus(const MenuToken* nextToken);
     void NotifyGainFocus(const MenuContext& context);
@@ -62,7 +65,7 @@ private:
     bool isClosing = false;
     // It was pushed without hiding the menu beneath.
     bool showsOverBelow = false;
-    // A menu that needs the whole screen hid it from behind a popup, and it comes back with that popup.
+    // Switched off, but neither hidden nor tokenised, while a menu that needs the whole screen is above it.
     bool isPutAway = false;
     bool hasLeftStack = false;
 };
