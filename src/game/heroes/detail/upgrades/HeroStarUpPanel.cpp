@@ -139,6 +139,8 @@ void HeroStarUpPanel::OnUpgradeClicked()
 {
     if (!HasCoinsOrOffersMore(costCurrencies, true))
         return;
+    // One star at a time: the button comes back with the next star's costs, or when the request fails.
+    upgradeButton->SetIsEnabled(false);
     const StatIncrease::List increases = StatIncrease::GetForStarUp(FreshActor());
     if (cheatSimulateMode)
         return OnHeroStarUpComplete(true, increases);
@@ -152,7 +154,7 @@ void HeroStarUpPanel::OnHeroStarUpComplete(bool success, const StatIncrease::Lis
 {
     using namespace Reporting;
     if (!success)
-        return;
+        return Redraw();
     const CurrencyZRVObject spent({"tickets", HeroLookup::ShardId(HeroTag())}, {"star_up", "star_up"},
                                   {costCurrencies, costGummies});
     Report("hero_star", {PlayerStatsZRVObject(), HeroStatsZRVObject(HeroTag()), MenuZRVObject()});
