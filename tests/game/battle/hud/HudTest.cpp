@@ -9,6 +9,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/hud/ArenaMenu.h"
+#include "game/battle/hud/ArenaPauseMenu.h"
 #include "game/battle/hud/UIArenaRoundCounter.h"
 #include "game/battle/hud/cards/Card.h"
 #include "game/battle/hud/cards/CardPanel.h"
@@ -19,7 +20,9 @@
 #include "game/battle/hud/status/UIActorStatusWidget.h"
 #include "game/battle/hud/status/UIBossHUD.h"
 #include "game/battle/hud/status/UICombatStatusIndicator.h"
+#include "game/battle/rules/AutoPlayController.h"
 #include "game/battle/rules/GameRules.h"
+#include "game/battle/states/common/GameOverState.h"
 #include "game/data/Database.h"
 #include "game/maps/data/BaseTileData.h"
 #include "game/maps/data/BattleDataManager.h"
@@ -161,6 +164,28 @@ TEST_F(HudTest, ADecidedBattleCannotBeSurrendered)
     game.Run(0.1f);
     EXPECT_FALSE(Battle().stateData.userSurrendered);
     EXPECT_EQ(Battle().stateData.battleResult, EBattleResult::WIN);
+}
+
+TEST_F(HudTest, ADecidedBattleHidesThePauseAndTakesALatePauseAwayWithIt)
+{
+    BeginTurn();
+    Kill(Heroes().front(), Enemies());
+    Battle().autoPlayController->ToggleAutoPlay();
+    ASSERT_EQ(PlayOut(), EBattleResult::WIN);
+    game.WaitUntilGone("Pause", 0.1f);
+
+    // A pause whose screen is still on its way as the results take over.
+    using Step = GameStates::Arena::Common::GameOverState::EGameOverSubstate;
+    const auto& gameOver = dynamic_cast<GameStates::Arena::Common::GameOverState&>(
+        *GameStateManager::Instance().CurrentGSM()->CurrentState());
+    PlayUntil([&] { return gameOver.CurrentSubstate() == Step::DisplayPostBattle; }, 10);
+    auto pause = std::make_shared<ArenaPauseMenu::ArenaPauseMenuContext>();
+    pause->arenaData = Hud().ContextAs<ArenaHUDMenu::ArenaHUDContextData>()->arenaData;
+    MenuManager::Instance().Push<ArenaPauseMenu>(pause, false);
+    game.Run(1);
+    EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<ArenaPauseMenu>());
+    EXPECT_EQ(Time::TimeScale(), 1);
+    Leave();
 }
 
 TEST_F(HudTest, EachBossHasItsOwnBar)

@@ -4,6 +4,7 @@
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/hud/ArenaMenu.h"
 #include "game/battle/hud/ArenaMessagePopup.h"
+#include "game/battle/hud/ArenaPauseMenu.h"
 #include "game/battle/hud/UIArenaRoundCounter.h"
 #include "game/battle/hud/cards/BossBattleInfoPopup.h"
 #include "game/battle/loading/BattleLoader.h"
@@ -64,9 +65,16 @@ Handle<Tracked> BattleScreens::AssetBucket()
 
 void BattleScreens::Close(bool showNext)
 {
+    // A pause asked for just before the end goes with the battle; left behind, it would freeze the results.
+    Menus().RemoveFirst<ArenaPauseMenu>(false);
     Menus().RemoveFirst<ActiveAbilityPanel>(false);
     Menus().RemoveFirst<ArenaMenu>(false);
     Menus().RemoveFirst<ArenaHUDMenu>(showNext);
+}
+
+void BattleScreens::HidePauseButton()
+{
+    EventManager::NotifyEvent(ArenaHUDMenu::HidePauseButtonEvent);
 }
 
 void BattleScreens::ShowObjectives()

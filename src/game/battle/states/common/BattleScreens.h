@@ -18,6 +18,8 @@ bool IsPreparing();
 // The battle's assets live and die with this menu.
 Handle<Tracked> AssetBucket();
 void Close(bool showNext);
+// Once the battle is decided there is nothing left to pause.
+void HidePauseButton();
 
 void ShowObjectives();
 void ShowIntro(const ArenaData& arena);

@@ -23,6 +23,7 @@ void GameOverState::OnEnter()
 {
     Progress().DetermineBattleResult();
     Broadcast<ActorEvents::GameOver>(GameOverPayload(Progress().battleResult));
+    BattleScreens::HidePauseButton();
     SoundManager::Instance().MusicPlayer().Play("IntroMusic");
     timeInState = 0;
     currentSubstate = EGameOverSubstate::ServerSync;
