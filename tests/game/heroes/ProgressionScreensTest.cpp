@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Widget.h"
+#include "game/actors/creation/ActorManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
@@ -114,6 +115,20 @@ TEST_F(ProgressionScreensTest, ATapOnEvolveWhileAnEvolutionIsUnderWayDoesNothing
     game.TapAt(place);
     game.Wait("HeroUpgradeSequence");
     EXPECT_EQ(Record("viking")->EvoLevel(), before + 1);
+}
+
+TEST_F(ProgressionScreensTest, ASecondPreloadOfTheNewModelReplacesTheFirstOnItsWay)
+{
+    HeroDetailMenu::Open("astro", Tab::Evo);
+    game.Wait("Evolve");
+    game.Run(2);
+    const auto menu = MenuManager::Instance().GetFirst<HeroDetailMenu>();
+    const size_t heroes = ActorManager::Instance().GetActorsByTag("astro").size();
+    menu->PreloadNewActorModel();
+    menu->PreloadNewActorModel();
+    ASSERT_TRUE(game.RunUntil([&] { return !menu->IsPreloadingActor(); }, 5));
+    game.Run(1);
+    EXPECT_EQ(ActorManager::Instance().GetActorsByTag("astro").size(), heroes + 1);
 }
 
 TEST_F(ProgressionScreensTest, ASecondStarUpCountsOnFromTheFirst)

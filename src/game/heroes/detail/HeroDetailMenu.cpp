@@ -266,8 +266,13 @@ void HeroDetailMenu::KillDataActor()
 
 void HeroDetailMenu::PreloadNewActorModel()
 {
+    // A second evolution soon after the first replaces its preload: the earlier routine stops before its hero goes,
+    // for it would otherwise go on loading into a hero that no longer exists.
+    preloading.Stop();
+    if (const auto earlier = std::exchange(preloadedHeroVisuals, nullptr))
+        earlier->Clean();
     preloadedHeroVisuals = std::make_shared<PortalHeroVisualization>(context->ActorTag);
-    StartRoutine(preloadedHeroVisuals->LoadActorVisualization(this));
+    preloading = StartRoutine(preloadedHeroVisuals->LoadActorVisualization(this));
 }
 
 bool HeroDetailMenu::IsPreloadingActor() const

@@ -108,6 +108,7 @@ private:
     std::vector<Handle<HeroDetailTabPanelBase>> panels;
     Handle<HeroStatsPanel> statsPanel;
     std::shared_ptr<PortalHeroVisualization> preloadedHeroVisuals;
+    RunningRoutine preloading;
     bool isZoomedIn = false;
     bool isStatPanelZoomedIn = false;
     int baseSlotState = 0;
