@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/creation/ActorManager.h"
+#include "game/assets/AssetsRegistrar.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
@@ -124,6 +125,9 @@ TEST_F(ProgressionScreensTest, ASecondPreloadOfTheNewModelReplacesTheFirstOnItsW
     game.Run(2);
     const auto menu = MenuManager::Instance().GetFirst<HeroDetailMenu>();
     const size_t heroes = ActorManager::Instance().GetActorsByTag("astro").size();
+    // The screen's assets are still loading when the second preload replaces the first.
+    AssetsRegistrar::LoadAssets(menu, {"UI/Arena/ArenaPauseMenu"}, {});
+    ASSERT_TRUE(AssetsRegistrar::IsBucketLoading(menu));
     menu->PreloadNewActorModel();
     menu->PreloadNewActorModel();
     ASSERT_TRUE(game.RunUntil([&] { return !menu->IsPreloadingActor(); }, 5));
