@@ -4,8 +4,10 @@
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/data/Database.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/portal/PortalHeroVisualization.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/items/gear/GearManager.h"
+#include "game/items/gear/ui/HeroGearDetailMenu.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/ui/GummyCapacity.h"
 #include "game/items/gummies/ui/UIGummySelect.h"
@@ -199,6 +201,43 @@ TEST_F(GearScreensTest, AnEquipAnsweredLateWearsWhatItWasSentForWhateverIsCompar
     game.Tap("Equip");
     game.Tap("IronSword");
     game.Expect("Iron Sword");
+    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+    game.Run(0.5f);
+    EXPECT_EQ(Worn(1), Twig);
+    ExpectStageStatsFromRecords();
+}
+
+TEST_F(GearScreensTest, GearScreensBroughtBackAfterTheHeroListFindTheirHeroOnTheStageAgain)
+{
+    game.Tap("GearPanel/Slot1");
+    game.Wait("GearsInventoryMenu");
+    game.Run(1);
+    // The side menu's hero list puts the gear screens away; the same hero's screen opened from it and closed again
+    // takes that hero off the stage.
+    game.Tap("Menu");
+    game.Run(0.5f);
+    game.Tap("SideMenuButton#5");
+    game.Wait("HeroImprovePanel");
+    game.Run(1);
+    game.Tap("viking");
+    game.Wait("HeroDetailMenu");
+    game.Run(2);
+    game.Back();
+    game.Run(1);
+    game.Back();
+    game.Wait("GearsInventoryMenu");
+    game.Run(2);
+
+    const auto& stage = PortalStage::Instance().HeroVisualizer;
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->ActorTag(), "viking");
+    EXPECT_TRUE(stage->IsActorVisualizationLoaded());
+    const auto gearMenu = MenuManager::Instance().GetFirst<HeroGearDetailMenu>();
+    ASSERT_TRUE(gearMenu);
+    EXPECT_TRUE(ActorManager::Instance().IsRegistered(gearMenu->Hero()));
+    // What is worn now shows on the hero that came back.
+    game.Tap("TwigSword");
+    game.Tap("Equip");
     ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
     game.Run(0.5f);
     EXPECT_EQ(Worn(1), Twig);

@@ -117,6 +117,41 @@ Routine HeroDetailMenu::PlayIntroWhenLoaded()
         visuals->Clean();
 }
 
+void HeroDetailMenu::OnBroughtBack()
+{
+    ApplyZoomStates();
+    // A hero screen shown in front of this one takes its hero off the stage as it closes, and another hero's
+    // leaves that one behind.
+    const auto& stage = PortalStage::Instance().HeroVisualizer;
+    if (!stage || stage->ActorTag() != context->ActorTag || !stage->IsActorVisualizationLoaded())
+    {
+        restaging.Stop();
+        restaging = StartRoutine(ReturnToStage());
+    }
+}
+
+Routine HeroDetailMenu::ReturnToStage()
+{
+    co_await PortalStage::Instance().SetDetailedHeroEnvironment(context->ActorTag);
+    PortalStage::Instance().AllowHeroRotationInputs(true);
+    CloseHeroBase();
+    PortalStage::Instance().OpenHangarDoorsToDetails({});
+    PortalStage::Instance().ZoomOnHero(isZoomedIn);
+    co_await PlayIntroWhenLoaded();
+}
+
+void HeroDetailMenu::ApplyZoomStates() const
+{
+    for (const auto& animator : zoomables)
+        animator->SetBool(zoomPublicParamName, isZoomedIn);
+    for (const auto& panel : panels)
+        if (const auto animator = panel ? panel->GetComponent<Animator>() : nullptr;
+            animator && animator->IsActiveAndEnabled())
+            animator->SetBool(zoomPublicParamName, isZoomedIn);
+    if (const auto animator = statsPanel ? statsPanel->GetComponent<Animator>() : nullptr)
+        animator->SetBool(zoomPublicParamName, isStatPanelZoomedIn);
+}
+
 MenuContext HeroDetailMenu::Hide()
 {
     Zoom(false);

@@ -47,6 +47,7 @@ public:
     void Show(const MenuContext& menuContext) override;
     MenuContext Hide() override;
     void OnNavigationBack() override;
+    void OnBroughtBack() override;
     float GetSecondsUntilTokenClean() const override { return -1; }
 
     void ShowTab(PanelType panelType);
@@ -92,6 +93,8 @@ private:
 
     void OnDestroy() override;
     Routine PlayIntroWhenLoaded();
+    Routine ReturnToStage();
+    void ApplyZoomStates() const;
     void MarkChosenTab(size_t index);
 
     Handle<UIColorWidgetCollection> colorWidgets;
@@ -104,6 +107,7 @@ private:
 
     std::shared_ptr<Context> context;
     Handle<Actor> dataOnlyActor;
+    RunningRoutine restaging;
     /// One for each tab, made when first needed.
     std::vector<Handle<HeroDetailTabPanelBase>> panels;
     Handle<HeroStatsPanel> statsPanel;

@@ -14,6 +14,8 @@ class PortalHeroVisualization
 public:
     explicit PortalHeroVisualization(std::string heroTag) : actorTag(std::move(heroTag)) {}
 
+    const std::string& ActorTag() const { return actorTag; }
+
     /// This object must outlive the routine.
     Routine LoadActorVisualization(AssetsRegistrar::Requester assetsBucket);
     bool IsActorVisualizationLoaded() const { return isLoaded; }

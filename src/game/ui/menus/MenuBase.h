@@ -40,6 +40,9 @@ public:
     // `nextToken` is null when the menu is being closed rather than covered.
     virtual void OnLoseFocus(const MenuToken* /*nextToken*/) {}
     virtual void OnGainFocus(const MenuContext& /*context*/) {}
+    // In view again after a whole-screen menu put it away. Being hidden reset its animators, and the screens shown
+    // meanwhile may have changed what stands behind it.
+    virtual void OnBroughtBack() {}
     // The back key; pops the top menu.
     virtual void OnNavigationBack();
     // An override calls this one too.

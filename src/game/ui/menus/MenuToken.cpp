@@ -104,6 +104,7 @@ void MenuToken::BringBack(const MenuActivator& activator)
         return Show(activator);
     activator(menuInstance->GetObject(), true, nullptr);
     MenuManager::Instance().ArrangeDepths();
+    Guarded([this] { menuInstance->OnBroughtBack(); });
     if (MenuManager::Instance().Peek() == menuInstance)
         NotifyGainFocus(contextData);
 }

@@ -57,8 +57,10 @@ void GearInfoPanel::DisplayMenuElements(const std::vector<float>& statChanges)
 
 void GearInfoPanel::OpenUpgradeMenu(bool gearEquipped) const
 {
+    const Handle<HeroGearDetailMenu> menu = DetailMenu();
     const auto context = std::make_shared<HeroGearUpgradeMenu::HeroGearUpgradeMenuContext>();
-    context->actor = actor;
+    context->heroTag = menu->HeroTag();
+    context->actor = menu->Hero();
     context->gearEquipped = gearEquipped;
     context->gearToken = token;
     MenuManager::Instance().Push<HeroGearUpgradeMenu>(context, false);

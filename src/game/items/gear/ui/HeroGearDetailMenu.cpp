@@ -1,9 +1,12 @@
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
 
 #include "game/actors/core/Actor.h"
+#include "game/actors/creation/ActorManager.h"
 #include "game/assets/VAMAPI.h"
 #include "game/devtools/analytics/Reporting.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/portal/PortalHeroVisualization.h"
+#include "game/heroes/portal/PortalStage.h"
 #include "game/items/gear/GearDataComponent.h"
 #include "game/items/gear/GearManager.h"
 #include "game/items/gear/ui/GearIcon.h"
@@ -32,11 +35,21 @@ void HeroGearDetailMenu::Describe(Type<HeroGearDetailMenu>& type)
     type.Field("comparePanelOutDelay", &HeroGearDetailMenu::comparePanelOutDelay);
 }
 
+Handle<Actor> HeroGearDetailMenu::HeroOnStage(Handle<Actor>& held, const std::string& heroTag)
+{
+    // A discarded actor waits in the cache for its next use, unregistered until then.
+    if (ActorManager::Instance().IsRegistered(held) && held->Tag() == heroTag)
+        return held;
+    const auto& stage = PortalStage::Instance().HeroVisualizer;
+    held = stage && stage->ActorTag() == heroTag ? stage->GetActor() : nullptr;
+    return held;
+}
+
 void HeroGearDetailMenu::Show(const MenuContext&)
 {
     GetObject().SetActive(true);
     context = ContextAs<HeroGearDetailContext>();
-    heroName = context->actor->Tag();
+    heroName = context->heroTag;
     ChangeSlotAndUpdatePanels(context->slot);
     MenuManager::Instance().PushIfNoneExist<GearsInventoryMenu>(
         std::make_shared<GearsInventoryMenu::GearsInventoryContext>(context->slot), false);
@@ -81,9 +94,12 @@ void HeroGearDetailMenu::DisplayEquippedPanel()
 {
     if (!context->tokenEquippedGear)
         return DiscardObjectOf(std::exchange(heroGearEquippedPanel, nullptr));
+    const Handle<Actor> hero = Hero();
+    if (!hero)
+        return DiscardObjectOf(std::exchange(heroGearEquippedPanel, nullptr));
     if (!heroGearEquippedPanel)
         heroGearEquippedPanel = Instantiate(heroGearEquipPanelPrefab, GetTransform());
-    heroGearEquippedPanel->Show(context->actor, context->tokenEquippedGear);
+    heroGearEquippedPanel->Show(hero, context->tokenEquippedGear);
 }
 
 void HeroGearDetailMenu::DisplayComparePanel(const GearTokenPtr& token)
@@ -107,9 +123,12 @@ Routine HeroGearDetailMenu::AnimateComparePanel(GearTokenPtr token)
 
 void HeroGearDetailMenu::CreateNewPanel(const GearTokenPtr& token)
 {
-    DiscardObjectOf(heroGearComparePanel);
+    DiscardObjectOf(std::exchange(heroGearComparePanel, nullptr));
+    const Handle<Actor> hero = Hero();
+    if (!hero)
+        return;
     heroGearComparePanel = Instantiate(heroGearComparePrefab, GetTransform());
-    heroGearComparePanel->Show(context->actor, context->tokenEquippedGear, token);
+    heroGearComparePanel->Show(hero, context->tokenEquippedGear, token);
     InspectSlot(GetIconPositionSelected());
 }
 
@@ -184,9 +203,9 @@ Delegate<void(const BasicResponsePayload&)> HeroGearDetailMenu::WearOnSuccess(co
             return;
         if (!worn)
             Report("gear_equip", {MenuZRVObject(), PlayerStatsZRVObject()});
-        if (opened->actor && opened->actor->Tag() == heroTag)
+        if (const Handle<Actor> hero = HeroOnStage(opened->actor, heroTag))
         {
-            auto& gear = opened->actor->Data().Get<GearDataComponent>();
+            auto& gear = hero->Data().Get<GearDataComponent>();
             token ? gear.EquipGear(token) : gear.UnequipGear(worn);
         }
         if (menu && menu->context == opened && menu->IsActiveAndEnabled())

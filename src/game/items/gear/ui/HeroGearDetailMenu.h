@@ -22,14 +22,24 @@ public:
     {
         int slot = 1;
         GearTokenPtr tokenEquippedGear;
+        std::string heroTag;
+        /// Use `Hero()`, which finds the hero again once this one has left the stage.
         Handle<Actor> actor;
         Handle<HeroGearPanel> gearPanel;
     };
 
     static void Describe(Type<HeroGearDetailMenu>& type);
+    /// The hero that the portal stage shows, which `held` names until it leaves the stage: another hero screen shown
+    /// over these menus puts a new one there when it closes, or none. Keeps `held` up to date; null while the stage
+    /// shows some other hero.
+    static Handle<Actor> HeroOnStage(Handle<Actor>& held, const std::string& heroTag);
+
+    const std::string& HeroTag() const { return heroName; }
+    Handle<Actor> Hero() const { return HeroOnStage(context->actor, heroName); }
 
     void Show(const MenuContext& menuContext) override;
     MenuContext Hide() override;
+    void OnBroughtBack() override { ChangeSlotAndUpdatePanels(context->slot); }
 
     void DisplayComparePanel(const GearTokenPtr& token);
     void DestroyComparePanel();

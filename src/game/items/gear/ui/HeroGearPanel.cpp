@@ -68,6 +68,7 @@ void HeroGearPanel::ShowGearDetailPanel(int slot, GearTokenPtr gearToken)
     const auto context = std::make_shared<HeroGearDetailMenu::HeroGearDetailContext>();
     context->slot = slot;
     context->tokenEquippedGear = std::move(gearToken);
+    context->heroTag = HeroTag();
     context->actor = hero->GetActor();
     context->gearPanel = *this;
     MenuManager::Instance().PushIfNoneExist<HeroGearDetailMenu>(context, false);

@@ -5,6 +5,7 @@
 #include "game/actors/core/Actor.h"
 #include "game/devtools/analytics/Reporting.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/HeroLookup.h"
 #include "game/items/gear/GearDataComponent.h"
 #include "game/items/gear/GearManager.h"
 #include "game/items/gear/ui/GearIcon.h"
@@ -63,8 +64,10 @@ void HeroGearUpgradeMenu::DisplayMenuElements()
     gearUpgradeAnimController->SetStatCount(int(token.MetaData.ModifierInfo.size()));
     gearName->SetText(token.MetaData.LocalizedName());
     UIUtils::ClearChildren(*gearIconLocator);
+    const Handle<Actor> hero = HeroGearDetailMenu::HeroOnStage(context->actor, context->heroTag);
     GearIcon::Create(token, *gearIconLocator, context->gearEquipped,
-                     context->actor->Data().Get<ElementDataComponent>().GetElement());
+                     hero ? hero->Data().Get<ElementDataComponent>().GetElement()
+                          : HeroLookup::BaseElement(HeroLookup::Definition(context->heroTag)));
     statsPanel->Show(token);
     materialsPanel->ResetMaterialData(token);
     RefreshUpgradeButton();
@@ -93,14 +96,15 @@ void HeroGearUpgradeMenu::UpgradeGearLevel()
         if (!payload.Success || !upgraded)
             return;
         const GearTokenPtr old = std::exchange(opened->gearToken, upgraded);
-        if (opened->gearEquipped && opened->actor)
-            opened->actor->Data().Get<GearDataComponent>().EquipGearAndUnequip(old, upgraded);
+        if (const Handle<Actor> hero = HeroGearDetailMenu::HeroOnStage(opened->actor, opened->heroTag);
+            opened->gearEquipped && hero)
+            hero->Data().Get<GearDataComponent>().EquipGearAndUnequip(old, upgraded);
         if (menu && menu->context == opened)
             menu->PlayUpgradeEvent(payload.isLucky);
     };
     const std::string gearId = context->gearToken->VirtualItemID;
     if (context->gearEquipped)
-        GearManager::Instance().UpgradeGearEquipped("upgrade", context->actor->Tag(), gearId, onUpgradeGearComplete);
+        GearManager::Instance().UpgradeGearEquipped("upgrade", context->heroTag, gearId, onUpgradeGearComplete);
     else
         GearManager::Instance().UpgradeGearNotEquipped("upgrade", gearId, onUpgradeGearComplete);
     Report("gear_upgrade", {MenuZRVObject(), PlayerStatsZRVObject()});

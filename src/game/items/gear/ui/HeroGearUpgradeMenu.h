@@ -25,6 +25,8 @@ class HeroGearUpgradeMenu : public MenuBase
 public:
     struct HeroGearUpgradeMenuContext : MenuContextData
     {
+        std::string heroTag;
+        /// Found again on the stage once it has left it.
         Handle<Actor> actor;
         bool gearEquipped = false;
         /// Follows the gear through its upgrades.
