@@ -3,7 +3,9 @@
 #include "engine/render/Texture.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
+#include "game/battle/hud/ArenaPauseMenu.h"
 #include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/ArenaData.h"
 #include "game/net/NetworkConfig.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -77,13 +79,29 @@ void FTUEMenu::ShowMedia(const FTUE::StepData::UI& card)
 
 MenuContext FTUEMenu::Hide()
 {
-    // Another card may still be showing beneath this one, and must keep the battle stopped.
-    Time::SetTimeScale(timeScaleFound.value_or(1));
+    Time::SetTimeScale(TimeScaleToGiveBack());
     timeScaleFound.reset();
     Destroy(std::exchange(spawnedAnimationObject, nullptr));
     AssetsRegistrar::UnloadBucket(this);
     context.reset();
     return MenuBase::Hide();
+}
+
+// The speed that the card found, unless the game stood still then for something that has gone since.
+float FTUEMenu::TimeScaleToGiveBack() const
+{
+    const float found = timeScaleFound.value_or(ArenaData::DEFAULT_TIMESCALE);
+    if (found != 0)
+        return found;
+    // Only a battle is stopped, by another card, which may still be showing beneath this one, or by the pause menu,
+    // which may have been closed meanwhile. The battle itself may have ended.
+    const auto stopsTheGame = [this](const MenuManager::Token& token) {
+        return token->MenuInstance() != this &&
+               (token->MenuType().IsA<FTUEMenu>() || token->MenuType().IsA<ArenaPauseMenu>());
+    };
+    const bool stillStopped = GameStateManager::Instance().IsValidState() &&
+                              std::ranges::any_of(MenuManager::Instance().EditorStack(), stopsTheGame);
+    return stillStopped ? 0 : ArenaData::DEFAULT_TIMESCALE;
 }
 
 void FTUEMenu::OnNavigationBack()

@@ -33,6 +33,7 @@ public:
 
 private:
     void ShowMedia(const FTUE::StepData::UI& card);
+    float TimeScaleToGiveBack() const;
 
     Handle<Label> header;
     Handle<Label> info;

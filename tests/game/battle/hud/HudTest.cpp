@@ -28,6 +28,7 @@
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/tutorial/FTUEMenu.h"
 #include "support/BattleTest.h"
 
 namespace glimmets
@@ -152,6 +153,43 @@ TEST_F(HudTest, PausingFreezesTheBattleAndSurrenderLosesIt)
     EXPECT_EQ(PlayOut(), EBattleResult::LOSE);
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(Battle().missionData->Stats().Surrenders(), 1);
+}
+
+TEST_F(HudTest, TutorialCardsKeepTheBattleStoppedOnlyWhileSomethingStillStopsIt)
+{
+    BeginTurn();
+    const auto openCard = [] {
+        MenuManager::Instance().Push<FTUEMenu>(std::make_shared<FTUEMenu::FTUEMenuContextData>(FTUE::StepData()),
+                                               false);
+    };
+    const auto closeCard = [](int line) {
+        const Handle<FTUEMenu> card = MenuManager::Instance().GetFirst<FTUEMenu>();
+        ASSERT_TRUE(card) << line;
+        card->OnPress();
+    };
+    openCard();
+    openCard();
+    game.Run(0.5f);
+    closeCard(__LINE__);
+    EXPECT_EQ(Time::TimeScale(), 0) << "under the other card";
+    closeCard(__LINE__);
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    // A card that came over the pause menu outlives the pause, as the player gives the battle up.
+    game.Tap("Pause");
+    openCard();
+    game.Run(0.5f);
+    closeCard(__LINE__);
+    EXPECT_EQ(Time::TimeScale(), 0) << "under the pause menu";
+    openCard();
+    game.Run(0.5f);
+    // The card takes the touches; the player gets to the pause menu beneath it when the card was still loading as
+    // the pause came, and shows over it.
+    ASSERT_TRUE(CallMethod(*MenuManager::Instance().GetFirst<ArenaPauseMenu>(), "Surrender"));
+    EXPECT_EQ(PlayOut(), EBattleResult::LOSE);
+    closeCard(__LINE__);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    Leave();
 }
 
 TEST_F(HudTest, ADecidedBattleCannotBeSurrendered)

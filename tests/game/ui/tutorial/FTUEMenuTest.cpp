@@ -82,14 +82,15 @@ TEST_F(FTUEMenuTest, AVideoComesBeforeAPicture)
     EXPECT_EQ(Shown(*card), (std::vector<std::string>{"Video", "GotIt"}));
 }
 
-TEST_F(FTUEMenuTest, ClosingACardGivesBackTheTimeScaleItFound)
+TEST_F(FTUEMenuTest, ClosingACardOutsideABattleGivesBackAnyRunningSpeedItFound)
 {
-    for (const float found : {1.0f, 0.0f})
+    // Nothing stands still outside a battle, whatever was left behind.
+    for (const auto [found, after] : {std::pair{1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 1.0f}})
     {
         Time::SetTimeScale(found);
         OpenCard({});
         Tap("GotIt");
-        EXPECT_EQ(Time::TimeScale(), found);
+        EXPECT_EQ(Time::TimeScale(), after) << found;
     }
 }
 
