@@ -9,6 +9,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/hud/ArenaMenu.h"
+#include "game/battle/hud/ArenaMessagePopup.h"
 #include "game/battle/hud/ArenaPauseMenu.h"
 #include "game/battle/hud/UIArenaRoundCounter.h"
 #include "game/battle/hud/cards/Card.h"
@@ -190,6 +191,22 @@ TEST_F(HudTest, TutorialCardsKeepTheBattleStoppedOnlyWhileSomethingStillStopsIt)
     closeCard(__LINE__);
     EXPECT_EQ(Time::TimeScale(), 1);
     Leave();
+}
+
+TEST_F(HudTest, NoBannerOutlivesTheBattle)
+{
+    BeginTurn();
+    const auto banner = std::make_shared<ArenaMessagePopup::MessageContext>();
+    banner->message = "ARENA_MSG_STAGE_INTRO";
+    banner->duration = 1000;
+    MenuManager::Instance().Push<ArenaMessagePopup>(banner, false);
+    game.Run(0.5f);
+    ASSERT_TRUE(MenuManager::Instance().IsMenuTypeInStack<ArenaMessagePopup>());
+    game.Tap("Pause");
+    game.Tap("Surrender");
+    EXPECT_EQ(PlayOut(), EBattleResult::LOSE);
+    Leave();
+    EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<ArenaMessagePopup>());
 }
 
 TEST_F(HudTest, ADecidedBattleCannotBeSurrendered)

@@ -67,6 +67,12 @@ void BattleScreens::Close(bool showNext)
 {
     // A pause asked for just before the end goes with the battle; left behind, it would freeze the results.
     Menus().RemoveFirst<ArenaPauseMenu>(false);
+    // So do the texts over it: put away behind a screen and brought back, a banner stays for good, out of sight and
+    // taking the back key.
+    while (Menus().IsMenuTypeInStack<ArenaMessagePopup>())
+        Menus().RemoveFirst<ArenaMessagePopup>(false);
+    while (Menus().IsMenuTypeInStack<ArenaGreatShotPopup>())
+        Menus().RemoveFirst<ArenaGreatShotPopup>(false);
     Menus().RemoveFirst<ActiveAbilityPanel>(false);
     Menus().RemoveFirst<ArenaMenu>(false);
     Menus().RemoveFirst<ArenaHUDMenu>(showNext);
