@@ -142,12 +142,7 @@ Routine HeroDetailMenu::ReturnToStage()
 
 void HeroDetailMenu::ApplyZoomStates() const
 {
-    for (const auto& animator : zoomables)
-        animator->SetBool(zoomPublicParamName, isZoomedIn);
-    for (const auto& panel : panels)
-        if (const auto animator = panel ? panel->GetComponent<Animator>() : nullptr;
-            animator && animator->IsActiveAndEnabled())
-            animator->SetBool(zoomPublicParamName, isZoomedIn);
+    SetZoomAnimators(isZoomedIn);
     if (const auto animator = statsPanel ? statsPanel->GetComponent<Animator>() : nullptr)
         animator->SetBool(zoomPublicParamName, isStatPanelZoomedIn);
 }
@@ -242,16 +237,21 @@ void HeroDetailMenu::Zoom(bool zoom)
 {
     if (std::exchange(isZoomedIn, zoom) == zoom)
         return;
+    SetZoomAnimators(zoom);
+    ZoomStats(zoom);
+    VisibilityBroker& back = GlobalUI::Instance().Back();
+    zoom ? back.RequestHide(this) : back.UnrequestHide(this);
+    PortalStage::Instance().ZoomOnHero(zoom);
+}
+
+void HeroDetailMenu::SetZoomAnimators(bool zoom) const
+{
     for (const auto& animator : zoomables)
         animator->SetBool(zoomPublicParamName, zoom);
     for (const auto& panel : panels)
         if (const auto animator = panel ? panel->GetComponent<Animator>() : nullptr;
             animator && animator->IsActiveAndEnabled())
             animator->SetBool(zoomPublicParamName, zoom);
-    ZoomStats(zoom);
-    VisibilityBroker& back = GlobalUI::Instance().Back();
-    zoom ? back.RequestHide(this) : back.UnrequestHide(this);
-    PortalStage::Instance().ZoomOnHero(zoom);
 }
 
 void HeroDetailMenu::ZoomStats(bool zoom)

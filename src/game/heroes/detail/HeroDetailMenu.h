@@ -95,6 +95,7 @@ private:
     Routine PlayIntroWhenLoaded();
     Routine ReturnToStage();
     void ApplyZoomStates() const;
+    void SetZoomAnimators(bool zoom) const;
     void MarkChosenTab(size_t index);
 
     Handle<UIColorWidgetCollection> colorWidgets;
