@@ -132,6 +132,9 @@ void UIMerchandiseButton::OnItemClick()
 
 void UIMerchandiseButton::OnPurchaseConfirmed()
 {
+    // A confirmation that comes after its popup has closed buys nothing.
+    if (!offerBeingBought)
+        return;
     if (!offerBeingBought->StartPurchase({this, &UIMerchandiseButton::OnPurchaseComplete}, "Store Purchase"))
         OnPurchaseComplete(PurchaseOffer::EResult::Failed);
 }
