@@ -1,6 +1,7 @@
 #include "game/maps/menus/GuildsHexMapMenu.h"
 
 #include "game/battle/BattleManager.h"
+#include "game/battle/machine/GameStateManager.h"
 #include "game/devtools/cheats/Cheat.h"
 #include "game/devtools/cheats/CheatMenu.h"
 #include "game/maps/data/BattleDataManager.h"
@@ -48,6 +49,7 @@ void GuildsHexMapMenu::Describe(Type<GuildsHexMapMenu>& type)
 
 void GuildsHexMapMenu::Show(const MenuContext&)
 {
+    reloadWhenBack = false;
     ExecuteProgressFeedbacks(ProgressFeedback::Group::HexGuilds);
     if (GuildEventManager::RunningEvent())
     {
@@ -71,11 +73,31 @@ MenuContext GuildsHexMapMenu::Hide()
     return GlimmetHexMapMenuBase::Hide();
 }
 
+void GuildsHexMapMenu::OnBroughtBack()
+{
+    // Not while the stack is bringing this menu back.
+    if (std::exchange(reloadWhenBack, false))
+        StartRoutine(ReloadOnNextFrame());
+}
+
+Routine GuildsHexMapMenu::ReloadOnNextFrame()
+{
+    co_await NextFrame();
+    OnReloadMenu();
+}
+
 void GuildsHexMapMenu::OnReloadMenu()
 {
     MenuManager& menus = MenuManager::Instance();
     if (!menus.IsMenuTypeInStack<GuildsHexMapMenu>())
         return;
+    // A battle begun from the map has put it away: unwinding the stack down to it now would take the battle's screens
+    // with it. The map rebuilds once it is back.
+    if (GameStateManager::Instance().IsValidState())
+    {
+        reloadWhenBack = true;
+        return;
+    }
     const auto kept = ContextAs<Context>();
     menus.PopUntil<GuildsHexMapMenu>(false);
     menus.Pop(MenuManager::Options::DontShowTopMenu);

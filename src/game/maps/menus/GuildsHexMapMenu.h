@@ -26,9 +26,12 @@ public:
 
     void Show(const MenuContext& context) override;
     MenuContext Hide() override;
+    void OnBroughtBack() override;
     void OnReloadMenu();
 
 private:
+    Routine ReloadOnNextFrame();
+
     std::string GetStartingMapID() const override;
     // Of the numbered missions, the first that is open and has no star, or else the one with the lowest number.
     Handle<HexMap::TileController> GetInitialCenteredOnTile() const override;
@@ -42,6 +45,7 @@ private:
     Handle<GuildBankNav> guildBank;
     Handle<EventBannerNav> eventBanner;
     Handle<GuildButtonsNav> guildButtons;
+    bool reloadWhenBack = false;
 };
 
 // Empty between events.
