@@ -63,6 +63,15 @@ protected:
         return token ? token->VirtualItemID : "";
     }
 
+    /// Once every reply is in, the twig sword is worn, and the hero on the stage shows it.
+    void ExpectTwigWornOnStageOnceAnswered()
+    {
+        ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+        game.Run(0.5f);
+        EXPECT_EQ(Worn(1), Twig);
+        ExpectStageStatsFromRecords();
+    }
+
     /// The attack of the hero on the stage, against that of a hero made afresh from what the records say it wears.
     static void ExpectStageStatsFromRecords()
     {
@@ -201,10 +210,7 @@ TEST_F(GearScreensTest, AnEquipAnsweredLateWearsWhatItWasSentForWhateverIsCompar
     game.Tap("Equip");
     game.Tap("IronSword");
     game.Expect("Iron Sword");
-    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
-    game.Run(0.5f);
-    EXPECT_EQ(Worn(1), Twig);
-    ExpectStageStatsFromRecords();
+    ExpectTwigWornOnStageOnceAnswered();
 }
 
 TEST_F(GearScreensTest, GearScreensBroughtBackAfterTheHeroListFindTheirHeroOnTheStageAgain)
@@ -238,10 +244,7 @@ TEST_F(GearScreensTest, GearScreensBroughtBackAfterTheHeroListFindTheirHeroOnThe
     // What is worn now shows on the hero that came back.
     game.Tap("TwigSword");
     game.Tap("Equip");
-    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
-    game.Run(0.5f);
-    EXPECT_EQ(Worn(1), Twig);
-    ExpectStageStatsFromRecords();
+    ExpectTwigWornOnStageOnceAnswered();
 }
 
 TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
