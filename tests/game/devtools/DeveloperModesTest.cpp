@@ -2,9 +2,12 @@
 #include "engine/io/Files.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/devtools/feedback/FeedbackService.h"
 #include "game/devtools/panels/Playback.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/maps/menus/CampaignHexMapMenu.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
 #include "game/pachinko/PachinkoStateMachine.h"
@@ -108,6 +111,23 @@ TEST(Playback, ARecordingPressesTheSameButtonsAgain)
     game.Run(0.1f);
     EXPECT_TRUE(SceneObject::Find("Playback/Telegraph"));
     game.Wait("UIPvpBaseMenu");
+}
+
+// The map's arrow is there as soon as the map is pushed, but behind the load screen while the map has no landmass to
+// turn yet. Pressed then, it broke the map's loading; it waits instead, as a finger would.
+TEST(Playback, ARecordedPressWaitsUntilAFingerCouldMakeIt)
+{
+    driver::Driver game;
+    game.Wait("LandingPage");
+    game.Run(0.5f);
+    Playback::PlaybackManager::Instance().Play(R"(<Recording>
+	<ButtonClickEvent secondsSinceLastEvent="0" buttonInHeirarchy="Interface/Menus/UIRoot/CampaignMap/Header/Next" />
+</Recording>)");
+    const auto& maps = BattleManager::Data()->World(EWorldType::Campaign).Maps();
+    BattleManager::ShowCampaignMenu(maps.GetValueAtIndex(0)->Id());
+    game.Wait("CampaignHexMapMenu");
+    game.Run(1.5f);
+    EXPECT_EQ(MenuManager::Instance().GetFirst<CampaignHexMapMenu>()->currentMapID(), maps.GetValueAtIndex(1)->Id());
 }
 
 TEST(Playback, TheCommandLinePlaysARecordingFromTheStart)

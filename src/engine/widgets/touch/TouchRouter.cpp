@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Showing.h"
@@ -111,6 +112,20 @@ Handle<SceneObject> TouchRouter::HitAt(Vector2 pixel)
             nearMiss = &*item;
     }
     return nearMiss ? nearMiss->object : nullptr;
+}
+
+bool TouchRouter::CanReach(const SceneObject& object)
+{
+    const std::vector<ShownItem> items = ShownItems();
+    const auto item =
+        std::ranges::find_if(items, [&](const ShownItem& each) { return each.object == &object && each.touchArea; });
+    if (item == items.end())
+        return false;
+    const Rect area = item->Clipped(item->ScreenRect()).Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+    if (area.width < 1 || area.height < 1)
+        return false;
+    const Handle<SceneObject> hit = HitAt(area.Center());
+    return hit && hit->GetTransform().IsChildOf(object.GetTransform());
 }
 
 RoutedTouch& TouchRouter::Current()

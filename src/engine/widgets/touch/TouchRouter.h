@@ -47,6 +47,9 @@ public:
 
     /// The object whose touch area is in front at a pixel, if any.
     static Handle<SceneObject> HitAt(Vector2 pixel);
+    /// Whether a finger on the middle of the object's touch area would reach it now: it is shown, on the screen, and
+    /// nothing takes the touch in front of it.
+    static bool CanReach(const SceneObject& object);
     /// The touch being delivered, and between deliveries the last one.
     static RoutedTouch& Current();
     /// Whether the mouse rests over the object.

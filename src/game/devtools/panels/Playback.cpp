@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "game/assets/VAMAPI.h"
 #include "game/foundation/XMLUtils.h"
 
@@ -68,7 +69,9 @@ bool ButtonClickEvent::TryFindButton()
 
 bool ButtonClickEvent::DoEvent()
 {
-    if (!TryFindButton())
+    // Pressed only where a finger could press it: not behind the load screen or a popup, nor on a screen that is
+    // still being prepared under them.
+    if (!TryFindButton() || !TouchRouter::CanReach(*foundButton))
         return false;
     if (const Handle<UIButton> button = foundButton->GetComponent<UIButton>())
         button->OnClick();
