@@ -1,5 +1,6 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/tween/Tweener.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/assets/AsyncAssetLoader.h"
 #include "game/battle/model/ArenaData.h"
@@ -101,6 +102,34 @@ TEST_F(RewardScreensTest, OnlyAListOfMoreThanSevenIsMerged)
         EXPECT_EQ(std::ssize(RevealAll(coins, true)), rows);
     }
     EXPECT_EQ(announced, 3);
+}
+
+// What opens on the news (a tutorial card) must not cover the last row while it is still popping in.
+TEST_F(RewardScreensTest, TheListIsAnnouncedOnlyOnceItsLastRowHasSettled)
+{
+    std::vector<bool> lastRowAtRest;
+    EventManager::RegisterToEvent("RewardsShown", [&](const std::string&, const EventArgs*) {
+        const auto list = Menus().GetFirst<RewardListPopup>();
+        const auto rows =
+            list ? list->GetComponentsInChildren<RewardListItem>() : std::vector<Handle<RewardListItem>>{};
+        lastRowAtRest.push_back(!rows.empty() &&
+                                std::ranges::none_of(rows.back()->GetComponentsInChildren<Tweener>(),
+                                                     [](const auto& tween) { return tween->IsPlaying(); }));
+    });
+    const auto reveal = [](bool leaveAtOnce) {
+        const auto context = std::make_shared<PostBattleController::ContextData>();
+        context->RewardsHeaderTag = "MISSION_REWARDS";
+        context->RewardsToShow = {Reward("INVENTORY.CURRENCY", 10), Reward("INVENTORY.HARD_CURRENCY", 5)};
+        Open<RewardListPopup>(context);
+        RunUntil([] { return !Menus().IsMenuTypeInStack<RewardRevealPopup>(); });
+        leaveAtOnce ? Tap("Continue") : RunFor(1);
+    };
+    reveal(false);
+    EXPECT_EQ(lastRowAtRest, std::vector{true});
+    // Leaving while the last row pops in still tells of the list.
+    Tap("Continue");
+    reveal(true);
+    EXPECT_EQ(lastRowAtRest.size(), 2);
 }
 
 TEST_F(RewardScreensTest, AnIconShowsOnlyWhatItWasGivenLast)

@@ -36,6 +36,8 @@ public:
     void ResetToBeginning();
     /// Shows the value at `progress`, from 0 to 1.
     void Sample(float progress);
+    /// Still on its way, or waiting out its delay. One that replays rests, enabled, between activations.
+    bool IsPlaying() const { return Enabled() && !resting; }
 
     Method method = Method::Linear;
     Style style = Style::Once;

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/text/Label.h"
+#include "engine/widgets/tween/Tweener.h"
 #include "game/assets/AsyncAssetLoader.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/battle/results/PostBattleController.h"
@@ -95,8 +96,35 @@ void RewardListPopup::AddNextNode()
 
 void RewardListPopup::OnRewardRevealed(const Handle<RewardRevealNode>&)
 {
-    std::exchange(activeListItem, nullptr)->Show();
-    AddNextNode();
+    const Handle<RewardListItem> row = std::exchange(activeListItem, nullptr);
+    row->Show();
+    if (ContextAs<ContextData>()->RewardsToShow.empty())
+    {
+        announcing = true;
+        StartRoutine(AnnounceOnceSettled(row));
+    }
+    else
+        AddNextNode();
+}
+
+Routine RewardListPopup::AnnounceOnceSettled(Handle<RewardListItem> row)
+{
+    // What opens on the news, such as a tutorial card, would otherwise cover the last row while it still pops in.
+    co_await Until([row] {
+        return !row || std::ranges::none_of(row->GetComponentsInChildren<Tweener>(), [](const Handle<Tweener>& tween) {
+            return tween->style == Tweener::Style::Once && tween->IsPlaying();
+        });
+    });
+    if (std::exchange(announcing, false))
+        AnnounceAllShown();
+}
+
+MenuContext RewardListPopup::Hide()
+{
+    // Leaving at once still tells of the list, or the lessons that wait for it would never come.
+    if (std::exchange(announcing, false))
+        AnnounceAllShown();
+    return MenuBase::Hide();
 }
 
 void RewardListPopup::AnnounceAllShown() const

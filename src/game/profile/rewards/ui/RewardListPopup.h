@@ -52,6 +52,7 @@ public:
     static void Describe(Type<RewardListPopup>& type);
 
     void Show(const MenuContext& context) override;
+    MenuContext Hide() override;
     void OnNavigationBack() override;
     float GetSecondsUntilTokenClean() const override { return -1; }
     void OnContinue();
@@ -61,6 +62,7 @@ private:
     void FitRows(size_t count) const;
     void AddNextNode();
     void OnRewardRevealed(const Handle<RewardRevealNode>& node);
+    Routine AnnounceOnceSettled(Handle<RewardListItem> row);
     void AnnounceAllShown() const;
 
     Handle<UIGrid> grid;
@@ -70,6 +72,8 @@ private:
     float rowsInView = 5;
     Handle<RewardListItem> activeListItem;
     int nameIndex = 0;
+    /// The last row has been revealed and the news waits until it has popped in.
+    bool announcing = false;
 };
 
 } // namespace glimmets
