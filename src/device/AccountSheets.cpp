@@ -24,6 +24,7 @@ const char* ComplaintAbout(SocialAccount::SignInResult result)
     return result == BadName         ? "SIGN_IN_BAD_NAME"
            : result == ShortPassword ? "SIGN_IN_SHORT_PASSWORD"
            : result == WrongPassword ? "SIGN_IN_WRONG_PASSWORD"
+           : result == TooManyTries  ? "SIGN_IN_TOO_MANY_TRIES"
                                      : "SIGN_IN_UNREACHABLE";
 }
 } // namespace

@@ -23,9 +23,12 @@ constexpr const char* StateFile = "account.json";
 constexpr const char* VerifyPath = "/java06/v1/social/verify";
 constexpr std::chrono::seconds VerifyTimeout(15);
 constexpr std::size_t IdDigits = 24;
+constexpr int TooManyRequests = 429;
 
 SignInResult ReadVerdict(const HttpResponse& response)
 {
+    if (!response.error && response.status == TooManyRequests)
+        return SignInResult::TooManyTries;
     try
     {
         if (!response.error && response.status == 200)

@@ -17,6 +17,8 @@ public:
         BadName,
         ShortPassword,
         WrongPassword,
+        // The server is making wrong passwords for that name, or from here, wait a little.
+        TooManyTries,
         Unreachable
     };
     using OnSignIn = engine::Delegate<void(SignInResult)>;

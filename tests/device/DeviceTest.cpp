@@ -2,6 +2,7 @@
 #include "device/DeviceSettings.h"
 #include "device/SocialAccount.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/publisher/sdk/EngineMessageHandler.h"
 #include "game/publisher/sdk/NotificationCenter.h"
@@ -99,6 +100,7 @@ protected:
 TEST_F(DeviceTest, AGuestIsKeptAndSigningInIsAnnouncedOnlyOnARealChange)
 {
     using enum SocialAccount::SignInResult;
+    options.guesses = {.freeFailures = 1, .firstWait = server::Minute};
     StartRun();
     const std::string guest = tarnwickRave::currentViveRu();
     StartRun();
@@ -112,9 +114,18 @@ TEST_F(DeviceTest, AGuestIsKeptAndSigningInIsAnnouncedOnlyOnARealChange)
     EXPECT_EQ(heard[tarnwickRave::UserDidLogin].size(), 1u);
     EXPECT_EQ(tarnwickRave::lastViveRu(), guest);
     EXPECT_THAT(Files::ReadText(device::PrivateFile("account.json")), Not(HasSubstr("sesame")));
+    // As the game does once it is told; the name belongs to that password from then on.
+    Post({}, "login/ambsession",
+         Json::Object{{"raveUserID", tarnwickRave::currentViveRu()},
+                      {"raveAccessToken", tarnwickRave::currentAccessToken()}});
 
     tarnwickRave::logoutCurrentUser();
     EXPECT_EQ(SignIn("Zed", "a wrong guess"), WrongPassword);
+    EXPECT_EQ(SignIn("Zed", "a wrong guess"), WrongPassword);
+    LogInAs("u" + Digest::Sha256("amy").substr(0, 24), "her phone");
+    EXPECT_EQ(SignIn("Amy", "a guess"), TooManyTries);
+    EXPECT_EQ(SignIn("Zed", "open sesame"), SignedIn);
+    tarnwickRave::logoutCurrentUser();
     StopServer();
     EXPECT_EQ(SignIn("Zed", "open sesame"), Unreachable);
     EXPECT_TRUE(tarnwickRave::isCurrentGuest());

@@ -3,8 +3,10 @@
 #include "engine/core/Errors.h"
 
 #include <fmt/ranges.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 namespace engine::Strings
@@ -36,6 +38,24 @@ std::string MapCharacters(std::string_view text, char32_t (*map)(char32_t))
     for (size_t offset = 0; offset < text.size();)
         Append(result, map(Next(text, offset)));
     return result;
+}
+
+void RequireSuccess(UErrorCode status, const char* what)
+{
+    if (U_FAILURE(status))
+        throw InvalidOperationError(fmt::format("Text could not be {}: {}", what, u_errorName(status)));
+}
+
+/// Shared by all threads: ICU allows that for a checker that is only read.
+const USpoofChecker& SpoofChecker()
+{
+    static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> opened(uspoof_open(&status), uspoof_close);
+        RequireSuccess(status, "checked for look-alikes");
+        return opened;
+    }();
+    return *checker;
 }
 } // namespace
 
@@ -156,6 +176,30 @@ std::string Utf16Truncate(std::string_view text, int maxLength)
             return std::string(text.substr(0, start));
     }
     return std::string(text);
+}
+
+std::string NameSkeleton(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    RequireSuccess(status, "folded");
+    icu::UnicodeString folded = folding->normalize(icu::UnicodeString::fromUTF8(text), status);
+    RequireSuccess(status, "folded");
+
+    // The folding drops most invisible characters already, but not every format character.
+    icu::UnicodeString visible;
+    for (int32_t offset = 0; offset < folded.length(); offset = folded.moveIndex32(offset, 1))
+    {
+        const UChar32 character = folded.char32At(offset);
+        if (u_charType(character) != U_FORMAT_CHAR)
+            visible.append(character);
+    }
+
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, visible, skeleton, &status);
+    RequireSuccess(status, "checked for look-alikes");
+    std::string result;
+    return Trim(skeleton.toUTF8String(result));
 }
 
 std::u16string ToUtf16(std::string_view text)

@@ -26,6 +26,11 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+/// The form in which two names that read alike are equal: compatibility forms and case are folded, invisible format
+/// characters dropped, look-alike letters of other scripts replaced by those they pass for, and white space trimmed.
+/// Only for comparing; never shown.
+std::string NameSkeleton(std::string_view text);
+
 /// Length and positions in UTF-16 units, which is how every limit on characters is counted.
 int Utf16Length(std::string_view text);
 /// At most `maxLength` UTF-16 units, never ending in half a character.

@@ -1,6 +1,7 @@
 // The names under which players see each other. Requests and replies are plain text.
 #include "engine/core/Strings.h"
 #include "server/accounts/Accounts.h"
+#include "server/accounts/ReservedNames.h"
 #include "server/core/Routes.h"
 
 namespace server
@@ -23,7 +24,8 @@ bool IsAllowedInName(char32_t character)
 /// Nobody may pass for the chat's own voice, or for a player that the computer runs.
 bool IsReserved(const std::string& name)
 {
-    return Strings::EqualsIgnoreCase(name, "System") || name.ends_with("(CPU)");
+    return ReservedNames::IsInvisible(name) || ReservedNames::PassesForSystem(name) ||
+           ReservedNames::PassesForComputer(name);
 }
 
 /// The game can answer a refusal only by sending the same name again, so one that is not allowed changes nothing, and

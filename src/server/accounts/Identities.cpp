@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr size_t MaxIdLength = 64;
+/// Past this many, the wrong secrets that are old enough to be forgotten are let go.
+constexpr size_t PrunedFrom = 10'000;
 
 const Schema schema{R"(
     CREATE TABLE IF NOT EXISTS identities (social_id TEXT PRIMARY KEY, secret_digest TEXT NOT NULL);
@@ -17,27 +19,116 @@ const Schema schema{R"(
         device TEXT NOT NULL,
         PRIMARY KEY (social_id, device)))"};
 
+/// The wrong secrets of each id and address. Kept in memory only, as they matter for minutes.
+class Guesses
+{
+public:
+    explicit Guesses(Context& context) : limits(context.options.guesses) {}
+
+    void RequireNoWait(const std::vector<std::string>& keys, Timestamp now) const
+    {
+        Timestamp until = now;
+        for (const std::string& key : keys)
+        {
+            if (const auto found = records.find(key); found != records.end())
+                until = std::max(until, found->second.waitUntil);
+        }
+        if (until > now)
+            throw Refusal(
+                "TooManyAttempts",
+                fmt::format("Too many wrong secrets. Try again in {} s.", (until - now + Second - 1) / Second),
+                Refusal::TooManyRequests);
+    }
+
+    void NoteFailure(const std::vector<std::string>& keys, Timestamp now)
+    {
+        if (records.size() >= PrunedFrom)
+            std::erase_if(records, [&](const auto& entry) { return IsForgotten(entry.second, now); });
+        for (const std::string& key : keys)
+        {
+            Record& record = records[key];
+            if (IsForgotten(record, now))
+                record = {};
+            record.failures++;
+            record.last = now;
+            if (record.failures > limits.freeFailures)
+                record.waitUntil = now + WaitAfter(record.failures - limits.freeFailures);
+        }
+    }
+
+private:
+    struct Record
+    {
+        int failures = 0;
+        Timestamp last = 0;
+        Timestamp waitUntil = 0;
+    };
+
+    bool IsForgotten(const Record& record, Timestamp now) const { return now - record.last >= limits.forgetAfter; }
+
+    Timestamp WaitAfter(int excessFailures) const
+    {
+        Timestamp wait = limits.firstWait;
+        for (int doubling = 1; doubling < excessFailures && wait < limits.longestWait; ++doubling)
+            wait *= 2;
+        return std::min(wait, limits.longestWait);
+    }
+
+    const GuessLimits limits;
+    std::map<std::string, Record> records;
+};
+
+std::string SecretOf(const std::string& token)
+{
+    return token.substr(0, token.find('.'));
+}
+
+std::string DigestOf(const std::string& socialId, const std::string& secret)
+{
+    return engine::Digest::Sha256(socialId + ":" + secret);
+}
+
+std::vector<std::string> GuessKeys(const std::string& socialId, const std::string& address)
+{
+    std::vector<std::string> keys{"id " + socialId};
+    if (!address.empty())
+        keys.push_back("address " + address);
+    return keys;
+}
+
 } // namespace
 
-bool Verify(Context& context, const std::string& socialId, const std::string& token)
+bool Verify(Context& context, const std::string& socialId, const std::string& token, const std::string& address)
 {
-    const std::string secret = token.substr(0, token.find('.'));
+    const std::string secret = SecretOf(token);
     if (socialId.empty() || socialId.size() > MaxIdLength || secret.empty())
         return false;
-
-    const std::string digest = engine::Digest::Sha256(socialId + ":" + secret);
-    context.db.Execute("INSERT OR IGNORE INTO identities VALUES (?, ?)", socialId, digest);
     const SqlValue known = context.db.Scalar("SELECT secret_digest FROM identities WHERE social_id = ?", socialId);
-    if (!engine::Digest::SecretsEqual(known.Text(), digest))
+    if (known.IsNull())
+        return true;
+
+    const std::string device = DeviceOf(token);
+    const bool isHeldHere = WasHeldOn(context, socialId, device);
+    Guesses& guesses = context.State<Guesses>();
+    const std::vector<std::string> keys = GuessKeys(socialId, address);
+    if (!isHeldHere)
+        guesses.RequireNoWait(keys, context.Now());
+    if (!engine::Digest::SecretsEqual(known.Text(), DigestOf(socialId, secret)))
+    {
+        guesses.NoteFailure(keys, context.Now());
         return false;
-    context.db.Execute("INSERT OR IGNORE INTO identity_devices VALUES (?, ?)", socialId, DeviceOf(token));
+    }
+    // The account chooser shows an account's figures only to a device that has proven it.
+    context.db.Execute("INSERT OR IGNORE INTO identity_devices VALUES (?, ?)", socialId, device);
     return true;
 }
 
-void Require(Context& context, const std::string& socialId, const std::string& token)
+void Require(Context& context, const std::string& socialId, const std::string& token, const std::string& address)
 {
-    if (!Verify(context, socialId, token))
+    if (!Verify(context, socialId, token, address))
         throw Refusal("InvalidToken", "The access token does not belong to that account", Refusal::Unauthorized);
+    context.db.Execute("INSERT OR IGNORE INTO identities VALUES (?, ?)", socialId, DigestOf(socialId, SecretOf(token)));
+    context.db.Execute("INSERT OR IGNORE INTO identity_devices VALUES (?, ?)", socialId, DeviceOf(token));
 }
 
 std::string DeviceOf(const std::string& token)

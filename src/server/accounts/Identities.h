@@ -2,14 +2,17 @@
 
 #include "server/core/Context.h"
 
-/// Proof of who owns a social id. A token is "<secret>.<device key>": the secret is remembered at an id's first
-/// sight and must match ever after, and the device key tells which ids one installation has held.
+/// Proof of who owns a social id. A token is "<secret>.<device key>": the secret is bound to an id at its first login
+/// and must match ever after, and the device key tells which ids one installation has held. Wrong secrets slow down
+/// the id and the address that they come from (`ServerOptions::guesses`): while either must wait, a try is refused
+/// without being looked at, unless it comes from a device that has held the id.
 namespace server::Identities
 {
 
-bool Verify(Context& context, const std::string& socialId, const std::string& token);
-/// Refuses the request unless `Verify` holds.
-void Require(Context& context, const std::string& socialId, const std::string& token);
+/// Whether the token proves the id. An id that has never logged in is proven by any secret, and stays free.
+bool Verify(Context& context, const std::string& socialId, const std::string& token, const std::string& address);
+/// Refuses the request unless `Verify` holds. An id that has never logged in becomes the token's.
+void Require(Context& context, const std::string& socialId, const std::string& token, const std::string& address);
 /// The digest of the token's device key.
 std::string DeviceOf(const std::string& token);
 /// Whether that id has ever been proven from the device.

@@ -39,14 +39,14 @@ Refusal UnknownCall()
     return Refusal("NotFound", "No such call", Refusal::NotFound);
 }
 
-std::string ResumeSession(Context& context, const Json& request)
+std::string ResumeSession(Context& context, const HttpRequest& http, const Json& request)
 {
     if (request.At("api").AsString() != "resumeSession")
         throw UnknownCall();
     const Session session = RequireSession(context, request.At("sessionID"), request.At("sessionKey"));
     if (request.At("viveRu").AsString() != session.socialId)
         throw Refusal("InvalidSession", "The session belongs to another account", Refusal::Unauthorized);
-    Identities::Require(context, session.socialId, request.At("raveToken").AsString());
+    Identities::Require(context, session.socialId, request.At("raveToken").AsString(), http.peer);
 
     return Envelope(Json::Object{{"sessionId", request.At("sessionID")},
                                  {"sessionKey", request.At("sessionKey")},
@@ -65,7 +65,7 @@ void RememberReply(Database& db, const Session& session, int requestId, const st
 }
 
 /// A request that changed something is never applied again: its repeat gets the first reply.
-std::string CallInSession(Context& context, const Json& request)
+std::string CallInSession(Context& context, const HttpRequest&, const Json& request)
 {
     Database& db = context.db;
     const Session session = RequireSession(context, request.At("sessionId"), request.At("sessionKey"));
@@ -89,13 +89,14 @@ std::string CallInSession(Context& context, const Json& request)
     return reply;
 }
 
-Route::Handler Serve(std::string (*answer)(Context&, const Json&))
+Route::Handler Serve(std::string (*answer)(Context&, const HttpRequest&, const Json&))
 {
     return [answer](Context& context, const HttpRequest& request) {
         HttpResponse response{.contentType = "application/octet-stream"};
         try
         {
-            context.db.Atomically([&] { response.body = answer(context, engine::Bson::Decode(request.body)); });
+            context.db.Atomically(
+                [&] { response.body = answer(context, request, engine::Bson::Decode(request.body)); });
         }
         catch (const std::exception&)
         {

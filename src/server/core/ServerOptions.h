@@ -6,6 +6,17 @@
 namespace server
 {
 
+/// How wrong secrets are slowed down, for one social id and for one address. Past `freeFailures`, each failure makes
+/// the next try wait, twice as long as the last wait up to `longestWait`; `forgetAfter` without one starts the count
+/// again.
+struct GuessLimits
+{
+    int freeFailures = 5;
+    Timestamp firstWait = Second;
+    Timestamp longestWait = Minute;
+    Timestamp forgetAfter = 15 * Minute;
+};
+
 /// The settings of one server.
 struct ServerOptions
 {
@@ -32,6 +43,7 @@ struct ServerOptions
     std::vector<int> demoAccounts;
     /// Where the server's draws (lucky upgrades, opponents) start; without one they cannot be foretold.
     std::optional<std::uint64_t> seed;
+    GuessLimits guesses;
 };
 
 } // namespace server

@@ -1,6 +1,7 @@
 // Founding, finding and disbanding guilds, and changing their settings and permissions.
 
 #include "engine/core/Strings.h"
+#include "server/accounts/ReservedNames.h"
 #include "server/guilds/Guild.h"
 
 namespace server
@@ -37,7 +38,7 @@ GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0)
     CheckText(settings.description, "description", MaxDescriptionLength);
     CheckText(settings.language, "language", MaxLanguageLength);
     CheckText(settings.nation, "nation", MaxNameLength);
-    if (settings.name.empty() || settings.name.ends_with(Guild::ComputerLabel))
+    if (ReservedNames::IsInvisible(settings.name) || ReservedNames::PassesForComputer(settings.name))
         throw Refusal("BadName", "A guild cannot have that name.");
     if (context.db.First("SELECT 1 FROM guilds WHERE name = ? COLLATE NOCASE AND id <> ?", settings.name, ownId))
         throw Refusal("NameTaken", "Another guild has that name.");

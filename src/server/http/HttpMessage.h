@@ -18,6 +18,8 @@ struct HttpRequest
     std::string body;
     /// "http://host:port" as the client reached us, for replies that carry addresses.
     std::string origin;
+    /// The address that the connection came from, such as "127.0.0.1"; empty when it is not known.
+    std::string peer;
 
     /// Fills `path` and `query` from the target of a request line.
     void SetTarget(std::string_view target);

@@ -39,7 +39,7 @@ awaitable<void> Wait(std::chrono::milliseconds time)
     co_await timer.async_wait(use_awaitable);
 }
 
-HttpRequest ToRequest(RawRequest& raw, std::string_view scheme)
+HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const tcp::socket& socket)
 {
     HttpRequest request{.method = raw.method_string(), .body = std::move(raw.body())};
     request.SetTarget(raw.target());
@@ -50,6 +50,9 @@ HttpRequest ToRequest(RawRequest& raw, std::string_view scheme)
         request.headers[name] = field.value();
     }
     request.origin = fmt::format("{}://{}", scheme, request.Header("host"));
+    beast::error_code error;
+    if (const tcp::endpoint peer = socket.remote_endpoint(error); !error)
+        request.peer = peer.address().to_string();
     return request;
 }
 
@@ -258,7 +261,7 @@ private:
                 co_return;
 
             RawRequest raw = parser.release();
-            const HttpRequest request = ToRequest(raw, Scheme());
+            const HttpRequest request = ToRequest(raw, Scheme(), beast::get_lowest_layer(stream).socket());
             if (websocket::is_upgrade(raw))
                 co_return co_await ServeSocket(std::move(stream), raw, request);
 

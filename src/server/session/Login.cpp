@@ -26,7 +26,8 @@ Json Status(Context& context, const HttpRequest&)
 Json VerifyToken(Context& context, const HttpRequest& request)
 {
     const Json body = Json::Parse(request.body);
-    return Json::Object{{"valid", Identities::Verify(context, body.At("id").AsString(), body.At("token").AsString())}};
+    return Json::Object{
+        {"valid", Identities::Verify(context, body.At("id").AsString(), body.At("token").AsString(), request.peer)}};
 }
 
 Json BackendPart(const Account& account, const SessionKeys& keys)
@@ -59,7 +60,7 @@ Json Login(Context& context, const HttpRequest& request)
     const Json body = Json::Parse(request.body);
     const std::string socialId = body.At("raveUserID").AsString();
     const std::string token = body.At("raveAccessToken").AsString();
-    Identities::Require(context, socialId, token);
+    Identities::Require(context, socialId, token, request.peer);
 
     const Account account = FindOrCreateAccount(context, socialId);
     const SessionKeys keys = Sessions::Open(context, account.Id(), socialId, Identities::DeviceOf(token));
@@ -72,7 +73,7 @@ Json Login(Context& context, const HttpRequest& request)
 
 Json Hello(Call& call)
 {
-    Identities::Require(call.context, call.session.socialId, call.Body().At("authToken").AsString());
+    Identities::Require(call.context, call.session.socialId, call.Body().At("authToken").AsString(), call.request.peer);
     Json reply = Json::Object{{"serverVersion", ServerVersion},
                               {"isClientUpdateRequired", false},
                               {"displayName", call.account.DisplayName()},

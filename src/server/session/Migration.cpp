@@ -32,7 +32,7 @@ Json MigrateAccount(Call& call)
     const Json body = call.Body();
     const std::string from = body.At("AnonymousViveRu").AsString();
     const std::string to = body.At("AuthenticatedViveRu").AsString();
-    Identities::Require(call.context, to, body.At("AuthenticatedRaveToken").AsString());
+    Identities::Require(call.context, to, body.At("AuthenticatedRaveToken").AsString(), call.request.peer);
     RequireHeld(call, from);
 
     // A repeat finds the old id without an account.

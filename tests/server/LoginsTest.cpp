@@ -1,0 +1,99 @@
+#include "support/ServerTest.h"
+
+namespace engine
+{
+namespace
+{
+
+using server::Second;
+
+class LoginsTest : public ServerTest
+{
+protected:
+    LoginsTest() { options.guesses = {.freeFailures = 2, .firstWait = 10 * Second, .longestWait = 40 * Second}; }
+
+    int LogIn(const std::string& socialId, const std::string& token)
+    {
+        const Json body = Json::Object{{"raveUserID", socialId}, {"raveAccessToken", token}};
+        return Send("/java06/v1/login/ambsession", body.Dump()).status;
+    }
+
+    Json Verify(const std::string& socialId, const std::string& token)
+    {
+        return Json::Parse(
+            Send("/java06/v1/social/verify", Json(Json::Object{{"id", socialId}, {"token", token}}).Dump()).body);
+    }
+
+    void Wait(server::Timestamp time) { Server().GetClock().Set(Server().GetClock().Now() + time); }
+};
+
+TEST_F(LoginsTest, VerifyingASecretClaimsNothing)
+{
+    EXPECT_EQ(Verify("named", "squatter.elsewhere")["valid"], true);
+    EXPECT_EQ(Verify("named", "secret-of-named.device")["valid"], true);
+    const Peer owner = LogInAs("named");
+    EXPECT_EQ(Verify("named", "squatter.elsewhere")["valid"], false);
+    EXPECT_EQ(Verify("named", owner.token)["valid"], true);
+    EXPECT_EQ(LogIn("named", "squatter.elsewhere"), 401);
+}
+
+TEST_F(LoginsTest, WrongSecretsForOneIdAreSlowedDownButItsOwnDeviceIsNot)
+{
+    const Peer owner = LogInAs("alice", "phone");
+    const std::string rightSecretElsewhere = "secret-of-alice.laptop";
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    // Refused unheard, even with the right secret, from a device that has not held the id.
+    EXPECT_EQ(LogIn("alice", rightSecretElsewhere), 429);
+    EXPECT_EQ(Verify("alice", rightSecretElsewhere)["errorCode"], "TooManyAttempts");
+    EXPECT_EQ(LogIn("alice", owner.token), 200);
+
+    Wait(10 * Second);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    Wait(19 * Second);
+    EXPECT_EQ(LogIn("alice", rightSecretElsewhere), 429);
+    Wait(1 * Second);
+    EXPECT_EQ(LogIn("alice", rightSecretElsewhere), 200);
+}
+
+TEST_F(LoginsTest, TheWaitGrowsToALimitAndIsForgotten)
+{
+    LogInAs("alice");
+    for (int guess = 0; guess < 12; ++guess)
+    {
+        Wait(40 * Second);
+        EXPECT_EQ(LogIn("alice", "guess.thief"), 401) << guess;
+    }
+    Wait(39 * Second);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 429);
+    Wait(options.guesses.forgetAfter);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 401);
+    EXPECT_EQ(LogIn("alice", "guess.thief"), 429);
+}
+
+TEST_F(LoginsTest, OneAddressGuessingManyIdsIsSlowedDown)
+{
+    const Peer mallory = LogInAs("mallory");
+    for (const char* victim : {"amy", "ben", "cat", "dan"})
+        LogInAs(victim);
+    const auto migration = [&](const std::string& victim) {
+        return Post(mallory, "auth/migrateAccount",
+                    Json::Object{{"AnonymousViveRu", "mallory"},
+                                 {"AuthenticatedViveRu", victim},
+                                 {"AuthenticatedRaveToken", "guess.thief"}})["errorCode"];
+    };
+    EXPECT_EQ(LogIn("amy", "guess.thief"), 401);
+    EXPECT_EQ(Verify("ben", "guess.thief")["valid"], false);
+    EXPECT_EQ(migration("cat"), "InvalidToken");
+    EXPECT_EQ(migration("dan"), "TooManyAttempts");
+    EXPECT_EQ(LogIn("dan", "guess.thief"), 429);
+    // Nobody is kept from a new account, nor from one they hold on this device.
+    EXPECT_EQ(LogInAs("newcomer").socialId, "newcomer");
+    EXPECT_EQ(LogIn("mallory", mallory.token), 200);
+}
+
+} // namespace
+} // namespace engine
