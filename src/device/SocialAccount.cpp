@@ -5,6 +5,7 @@
 #include "device/Notifications.h"
 #include "device/StoredJson.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Digest.h"
@@ -82,10 +83,22 @@ SocialAccount& SocialAccount::Instance()
     return *instance;
 }
 
-SocialAccount::SocialAccount() : state(LoadStored<State>(StateFile))
+SocialAccount::SocialAccount()
 {
-    if (state.current.id.empty())
+    const TwoCopies found = ReadKeptTwice(StateFile, [this](const Json& json) {
+        State stored = FromJson<State>(json);
+        // Nothing that the device writes lacks an account.
+        if (stored.current.id.empty())
+            throw FormatError("The account file names no account");
+        state = std::move(stored);
+    });
+    if (found == TwoCopies::None)
         Store({Digest::RandomToken(), NewGuest()});
+    else if (found == TwoCopies::Unreadable)
+    {
+        damagedFile = PrivateFile(StateFile);
+        Log::Warning(fmt::format("Neither copy of the account file '{}' can be read", damagedFile->string()));
+    }
 }
 
 void SocialAccount::SetDisplayName(const std::string& name)
@@ -146,7 +159,9 @@ void SocialAccount::SwitchTo(const Identity& identity)
 
 void SocialAccount::Store(State newState)
 {
-    WriteStored(StateFile, ToJson(newState));
+    if (damagedFile)
+        throw InvalidOperationError("The account cannot change while its file is damaged");
+    WriteKeptTwice(StateFile, ToJson(newState));
     state = std::move(newState);
 }
 

@@ -1,9 +1,13 @@
 // Who is playing on this device: a guest made at the first start, or someone who signed in with a name and password.
-// The server learns an id's secret at first sight and checks it ever after. The password itself is never kept.
+// The server learns an id's secret at first sight and checks it ever after. The password itself is never kept, and
+// the account file is kept twice, since for a guest it is the only key to their progress.
 #pragma once
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Type.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace device
 {
@@ -45,6 +49,10 @@ public:
     // Goes on as a new guest.
     void SignOut();
 
+    // The account file, when it is there but neither of its copies can be read. Then no account is current and the
+    // file is never written, so that whoever looks after the device may still rescue it.
+    const std::optional<std::filesystem::path>& DamagedFile() const { return damagedFile; }
+
 private:
     struct Identity
     {
@@ -74,6 +82,7 @@ private:
     void Store(State newState);
 
     State state;
+    std::optional<std::filesystem::path> damagedFile;
 };
 
 } // namespace device
