@@ -1,5 +1,6 @@
 // One run of the game: its content, its data folder, its server and its first scene. Whoever holds it steps the frames.
-// When it ends the game is told to quit and the engine is left clean, so that another run can follow.
+// When it ends the game is told to quit and the engine is left clean, so that another run can follow. Saved progress
+// that cannot be read is left as it is and reported to the game, which shows where it lies.
 #pragma once
 
 #include "launcher/Options.h"
@@ -21,10 +22,12 @@ public:
     explicit RunningGame(const Options& options);
     ~RunningGame();
 
-    // Null when the game plays on a server elsewhere.
+    // Null when the game plays on a server elsewhere, or when the store of its own is damaged.
     server::LocalServer* GetLocalServer() const { return localServer.get(); }
 
 private:
+    void StartLocalServer(const Options& options, const std::filesystem::path& content);
+
     std::unique_ptr<server::LocalServer> localServer;
 };
 

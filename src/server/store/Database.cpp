@@ -1,6 +1,7 @@
 #include "server/store/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace server
 {
@@ -38,6 +39,29 @@ SqlValue Read(const SQLite::Column& column)
     return column.getString();
 }
 
+/// Reads the whole file once before anything is written to it: a store damaged part way in would otherwise open and
+/// fail only at the first request that reaches the damage, which nothing could then repair.
+void CheckIntact(SQLite::Database& connection, const std::filesystem::path& file)
+{
+    std::string finding;
+    try
+    {
+        SQLite::Statement check(connection, "PRAGMA quick_check(1)");
+        if (check.executeStep())
+            finding = check.getColumn(0).getString();
+        if (finding == "ok")
+            return;
+    }
+    catch (const SQLite::Exception& error)
+    {
+        const int code = error.getErrorCode() & 0xff;
+        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB)
+            throw;
+        finding = error.what();
+    }
+    throw DamagedStoreError(fmt::format("The store '{}' is damaged: {}", file.string(), finding));
+}
+
 } // namespace
 
 int64_t SqlValue::Int64() const
@@ -59,6 +83,7 @@ Database::Database(const std::filesystem::path& file, bool durable)
     : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BusyWaitMilliseconds))
 {
+    CheckIntact(*connection, file);
     connection->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     connection->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     Atomically([this] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Errors.h"
+
 namespace SQLite
 {
 class Database;
@@ -7,6 +9,13 @@ class Database;
 
 namespace server
 {
+
+/// A store file that is not an intact database. Nothing has been written to it.
+class DamagedStoreError : public engine::IoError
+{
+public:
+    using IoError::IoError;
+};
 
 /// A parameter or a column of a statement.
 class SqlValue
@@ -64,7 +73,8 @@ class Database
 {
 public:
     /// Opens or creates the file with every registered `Schema`. A store that is not `durable` skips the wait
-    /// for the disk, which suits throw-away folders only.
+    /// for the disk, which suits throw-away folders only. A damaged file throws DamagedStoreError, untouched, since
+    /// writing to it could only lose more of what may still be rescued.
     Database(const std::filesystem::path& file, bool durable);
     ~Database();
 

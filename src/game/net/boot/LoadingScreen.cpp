@@ -1,8 +1,10 @@
 #include "game/net/boot/LoadingScreen.h"
 
+#include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Window.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/text/Label.h"
 #include "game/assets/AssetsRegistrar.h"
@@ -22,6 +24,7 @@
 #include "game/net/NetworkManager.h"
 #include "game/net/account/RaveManager.h"
 #include "game/net/boot/Game.h"
+#include "game/net/boot/UnreadableSaves.h"
 #include "game/net/version/VersionSettings.h"
 #include "game/profile/User.h"
 #include "game/profile/stamina/StaminaDatabaseItem.h"
@@ -91,16 +94,19 @@ void LoadingScreen::Describe(Type<LoadingScreen>& type)
     type.Field("errorScreen", &LoadingScreen::errorScreen);
     type.Field("errorHeader", &LoadingScreen::errorHeader);
     type.Field("errorBody", &LoadingScreen::errorBody);
+    type.Field("errorDetail", &LoadingScreen::errorDetail);
     type.Field("retryButton", &LoadingScreen::retryButton);
     type.Field("continueButton", &LoadingScreen::continueButton);
     type.Field("openAppStoreButton", &LoadingScreen::openAppStoreButton);
     type.Field("bypassButton", &LoadingScreen::bypassButton);
+    type.Field("quitButton", &LoadingScreen::quitButton);
     type.Field("storeUrl", &LoadingScreen::storeUrl);
     type.Method("OnErrorRetryClicked", &LoadingScreen::OnErrorRetryClicked);
     type.Method("OnDiskSpaceRetryClicked", &LoadingScreen::OnDiskSpaceRetryClicked);
     type.Method("OnOpenAppStoreClicked", &LoadingScreen::OnOpenAppStoreClicked);
     type.Method("OnContinueClicked", &LoadingScreen::OnContinueClicked);
     type.Method("OnDebugContinue", &LoadingScreen::OnDebugContinue);
+    type.Method("OnQuitClicked", &LoadingScreen::OnQuitClicked);
 }
 
 void LoadingScreen::Awake()
@@ -112,13 +118,15 @@ void LoadingScreen::Awake()
     bundleCountLabel->GetObject().SetActive(false);
     if (tipsLabel)
         tipsLabel->GetObject().SetActive(false);
-    for (const auto& part : {spenderAwardMessage, normalAwardMessage, continueButton, openAppStoreButton})
+    for (const auto& part : {spenderAwardMessage, normalAwardMessage, continueButton, openAppStoreButton, quitButton})
         part->SetActive(false);
 }
 
 void LoadingScreen::BootGame()
 {
     *AssetsRegistrar::AssetLoaderWithErrorHandling = VAMService::LoadAssetGroupWithDefaultUI;
+    if (!UnreadableSaves::Folders().empty())
+        return ShowUnreadableSaves();
     CheckServer();
 }
 
@@ -204,8 +212,22 @@ void LoadingScreen::ShowError(const char* headerKey, const std::string& body, co
 
 void LoadingScreen::HideError()
 {
-    for (const auto& part : {errorScreen, continueButton, retryButton, openAppStoreButton, bypassButton})
+    for (const auto& part : {errorScreen, continueButton, retryButton, openAppStoreButton, bypassButton, quitButton})
         part->SetActive(false);
+    errorDetail->GetObject().SetActive(false);
+}
+
+void LoadingScreen::ShowUnreadableSaves()
+{
+    // Trying again cannot help until someone mends the files, and going on would write over them.
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& folder : UnreadableSaves::Folders())
+        folders.push_back(folder.string());
+    ShowError("SAVES_DAMAGED_HEADER", LocalizeUtils::GetString("SAVES_DAMAGED_BODY"),
+              {.action = quitButton, .offersBypass = false});
+    errorDetail->SetText(Strings::Join("\n", folders));
+    errorDetail->GetObject().SetActive(true);
+    SetState(State::WaitingOnUserContinue);
 }
 
 void LoadingScreen::CheckServer()
@@ -378,6 +400,11 @@ void LoadingScreen::OnDebugContinue()
 {
     HideError();
     BeginInitialization();
+}
+
+void LoadingScreen::OnQuitClicked()
+{
+    FrameLoop::RequestQuit();
 }
 
 } // namespace glimmets

@@ -58,6 +58,7 @@ public:
     void OnContinueClicked();
     /// Lets a developer past an error screen.
     void OnDebugContinue();
+    void OnQuitClicked();
 
 private:
     static constexpr int TIP_COUNT = 5;
@@ -77,6 +78,7 @@ private:
     void ShowActivity(const char* key);
     void ShowError(const char* headerKey, const std::string& body, const ErrorButtons& buttons);
     void HideError();
+    void ShowUnreadableSaves();
 
     void CheckServer();
     Routine RequestServerStatus();
@@ -102,10 +104,13 @@ private:
     Handle<SceneObject> errorScreen;
     Handle<Label> errorHeader;
     Handle<Label> errorBody;
+    /// A line under the text, for what is too long to wrap, such as a folder.
+    Handle<Label> errorDetail;
     Handle<SceneObject> retryButton;
     Handle<SceneObject> continueButton;
     Handle<SceneObject> openAppStoreButton;
     Handle<SceneObject> bypassButton;
+    Handle<SceneObject> quitButton;
     std::string storeUrl;
     State currentState = State::Starting;
     float tipDelay = 0;
