@@ -158,17 +158,34 @@ TEST_F(RoomsTest, StrangersAndMalformedFramesAreRefusedAndChangeNothing)
 {
     RoomPlayer& amy = Seat("amy");
     RawSocket raw(Url());
-    EXPECT_THAT(raw.Ask("relay", "connect"), HasSubstr("NotLoggedIn"));
-    EXPECT_THAT(
-        raw.Ask("login", "login", Json::Object{{"sessionId", amy.session.QuarbSessionID()}, {"sessionKey", "guess"}}),
-        HasSubstr("failure"));
+    const char* malformed[] = {"", "{", "[]", R"({"group":1})", R"({"group":"login","type":"login","payload":"7"})"};
+    const char* unreadable[] = {"\xff\xff", "\x08\x63", "\x08\x05"};
+    const auto sendAll = [&] {
+        raw.socket.SendText(R"({"group":"ping","type":"ping","payload":"{}","id":3})");
+        raw.socket.SendText(R"({"group":"relay","type":"connect","payload":"{}"})");
+        for (const char* text : malformed)
+            raw.socket.SendText(text);
+        for (const char* bytes : unreadable)
+            raw.socket.SendBinary(bytes);
+    };
+
+    // Frames are answered in order, so whatever answered a stranger would come before the login's answer.
+    const auto logIn = [&](const std::string& key) {
+        return raw.Ask("login", "login",
+                       Json::Object{{"sessionId", amy.session.QuarbSessionID()}, {"sessionKey", key}});
+    };
+    sendAll();
+    EXPECT_THAT(logIn("guess"), HasSubstr("failure"));
+    sendAll();
+    EXPECT_THAT(logIn(amy.session.QuarbSessionKey()), HasSubstr("success"));
+
     EXPECT_THAT(raw.Ask("relay", "chat", Json::Object{{"message", "hi"}}), HasSubstr("NotInRoom"));
-    for (const char* text : {"", "{", "[]", R"({"group":1})", R"({"group":"login","type":"login","payload":"7"})"})
+    for (const char* text : malformed)
     {
         raw.socket.SendText(text);
         EXPECT_THAT(raw.Next(), HasSubstr("exception")) << text;
     }
-    for (const char* bytes : {"\xff\xff", "\x08\x63", "\x08\x05"})
+    for (const char* bytes : unreadable)
     {
         raw.socket.SendBinary(bytes);
         EXPECT_THAT(raw.Next(), HasSubstr("exception"));

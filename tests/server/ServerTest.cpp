@@ -53,6 +53,29 @@ TEST_F(ServerTest, ARepeatedSaveIsAppliedOnceHoweverLateItComes)
     EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
 }
 
+TEST_F(ServerTest, EachSessionsRepeatIsAnsweredOnceWhateverTheAccountsOtherDevicesSend)
+{
+    const Peer phone = LogInAs("alice", "phone");
+    const Peer tablet = LogInAs("alice", "tablet");
+    ASSERT_EQ(phone.account, tablet.account);
+    const auto addSword = [&](Peer peer, int number) {
+        peer.headers.emplace_back("requestnumber", std::to_string(number));
+        return Post(peer, "gear/addgeartoken", Json::Object{{"virtualItemName", "GEAR.TwigSword_1"}});
+    };
+
+    const Json first = addSword(phone, 1);
+    addSword(tablet, 1);
+    EXPECT_EQ(addSword(phone, 1), first);
+    addSword(tablet, 2);
+    EXPECT_EQ(addSword(phone, 1), first);
+    EXPECT_EQ(AmountOnServer(phone.account, "GEAR.TwigSword_1"), 3);
+
+    addSword(phone, 2);
+    EXPECT_EQ(addSword(phone, 1)["errorCode"], "StaleRequest");
+    EXPECT_EQ(addSword(tablet, 1)["errorCode"], "StaleRequest");
+    EXPECT_EQ(AmountOnServer(phone.account, "GEAR.TwigSword_1"), 4);
+}
+
 TEST_F(ServerTest, ChangesApplyInOrderAndStayWithinLimits)
 {
     const Peer alice = LogInAs("alice");

@@ -9,27 +9,42 @@ namespace
 
 const std::string endpointRoot = std::string(BasePath) + "/v1/";
 
+// The last numbered request of each session, so that a device's repeat is answered as the first time whatever
+// the account's other devices send meanwhile. Rows kept by account alone, in older stores, are carried over once.
 const Schema schema{R"(
+    CREATE TABLE IF NOT EXISTS session_requests (
+        session_id INTEGER PRIMARY KEY,
+        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        number INTEGER NOT NULL,
+        reply TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS numbered_requests (
         account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
         session_id INTEGER NOT NULL,
         number INTEGER NOT NULL,
-        reply TEXT NOT NULL))"};
+        reply TEXT NOT NULL);
+    INSERT OR IGNORE INTO session_requests SELECT session_id, account_id, number, reply FROM numbered_requests;
+    DROP TABLE numbered_requests)"};
 
 /// A session's numbered requests take effect once each: the latest is answered again, and an older one is refused.
 Json CallOnce(const Endpoint::Handler& handler, Call& call)
 {
     const int number = engine::ParseInt(call.request.Header("requestnumber"));
     const auto last =
-        call.db.First("SELECT number, reply FROM numbered_requests WHERE account_id = ? AND session_id = ?",
-                      call.account.Id(), call.session.id);
+        call.db.First("SELECT number, reply FROM session_requests WHERE session_id = ? AND account_id = ?",
+                      call.session.id, call.account.Id());
     if (last && number == last->front().Int())
         return Json::Parse(last->back().Text());
     if (last && number < last->front().Int())
         throw Refusal("StaleRequest", "A later request has been answered");
     const Json reply = handler(call);
-    call.db.Execute("REPLACE INTO numbered_requests VALUES (?, ?, ?, ?)", call.account.Id(), call.session.id, number,
+    call.db.Execute("REPLACE INTO session_requests VALUES (?, ?, ?, ?)", call.session.id, call.account.Id(), number,
                     reply.Dump());
+    // A session's first numbered request clears away those of the account's sessions that have lapsed, which will
+    // never repeat anything.
+    if (!last)
+        call.db.Execute("DELETE FROM session_requests WHERE account_id = ? AND session_id NOT IN "
+                        "(SELECT id FROM sessions WHERE account_id = ?)",
+                        call.account.Id(), call.account.Id());
     return reply;
 }
 

@@ -31,7 +31,7 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 constexpr std::chrono::seconds IdleLimit{120};
 constexpr std::chrono::seconds DrainLimit{2};
 constexpr std::chrono::milliseconds AcceptRetryWait{50};
-constexpr size_t MaxQueuedFrames = 4096;
+constexpr size_t ReadChunkBytes = 16384;
 
 awaitable<void> Wait(std::chrono::milliseconds time)
 {
@@ -95,7 +95,7 @@ template <class Stream>
 class WebSocket : public Socket, public std::enable_shared_from_this<WebSocket<Stream>>
 {
 public:
-    explicit WebSocket(Stream stream) : socket(std::move(stream)) {}
+    WebSocket(Stream stream, size_t outboxLimit) : socket(std::move(stream)), outboxLimit(outboxLimit) {}
 
     void SendText(std::string text) override { Post({Frame::Text, std::move(text)}); }
     void SendBinary(std::string bytes) override { Post({Frame::Binary, std::move(bytes)}); }
@@ -151,8 +151,10 @@ private:
     void Post(Frame frame)
     {
         asio::post(socket.get_executor(), [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
-            if (self->outbox.size() >= MaxQueuedFrames)
+            // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go.
+            if (self->outboxBytes + frame.bytes.size() > self->outboxLimit)
                 return beast::get_lowest_layer(self->socket).close();
+            self->outboxBytes += frame.bytes.size();
             self->outbox.push_back(std::move(frame));
             self->StartWriting();
         });
@@ -167,19 +169,24 @@ private:
     /// A failed write leaves `isWriting` set, so nothing more is tried.
     static awaitable<void> WriteFrames(std::shared_ptr<WebSocket> self)
     {
-        for (; !self->outbox.empty(); self->outbox.pop_front())
+        while (!self->outbox.empty())
         {
             const Frame& frame = self->outbox.front();
             if (frame.kind == Frame::Close)
                 co_return co_await self->socket.async_close(websocket::close_code::normal, use_awaitable);
             self->socket.text(frame.kind == Frame::Text);
             co_await self->socket.async_write(asio::buffer(frame.bytes), use_awaitable);
+            self->outboxBytes -= frame.bytes.size();
+            self->outbox.pop_front();
         }
         self->isWriting = false;
     }
 
     websocket::stream<Stream> socket;
     std::deque<Frame> outbox;
+    /// Counts the frame being written until it has left.
+    size_t outboxBytes = 0;
+    const size_t outboxLimit;
     bool isOpen = false;
     bool isWriting = false;
 };
@@ -189,7 +196,7 @@ private:
 class Listener::Impl
 {
 public:
-    Impl(const ListenOptions& options, Application& application) : application(application)
+    Impl(const ListenOptions& options, Application& application) : options(options), application(application)
     {
         if (!options.certificate.empty())
         {
@@ -230,15 +237,28 @@ private:
                 co_await Wait(AcceptRetryWait);
                 continue;
             }
+            // One address cannot take every connection that the server can hold.
+            const asio::ip::address peer = socket.remote_endpoint(error).address();
+            const auto held = connections.find(peer);
+            if (error || (held == connections.end() ? size_t{0} : held->second) >= options.connectionsPerAddress)
+            {
+                socket.close(error);
+                continue;
+            }
+            ++connections[peer];
             socket.set_option(tcp::no_delay(true), error);
             beast::tcp_stream stream(std::move(socket));
-            asio::co_spawn(context, tls ? ServeTls(std::move(stream)) : Serve(std::move(stream)), asio::detached);
+            asio::co_spawn(context, tls ? ServeTls(std::move(stream)) : Serve(std::move(stream)),
+                           [this, peer](std::exception_ptr) {
+                               if (--connections[peer] == 0)
+                                   connections.erase(peer);
+                           });
         }
     }
 
     awaitable<void> ServeTls(beast::tcp_stream plain)
     {
-        plain.expires_after(IdleLimit);
+        plain.expires_after(options.headLimit);
         TlsStream stream(std::move(plain), *tls);
         co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
         co_await Serve(std::move(stream));
@@ -248,13 +268,32 @@ private:
     awaitable<void> Serve(Stream stream)
     {
         beast::flat_buffer buffer;
-        for (bool keepAlive = true; keepAlive;)
+        for (bool keepAlive = true, isFirst = true; keepAlive; isFirst = false)
         {
             http::request_parser<http::string_body> parser;
             parser.body_limit(MaxBodyBytes);
             beast::error_code error;
-            beast::get_lowest_layer(stream).expires_after(IdleLimit);
-            co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            auto& connection = beast::get_lowest_layer(stream);
+            // A client may idle between its requests, but a request's head must come in good time once it has begun,
+            // and on a new connection at once: a connection that is only held open takes a slot that others need.
+            if (!isFirst && buffer.size() == 0)
+            {
+                connection.expires_after(IdleLimit);
+                const size_t got = co_await stream.async_read_some(buffer.prepare(ReadChunkBytes),
+                                                                   asio::redirect_error(use_awaitable, error));
+                buffer.commit(got);
+                if (error)
+                    co_return;
+            }
+            connection.expires_after(options.headLimit);
+            co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            if (!error)
+            {
+                connection.expires_after(IdleLimit);
+                co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            }
+            if (error == beast::error::timeout)
+                co_return;
             if (error && parser.got_some())
                 co_await RejectUnreadable(stream, error);
             if (error)
@@ -278,7 +317,7 @@ private:
     template <class Stream>
     awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request)
     {
-        const auto socket = std::make_shared<WebSocket<Stream>>(std::move(stream));
+        const auto socket = std::make_shared<WebSocket<Stream>>(std::move(stream), options.outboxBytes);
         auto outcome = application.Upgrade(request, socket);
         if (auto* refusal = std::get_if<HttpResponse>(&outcome))
             co_await socket->Refuse(std::move(*refusal));
@@ -286,7 +325,10 @@ private:
             co_await socket->Run(raw, *std::get<0>(outcome));
     }
 
+    const ListenOptions options;
     Application& application;
+    /// The open connections of each remote address.
+    std::map<asio::ip::address, size_t> connections;
     std::optional<asio::ssl::context> tls;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};

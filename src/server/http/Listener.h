@@ -14,6 +14,13 @@ struct ListenOptions
     /// PEM files; with a certificate the listener speaks TLS only.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
+    /// How long a request's head may take: from the connection's start, or from the first byte of a later request
+    /// on it. Also the deadline of the TLS handshake.
+    std::chrono::milliseconds headLimit{10'000};
+    /// The connections that one remote address may hold at once; more are closed as they arrive.
+    size_t connectionsPerAddress = 64;
+    /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off.
+    size_t outboxBytes = 1 << 20;
 };
 
 /// Accepts HTTP and WebSocket connections and serves them all on one thread of its own.

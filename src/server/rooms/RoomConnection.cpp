@@ -12,7 +12,8 @@ namespace
 
 constexpr std::size_t MaxChatBytes = 1024;
 
-/// A frame that cannot be served is answered with an exception frame, and changes nothing.
+/// A frame that cannot be served is answered with an exception frame, and changes nothing. Until a login has
+/// succeeded, only a login is answered: whatever else a stranger sends gets nothing back.
 class RoomConnection : public SocketHandler
 {
 public:
@@ -39,6 +40,8 @@ private:
         }
         catch (const std::exception&)
         {
+            if (!session)
+                return;
             const Refusal refusal = Refusal::FromCurrentException("a room frame");
             socket->SendText(RoomFrame("room", "exception",
                                        Json::Object{{"errorCode", refusal.code}, {"errorMessage", refusal.what()}}));
@@ -52,10 +55,12 @@ private:
         const std::string key = frame.At("group").AsString() + ":" + frame.At("type").AsString();
         const std::string payload = frame.At("payload").AsString();
 
-        if (key == "ping:ping" || key == "ping:echo")
-            socket->SendText(frame.Dump());
-        else if (key == "login:login")
+        if (key == "login:login")
             LogIn(Json::Parse(payload));
+        else if (!session)
+            return;
+        else if (key == "ping:ping" || key == "ping:echo")
+            socket->SendText(frame.Dump());
         else if (key == "relay:connect")
             JoinRoom();
         else if (key == "relay:chat")
