@@ -6,6 +6,7 @@
 #include "support/EngineTest.h"
 #include "support/StubHttpServer.h"
 
+#include <gmock/gmock.h>
 #include <thread>
 
 namespace glimmets
@@ -57,8 +58,21 @@ TEST_F(DownloadTest, TheIndexKeepsLiveBundlesInRankOrder)
     CachedBundleList index(TempFolder());
     index.Load({"a", "b", "c"});
     EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\0\0\1a\1\0"s);
+
+    // After the rebuild a use changes a rank in place or adds a record, and a removal marks its record dead.
     index.Touch("c");
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\2\0\1a\1\0"s);
     EXPECT_EQ(index.RemoveLast(), "a");
+    EXPECT_FALSE(index.Exists("a"));
+    index.Touch("e");
+    index.Touch("a");
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\2\0\1a\xFF\xFF\1e\3\0\1a\4\0"s);
+    EXPECT_EQ(index.RemoveLast(), "c");
+
+    CachedBundleList reread(TempFolder());
+    reread.Load({"a", "c", "e"});
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1e\0\0\1a\1\0"s);
+    EXPECT_EQ(reread.RemoveLast(), "e");
 }
 
 TEST_F(DownloadTest, FilesWithEqualDigestsAreStillComparedByteForByte)
@@ -72,6 +86,10 @@ TEST_F(DownloadTest, FilesWithEqualDigestsAreStillComparedByteForByte)
     EXPECT_FALSE(FileComparer::AreFilesIdentical({TempFolder() / "1"},
                                                  {TempFolder() / "2", GetCRC::FromFile(TempFolder() / "1")}, error));
     EXPECT_EQ(error, "File Comparison failed: Files contents different at index: 10");
+
+    // A file that is not there is told as such, even when the hashes given could not match.
+    EXPECT_FALSE(FileComparer::AreFilesIdentical({TempFolder() / "1", "a"}, {TempFolder() / "gone", "b"}, error));
+    EXPECT_THAT(error, testing::StartsWith("File Comparison failed: Can't open \"" + (TempFolder() / "gone").string()));
 }
 
 } // namespace
