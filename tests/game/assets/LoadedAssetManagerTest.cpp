@@ -109,16 +109,30 @@ TEST_F(LoadedAssetManagerTest, EveryLoadAndUnloadMovesTheCountsOfItsAssetAndBund
     EXPECT_EQ(BundleCount("words"), 7);
 }
 
+TEST_F(LoadedAssetManagerTest, AFirstLoadFromABundleOnItsWayAddsTwoToItsLoad)
+{
+    Load("Words/Hello.txt");
+    Load("Words/Other.txt");
+    ASSERT_TRUE(RunUntil([this] { return std::ranges::count(errors, ';') == 2; }));
+    EXPECT_EQ(errors, "Words/Hello.txt:;Words/Other.txt:;");
+    EXPECT_EQ(AssetCount("Words/Hello.txt"), 2);
+    EXPECT_EQ(AssetCount("Words/Other.txt"), 2);
+    EXPECT_EQ(BundleCount("words"), 4);
+}
+
 TEST_F(LoadedAssetManagerTest, SceneLoadsAreBalancedAndABundleWithoutTheSceneTakesNoReference)
 {
     std::string told;
     const auto loadScene = [&told](const std::string& id) {
         return VAMAPI::LoadScene(id, [&told](const std::string&, const std::string& error) { told = error + "."; });
     };
+    // A new scene load starts at 1, and one that joins it adds 1.
+    EXPECT_FALSE(loadScene("Notes/Stage.scene"));
     EXPECT_FALSE(loadScene("Notes/Stage.scene"));
     ASSERT_TRUE(RunUntil([&told] { return !told.empty(); }));
     EXPECT_EQ(told, ".");
-    EXPECT_EQ(BundleCount("notes-scenes"), 1);
+    EXPECT_EQ(BundleCount("notes-scenes"), 2);
+    VAMAPI::UnloadScene("Notes/Stage.scene");
     EXPECT_TRUE(loadScene("Notes/Stage.scene"));
     EXPECT_EQ(BundleCount("notes-scenes"), 2);
 
