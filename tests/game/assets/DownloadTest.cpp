@@ -3,6 +3,7 @@
 #include "game/assets/download/DownloadCacheDirectory.h"
 #include "game/assets/download/FileComparer.h"
 #include "game/assets/download/HttpDownload.h"
+#include "game/assets/release/Manifests.h"
 #include "support/EngineTest.h"
 #include "support/StubHttpServer.h"
 
@@ -73,6 +74,32 @@ TEST_F(DownloadTest, TheIndexKeepsLiveBundlesInRankOrder)
     reread.Load({"a", "c", "e"});
     EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1e\0\0\1a\1\0"s);
     EXPECT_EQ(reread.RemoveLast(), "e");
+}
+
+TEST_F(DownloadTest, AnAbortedScanStopsAfterTheFileItKeepsAndAnIndexThatCannotBeWrittenIsLogged)
+{
+    const auto files = std::make_shared<FileManifest>(FromJson<FileManifestDTO>(Json::Parse(
+        R"({"releaseVersion": "1", "infoTable": {"words": {"hash": "", "version": "1",
+            "fullDownloadInfo": {"fileName": "words.v1", "size": 5}, "patchDownloadInfoList": []}}})")));
+    const std::filesystem::path cache = DownloadCacheDirectory::CachePath();
+    Files::WriteText(cache / "old.v0", "gone");
+    Files::WriteText(cache / "words.v1.partial", "wor");
+    Files::WriteText(cache / "zzz.v0", "left");
+
+    DownloadCacheDirectory aborted(files);
+    aborted.AbortInitialization();
+    std::string log;
+    EXPECT_THROW(aborted.Initialize(log), Error);
+    EXPECT_THAT(log, testing::HasSubstr("no longer needed: " + (cache / "old.v0").string()));
+    EXPECT_EQ(aborted.Size(), 3);
+    EXPECT_TRUE(Files::Exists(cache / "zzz.v0"));
+    EXPECT_FALSE(Files::Exists(TempFolder() / "CacheMRU"));
+
+    Files::CreateFolder(TempFolder() / "CacheMRU");
+    DownloadCacheDirectory unwritable(files);
+    log.clear();
+    EXPECT_THROW(unwritable.Initialize(log), IoError);
+    EXPECT_THAT(log, testing::HasSubstr("Unable to open MRU file: " + (TempFolder() / "CacheMRU").string()));
 }
 
 TEST_F(DownloadTest, FilesWithEqualDigestsAreStillComparedByteForByte)
