@@ -159,6 +159,18 @@ Json ParseJsonWithComments(std::string_view text, std::string_view source)
     return ParseText(text, source, true);
 }
 
+Json ParseJsonWithComments(std::istream& stream, std::string_view source)
+{
+    const std::istream::pos_type start = stream.tellg();
+    if (stream.seekg(0, std::ios::end).tellg() - start > static_cast<std::streamoff>(Json::maxTextSize))
+        throw FormatError(fmt::format("{}: too large", source));
+    stream.seekg(start);
+    Builder builder;
+    if (!Library::sax_parse(stream, &builder, Library::input_format_t::json, true, true))
+        throw FormatError(fmt::format("{}: {}", source, builder.problem));
+    return std::move(builder.root);
+}
+
 std::string Json::Dump(int indent) const
 {
     return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);

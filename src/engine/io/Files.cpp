@@ -64,6 +64,12 @@ public:
         }
     }
 
+    void Seek(std::int64_t offset)
+    {
+        if (::lseek(descriptor, offset, SEEK_SET) < 0)
+            FailWithErrno();
+    }
+
     void Sync()
     {
         if (::fsync(descriptor) != 0)
@@ -131,6 +137,13 @@ void Append(const Path& file, std::string_view data)
 {
     CreateParent(file);
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND, "append to", file).WriteAll(data);
+}
+
+void Overwrite(const Path& file, std::int64_t offset, std::string_view data)
+{
+    OpenFile output(file, O_WRONLY, "write", file);
+    output.Seek(offset);
+    output.WriteAll(data);
 }
 
 bool Exists(const Path& path)

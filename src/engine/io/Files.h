@@ -20,6 +20,8 @@ void WriteBytes(const Path& file, ByteView bytes);
 
 // Adds to the end of a file, making it if need be. For logs and partial downloads, which may lose their tail.
 void Append(const Path& file, std::string_view data);
+// Writes over the bytes of an existing file from an offset on, in place: for small fixed-size fields of an index.
+void Overwrite(const Path& file, std::int64_t offset, std::string_view data);
 
 bool Exists(const Path& path);
 std::int64_t Size(const Path& file);

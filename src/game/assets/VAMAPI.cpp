@@ -133,7 +133,7 @@ void VAMAPI::UnloadAssets(const std::vector<std::string>& ids)
 Object* VAMAPI::GetAsset(const std::string& id, const ReferenceType& wanted, const RequestSite& site)
 {
     if (!NoteRequest(id, site))
-        return Resources::Load(id, wanted);
+        return Resources::Load(AssetPath::WithoutExtension(id), wanted);
     const LoadedAsset* record = AssetManager().FindAsset(id);
     return record && record->assets.front() ? record->assets.front()->Select(wanted) : nullptr;
 }

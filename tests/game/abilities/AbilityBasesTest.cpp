@@ -175,6 +175,10 @@ TEST_F(AbilityBasesTest, UpgradeableAbilitiesComeInOrderOfEvolution)
         names.push_back(set->AbilityClassName());
     EXPECT_EQ(names,
               (std::vector<std::string>{"SampleLeaderAbility", "SamplePassiveAbility", "SampleTriggeredAbility"}));
+
+    // Worked out once: later calls answer the kept list, and no longer look into the definition they are given.
+    const ActorData empty{"nobody", ActorCategory::Villain};
+    EXPECT_EQ(definition.Get<AbilityInventoryAttributeSet>().GetSortedUpgradeableAbilities(empty).size(), 3u);
 }
 
 TEST_F(AbilityBasesTest, ACooldownSkipsTheTurnOfUseCanBeDelayedAndStartsAfreshInAPooledVillain)

@@ -3,9 +3,11 @@
 #include "game/assets/download/DownloadCacheDirectory.h"
 #include "game/assets/download/FileComparer.h"
 #include "game/assets/download/HttpDownload.h"
+#include "game/assets/release/Manifests.h"
 #include "support/EngineTest.h"
 #include "support/StubHttpServer.h"
 
+#include <gmock/gmock.h>
 #include <thread>
 
 namespace glimmets
@@ -57,8 +59,47 @@ TEST_F(DownloadTest, TheIndexKeepsLiveBundlesInRankOrder)
     CachedBundleList index(TempFolder());
     index.Load({"a", "b", "c"});
     EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\0\0\1a\1\0"s);
+
+    // After the rebuild a use changes a rank in place or adds a record, and a removal marks its record dead.
     index.Touch("c");
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\2\0\1a\1\0"s);
     EXPECT_EQ(index.RemoveLast(), "a");
+    EXPECT_FALSE(index.Exists("a"));
+    index.Touch("e");
+    index.Touch("a");
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1c\2\0\1a\xFF\xFF\1e\3\0\1a\4\0"s);
+    EXPECT_EQ(index.RemoveLast(), "c");
+
+    CachedBundleList reread(TempFolder());
+    reread.Load({"a", "c", "e"});
+    EXPECT_EQ(Files::ReadText(TempFolder() / "CacheMRU"), "\1e\0\0\1a\1\0"s);
+    EXPECT_EQ(reread.RemoveLast(), "e");
+}
+
+TEST_F(DownloadTest, AnAbortedScanStopsAfterTheFileItKeepsAndAnIndexThatCannotBeWrittenIsLogged)
+{
+    const auto files = std::make_shared<FileManifest>(FromJson<FileManifestDTO>(Json::Parse(
+        R"({"releaseVersion": "1", "infoTable": {"words": {"hash": "", "version": "1",
+            "fullDownloadInfo": {"fileName": "words.v1", "size": 5}, "patchDownloadInfoList": []}}})")));
+    const std::filesystem::path cache = DownloadCacheDirectory::CachePath();
+    Files::WriteText(cache / "old.v0", "gone");
+    Files::WriteText(cache / "words.v1.partial", "wor");
+    Files::WriteText(cache / "zzz.v0", "left");
+
+    DownloadCacheDirectory aborted(files);
+    aborted.AbortInitialization();
+    std::string log;
+    EXPECT_THROW(aborted.Initialize(log), Error);
+    EXPECT_THAT(log, testing::HasSubstr("no longer needed: " + (cache / "old.v0").string()));
+    EXPECT_EQ(aborted.Size(), 3);
+    EXPECT_TRUE(Files::Exists(cache / "zzz.v0"));
+    EXPECT_FALSE(Files::Exists(TempFolder() / "CacheMRU"));
+
+    Files::CreateFolder(TempFolder() / "CacheMRU");
+    DownloadCacheDirectory unwritable(files);
+    log.clear();
+    EXPECT_THROW(unwritable.Initialize(log), IoError);
+    EXPECT_THAT(log, testing::HasSubstr("Unable to open MRU file: " + (TempFolder() / "CacheMRU").string()));
 }
 
 TEST_F(DownloadTest, FilesWithEqualDigestsAreStillComparedByteForByte)
@@ -72,6 +113,10 @@ TEST_F(DownloadTest, FilesWithEqualDigestsAreStillComparedByteForByte)
     EXPECT_FALSE(FileComparer::AreFilesIdentical({TempFolder() / "1"},
                                                  {TempFolder() / "2", GetCRC::FromFile(TempFolder() / "1")}, error));
     EXPECT_EQ(error, "File Comparison failed: Files contents different at index: 10");
+
+    // A file that is not there is told as such, even when the hashes given could not match.
+    EXPECT_FALSE(FileComparer::AreFilesIdentical({TempFolder() / "1", "a"}, {TempFolder() / "gone", "b"}, error));
+    EXPECT_THAT(error, testing::StartsWith("File Comparison failed: Can't open \"" + (TempFolder() / "gone").string()));
 }
 
 } // namespace

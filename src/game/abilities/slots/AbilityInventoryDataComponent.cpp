@@ -36,9 +36,11 @@ const TypeInfo* AbilityInventoryAttributeSet::GetTypeByAbilitySlot(AbilitySlot s
     return nullptr;
 }
 
-std::vector<const LeveledAbilityAttributeSet*> AbilityInventoryAttributeSet::GetSortedUpgradeableAbilities(
+const std::vector<const LeveledAbilityAttributeSet*>& AbilityInventoryAttributeSet::GetSortedUpgradeableAbilities(
     const ActorData& actorData) const
 {
+    if (sortedUpgradeableAbilities)
+        return *sortedUpgradeableAbilities;
     using enum AbilitySlot;
     std::vector<const LeveledAbilityAttributeSet*> sets;
     for (const TypeInfo* type :
@@ -47,7 +49,7 @@ std::vector<const LeveledAbilityAttributeSet*> AbilityInventoryAttributeSet::Get
         if (type)
             sets.push_back(&dynamic_cast<const LeveledAbilityAttributeSet&>(actorData.Get(*type)));
     std::ranges::stable_sort(sets, {}, &LeveledAbilityAttributeSet::evoRequirement);
-    return sets;
+    return sortedUpgradeableAbilities.emplace(std::move(sets));
 }
 
 template <class Ability>

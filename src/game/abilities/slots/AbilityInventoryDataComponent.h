@@ -16,8 +16,10 @@ public:
     // The class of the slot's attribute set; null for an empty slot.
     const TypeInfo* GetTypeByAbilitySlot(AbilitySlot slot) const;
     const TypeInfo* LeaderAttributeSetType() const { return TypeRegistry::Find(leaderAttributeSetName); }
-    // All but the default ability, in the order in which evolution unlocks them.
-    std::vector<const LeveledAbilityAttributeSet*> GetSortedUpgradeableAbilities(const ActorData& actorData) const;
+    // All but the default ability, in the order in which evolution unlocks them. Worked out at the first call and kept,
+    // so later calls answer the same list whatever definition they pass.
+    const std::vector<const LeveledAbilityAttributeSet*>& GetSortedUpgradeableAbilities(
+        const ActorData& actorData) const;
 
     std::string defaultAbilityAttributeSetName;
     std::string primaryTriggeredAttributeSetName;
@@ -28,6 +30,8 @@ public:
 
 private:
     void Map(const XmlFields& xml) override;
+
+    mutable std::optional<std::vector<const LeveledAbilityAttributeSet*>> sortedUpgradeableAbilities;
 };
 
 class AbilityInventoryDataComponent : public XmlDataComponent<AbilityInventoryAttributeSet>

@@ -33,13 +33,19 @@ struct CachedBundleInfo
         return record;
     }
 
-    void Write(std::string& bytes) const
+    // Answers where the rank lies within the bytes.
+    size_t Write(std::string& bytes) const
     {
         size_t length = id.size();
         for (; length > 0x7F; length >>= 7)
             bytes += static_cast<char>(length | 0x80);
-        bytes += static_cast<char>(length) + id + static_cast<char>(rank) + static_cast<char>(rank >> 8);
+        bytes += static_cast<char>(length) + id;
+        const size_t rankPosition = bytes.size();
+        bytes += RankBytes(rank);
+        return rankPosition;
     }
+
+    static std::string RankBytes(std::int16_t rank) { return {static_cast<char>(rank), static_cast<char>(rank >> 8)}; }
 };
 
 std::string ReadIndex(const std::filesystem::path& file)
@@ -70,35 +76,15 @@ void CachedBundleList::Load(const std::set<std::string>& validBundleIds)
             kept.push_back(*record);
     std::ranges::stable_sort(kept, {}, &CachedBundleInfo::rank);
 
-    mruList.clear();
-    for (const CachedBundleInfo& record : kept)
-        mruList.push_back(record.id);
-    Save();
-}
-
-void CachedBundleList::Touch(const std::string& bundleId)
-{
-    std::erase(mruList, bundleId);
-    mruList.push_back(bundleId);
-    Save();
-}
-
-std::optional<std::string> CachedBundleList::RemoveLast()
-{
-    if (mruList.empty())
-        return std::nullopt;
-    std::string oldest = mruList.front();
-    mruList.erase(mruList.begin());
-    Save();
-    return oldest;
-}
-
-void CachedBundleList::Save() const
-{
     std::string bytes;
-    std::int16_t rankCounter = 0;
-    for (const std::string& id : mruList)
-        CachedBundleInfo{id, rankCounter++}.Write(bytes);
+    std::vector<Record> records;
+    rankCounter = 0;
+    for (const CachedBundleInfo& record : kept)
+    {
+        const CachedBundleInfo ranked{record.id, rankCounter++};
+        const auto rankPosition = static_cast<std::int64_t>(ranked.Write(bytes));
+        records.push_back({ranked.id, ranked.rank, rankPosition});
+    }
     try
     {
         Files::WriteText(mruFilePath, bytes);
@@ -107,6 +93,47 @@ void CachedBundleList::Save() const
     {
         throw IoError("Unable to create new MRU file: " + mruFilePath.string());
     }
+    mruList = std::move(records);
+    fileSize = static_cast<std::int64_t>(bytes.size());
+}
+
+std::vector<CachedBundleList::Record>::const_iterator CachedBundleList::Find(const std::string& bundleId) const
+{
+    return std::ranges::find(mruList, bundleId, &Record::id);
+}
+
+void CachedBundleList::Touch(const std::string& bundleId)
+{
+    if (const auto found = Find(bundleId); found != mruList.end())
+    {
+        Record record = *found;
+        SetRank(record, rankCounter++);
+        mruList.erase(found);
+        mruList.push_back(std::move(record));
+        return;
+    }
+    std::string bytes;
+    const CachedBundleInfo added{bundleId, rankCounter++};
+    const auto rankPosition = fileSize + static_cast<std::int64_t>(added.Write(bytes));
+    Files::Append(mruFilePath, bytes);
+    fileSize += static_cast<std::int64_t>(bytes.size());
+    mruList.push_back({added.id, added.rank, rankPosition});
+}
+
+std::optional<std::string> CachedBundleList::RemoveLast()
+{
+    if (mruList.empty())
+        return std::nullopt;
+    Record oldest = mruList.front();
+    SetRank(oldest, -1);
+    mruList.erase(mruList.begin());
+    return std::move(oldest.id);
+}
+
+void CachedBundleList::SetRank(Record& record, std::int16_t rank) const
+{
+    Files::Overwrite(mruFilePath, record.rankPosition, CachedBundleInfo::RankBytes(rank));
+    record.rank = rank;
 }
 
 } // namespace glimmets

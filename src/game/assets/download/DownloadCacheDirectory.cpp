@@ -31,18 +31,25 @@ void DownloadCacheDirectory::Initialize(std::string& log)
 {
     size = 0;
     Files::CreateFolder(cachePath);
+    // An abort lets the scan finish the file it is on; only a kept file can be the last one looked at.
     for (const std::filesystem::path& file : Files::List(cachePath))
-    {
-        if (abortInitialization)
+        if (Inspect(file, log) && abortInitialization)
             throw Error("Aborted");
-        Inspect(file, log);
-    }
     CachedBundleList index(cachePath.parent_path());
-    index.Load(files->GetValidBundleIdSet());
+    try
+    {
+        index.Load(files->GetValidBundleIdSet());
+    }
+    catch (const IoError& error)
+    {
+        log += std::string(error.what()) + "\n";
+        mruList.reset();
+        throw;
+    }
     mruList = std::move(index);
 }
 
-void DownloadCacheDirectory::Inspect(const std::filesystem::path& file, std::string& log)
+bool DownloadCacheDirectory::Inspect(const std::filesystem::path& file, std::string& log)
 {
     const bool unfinished = file.extension() == std::string(".") + InProgressExtension;
     const std::string name = unfinished ? file.stem() : file.filename();
@@ -53,9 +60,10 @@ void DownloadCacheDirectory::Inspect(const std::filesystem::path& file, std::str
     else
     {
         size += Files::Size(file);
-        return;
+        return true;
     }
     Files::Delete(file);
+    return false;
 }
 
 bool DownloadCacheDirectory::Exists(const std::string& fileName) const

@@ -23,7 +23,8 @@ public:
 
     explicit DownloadCacheDirectory(std::shared_ptr<const FileManifest> files);
 
-    // The scan, for a pool thread. Throws when it is aborted or the index cannot be rebuilt.
+    // The scan, for a pool thread. Throws when it is aborted or the index cannot be rebuilt; an index that cannot be
+    // rebuilt is also told in the log.
     void Initialize(std::string& log);
     void AbortInitialization() { abortInitialization = true; }
 
@@ -36,7 +37,8 @@ public:
     void DeleteLeastRecentlyUsed();
 
 private:
-    void Inspect(const std::filesystem::path& file, std::string& log);
+    // Answers whether the file is kept.
+    bool Inspect(const std::filesystem::path& file, std::string& log);
 
     std::shared_ptr<const FileManifest> files;
     std::filesystem::path cachePath = CachePath();

@@ -2,8 +2,6 @@
 
 #include "engine/io/Digest.h"
 
-#include <fstream>
-
 namespace glimmets
 {
 
@@ -11,14 +9,6 @@ namespace
 {
 
 constexpr std::streamsize blockSize = 51200;
-
-std::ifstream OpenStream(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw IoError(fmt::format("Can't open \"{}\", Exception = {}", file.string(), std::strerror(errno)));
-    return stream;
-}
 
 std::string ReadBlock(std::istream& stream)
 {
@@ -29,18 +19,29 @@ std::string ReadBlock(std::istream& stream)
     return block;
 }
 
-void CompareHashes(const FileComparer::File& first, const FileComparer::File& second)
+// A hash that is not given is taken from the file's stream, which then goes back to its start for the byte comparison.
+std::string HashOf(const FileComparer::File& file, std::ifstream& stream)
 {
-    const std::string a = first.hash ? *first.hash : GetCRC::FromFile(first.path);
-    const std::string b = second.hash ? *second.hash : GetCRC::FromFile(second.path);
-    if (a != b)
-        throw Error(fmt::format("Hash Mismatch: [{}] != [{}]", a, b));
+    if (file.hash)
+        return *file.hash;
+    std::string hash = GetCRC::FromStream(stream.seekg(0));
+    stream.clear();
+    stream.seekg(0);
+    return hash;
 }
 
-void CheckIfIdentical(const std::filesystem::path& first, const std::filesystem::path& second)
+void CompareHashes(const FileComparer::File& first, std::ifstream& a, const FileComparer::File& second,
+                   std::ifstream& b)
 {
-    std::ifstream a = OpenStream(first);
-    std::ifstream b = OpenStream(second);
+    const std::string firstHash = HashOf(first, a);
+    const std::string secondHash = HashOf(second, b);
+    if (firstHash != secondHash)
+        throw Error(fmt::format("Hash Mismatch: [{}] != [{}]", firstHash, secondHash));
+}
+
+void CheckIfIdentical(const std::filesystem::path& first, std::ifstream& a, const std::filesystem::path& second,
+                      std::ifstream& b)
+{
     if (file_size(first) != file_size(second))
         throw Error(fmt::format("Lengths do not match: {} != {}", file_size(first), file_size(second)));
     while (a)
@@ -60,6 +61,14 @@ std::string GetCRC::FromStream(std::istream& stream)
     return Digest::Md5OfPieces([&stream] { return ReadBlock(stream); });
 }
 
+std::ifstream GetCRC::OpenStream(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw IoError(fmt::format("Can't open \"{}\", Exception = {}", file.string(), std::strerror(errno)));
+    return stream;
+}
+
 std::string GetCRC::FromFile(const std::filesystem::path& file)
 {
     std::ifstream stream = OpenStream(file);
@@ -71,8 +80,10 @@ bool FileComparer::AreFilesIdentical(const File& first, const File& second, std:
     try
     {
         error.clear();
-        CompareHashes(first, second);
-        CheckIfIdentical(first.path, second.path);
+        std::ifstream a = GetCRC::OpenStream(first.path);
+        std::ifstream b = GetCRC::OpenStream(second.path);
+        CompareHashes(first, a, second, b);
+        CheckIfIdentical(first.path, a, second.path, b);
         return true;
     }
     catch (const Error& difference)

@@ -3,6 +3,8 @@
 
 #include "game/Prelude.h"
 
+#include <fstream>
+
 namespace glimmets
 {
 
@@ -11,6 +13,8 @@ namespace GetCRC
 // From the stream's position to its end.
 std::string FromStream(std::istream& stream);
 std::string FromFile(const std::filesystem::path& file);
+// Throws an IoError that names the file when it cannot be opened for reading.
+std::ifstream OpenStream(const std::filesystem::path& file);
 } // namespace GetCRC
 
 namespace FileComparer
@@ -22,6 +26,7 @@ struct File
     std::optional<std::string> hash;
 };
 
+// Opens both files before anything else, so that a file that is not there is told as such whatever the hashes.
 // When they differ or cannot be read, `error` says why.
 bool AreFilesIdentical(const File& first, const File& second, std::string& error);
 } // namespace FileComparer

@@ -1,9 +1,10 @@
 #include "game/assets/download/FileThreadTasks.h"
 
 #include "engine/core/JsonText.h"
-#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/assets/download/DownloadCacheDirectory.h"
+
+#include <fstream>
 
 namespace glimmets
 {
@@ -38,9 +39,11 @@ void LoadJsonFileThreadTaskBase::Execute()
         return SetError(fmt::format("File doesn't exist: \"{}\"", filePath.string()));
     try
     {
-        const std::string text = Files::ReadText(filePath);
-        hash = Digest::Md5(text);
-        Take(ParseJsonWithComments(text, filePath.string()));
+        std::ifstream stream = GetCRC::OpenStream(filePath);
+        hash = GetCRC::FromStream(stream);
+        stream.clear();
+        stream.seekg(0);
+        Take(ParseJsonWithComments(stream, filePath.string()));
     }
     catch (const std::exception& exception)
     {

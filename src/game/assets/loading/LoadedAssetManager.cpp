@@ -1,5 +1,6 @@
 #include "game/assets/loading/LoadedAssetManager.h"
 
+#include "game/assets/VAMConfig.h"
 #include "game/assets/download/CachedDowloadManager.h"
 #include "game/assets/release/ReleaseManifests.h"
 
@@ -104,9 +105,12 @@ bool LoadedAssetManager::LoadScene(const std::string& assetId, const OnLoadedAss
             bundle.loading->AddSceneListener(assetId, callback);
             return false;
         }
-        error = AsyncLoadingBundleContext::SceneError(*bundle.loaded, assetId);
-        if (!error.empty())
+        // A loaded bundle that lacks the scene is told so, with or without other scenes.
+        if (!bundle.loaded->bundle->ContainsScene(VAMConfig::BundledAssetRootPath() + "/" + assetId))
+        {
+            error = fmt::format("Bundle: '{0}' does not contain Scene: '{1}.'", *bundleId, assetId);
             bundle.AddReferences(-1);
+        }
     }
     callback(assetId, error);
     return true;
@@ -134,6 +138,10 @@ BundleReference LoadedAssetManager::LoadDependedOnBundle(const std::string& bund
 
 void LoadedAssetManager::UnloadAsset(const std::string& assetId)
 {
+    // A record whose bundle has gone already holds nothing to let go of.
+    const std::string* bundleId = manifests.Assets().TryGetBundleForAsset(assetId);
+    if (!bundleId || !loadedBundles.contains(*bundleId))
+        return;
     if (const auto loaded = loadedAssets.find(assetId); loaded != loadedAssets.end())
         loaded->second.AddReferences(-1);
 }
