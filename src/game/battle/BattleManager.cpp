@@ -115,9 +115,9 @@ void BattleManager::ShowTowersMapMenu(const std::string& mapID)
 
 void BattleManager::ShowGuildsMapMenu(const std::string& mapID)
 {
+    CloseOpenHexMap();
     if (GuildScreens::Guilds().IsInGuild())
         return ShowHexMap<GuildsHexMapMenu>(mapID);
-    CloseOpenHexMap();
     MenuManager::Instance().PushOrReplace<GuildBaseMenu>(std::make_shared<GuildBaseMenu::Context>(true));
 }
 

@@ -3,6 +3,7 @@
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/machine/GameStateManager.h"
 #include "game/battle/start/BattleStartMenu.h"
 #include "game/battle/start/ChanceOfSuccess.h"
 #include "game/battle/start/UIIntroPopup.h"
@@ -14,6 +15,7 @@
 #include "game/maps/menus/TowersHexMapMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/social/events/GuildEventManager.h"
 #include "game/ui/menus/MenuManager.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +203,23 @@ TEST_F(MapScreensTest, NoBattleStartsWithoutItsStamina)
     game.Run(0.5f);
     EXPECT_EQ(stamina.Current(), 2);
     EXPECT_TRUE(Menus().IsMenuTypeInStack<BattleStartMenu>());
+}
+
+// Without a running event there is no event stamina to buy, so the player is only told that there is not enough.
+TEST_F(MapScreensTest, AGuildMissionOutsideItsEventIsRefusedWithANotice)
+{
+    GuildEventManager::Instance().Reset(SingletonResetMode::Zozi);
+    game.Run(0.1f);
+    ASSERT_FALSE(GuildEventManager::RunningEvent());
+    BattleManager::ShowPvEBattleStart(BattleManager::Data()->GetTile("Guilds.Siege.T1"));
+    game.Wait("Neighbours");
+    game.Run(0.3f);
+    game.Tap("Play");
+    game.Wait("UINotEnoughPopup");
+    game.Run(0.5f);
+    game.Audit();
+    EXPECT_TRUE(Menus().IsMenuTypeInStack<BattleStartMenu>());
+    EXPECT_FALSE(GameStateManager::ActiveArenaData());
 }
 
 TEST_F(MapScreensTest, TheOddsGoByLevelsWithinTheirBounds)

@@ -179,10 +179,11 @@ void BattleStartMenu::PlayBattle()
     if (!isCovered)
     {
         SoundManager::Instance().PlayClickReject();
-        if (!Mission().IsGuildBattle())
+        // Outside its event a guild mission has no stamina to buy, and the player is only told so.
+        if (Mission().IsGuildBattle())
+            UINotEnoughPopup::Open(event ? event->EventStaminaInventoryId() : "");
+        else
             OfferStamina(context->missionData);
-        else if (event)
-            UINotEnoughPopup::Open(event->EventStaminaInventoryId());
         return;
     }
     SoundManager::Instance().PlayClick();
