@@ -40,6 +40,12 @@ void Graphics::DrawAndWait()
     glFinish();
 }
 
+void Graphics::Prepare(const Shader& shader)
+{
+    if (Window::Current())
+        Window::Current()->GetDevice().Program(shader);
+}
+
 Graphics::Statistics Graphics::CountDrawCalls()
 {
     Statistics statistics;

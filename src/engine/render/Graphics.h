@@ -6,8 +6,9 @@ namespace engine
 {
 
 class Camera;
+struct Shader;
 
-/// Draws the cameras. All but CountDrawCalls need a Window, and throw InvalidOperationError without one.
+/// Draws the cameras. All but Prepare and CountDrawCalls need a Window, and throw InvalidOperationError without one.
 class Graphics
 {
 public:
@@ -24,6 +25,10 @@ public:
 
     /// Draws a frame as a visible window would, and waits until it is finished.
     static void DrawAndWait();
+
+    /// Readies a shader now, so that its first draw does not stall a frame. Without a window nothing is drawn, and
+    /// there is nothing to ready.
+    static void Prepare(const Shader& shader);
 
     /// What drawing the scene would take now.
     static Statistics CountDrawCalls();

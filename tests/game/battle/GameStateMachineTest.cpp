@@ -38,7 +38,7 @@ TEST_F(GameStateMachineTest, ASwitchIsAnnouncedBeforeTheEntryAndShutdownExitsOnc
 {
     for (const char* name : {"First.Enter", "Last.Enter"})
         EventManager::RegisterToEvent(name, [](const std::string& event, const EventArgs* args) {
-            trace += event + ":" + dynamic_cast<const GameStateArgs&>(*args).summary + " ";
+            trace += event + ":" + args->ToString() + " ";
         });
     auto& manager = GameStateManager::Instance();
     manager.StartMachine<TwoStateMachine>(GSMContext());

@@ -190,13 +190,18 @@ void Device::DrawCamera(const Camera& camera)
     glDisable(GL_SCISSOR_TEST);
 }
 
+const GlProgram& Device::Program(const Shader& shader)
+{
+    return programs.try_emplace(&shader, shader).first->second;
+}
+
 void Device::DrawBatch(const DrawList::Batch& batch, const Matrix4& view, const Matrix4& projection)
 {
     static const Matrix4 identity;
     const Matrix4& firstMatrix = batch.mesh ? list.Matrices()[batch.first] : identity;
     const Color tint = batch.place.tint, ambient = Lighting::Ambient();
 
-    const GlProgram& program = programs.try_emplace(batch.shader, *batch.shader).first->second;
+    const GlProgram& program = Program(*batch.shader);
     program.Use();
     program.SetProperties(batch.material);
     glUniformMatrix4fv(program.view, 1, GL_FALSE, view.values.data());

@@ -23,6 +23,8 @@ public:
     const GlTarget& DrawToTexture(const Camera& camera);
     /// Draws all cameras into a part of the window, and bars round it.
     void DrawToWindow(Rect picture);
+    /// A shader's program, linked on first use.
+    const GlProgram& Program(const Shader& shader);
 
 private:
     void DrawCamera(const Camera& camera);

@@ -20,6 +20,8 @@ struct GSMContext
 struct GameStateArgs : EventArgs
 {
     explicit GameStateArgs(std::string summary) : summary(std::move(summary)) {}
+    // What a tutorial hook on the entry compares its argument with: the run, such as the mission's tile id.
+    std::string ToString() const override { return summary; }
     std::string summary;
 };
 

@@ -1,5 +1,7 @@
 #include "game/battle/states/common/ArenaInitializationState.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/model/PivotPoint.h"
 #include "game/assets/pool/PrefabCacheManager.h"
@@ -7,7 +9,9 @@
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/states/common/BattleScreens.h"
 #include "game/battle/stats/ArenaDataTracker.h"
+#include "game/data/Database.h"
 #include "game/foundation/StopwatchManager.h"
+#include "game/fx/effects/ActorColorFlash.h"
 #include "game/fx/effects/VFXDataComponent.h"
 #include "game/fx/texts/FlyawayManager.h"
 #include "game/ui/menus/GlobalLoadScreen.h"
@@ -101,6 +105,8 @@ void ArenaInitializationState::DoStep(EInitSubstate step)
 
 void ArenaInitializationState::PrecacheEffects()
 {
+    // The first hit would otherwise wait for the flash's shader to be built.
+    Graphics::Prepare(Shader::Get(Database::Instance().GetItem<ActorColorFlashSettings>().flashShaderName));
     FlyawayManager::Instance().PrecacheFlyaways();
     for (const Handle<Actor>& actor : ActorManager::Instance().GetAllActors())
         if (const auto* effects = actor->Data().TryGet<VFXDataComponent>())

@@ -19,7 +19,7 @@ protected:
     virtual void PreloadData() = 0;
     virtual void MoveToNextState() = 0;
 
-    // Makes the floating texts and every actor's effects ahead of their first use.
+    // Makes the hit flash's shader, the floating texts and every actor's effects ahead of their first use.
     static void PrecacheEffects();
 
 private:
