@@ -255,6 +255,12 @@ TEST_F(MapScreensTest, TheIntroPopupShowsEachActorWithItsOwnTraits)
         game.Tap("Continue");
     }
     game.WaitUntilGone("UIIntroPopup");
+
+    // Opened with a record of another kind, it shows no actor and still closes.
+    Menus().Push<UIIntroPopup>(std::make_shared<MenuContextData>(), false);
+    game.Run(0.5f);
+    game.Tap("Continue");
+    game.WaitUntilGone("UIIntroPopup");
 }
 
 // A guild event's battle would not be recorded for a player in no guild, so it is not offered as a place to look.

@@ -27,7 +27,7 @@ void ArenaMessagePopup::Show(const MenuContext& context)
 
     const Handle<SceneObject>& shown = banners.at(static_cast<size_t>(message->type));
     for (const Handle<SceneObject>& banner : banners)
-        banner->SetActive(banner == shown && !message->message.empty());
+        banner->SetActive(banner == shown);
     shown->GetComponentInChildren<Label>(Inactive::Include)
         ->SetText(message->shouldLocalize ? LocalizeUtils::GetString(message->message) : message->message);
     bossBanner->SetActive(message->showBossBanner);

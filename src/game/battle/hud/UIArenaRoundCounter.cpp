@@ -30,14 +30,16 @@ void UIArenaRoundCounter::SetRoundCount(int count)
 void UIArenaRoundCounter::SetWaveCount()
 {
     if (mode == ERoundCounterMode::WAVES)
-        ShowCount("WAVE_COUNTER", arenaData->stateData.currentStageIndex + 1,
-                  arenaData->battleLoader->LayoutData().StageCount());
+    {
+        const int stageCount = arenaData->battleLoader->LayoutData().StageCount();
+        ShowCount("WAVE_COUNTER", std::min(arenaData->stateData.currentStageIndex + 1, stageCount), stageCount);
+    }
 }
 
 void UIArenaRoundCounter::ShowCount(std::string_view key, int count, int total)
 {
     GetComponentInChildren<Label>(Inactive::Include)
-        ->SetText(fmt::format("{0} {1}/{2}", LocalizeUtils::GetString(key), std::min(count, total), total));
+        ->SetText(fmt::format("{0} {1}/{2}", LocalizeUtils::GetString(key), count, total));
 }
 
 } // namespace glimmets

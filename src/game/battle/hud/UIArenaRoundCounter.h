@@ -21,7 +21,7 @@ public:
 
     void AssignArenaData(std::shared_ptr<ArenaData> data) { arenaData = std::move(data); }
     void SetMode(ERoundCounterMode value);
-    // Each acts only in its own mode, and never counts past the last.
+    // Each acts only in its own mode. The wave never counts past the last stage.
     void SetRoundCount(int count);
     void SetWaveCount();
     void Show(bool show) { GetObject().SetActive(show); }

@@ -51,16 +51,18 @@ void UIIntroPopup::Describe(Type<UIIntroPopup>& type)
     type.Method("OnClick", &UIIntroPopup::OnClick);
 }
 
-void UIIntroPopup::Show(const MenuContext&)
+void UIIntroPopup::Show(const MenuContext& contextData)
 {
-    context = ContextAs<UIIntroPopupContextData>();
+    context = std::dynamic_pointer_cast<UIIntroPopupContextData>(contextData);
+    if (!context)
+        return;
     heroNum = 0;
     ShowActor();
 }
 
 void UIIntroPopup::OnClose()
 {
-    if (++heroNum < context->heroes.size())
+    if (context && ++heroNum < context->heroes.size())
         ShowActor();
     else
         MenuManager::Instance().Close(*this);
@@ -77,8 +79,24 @@ void UIIntroPopup::ShowActor()
     const std::string tag = context->heroes.at(heroNum)->Tag();
     titleLabel->SetText(ActorUtils::GetLocalizedName(tag));
     introLabel->SetText(ActorUtils::GetLocalizedMediumDescription(tag));
-    ShowTraits(Database::Instance().GetItem<ActorsDatabaseItem>().GetActor(tag));
+    ShowTraits(Definition(tag));
     ShowCard(tag);
+}
+
+const ActorData& UIIntroPopup::Definition(const std::string& tag) const
+{
+    const auto& actors = Database::Instance().GetItem<ActorsDatabaseItem>();
+    switch (context->type)
+    {
+    case EIntroPopupType::HERO:
+        return Require(actors.FindActor(ActorCategory::Hero, tag), "hero definition");
+    case EIntroPopupType::BOSS:
+        return Require(actors.FindActor(ActorCategory::Villain, tag), "villain definition");
+    default:
+        // Enemies and obstacles are looked up by their own tag, so that they never show the traits of the actor
+        // introduced before them.
+        return actors.GetActor(tag);
+    }
 }
 
 void UIIntroPopup::ShowTraits(const ActorData& definition)

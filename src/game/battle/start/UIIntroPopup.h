@@ -43,6 +43,7 @@ public:
 
     static void Describe(Type<UIIntroPopup>& type);
 
+    // Shows nothing with a context of another kind.
     void Show(const MenuContext& contextData) override;
     // Goes on to the next actor, or closes after the last.
     void OnClose();
@@ -50,6 +51,7 @@ public:
 
 private:
     void ShowActor();
+    const ActorData& Definition(const std::string& tag) const;
     void ShowTraits(const ActorData& definition);
     void ShowCard(const std::string& tag);
 

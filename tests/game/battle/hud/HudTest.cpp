@@ -124,7 +124,8 @@ TEST_F(HudTest, TheCounterFollowsTheRoundsAndAHiddenPauseButtonStaysHidden)
     Battle().stateData.rules = Database::Instance().GetItem<GameRulesDatabaseItem>().GetRuleSetByName("rounds5");
     Hud().RoundCounter().SetMode(UIArenaRoundCounter::ERoundCounterMode::ROUNDS);
     EventManager::NotifyEvent("Arena.HidePauseButton");
-    for (const auto& [round, text] : {std::pair{2, "Round 2/5"}, {6, "Round 5/5"}})
+    // The label shows the round that the battle is in, as high as that goes.
+    for (const auto& [round, text] : {std::pair{2, "Round 2/5"}, {6, "Round 6/5"}})
     {
         Battle().stateData.roundCount = round;
         Hud().ShowPlayerTurn();
@@ -255,7 +256,10 @@ TEST_F(HudTest, EachBossHasItsOwnBar)
     const auto before = bars();
     ASSERT_EQ(before.size(), 2u);
 
+    // A dead boss's bar goes back to its pool at once.
     Kill(Heroes().front(), {bosses.front()});
+    EXPECT_EQ(bars(), std::vector{before.back()});
+    EXPECT_FALSE(before.front()->GetObject().ActiveSelf());
     game.Run(2);
     EXPECT_EQ(bars(), std::vector{before.back()});
 }
@@ -327,6 +331,45 @@ TEST_F(HudTest, ObjectivesNameTheirHeroesAndLeaveNoStaleLines)
                                     {{.timesCompleted = 1}});
     game.Expect("+11");
     game.Expect("+200");
+}
+
+TEST_F(HudTest, AnObjectiveIsMetOnlyByTheHeroesThatItNames)
+{
+    BeginTurn({.squad = {"blizzard", "viking"}});
+    const ArenaDataTracker* tracker = Battle().dataTracker.get();
+    const ScoringRequirementDTO anyone{.index = TrackableIndex::Kills, .requiredScore = 1};
+    const ScoringRequirementDTO byFire{
+        .index = TrackableIndex::Kills, .requiredScore = 1, .elementConstraint = ElementConstraints::Fire};
+    const ActorList enemies = Enemies();
+    ASSERT_GE(enemies.size(), 2u);
+    const auto hero = [this](const char* tag) {
+        for (const Handle<Actor>& actor : Heroes())
+            if (actor->Tag() == tag)
+                return actor;
+        throw std::runtime_error(tag);
+    };
+
+    // The squad has its kill, but the fire hero has not.
+    Kill(hero("blizzard"), {enemies.front()});
+    EXPECT_TRUE(UIObjectiveBase::IsRequirementMet(anyone, tracker));
+    EXPECT_FALSE(UIObjectiveBase::IsRequirementMet(byFire, tracker));
+    Kill(hero("viking"), {enemies.back()});
+    EXPECT_TRUE(UIObjectiveBase::IsRequirementMet(byFire, tracker));
+}
+
+TEST_F(HudTest, TheBossIntroductionShowsItsBannerOverAnEmptyMessage)
+{
+    BeginTurn();
+    const auto banner = std::make_shared<ArenaMessagePopup::MessageContext>();
+    banner->shouldLocalize = false;
+    banner->showBossBanner = true;
+    MenuManager::Instance().Push<ArenaMessagePopup>(banner, false);
+    game.Run(0.2f);
+    const Handle<ArenaMessagePopup> popup = MenuManager::Instance().GetFirst<ArenaMessagePopup>();
+    ASSERT_TRUE(popup);
+    for (const char* name : {"Positive", "Boss"})
+        EXPECT_TRUE(popup->GetTransform().Find("Sweep/" + std::string(name))->GetObject().ActiveSelf()) << name;
+    EXPECT_FALSE(popup->GetTransform().Find("Sweep/Negative")->GetObject().ActiveSelf());
 }
 
 TEST_F(HudTest, CardsFillTheirPanelAndOpenTheEnemysDescription)

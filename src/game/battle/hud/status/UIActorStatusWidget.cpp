@@ -7,6 +7,8 @@
 #include "game/battle/hud/status/UIStatusEffectDisplay.h"
 #include "game/battle/model/ArenaEntityManager.h"
 #include "game/foundation/MathUtil.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ActorPortrait.h"
 
@@ -118,7 +120,16 @@ void UIActorStatusWidget::ShowPortrait() const
     else if (actor->Category() == ActorCategory::Villain)
         portrait->ShowVillain(actor->Tag(), actor->Data().Get<ElementDataComponent>().GetElement());
     else if (actor->Category() == ActorCategory::Hero)
-        portrait->ShowHero(actor->Tag(), actor->Data().Get<AppearanceDataComponent>().EvoLevel());
+        portrait->ShowHero(actor->Tag(), HeroEvoLevel());
+}
+
+int UIActorStatusWidget::HeroEvoLevel() const
+{
+    // An opponent's hero evolves on its own player's record, which this player does not hold; asking for it here
+    // would make an empty record of a hero that this player may not own.
+    if (!ActorUtils::IsActorPlayerOwned(actor))
+        return actor->Data().Get<AppearanceDataComponent>().EvoLevel();
+    return GlimmetManager::Instance().GetGlimmetLevelData(actor->Tag())->EvoLevel();
 }
 
 void UIActorStatusWidget::OnDamagePreviewComplete()

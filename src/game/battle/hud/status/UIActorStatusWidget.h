@@ -55,6 +55,7 @@ private:
 
     void Follow();
     void ShowPortrait() const;
+    int HeroEvoLevel() const;
     void OnDamagePreviewComplete();
     void OnActorTakeDamage() { animController->OnDamageTaken(); }
     void OnActorDeath();

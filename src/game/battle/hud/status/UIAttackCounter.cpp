@@ -14,6 +14,11 @@ void UIAttackCounter::Describe(Type<UIAttackCounter>& type)
     type.OptionalField("counterLabel", &UIAttackCounter::counterLabel);
 }
 
+void UIAttackCounter::Awake()
+{
+    tweens = GetComponentsInChildren<Tweener>(Inactive::Include);
+}
+
 void UIAttackCounter::AssignActor(const Handle<Actor>& villain)
 {
     StopListening();
@@ -55,7 +60,7 @@ Routine UIAttackCounter::DoTweening(int newValue)
 {
     constexpr float finishEarlyBy = 0.1f;
     float longest = 0;
-    for (const Handle<Tweener>& tween : GetComponentsInChildren<Tweener>(Inactive::Include))
+    for (const Handle<Tweener>& tween : tweens)
     {
         tween->ResetToBeginning();
         tween->SetEnabled(true);

@@ -4,6 +4,11 @@
 #include "engine/widgets/text/Label.h"
 #include "game/actors/core/Actor.h"
 
+namespace engine
+{
+class Tweener;
+}
+
 namespace glimmets
 {
 
@@ -20,6 +25,7 @@ public:
     void Show(bool shouldShow) { GetObject().SetActive(shouldShow); }
     bool IsTweening() const { return isTweening; }
 
+    void Awake() override;
     void OnDisable() override { isTweening = false; }
     void OnDestroy() override { StopListening(); }
 
@@ -30,6 +36,8 @@ private:
     Routine DoTweening(int newValue);
 
     Handle<Label> counterLabel;
+    // Those of the counter and its children, inactive ones too, as they were when it was made.
+    std::vector<Handle<Tweener>> tweens;
     Handle<Actor> actor;
     bool isTweening = false;
 };

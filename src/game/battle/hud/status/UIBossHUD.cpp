@@ -52,6 +52,7 @@ void UIBossHUD::OnAfterStageTransition()
 {
     for (const auto& [actor, boss] : bosses)
         boss.widget->GetObject().SetActive(true);
+    disablingTimer = -1;
 }
 
 void UIBossHUD::OnDeath(const Handle<Actor>& actor)
@@ -62,8 +63,18 @@ void UIBossHUD::OnDeath(const Handle<Actor>& actor)
     const Handle<UIActorStatusWidget> widget = boss->widget;
     boss->subscriptions.Clear();
     bosses.erase(actor);
-    widget->DisconnectFromActor();
-    Invoke("ReleaseWidget", delayBeforeDisabling, {&*widget, &UIActorStatusWidget::Release});
+    disablingTimer = delayBeforeDisabling;
+    disabledWidget = widget;
+    widget->Release();
+}
+
+void UIBossHUD::Update()
+{
+    if (disablingTimer < 0)
+        return;
+    disablingTimer -= Time::DeltaTime();
+    if (disablingTimer < 0 && disabledWidget)
+        disabledWidget->GetObject().SetActive(false);
 }
 
 } // namespace glimmets

@@ -1,4 +1,4 @@
-// Holds a large status widget for each boss, from when its stage is ready until a moment after its death.
+// Holds a large status widget for each boss, from when its stage is ready until its death.
 #pragma once
 
 #include "game/battle/hud/ActorSubscriptions.h"
@@ -28,9 +28,13 @@ private:
     void OnActorSpawned(const ActorEvent& event);
     void OnAfterStageTransition();
     void OnDeath(const Handle<Actor>& actor);
+    void Update() override;
 
     std::string bossActorStatusWidgetPrefabPath;
     float delayBeforeDisabling = 0;
+    // Counts down from a boss's death, and hides the widget that it had when it runs out; -1 when stopped.
+    float disablingTimer = -1;
+    Handle<UIActorStatusWidget> disabledWidget;
     OrderedMap<Handle<Actor>, Boss> bosses;
     ActorSubscriptions subscriptions;
 };
