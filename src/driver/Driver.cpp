@@ -79,7 +79,10 @@ void Driver::Start(const DateTime& date)
     Clock::Set(date);
     const Rect picture = Screen::FitInto(options.width, options.height);
     Screen::SetSize(static_cast<int>(picture.width), static_cast<int>(picture.height));
-    Platform::SetUrlOpener([](const std::string& url) { Log::Info("Would open " + url); });
+    Platform::SetUrlOpener([](const std::string& url) {
+        Log::Info("Would open " + url);
+        return true;
+    });
     game = std::make_unique<launcher::RunningGame>(options);
     FrameLoop::Step();
 }

@@ -4,6 +4,8 @@
 #include "engine/platform/Version.h"
 
 #include <SDL.h>
+#include <sstream>
+#include <unistd.h>
 
 namespace engine::Platform
 {
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 
 std::mutex dataFolderMutex;
 fs::path chosenDataFolder;
-std::function<void(const std::string&)> urlOpener;
+std::function<bool(const std::string&)> urlOpener;
 // Stands in for the system's clipboard while there is no window.
 std::string ownClipboard;
 
@@ -29,6 +31,21 @@ fs::path DefaultDataFolder()
 bool HasDesktop()
 {
     return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
+
+// SDL hands links to this program, and reports success whether or not it is installed.
+bool HasLinkOpener()
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+    {
+        std::error_code error;
+        const fs::path program = fs::path(folder) / "xdg-open";
+        if (!folder.empty() && fs::is_regular_file(program, error) && access(program.c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -88,19 +105,29 @@ void SetClipboardText(const std::string& text)
         SDL_SetClipboardText(text.c_str());
 }
 
-void OpenUrl(const std::string& url)
+bool OpenUrl(const std::string& url)
 {
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
+    {
         Log::Warning(fmt::format("Not opening '{}': it is neither a web nor a mail link", url));
-    else if (urlOpener)
-        urlOpener(url);
-    else if (!HasDesktop())
-        Log::Info(fmt::format("Not opening '{}': there is no desktop", url));
-    else if (SDL_OpenURL(url.c_str()) != 0)
+        return false;
+    }
+    if (urlOpener)
+        return urlOpener(url);
+    if (!HasDesktop() || !HasLinkOpener())
+    {
+        Log::Info(fmt::format("Not opening '{}': there is no desktop that opens links", url));
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0)
+    {
         Log::Warning(fmt::format("Cannot open '{}': {}", url, SDL_GetError()));
+        return false;
+    }
+    return true;
 }
 
-void SetUrlOpener(std::function<void(const std::string&)> opener)
+void SetUrlOpener(std::function<bool(const std::string&)> opener)
 {
     urlOpener = std::move(opener);
 }

@@ -25,9 +25,11 @@ int VersionCode();
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 
-// Hands a web or mail link to the desktop. Other kinds of link are refused with a warning.
-void OpenUrl(const std::string& url);
-// Takes the desktop's place, for runs that must not start a browser. An empty function restores it.
-void SetUrlOpener(std::function<void(const std::string& url)> opener);
+// Hands a web or mail link to the desktop's browser. False when it could not: there is no desktop, or none that
+// opens links, or the link is of another kind (which is also warned about).
+bool OpenUrl(const std::string& url);
+// Takes the desktop's place, for runs that must not start a browser; it answers whether it took the link. An empty
+// function restores the desktop.
+void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
 } // namespace engine::Platform

@@ -1,9 +1,12 @@
 #include "game/ui/UIUtils.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/widgets/tween/Tweener.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/helpers/StringUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
 
 namespace glimmets
 {
@@ -104,6 +107,17 @@ void UIUtils::ReplayTweens(const SceneObject& object)
         tween->ResetToBeginning();
         tween->PlayForward();
     }
+}
+
+void UIUtils::OpenPage(const std::string& url)
+{
+    if (Platform::OpenUrl(url))
+        return;
+    const auto context = std::make_shared<SimpleMessagePopup::Context>();
+    context->okOnly = context->backMeansOk = true;
+    context->title = LocalizeUtils::GetString("NO_BROWSER_TITLE");
+    context->message = LocalizeUtils::GetString("NO_BROWSER_INFO", url);
+    MenuManager::Instance().Push<SimpleMessagePopup>(context, false);
 }
 
 } // namespace glimmets

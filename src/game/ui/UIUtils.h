@@ -30,6 +30,8 @@ Handle<SceneObject> AddChild(const Component& parent, const Handle<SceneObject>&
 void ClearChildren(const Component& parent);
 /// Plays every tweener at and below `object` from its start.
 void ReplayTweens(const SceneObject& object);
+/// Opens a web page in the system's browser, or tells the player where to find it when there is no browser.
+void OpenPage(const std::string& url);
 } // namespace UIUtils
 
 } // namespace glimmets

@@ -17,6 +17,7 @@
 #include "game/profile/User.h"
 #include "game/social/events/GuildEventManager.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/GenericDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,29 @@ TEST_F(MapScreensTest, TheMapOpensOnTheFirstMissionWithoutAStarAndOnlyOpenTilesC
     game.TapAt({0.4f, 0.51f});
     EXPECT_FALSE(Selection());
     game.WaitUntilGone("Attack");
+}
+
+TEST_F(MapScreensTest, TheBackKeyClosesWhatLiesInFrontBeforeTheScreenBehindIt)
+{
+    game.Tap("Battle");
+    game.Wait("Campaign");
+    game.Back();
+    game.WaitUntilGone("BattleSet", 1);
+    EXPECT_FALSE(Menus().GetFirst<GenericDialog>());
+    game.Tap("Battle");
+    game.Wait("Campaign");
+    game.TapAt({0.5f, 0.16f});
+    game.WaitUntilGone("BattleSet", 1);
+
+    OpenCampaign();
+    game.TapAt(centredTile);
+    ASSERT_TRUE(Selection());
+    game.Back();
+    game.WaitUntilGone("Attack");
+    EXPECT_FALSE(Selection());
+    EXPECT_TRUE(Menus().GetFirst<CampaignHexMapMenu>());
+    game.Back();
+    game.Wait("LandingPage");
 }
 
 TEST_F(MapScreensTest, ADragDeselectsCoastsAndStopsAtTheEdge)

@@ -1,8 +1,13 @@
 #include "engine/core/Clock.h"
+#include "game/heroes/SquadManager.h"
+#include "game/heroes/squads/HeroSquadPanel.h"
 #include "game/social/pvp/PvpService.h"
 #include "game/social/pvp/PvpSquadProfileData.h"
+#include "game/social/pvp/screens/OpponentMenus.h"
 #include "game/social/pvp/screens/PvpPanels.h"
 #include "game/social/pvp/screens/UIPvpBaseMenu.h"
+#include "game/ui/buttons/UIButton.h"
+#include "game/ui/hints/ActionablesManager.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
@@ -121,6 +126,18 @@ TEST_F(LadderScreens, TheLeaderboardStopsLoadingWhenEmptyAndDropsTheNoticeWhenFi
     ASSERT_TRUE(Await([] { return Shows("Monarch (CPU)"); }));
     EXPECT_FALSE(Shows("Nobody is on the ladder yet."));
     EXPECT_FALSE(spinner->ActiveInHierarchy());
+}
+
+TEST_F(LadderScreens, AChallengeWithoutAttackersCannotBeFoughtAndItsEmptySlotsLeadToTheirChoice)
+{
+    ASSERT_TRUE(SquadManager::Instance().GetSquad(ESquadIndex::PvPAttackers)->IsSquadEmpty());
+    // The squad editor marks the heroes that have something to do.
+    ActionablesManager::Instance().Initialize();
+    Open<UIPvpBattleOpponentMenu>(std::make_shared<UIPvpBattleOpponentMenu::PvpBattleOpponentContextData>(
+        Opponent{.id = "cpu", .name = "Tumble", .rank = 3}, PvpSquad{}));
+    EXPECT_FALSE(SceneObject::Find("Fight")->GetComponent<UIButton>()->IsEnabled());
+    Tap("Cards");
+    EXPECT_TRUE(Menus().GetFirst<HeroSquadPanel>());
 }
 
 } // namespace

@@ -1,9 +1,16 @@
+#include "engine/platform/Platform.h"
+#include "engine/widgets/text/Label.h"
 #include "game/net/account/ChooseAccountPopup.h"
+#include "game/ui/global/GlobalUI.h"
+#include "game/ui/hints/ActionablesManager.h"
+#include "game/ui/hub/HamburgerCells.h"
+#include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/hub/PushNotificationRequestPopup.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
 #include "game/ui/popups/GenericDialog.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
 #include "support/MenuTest.h"
+#include "support/PlayerTest.h"
 
 namespace glimmets
 {
@@ -119,6 +126,45 @@ TEST_F(PopupsTest, TheAccountChooserInsistsOnAChoice)
     Tap("Keep");
     EXPECT_EQ(notes, "member");
     EXPECT_EQ(Menus().Count(), 0);
+}
+
+using SideMenuPagesTest = WithMenus<PlayerTest>;
+
+TEST_F(SideMenuPagesTest, GoToTheBrowserAndWithoutOneThePlayerIsToldWhereTheyAre)
+{
+    ActionablesManager::Instance().Initialize();
+    const auto press = [](std::string_view title) {
+        const Handle<HamburgerMenu> sideMenu = GlobalUI::Instance().Hamburger();
+        sideMenu->Show();
+        Settle();
+        for (int i = 0; i < sideMenu->DataCount(); ++i)
+        {
+            const std::any data = sideMenu->GetDataForIndex(i);
+            if (const auto* item = std::any_cast<HamburgerButton::Item>(&data); item && item->TitleFunc() == title)
+            {
+                sideMenu->Hide();
+                return item->OnPress();
+            }
+        }
+        FAIL() << "The side menu has no " << title;
+    };
+    // Tests run with no desktop, so nothing opens links until a browser is lent.
+    press("Privacy");
+    Settle();
+    EXPECT_TRUE(Shows("There is no web browser") && Shows("https://glimmets.example/privacy"));
+    Tap("OK");
+    EXPECT_FALSE(Menus().GetFirst<SimpleMessagePopup>());
+
+    std::vector<std::string> opened;
+    Platform::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    press("Terms of use");
+    Settle();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://glimmets.example/terms"});
+    EXPECT_FALSE(Menus().GetFirst<SimpleMessagePopup>());
+    Platform::SetUrlOpener({});
 }
 
 } // namespace

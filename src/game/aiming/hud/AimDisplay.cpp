@@ -7,6 +7,8 @@
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/hud/ArenaMenu.h"
 #include "game/battle/hud/UIElementWheel.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/fx/texts/FlyawayManager.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -91,6 +93,11 @@ void AimDisplay::ResetAimUI() const
 {
     if (sights)
         sights->ResetAimUI();
+}
+
+void AimDisplay::ShowRefusedLanding(const Actor& actor) const
+{
+    FlyawayManager::ShowOnHitEffectFlyaway(LocalizeUtils::GetString("AIM_NO_ROOM_TO_LAND"), actor);
 }
 
 } // namespace glimmets

@@ -35,6 +35,8 @@ public:
 
     void UpdateAimUI(const PredictedPath& path) const;
     void ResetAimUI() const;
+    // Says over the actor why letting go launched nothing.
+    void ShowRefusedLanding(const Actor& actor) const;
 
 private:
     Handle<ArenaHUDMenu> arenaHUD;

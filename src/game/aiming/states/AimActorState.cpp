@@ -262,7 +262,10 @@ void AimActorState::TryToLaunchSelected()
     PivotOf(*actor).SetRotation(aim.AimRotation());
     const std::shared_ptr<PredictedPath> path = UpdateShotLine();
     if (!path->isValid)
-        return display.ResetAimUI();
+    {
+        display.ResetAimUI();
+        return display.ShowRefusedLanding(*actor);
+    }
 
     LaunchActorPayload payload(actor, launchData->currentPower, std::make_shared<PredictedPath>(*path));
     ActorEventManager::Instance().FireBroadcastEvent<ActorEvents::LaunchActor>(payload);

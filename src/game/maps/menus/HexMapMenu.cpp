@@ -75,6 +75,13 @@ MenuContext HexMapMenu::Hide()
     return context;
 }
 
+void HexMapMenu::OnNavigationBack()
+{
+    if (context && context->SelectedPosition)
+        return CancelTileSelection();
+    MenuBase::OnNavigationBack();
+}
+
 void HexMapMenu::OnEnable()
 {
     stage->SetActive(true);

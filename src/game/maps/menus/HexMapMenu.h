@@ -45,6 +45,8 @@ public:
     Routine OnPrepare(MenuContext contextData, Callback doAbort) override;
     void Show(const MenuContext&) override {}
     MenuContext Hide() override;
+    /// Closes the selected tile's panels first, and only then leaves the map.
+    void OnNavigationBack() override;
     float GetSecondsUntilTokenClean() const override { return -1; }
 
     const std::string& currentMapID() const { return context->MapID; }

@@ -1,6 +1,5 @@
 #include "game/profile/rating/RateOurAppPopup.h"
 
-#include "engine/platform/Platform.h"
 #include "engine/widgets/text/Label.h"
 #include "game/assets/AsyncAssetLoader.h"
 #include "game/battle/results/PostBattleController.h"
@@ -99,7 +98,7 @@ void RateOurAppPopup::ShowResponse(const RateOurAppSettings::Response& response,
 
 void RateOurAppPopup::OpenURL()
 {
-    Platform::OpenUrl(url);
+    UIUtils::OpenPage(url);
     Game::user()->SetHasRatedApp(true);
     Exit();
 }

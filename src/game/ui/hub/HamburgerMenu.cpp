@@ -1,6 +1,5 @@
 #include "game/ui/hub/HamburgerMenu.h"
 
-#include "engine/platform/Platform.h"
 #include "game/battle/BattleManager.h"
 #include "game/devtools/cheats/CheatMenu.h"
 #include "game/foundation/LocalizeUtils.h"
@@ -17,6 +16,7 @@
 #include "game/profile/daily/ui/DailyMissionsMenu.h"
 #include "game/profile/mail/MailboxMenu.h"
 #include "game/publisher/sdk/tarnwickRave.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/grids/DynamicGrid.h"
 #include "game/ui/hub/ActionableModuleHamburgerMenu.h"
@@ -33,7 +33,7 @@ namespace
 
 Callback OpenPage(const std::string& url)
 {
-    return [url] { Platform::OpenUrl(url); };
+    return [url] { UIUtils::OpenPage(url); };
 }
 
 std::string TowerTitle(const TowersMapData& tower)

@@ -79,6 +79,9 @@ MenuContext LandingPage::Hide()
 
 void LandingPage::OnNavigationBack()
 {
+    // The battle choices lie over the page, so the back key closes them first.
+    if (mainKinetry->GetBool(kinetryBattleSetActiveID))
+        return mainKinetry->SetBool(kinetryBattleSetActiveID, false);
     using LocalizeUtils::GetString;
     GenericDialog::Show(GetString("EXIT_GAME_DIALOG_HEADER"), GetString("EXIT_GAME_DIALOG_BODY"), GetString("NO"), {},
                         GetString("YES"), QuitTheGame);

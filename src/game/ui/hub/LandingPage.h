@@ -39,7 +39,7 @@ public:
 
     void Show(const MenuContext& context) override;
     MenuContext Hide() override;
-    /// Asks whether to quit.
+    /// Closes the battle choices when they are open, and otherwise asks whether to quit.
     void OnNavigationBack() override;
     float GetSecondsUntilTokenClean() const override { return -1; }
 

@@ -6,7 +6,6 @@
 #include "game/assets/AsyncAssetLoader.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/battle/results/PostBattleController.h"
-#include "game/battle/stats/ArenaDataTrackerMenu.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/maps/data/BaseTileData.h"
 #include "game/profile/rewards/ui/RewardRevealPopup.h"
@@ -43,18 +42,20 @@ void RewardListPopup::Describe(Type<RewardListPopup>& type)
     type.Field("header", &RewardListPopup::header);
     type.Field("listItemPrefab", &RewardListPopup::listItemPrefab);
     type.Field("RewardObjectLocator", &RewardListPopup::RewardObjectLocator);
-    type.Field("StatsButton", &RewardListPopup::StatsButton);
+    type.OptionalField("StatsButton", &RewardListPopup::StatsButton);
     type.Field("continueButton", &RewardListPopup::continueButton);
     type.Field("rowsInView", &RewardListPopup::rowsInView);
     type.Method("OnContinue", &RewardListPopup::OnContinue);
-    type.Method("OnShowStats", &RewardListPopup::OnShowStats);
 }
 
 void RewardListPopup::Show(const MenuContext&)
 {
     const auto context = ContextAs<ContextData>();
     header->SetText(LocalizeUtils::GetString(context->RewardsHeaderTag));
-    StatsButton->SetActive(context->CompletedArenaData != nullptr);
+    // The game's own popup carries no statistics button: a battle's statistics are for developers, who reach them
+    // through their own tools.
+    if (StatsButton)
+        StatsButton->SetActive(context->CompletedArenaData != nullptr);
     // A controller brings buttons of its own.
     continueButton->SetActive(!context->Controller);
     if (context->RewardsToShow.size() > MaxRewardCount)
@@ -146,13 +147,6 @@ void RewardListPopup::OnContinue()
 void RewardListPopup::OnNavigationBack()
 {
     PostBattleController::Continue(*this);
-}
-
-void RewardListPopup::OnShowStats()
-{
-    const auto stats = std::make_shared<ArenaDataTrackerMenu::Context>();
-    stats->dataTracker = ContextAs<ContextData>()->CompletedArenaData->dataTracker;
-    MenuManager::Instance().Push<ArenaDataTrackerMenu>(stats, false);
 }
 
 } // namespace glimmets

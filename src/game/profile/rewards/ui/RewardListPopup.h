@@ -56,7 +56,6 @@ public:
     void OnNavigationBack() override;
     float GetSecondsUntilTokenClean() const override { return -1; }
     void OnContinue();
-    void OnShowStats();
 
 private:
     void FitRows(size_t count) const;

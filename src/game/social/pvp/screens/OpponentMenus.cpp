@@ -4,6 +4,7 @@
 #include "game/battle/states/pvp/PvpStateMachine.h"
 #include "game/heroes/SquadManager.h"
 #include "game/net/NetworkManager.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
 
@@ -92,6 +93,7 @@ void UIPvpBattleOpponentMenu::Describe(Type<UIPvpBattleOpponentMenu>& type)
 {
     type.Field("attackingSquadWidget", &UIPvpBattleOpponentMenu::attackingSquadWidget);
     type.Field("opponentWidget", &UIPvpBattleOpponentMenu::opponentWidget);
+    type.OptionalField("fightButton", &UIPvpBattleOpponentMenu::fightButton);
     type.Method("OnFight", &UIPvpBattleOpponentMenu::OnFight);
 }
 
@@ -100,6 +102,8 @@ void UIPvpBattleOpponentMenu::Show(const MenuContext&)
     const auto context = ContextAs<PvpBattleOpponentContextData>();
     attackingSquadWidget->Show();
     opponentWidget->AssignOpponent(context->opponent, context->opponentSquad);
+    if (fightButton)
+        fightButton->SetIsEnabled(!SquadManager::Instance().GetSquad(ESquadIndex::PvPAttackers)->IsSquadEmpty());
 }
 
 void UIPvpBattleOpponentMenu::OnFight()

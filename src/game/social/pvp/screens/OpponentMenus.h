@@ -8,6 +8,8 @@
 namespace glimmets
 {
 
+class UIButton;
+
 class UIPvpFindOpponentsMenu : public MenuBase
 {
 public:
@@ -52,6 +54,8 @@ public:
 private:
     Handle<UIPvpAttackingSquadWidget> attackingSquadWidget;
     Handle<UIPvpOpponentWidget> opponentWidget;
+    // Shown as unavailable while no attacker is chosen, as it then starts nothing.
+    Handle<UIButton> fightButton;
 };
 
 } // namespace glimmets
