@@ -4,10 +4,12 @@
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/loading/PvpBattleLoader.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "game/battle/rules/GameRules.h"
+#include "game/battle/states/common/GameOverState.h"
 #include "game/battle/stats/ArenaDataTracker.h"
 #include "game/data/Database.h"
 #include "game/maps/ProgressFeedback.h"
@@ -17,6 +19,7 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
 #include "server/core/Faults.h"
 #include "support/BattleTest.h"
@@ -90,6 +93,26 @@ TEST_F(BattleFlowTest, AWinIsPaidRecordedAndSaved)
     EXPECT_EQ(Tile(oneStage).Stats().Wins(), 1);
     EXPECT_EQ(Tile(oneStage).Stats().GetStarStatus(), StarStatus::All);
     EXPECT_TRUE(Tile(oneStage).IsPassivePlayUnlocked());
+}
+
+TEST_F(BattleFlowTest, ABattleThatEndsLateLeavesTheBattleBegunSinceRunning)
+{
+    using Common = GameStates::Arena::Common::GameOverState;
+    Begin({.tile = oneStage});
+    ClearTheStage();
+    ASSERT_EQ(PlayOut(), EBattleResult::WIN);
+    auto& first = dynamic_cast<Common&>(*GameStateManager::Instance().CurrentGSM()->CurrentState());
+    PlayUntil([&] { return first.CurrentSubstate() == Common::EGameOverSubstate::WaitForExit; }, 60);
+
+    // Another battle is begun while the results of the first still wait to be left.
+    BattleManager::PlayBattle(BattleManager::Data()->GetTile(oneStage));
+    const auto second = GameStateManager::Instance().CurrentGSM();
+    ASSERT_TRUE(game.RunUntil([] { return GameStateManager::Instance().IsLoadingCompleted(); }, 30));
+    first.Exit();
+    game.Run(0.5f);
+    EXPECT_EQ(GameStateManager::Instance().CurrentGSM(), second);
+    EXPECT_TRUE(second && second->Enabled());
+    EXPECT_TRUE(MenuManager::Instance().GetFirst<ArenaHUDMenu>());
 }
 
 TEST_F(BattleFlowTest, ALossGivesNothing)

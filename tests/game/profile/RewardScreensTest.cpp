@@ -5,9 +5,11 @@
 #include "game/assets/AsyncAssetLoader.h"
 #include "game/battle/model/ArenaData.h"
 #include "game/battle/results/LevelUpFanfare.h"
+#include "game/battle/results/PostBattleQuickNav.h"
 #include "game/battle/results/PostBattleXPMenu.h"
 #include "game/battle/results/PostBattleXPSquad.h"
 #include "game/battle/results/PvePostBattleController.h"
+#include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
 #include "game/profile/rating/RateOurAppPopup.h"
 #include "game/profile/rewards/RewardFactory.h"
@@ -17,6 +19,7 @@
 #include "game/profile/rewards/ui/RewardRevealPopup.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
 #include "game/profile/tables/PlayerLevelRewardDatabaseItem.h"
+#include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
@@ -179,6 +182,33 @@ TEST_F(RewardScreensTest, ALossShowsOneScreenAndLeavingWaitsForTheSave)
     Settle();
     EXPECT_TRUE(left);
     EXPECT_FALSE(Shows("Main menu"));
+}
+
+TEST_F(RewardScreensTest, TheButtonsGoOutOfSightAndReachWhileAnotherScreenCoversTheResults)
+{
+    const auto context = NewContext(true);
+    context->CompletedArenaData->stateData.OnGameOverFinished();
+    bool left = false;
+    const auto controller = std::make_shared<PvePostBattleController>(context, [&] { left = true; });
+    BeginSequence(*controller);
+    ASSERT_TRUE(Shows("Play again"));
+
+    // The hero list, opened over the results as the side menu would.
+    ASSERT_TRUE(Open<HeroImprovePanel>());
+    EXPECT_FALSE(Shows("Play again"));
+    const auto buttons = GlobalUI::Instance().Piece<PostBattleQuickNav>();
+    buttons->OnNext();
+    buttons->OnPlayAgain();
+    Settle();
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(Menus().GetFirst<HeroImprovePanel>());
+
+    // Back on the results, they are there again, and lead on.
+    Back();
+    ASSERT_TRUE(Menus().GetFirst<PostBattleXPMenu>());
+    EXPECT_TRUE(Shows("Play again"));
+    Tap("Next");
+    EXPECT_TRUE(left);
 }
 
 TEST_F(RewardScreensTest, EveryLevelGainedIsRewardedOnceAndSavedBeforeTheRatingPrompt)

@@ -5,10 +5,15 @@ namespace glimmets
 
 void GameStateManager::ShutdownStateMachine()
 {
-    const Handle<GameStateMachineBase> machine = currentGSM;
-    machine->Shutdown();
-    Destroy(machine->GetObject());
-    currentGSM = nullptr;
+    ShutdownStateMachine(*currentGSM);
+}
+
+void GameStateManager::ShutdownStateMachine(GameStateMachineBase& machine)
+{
+    machine.Shutdown();
+    Destroy(machine.GetObject());
+    if (currentGSM == &machine)
+        currentGSM = nullptr;
 }
 
 std::shared_ptr<ArenaData> GameStateManager::ActiveArenaData()

@@ -21,6 +21,8 @@ public:
     }
 
     void ShutdownStateMachine();
+    // Ends that machine only: a battle begun since goes on.
+    void ShutdownStateMachine(GameStateMachineBase& machine);
 
     const Handle<GameStateMachineBase>& CurrentGSM() const { return currentGSM; }
     bool IsValidState() const { return static_cast<bool>(currentGSM); }

@@ -28,7 +28,7 @@ void PostBattleController::SetNAV(Callback onNext, Callback onMainMenu, Callback
     if (!std::exchange(showRequested, true))
         GlobalUI::Instance().PostBattle().RequestShow(this);
     GlobalUI::Instance().Piece<PostBattleQuickNav>()->SetContext(
-        {.OnPlayAgain = onPlayAgain, .OnMainMenu = onMainMenu, .OnNext = onNext});
+        {.OnPlayAgain = onPlayAgain, .OnMainMenu = onMainMenu, .OnNext = onNext, .Screens = context});
 }
 
 void PostBattleController::OnExit()

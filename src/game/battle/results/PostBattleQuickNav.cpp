@@ -2,6 +2,7 @@
 
 #include "game/battle/results/PostBattleController.h"
 #include "game/ui/buttons/UIButton.h"
+#include "game/ui/global/VisibilityBroker.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -36,10 +37,24 @@ void PostBattleQuickNav::SetContext(Context value)
 
 void PostBattleQuickNav::Trigger(Callback action)
 {
-    if (!action || MenuManager::Instance().Transition().IsMenuPreparing())
+    if (!action || MenuManager::Instance().Transition().IsMenuPreparing() || !AreScreensInSight())
         return;
     EnableButtons(false);
     action();
+}
+
+bool PostBattleQuickNav::AreScreensInSight() const
+{
+    const auto screens = context.Screens.lock();
+    return screens && MenuManager::Instance().IsInSight(*screens);
+}
+
+void PostBattleQuickNav::FollowScreens(VisibilityBroker& broker)
+{
+    if (AreScreensInSight())
+        broker.TryUnrequestHide(this);
+    else
+        broker.TryRequestHide(this);
 }
 
 void PostBattleQuickNav::EnableButtons(bool enabled) const

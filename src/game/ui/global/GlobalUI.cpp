@@ -2,6 +2,7 @@
 
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
+#include "game/battle/results/PostBattleQuickNav.h"
 #include "game/profile/daily/ui/TrackerAnnouncer.h"
 #include "game/ui/global/NavStack.h"
 #include "game/ui/global/ShowGlobalUI.h"
@@ -142,6 +143,9 @@ void GlobalUI::LateUpdate()
 {
     if (!initialized)
         return;
+    // The post-battle bar goes with its screens; once hidden it runs no update of its own, so it is driven from here.
+    if (const auto quickNav = postBattle ? postBattle->GetComponent<PostBattleQuickNav>() : nullptr)
+        quickNav->FollowScreens(PostBattle());
     for (VisibilityBroker* broker :
          {&Bank(), &Chat(), &Back(), &PostBattle(), &LandingHeader(), &BackNavChatSection(), &StaticBackground()})
         broker->Update();

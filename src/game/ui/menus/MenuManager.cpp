@@ -72,6 +72,17 @@ void MenuManager::OnSystemBackPressed()
         top->OnNavigationBack();
 }
 
+bool MenuManager::IsInSight(const MenuContextData& context) const
+{
+    for (auto token = stack.rbegin(); token != stack.rend(); ++token)
+    {
+        const bool isUp = (*token)->IsShowing() || (*token)->isTryingToShow;
+        if ((*token)->ContextData().get() == &context || !isUp)
+            return isUp;
+    }
+    return false;
+}
+
 void MenuManager::Push(const TypeInfo& type, MenuContext context, PushOptions options, OnMenuShown onDone)
 {
     PushToken(std::make_shared<MenuToken>(type, std::move(context)), options.value,

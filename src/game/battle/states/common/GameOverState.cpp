@@ -119,9 +119,11 @@ void GameOverState::OnSaveComplete()
 void GameOverState::Exit()
 {
     Battle().dataTracker->Shutdown();
-    PivotPoint::SetUseBattleRotations(false);
+    // A battle begun since this one ended keeps its heroes turned as it needs them.
+    if (GameStateManager::Instance().CurrentGSM() == &stateMachine)
+        PivotPoint::SetUseBattleRotations(false);
     EventManager::NotifyEvent("Arena.Exit");
-    GameStateManager::Instance().ShutdownStateMachine();
+    GameStateManager::Instance().ShutdownStateMachine(stateMachine);
 }
 
 } // namespace glimmets::GameStates::Arena::Common
