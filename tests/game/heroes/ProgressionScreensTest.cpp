@@ -10,6 +10,8 @@
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/detail/HeroProfilePanel.h"
+#include "game/heroes/detail/feeding/HeroImprovementPanel.h"
 #include "game/heroes/detail/stats/StatIncrease.h"
 #include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 #include "game/heroes/find/HeroFindMissions.h"
@@ -252,6 +254,21 @@ TEST_F(ProgressionScreensTest, AFeedingWhoseSaveReplyIsLostEndsAndIsChargedOnce)
     EXPECT_GT(Record("viking")->Xp(), xp);
     const Holdings onServer = OnServer();
     ExpectSameHoldings(onServer, HoldingsInGame(onServer));
+}
+
+TEST_F(ProgressionScreensTest, TheFeedingSheetLiesInTheProfilePageAndHoldsTheHerosRecord)
+{
+    HeroDetailMenu::Open("viking");
+    game.Tap("Feed");
+    game.Wait("HeroImprovementPanel");
+    const auto sheet = MenuManager::Instance().GetFirst<HeroImprovementPanel>();
+    const auto profile = MenuManager::Instance().GetFirst<HeroDetailMenu>()->GetComponentInChildren<HeroProfilePanel>();
+    ASSERT_TRUE(sheet && profile);
+    EXPECT_TRUE(sheet->GetTransform().IsChildOf(profile->GetTransform()));
+    EXPECT_EQ(sheet->GetTransform().Parent()->Name(), "FeedSpot");
+    EXPECT_EQ(sheet->ContextAs<HeroImprovementPanel::Context>()->LevelProfileData, Record("viking"));
+    game.Tap("Done");
+    game.WaitUntilGone("HeroImprovementPanel");
 }
 
 TEST_F(ProgressionScreensTest, AnAdvertsHeroIsPaidForOnceHoweverOftenItsScreenShows)

@@ -24,6 +24,7 @@ REGISTER_TYPE(HeroDescriptionPanel, HeroDetailTabPanelBase);
 
 void HeroProfilePanel::Describe(Type<HeroProfilePanel>& type)
 {
+    type.Field("childsAttachPoint", &HeroProfilePanel::childsAttachPoint);
     type.Field("feedLevelText", &HeroProfilePanel::feedLevelText);
     type.Field("feedProgressText", &HeroProfilePanel::feedProgressText);
     type.Field("feedProgressMeter", &HeroProfilePanel::feedProgressMeter);
@@ -61,11 +62,13 @@ void HeroProfilePanel::Redraw()
 void HeroProfilePanel::ShowFeedPanel()
 {
     const auto context = std::make_shared<HeroImprovementPanel::Context>();
+    context->LevelProfileData = Record();
     context->actorData = actorData;
     context->DetailMenu = detailMenu;
     context->StatsPanel = statsPanel;
     context->OnImprovementsCompleted = {this, &HeroProfilePanel::OnReturnFromImprovements};
-    MenuManager::Instance().PushIfNoneExist<HeroImprovementPanel>(context, false);
+    context->SetParent(childsAttachPoint);
+    MenuManager::Instance().Push<HeroImprovementPanel>(context, false);
 }
 
 void HeroProfilePanel::OnReturnFromImprovements()

@@ -29,6 +29,8 @@ public:
 private:
     void Redraw();
 
+    /// The feeding sheet is laid out in here, so that it moves with the hero's sheet.
+    Handle<Transform> childsAttachPoint;
     Handle<Label> feedLevelText, feedProgressText;
     Handle<UIElementMeter> feedProgressMeter;
     Handle<UIButton> feedButton;

@@ -7,6 +7,7 @@ namespace glimmets
 {
 
 class ActorData;
+class GlimmetLevelProfileData;
 class HeroDetailMenu;
 class HeroFeedPanel;
 class HeroStatsPanel;
@@ -16,6 +17,7 @@ class HeroImprovementPanel : public MenuBase
 public:
     struct Context : MenuContextData
     {
+        std::shared_ptr<GlimmetLevelProfileData> LevelProfileData;
         const ActorData* actorData = nullptr;
         Handle<HeroDetailMenu> DetailMenu;
         Handle<HeroStatsPanel> StatsPanel;
