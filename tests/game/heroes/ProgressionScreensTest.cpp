@@ -28,6 +28,7 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
+#include "game/profile/rewards/ui/RewardListPopup.h"
 #include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
@@ -329,6 +330,24 @@ TEST_F(ProgressionScreensTest, APullSpendsItsTicketOrItsPriceAndLeavesNothingToG
     }
     EXPECT_EQ(Game::user()->GetInventoryAmount("INVENTORY.SUMMON"), 0);
     EXPECT_EQ(Coins(), coins - 2500);
+}
+
+TEST_F(ProgressionScreensTest, ATouchDoesNotCutAPullsPresentationShort)
+{
+    game.Tap("Portals");
+    game.Tap("Soft/Free");
+    // The stage moves its set out into the world, away from the interface.
+    const Handle<SceneObject> locator = SceneObject::Find("Detail")->FindDescendant("Machine");
+    const auto machineIsOn = [&] {
+        return locator->GetTransform().ChildCount() > 0 &&
+               locator->GetTransform().GetChild(0)->GetObject().ActiveSelf();
+    };
+    ASSERT_TRUE(game.RunUntil(machineIsOn, 10));
+    game.TapAt({0.05f, 0.5f});
+    game.Run(0.2f);
+    EXPECT_TRUE(machineIsOn());
+    EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<RewardListPopup>());
+    game.Wait("RewardListPopup");
 }
 
 TEST_F(ProgressionScreensTest, EachDropOfAPullHasItsOwnPoolAndEveryOfferedDropExists)

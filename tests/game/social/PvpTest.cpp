@@ -11,6 +11,8 @@
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
+#include <thread>
+
 namespace glimmets
 {
 namespace
@@ -64,6 +66,22 @@ TEST_F(Ladder, OnlyAWinOverARealOpponentScores)
 
     Pvp().leaderboard.RequestLeaderboardData();
     EXPECT_TRUE(Await([&] { return Pvp().leaderboard.playerRank == won.newRank; }, 2));
+}
+
+TEST_F(Ladder, TheLeaderboardIsAskedForOnTheNextFrameOnceForAllItsCallersAndKeptHalfAMinute)
+{
+    AddFault({.match = "pvp/getLeaderboard", .response = {.status = 200, .body = R"({"items":[]})"}});
+    int answers = 0;
+    const auto count = [&](PvpLeaderboardSubservice::Entries entries) { answers += entries ? 1 : 0; };
+    Pvp().leaderboard.RequestLeaderboardData(count);
+    Pvp().leaderboard.RequestLeaderboardData(count);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Server().GetFaults().Struck(), 0);
+
+    ASSERT_TRUE(Await([&] { return answers == 2; }));
+    Pvp().leaderboard.RequestLeaderboardData(count);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(Server().GetFaults().Struck(), 1);
 }
 
 TEST_F(Ladder, AResultWhoseReplyIsLostScoresOnceWhenSentAgain)

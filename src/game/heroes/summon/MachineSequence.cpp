@@ -1,6 +1,5 @@
 #include "game/heroes/summon/MachineSequence.h"
 
-#include "engine/input/Input.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/heroes/portal/PortalMachines.h"
@@ -73,14 +72,6 @@ void MachineSequence::DestroyMachine()
         Destroy(ball->GetObject());
 }
 
-Routine MachineSequence::SkippableWait(float seconds)
-{
-    const auto began = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
-    do
-        co_await NextFrame();
-    while ((seconds -= Time::DeltaTime()) > 0 && std::ranges::none_of(Input::Touches(), began));
-}
-
 void MachineSequence::TakeBackKey(Callback onPressed)
 {
     const Delegate<bool()> handler{this, [onPressed] {
@@ -110,7 +101,7 @@ Routine PortalPullSequence::ExecuteSequence(Callback onDone)
     TakeBackKey();
     co_await LoadMachine();
     StartMachine();
-    co_await SkippableWait(beforePullReveal);
+    co_await Seconds(beforePullReveal);
     StopMachine();
     AssetsRegistrar::UnloadBucket(this);
     GiveBackKey();

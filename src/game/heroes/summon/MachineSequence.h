@@ -20,8 +20,6 @@ protected:
     void StartMachine();
     void StopMachine();
     void DestroyMachine();
-    /// A touch ends it early.
-    static Routine SkippableWait(float seconds);
     /// Keeps the back key from the menus until it is given back, as they wait unseen for the presentation's end.
     void TakeBackKey(Callback onPressed = {});
     void GiveBackKey();

@@ -87,7 +87,7 @@ Routine SummonSequence::ExecuteSequence(std::string heroTag, OnDone onDone)
 
     originalBase->SetActive(false);
     StartMachine();
-    co_await SkippableWait(beforeShowHero);
+    co_await Seconds(beforeShowHero);
     co_await RevealNewHero(heroTag);
 
     StopMachine();
@@ -101,7 +101,7 @@ Routine SummonSequence::RevealNewHero(std::string heroTag)
     PortalStage& stage = PortalStage::Instance();
     co_await stage.HeroVisualizer->LoadActorVisualization(&stage);
     stage.PlayHeroIntro();
-    co_await SkippableWait(timerBeforeCompletedPopup);
+    co_await Seconds(timerBeforeCompletedPopup);
 
     originalBase->SetActive(true);
     prizeballInstance->GetObject().SetActive(false);

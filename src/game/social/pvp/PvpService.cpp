@@ -81,13 +81,18 @@ void PvpLeaderboardSubservice::RequestLeaderboardData(RequestLeaderboardDataCall
     waiting += std::move(callback);
     if (inFlight)
         return;
+    // Sent on the next frame, so that the callers of this frame share the one request.
     inFlight = std::make_shared<GetPvpLeaderboardTransaction>(server);
-    inFlight->Begin();
+    isInFlightSent = false;
 }
 
 void PvpLeaderboardSubservice::Update()
 {
-    if (!inFlight || !inFlight->Update())
+    if (!inFlight)
+        return;
+    if (!std::exchange(isInFlightSent, true))
+        inFlight->Begin();
+    if (!inFlight->Update())
         return;
     const auto finished = std::exchange(inFlight, nullptr);
     if (finished->Status() != TransactionStatus::Succeeded)
@@ -103,7 +108,6 @@ void PvpLeaderboardSubservice::Update()
 void PvpService::BackgroundSubmitBattleResult(const std::string& opponentId, EBattleResult battleResult,
                                               SubmitBattleResultTransaction::FinishedDelegate onFinished)
 {
-    leaderboard.Expire();
     const SubmitBattleResultRequest request{opponentId, EnumName(battleResult)};
     // The battle waits for an answer, so a refusal or a dropped request is one too.
     const auto fail = [onFinished] { onFinished(std::nullopt); };

@@ -101,6 +101,7 @@ public:
 private:
     Handle<GlimmetServer> server;
     std::shared_ptr<GetPvpLeaderboardTransaction> inFlight;
+    bool isInFlightSent = false;
     std::vector<Opponent> entries;
     std::optional<double> timeReceived;
     Event<Entries> waiting;
