@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/actors/ActorUtils.h"
@@ -7,6 +8,7 @@
 #include "game/actors/events/ActorEventManager.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/panel/ActiveAbilityPanel.h"
+#include "game/aiming/sights/ParticlePath.h"
 #include "game/aiming/states/AimActorState.h"
 #include "game/aiming/states/AimTriggeredAbilityState.h"
 #include "game/battle/rules/AutoPlayController.h"
@@ -93,6 +95,21 @@ TEST_F(AimingBattleTest, ATapSelectsAnotherHeroButNoEnemy)
     Tap(Enemies().at(0));
     EXPECT_EQ(Selected(), Heroes().at(2));
     EXPECT_FALSE(launch);
+}
+
+// Where the later bounces cross the course up to the first one, that course still stands out.
+TEST_F(AimingBattleTest, TheAimLineIsClearestUpToItsFirstBounce)
+{
+    game.Press(middle);
+    HoldAt({0.3f, 0.6f});
+    std::vector<float> opacities;
+    for (const auto& segment : Selected()->GetObject().GetComponentsInChildren<ParticlePathSegment>())
+        opacities.push_back(segment->GetObject().GetComponentInChildren<SpriteRenderer>()->color.a);
+    game.Release();
+    ASSERT_GE(opacities.size(), 2u);
+    std::ranges::sort(opacities, std::greater{});
+    EXPECT_EQ(opacities[0], 1);
+    EXPECT_LE(opacities[1], 0.6f);
 }
 
 struct HarmlessAttributeSet : TriggeredAbilityAttributeSet

@@ -149,6 +149,26 @@ TEST_F(AnimationStatesTest, AHerosAbilityGoesThroughItsCloseUpAndGivesOneCueEven
     EXPECT_TRUE(IsShown(hero));
 }
 
+// A hero that beams out of the close-up and into its place is squeezed and stretched, never flattened to a sheet.
+TEST_F(AnimationStatesTest, AHeroBeamingInKeepsItsRoundness)
+{
+    const auto hero = SpawnHero("viking");
+    BeginRound();
+    const auto model = hero->Data().Get<AppearanceDataComponent>().PrefabSceneObject();
+    const auto root = model->FindDescendant("bone_root");
+    float thinnest = 1;
+    Bus().FireDirectEvent<TriggeredAbilityInitiated>(hero);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vector3 scale = root->GetTransform().LocalScale();
+            if (model->ActiveInHierarchy() && scale.y > 0.25f)
+                thinnest = std::min(thinnest, std::min(scale.x, scale.z) / scale.y);
+            return Machine(hero).CurrentStateID() == State::SecondaryTriggeredAbility;
+        },
+        10));
+    EXPECT_GT(thinnest, 0.4f);
+}
+
 // The trapper's barrage is a volley of four, which the machines pace in different ways.
 TEST_F(AnimationStatesTest, EveryMachineSeesATriggeredAbilityThrough)
 {

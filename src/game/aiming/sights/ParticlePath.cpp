@@ -15,6 +15,7 @@ void ParticlePathSegment::Describe(Type<ParticlePathSegment>& type)
     type.Field("particles", &ParticlePathSegment::particles);
     type.OptionalField("colorWidget", &ParticlePathSegment::colorWidget);
     type.OptionalField("ribbon", &ParticlePathSegment::ribbon);
+    type.OptionalField("band", &ParticlePathSegment::band);
 }
 
 void ParticlePathSegment::SetSegment(const PathSegment& segment, float time)
@@ -38,10 +39,20 @@ void ParticlePathSegment::SetWidth(float width)
         ribbon->SetLocalScale(ribbon->LocalScale().WithX(width));
 }
 
+void ParticlePathSegment::SetFade(float value)
+{
+    fade = value;
+    particles->startColor = particles->startColor.WithAlpha(fade);
+    if (band)
+        band->color = band->color.WithAlpha(fade);
+}
+
 void ParticlePathSegment::TrySetColorType(const std::string& colorType)
 {
-    if (colorWidget)
-        colorWidget->ShowColorType(colorType);
+    if (!colorWidget)
+        return;
+    colorWidget->ShowColorType(colorType);
+    SetFade(fade);
 }
 
 void ParticlePath::Describe(Type<ParticlePath>& type)
@@ -49,6 +60,7 @@ void ParticlePath::Describe(Type<ParticlePath>& type)
     type.Field("pathSegmentPrefab", &ParticlePath::pathSegmentPrefab);
     type.Field("tailSegmentPrefab", &ParticlePath::tailSegmentPrefab);
     type.Field("widths", &ParticlePath::widths);
+    type.OptionalField("fades", &ParticlePath::fades);
 }
 
 void ParticlePath::FixedUpdate()
@@ -66,6 +78,7 @@ void ParticlePath::SetPath(const LaserPath& path, bool useTailSegment)
         if (!colorType.empty())
             drawn.TrySetColorType(colorType);
         drawn.SetWidth(WidthAt(i));
+        drawn.SetFade(FadeAt(i));
         drawn.SetSegment(*path[i], time);
     }
     DisableUnusedSegments(path, useTailSegment);

@@ -1,7 +1,9 @@
 #include "game/social/chat/ChatNav.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "game/social/chat/ChatRoomMenuHandler.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -18,6 +20,7 @@ void ChatNav::Describe(Type<ChatNav>& type)
 
 void ChatNav::OnEnable()
 {
+    shownAt = Time::PreciseUnscaledNow();
     // A scene without a server has no chat.
     if (!TarnwickChat::Exists())
         return;
@@ -33,7 +36,8 @@ void ChatNav::OnDisable()
 
 void ChatNav::OnTouched()
 {
-    if (TarnwickChat::Exists())
+    // The strip comes up where the results had their Next.
+    if (TarnwickChat::Exists() && !UIButton::IsStrayDoubleTap(shownAt))
         MenuManager::Instance().Push<ChatRoomMenuHandler>();
 }
 

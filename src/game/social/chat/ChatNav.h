@@ -30,6 +30,8 @@ private:
     std::vector<Handle<Label>> messageLabels;
     /// Shown while there are no lines.
     Handle<SceneObject> emptyHint;
+    /// In unscaled seconds.
+    double shownAt = 0;
 };
 
 } // namespace glimmets

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/UIButton.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Time.h"
 #include "engine/widgets/touch/TouchRouter.h"
 
 namespace glimmets
@@ -10,6 +11,11 @@ namespace
 {
 RunState<Handle<UIButton>> current;
 RunState<Event<UIButton&>> anyClicked;
+// Of the last two clicks, in unscaled seconds.
+RunState<std::optional<double>> lastClickTime;
+RunState<std::optional<double>> previousClickTime;
+// Longer than the gap between the taps of a quick double tap.
+constexpr double doubleTapTime = 0.4;
 } // namespace
 
 REGISTER_TYPE(UIButton, Button);
@@ -29,6 +35,12 @@ Handle<UIButton> UIButton::Current()
 Event<UIButton&>& UIButton::AnyClicked()
 {
     return *anyClicked;
+}
+
+bool UIButton::IsStrayDoubleTap(double shownAt)
+{
+    return *previousClickTime && **previousClickTime <= shownAt &&
+           Time::PreciseUnscaledNow() - **previousClickTime < doubleTapTime;
 }
 
 void UIButton::SetIsEnabled(bool value)
@@ -103,6 +115,7 @@ void UIButton::OnClick()
         return;
     if (stopAnimsOnClick)
         StopAnimations();
+    *previousClickTime = std::exchange(*lastClickTime, Time::PreciseUnscaledNow());
     AnyClicked()(*this);
     *current = this;
     Button::OnClick();

@@ -19,6 +19,9 @@ public:
 
     /// Raised before any button's click callbacks.
     static Event<UIButton&>& AnyClicked();
+    /// Whether the click now running is the second tap of a double tap whose first tap went to another button, before
+    /// this one appeared at `shownAt` (unscaled seconds) where that one was.
+    static bool IsStrayDoubleTap(double shownAt);
 
     bool IsEnabled() const { return IsInteractable(); }
     void SetIsEnabled(bool value);

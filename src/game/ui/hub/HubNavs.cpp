@@ -1,9 +1,11 @@
 #include "game/ui/hub/HubNavs.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "game/net/boot/Game.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/ui/UIStore.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/hub/ActionableModuleHamburgerMenu.h"
@@ -82,8 +84,16 @@ void HubBackNav::Describe(Type<HubBackNav>& type)
     type.Method("SetChatGroupVisible", &HubBackNav::SetChatGroupVisible);
 }
 
+void HubBackNav::OnEnable()
+{
+    shownAt = Time::PreciseUnscaledNow();
+}
+
 void HubBackNav::OnTapBack()
 {
+    // The bar comes up where the screen before may have had a button.
+    if (UIButton::IsStrayDoubleTap(shownAt))
+        return;
     if (const Handle<HamburgerMenu> sideMenu = GlobalUI::Instance().Hamburger(); sideMenu->IsShowing())
         sideMenu->Hide();
     else if (const Handle<MenuBase> top = MenuManager::Instance().Peek())

@@ -60,7 +60,11 @@ public:
     void SetChatGroupVisible(bool visible) { chatGroup->SetActive(visible); }
 
 private:
+    void OnEnable() override;
+
     Handle<SceneObject> chatGroup;
+    /// In unscaled seconds.
+    double shownAt = 0;
 };
 
 } // namespace glimmets
