@@ -17,6 +17,7 @@
 #include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/grids/UIGridScroller.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
 #include "support/StockPlayerTest.h"
@@ -246,6 +247,26 @@ TEST_F(GearScreensTest, GearScreensBroughtBackAfterTheHeroListFindTheirHeroOnThe
     game.Tap("TwigSword");
     game.Tap("Equip");
     ExpectTwigWornOnStageOnceAnswered();
+}
+
+// The inventory glides to the page of the slot it was opened for, and lights that slot's tab.
+TEST_F(GearScreensTest, TheGearInventoryGlidesToThePageOfTheSlotItWasOpenedFor)
+{
+    game.Tap("GearPanel/Slot3");
+    game.Wait("GearsInventoryMenu");
+    const auto pager = driver::FindActive("GearsInventoryMenu/UIGridScroller").at(0)->GetComponent<UIGridScroller>();
+    const float target = -2 * pager->GetGridCellWidth();
+    const auto x = [&] { return pager->scrollPanel->GetTransform().LocalPosition().x; };
+    bool passedBetween = false;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        passedBetween = passedBetween || (x() < -1 && x() > target + 1);
+        game.Run(1.0f / 60);
+    }
+    EXPECT_TRUE(passedBetween);
+    EXPECT_NEAR(x(), target, 1);
+    EXPECT_EQ(pager->Selected(), 2);
+    EXPECT_EQ(driver::FindActive("GearsInventoryMenu/Lit3").size(), 1u);
 }
 
 TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
