@@ -9,6 +9,7 @@
 #include "game/items/gear/GearManager.h"
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
+#include "game/items/gummies/GummyManager.h"
 #include "game/items/gummies/ui/GummyCapacity.h"
 #include "game/items/gummies/ui/UIGummySelect.h"
 #include "game/net/NetworkManager.h"
@@ -16,6 +17,7 @@
 #include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/grids/UIGridScroller.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
 #include "support/StockPlayerTest.h"
@@ -247,6 +249,26 @@ TEST_F(GearScreensTest, GearScreensBroughtBackAfterTheHeroListFindTheirHeroOnThe
     ExpectTwigWornOnStageOnceAnswered();
 }
 
+// The inventory glides to the page of the slot it was opened for, and lights that slot's tab.
+TEST_F(GearScreensTest, TheGearInventoryGlidesToThePageOfTheSlotItWasOpenedFor)
+{
+    game.Tap("GearPanel/Slot3");
+    game.Wait("GearsInventoryMenu");
+    const auto pager = driver::FindActive("GearsInventoryMenu/UIGridScroller").at(0)->GetComponent<UIGridScroller>();
+    const float target = -2 * pager->GetGridCellWidth();
+    const auto x = [&] { return pager->scrollPanel->GetTransform().LocalPosition().x; };
+    bool passedBetween = false;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        passedBetween = passedBetween || (x() < -1 && x() > target + 1);
+        game.Run(1.0f / 60);
+    }
+    EXPECT_TRUE(passedBetween);
+    EXPECT_NEAR(x(), target, 1);
+    EXPECT_EQ(pager->Selected(), 2);
+    EXPECT_EQ(driver::FindActive("GearsInventoryMenu/Lit3").size(), 1u);
+}
+
 TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
 {
     game.Tap("GearPanel/Slot1");
@@ -272,6 +294,52 @@ TEST_F(GearScreensTest, TheRecycleScreenShowsOnlyThePieceItWasOpenedFor)
         EXPECT_EQ(locators[0]->GetTransform().ChildCount(), 1);
         game.Back();
         game.WaitUntilGone("HeroGearRecycleMenu");
+    }
+}
+
+// Each gummy cell is named for the order shown, and the names set the order: with equal names so far, the shorter one
+// comes later, as its name goes on with a full stop.
+TEST_F(GearScreensTest, GummyCellsAreNamedAndPlacedByTheFieldsOfTheSortOrder)
+{
+    // Without the star shards, which come first by name, the elemental gummies are in view.
+    for (const auto& [id, gummy] : Database::Instance().GetItem<GummiesDatabaseItem>().Gummies)
+        if (gummy.IsHero())
+            Game::user()->RemoveInventory("GUMMIES." + id, GummyManager::Instance().GetNumGummies(id), "Test");
+    const auto firstPlace = [](const std::string& name) {
+        std::optional<std::pair<float, float>> first;
+        for (const auto& cell : driver::FindActive("UIGummySelect/" + name))
+        {
+            const Vector3 at = cell->GetTransform().Position();
+            first = std::min(first.value_or(std::pair(-at.y, at.x)), std::pair(-at.y, at.x));
+        }
+        return first;
+    };
+    struct Case
+    {
+        int sortPresses;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {0, "a.097500.097500.earth.Earth Jumbo Gummy", "a.097500.097500.fire.Fire Jumbo Gummy"},
+        {1, "a.Earth Gummy Drop.099900.earth.Earth Gummy Drop", "a.Earth Gummy.099500.earth.Earth Gummy"},
+        {1, "a.Earth Gummy.099500.earth.Earth Gummy", "a.Earth Jumbo Gummy.097500.earth.Earth Jumbo Gummy"},
+        {2, "a.earth.097500.earth.Earth Jumbo Gummy", "a.earth.099500.earth.Earth Gummy"},
+    };
+    for (const Case& order : cases)
+    {
+        SCOPED_TRACE(order.before);
+        MenuManager::Instance().PushIfNoneExist<UIGummySelect>({}, true);
+        game.Wait("UIGummySelect");
+        game.Run(0.5f);
+        for (int i = 0; i < order.sortPresses; ++i)
+            game.Tap("Sort");
+        game.Run(0.5f);
+        const auto before = firstPlace(order.before);
+        const auto after = firstPlace(order.after);
+        ASSERT_TRUE(before && after);
+        EXPECT_LT(*before, *after);
+        game.Back();
+        game.WaitUntilGone("UIGummySelect");
     }
 }
 

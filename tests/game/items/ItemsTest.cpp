@@ -214,6 +214,15 @@ TEST_F(Items, EveryKindOfItemHasAPictureAndAModelThatLoad)
     }
 }
 
+using MaterialTable = DataTest;
+
+// Text beside a material's recipe elements spoils the table.
+TEST_F(MaterialTable, OnlyElementsMayStandInAMaterial)
+{
+    assets["Data/Database/XML/Materials.xml"] = R"(<Materials><Material id="Odd">text<Recipe/></Material></Materials>)";
+    EXPECT_THROW(Item<MaterialDatabaseItem>(), FormatError);
+}
+
 using FusionTable = DataTest;
 
 TEST_F(FusionTable, TheFirstEntryOfAGradeCountsAndNoTableMeansNoFusion)

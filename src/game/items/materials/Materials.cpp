@@ -47,8 +47,12 @@ void MaterialDatabaseItem::LoadFromXML(const XmlNode& node)
     for (const XmlNode& element : node.Elements())
     {
         Data material{element.RequireAttribute("id"), element.Attribute("icon").value_or(""), {}};
-        for (const XmlNode& recipe : element.Elements())
+        for (const XmlNode& recipe : element.ChildNodes())
+        {
+            if (!recipe.IsElement())
+                throw FormatError(element.Location() + " may hold only elements");
             AddIngredientsBelow(recipe, material.CraftingMaterials.emplace());
+        }
         entries.Add(material.ID, material);
     }
 }

@@ -45,7 +45,8 @@ void GearInventoryCursor::CenterInScrollView(ScrollView& scrollView) const
 
 void GearInventoryCard::Describe(Type<GearInventoryCard>& type)
 {
-    type.Field("iconLocator", &GearInventoryCard::iconLocator);
+    type.Field("iconLocators", &GearInventoryCard::iconLocators);
+    type.OptionalField("notificationBadge", &GearInventoryCard::notificationBadge);
     type.Field("starContainer", &GearInventoryCard::starContainer);
     type.Method("OnButtonPressed", &GearInventoryCard::OnButtonPressed);
 }
@@ -53,22 +54,56 @@ void GearInventoryCard::Describe(Type<GearInventoryCard>& type)
 void GearInventoryCard::Show(const GearTokenPtr& token)
 {
     SetName(token->MetaData.Prefab);
-    UIUtils::ClearChildren(*iconLocator);
-    GearIcon::Create(*token, *iconLocator);
+    ReleaseIcon();
+    iconObject = GearIcon::Create(*token, *iconLocators.at(size_t(token->SlotNumber - 1)));
+    iconObject->GetTransform().SetLocalPosition({});
+    if (notificationBadge)
+        notificationBadge->SetActive(false);
     starContainer->UpdateStars(*token);
+}
+
+void GearInventoryCard::ReleaseIcon()
+{
+    if (iconObject)
+    {
+        iconObject->GetTransform().SetParent(nullptr);
+        DiscardObjectOf(std::exchange(iconObject, nullptr));
+    }
+    ShowCursor(false);
 }
 
 void GearInventoryCard::OnButtonPressed()
 {
-    const auto detailMenu = MenuManager::Instance().GetFirst<HeroGearDetailMenu>();
+    ShowCursor(true);
+}
+
+void GearInventoryCard::ShowCursor(bool show)
+{
+    if (!show)
+    {
+        if (cursor && cursorProvider)
+            cursorProvider->ReleaseCursor();
+        cursor = nullptr;
+        return;
+    }
+    if (!cursorProvider)
+        cursorProvider = GetComponentInParent<GearsInventoryMenu>();
+    if (!detailMenu)
+        detailMenu = MenuManager::Instance().GetFirst<HeroGearDetailMenu>();
+    // Opened on its own, from the cheats, there is no hero to compare with or to equip.
     if (!detailMenu)
         return;
-    // The cursor keeps its place and its gear when this card is recycled for another place.
-    const auto cursor = GetComponentInParent<GearsInventoryMenu>()->AcquireCursor(
-        {detailMenu, [detailMenu, token = item] { detailMenu->EquipGearToken(token); }});
+    cursor = cursorProvider->AcquireCursor({this, &GearInventoryCard::OnCursorButtonPressed});
     cursor->FollowCard(GetTransform());
     cursor->CenterInScrollView(*GetComponentInParent<ScrollView>());
     detailMenu->DisplayComparePanel(item);
+}
+
+void GearInventoryCard::OnCursorButtonPressed()
+{
+    if (detailMenu)
+        detailMenu->EquipGearToken(item);
+    ShowCursor(false);
 }
 
 } // namespace glimmets

@@ -12,6 +12,9 @@ class ScrollView;
 namespace glimmets
 {
 
+class GearIcon;
+class GearsInventoryMenu;
+class HeroGearDetailMenu;
 class HeroGearUpgradeStarContainer;
 class UIButton;
 
@@ -35,12 +38,23 @@ public:
 
     /// Takes the cursor, and has the gear compared with what is worn.
     void OnButtonPressed();
+    /// Hiding lets go of the cursor only if this card took it last, wherever it sits now.
+    void ShowCursor(bool show);
+    void OnCursorButtonPressed();
 
 private:
+    /// A card drawn for other gear lets go of the cursor.
     void Show(const GearTokenPtr& token) override;
+    void ReleaseIcon();
 
-    Handle<Transform> iconLocator;
+    /// One for each gear slot, so that each kind of piece can sit its own way.
+    std::vector<Handle<Transform>> iconLocators;
+    Handle<SceneObject> notificationBadge;
     Handle<HeroGearUpgradeStarContainer> starContainer;
+    Handle<GearIcon> iconObject;
+    Handle<GearsInventoryMenu> cursorProvider;
+    Handle<GearInventoryCursor> cursor;
+    Handle<HeroGearDetailMenu> detailMenu;
 };
 
 } // namespace glimmets

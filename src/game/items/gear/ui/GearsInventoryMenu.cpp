@@ -49,9 +49,9 @@ void GearTabs::SelectTab(int pageIndex)
     tabsAnimator->SetInteger("Slot", pageIndex + 1);
 }
 
-void GearTabs::RefreshPage(int pageIndex, bool now)
+void GearTabs::RefreshPage(int pageIndex)
 {
-    gridScroller->SelectPage(pageIndex, now);
+    gridScroller->SelectPage(pageIndex, false);
 }
 
 void GearTabs::OnTabPressed(int pageIndex)
@@ -73,18 +73,22 @@ void GearsInventoryMenu::Show(const MenuContext& context)
 {
     const auto wanted = std::dynamic_pointer_cast<GearsInventoryContext>(context);
     const int pageIndex = wanted ? wanted->slot - 1 : 0;
-    for (int slot = DataCount() + 1; slot <= GearData::NumGearSlots; ++slot)
-        pages.push_back(std::make_shared<GearsSubPage::ContextData>(slot));
     GetObject().SetActive(true);
+    // The pages, with the places scrolled to, last as long as this screen.
+    if (pages.empty())
+    {
+        for (int slot = 1; slot <= GearData::NumGearSlots; ++slot)
+            pages.push_back(std::make_shared<GearsSubPage::ContextData>(slot));
+        StartRoutine(RedrawListOnNextUpdate());
+    }
     gearTabs->SelectTab(pageIndex);
-    StartRoutine(RedrawListOnNextUpdate(pageIndex));
+    gearTabs->RefreshPage(pageIndex);
 }
 
-Routine GearsInventoryMenu::RedrawListOnNextUpdate(int pageIndex)
+Routine GearsInventoryMenu::RedrawListOnNextUpdate()
 {
     co_await NextFrame();
     dynamicGrid->ReloadData();
-    gearTabs->RefreshPage(pageIndex, true);
 }
 
 void GearsInventoryMenu::OnNavigationBack()
@@ -115,15 +119,14 @@ void GearsInventoryMenu::ReleaseCursor()
     cursorButtonAction = nullptr;
     if (!cursorUniqueInstance)
         return;
-    cursorUniqueInstance->GetObject().SetActive(false);
     cursorUniqueInstance->GetTransform().SetParent(GetTransform(), Keep::Local);
+    cursorUniqueInstance->GetObject().SetActive(false);
 }
 
 void GearsInventoryMenu::OnCursorButtonPressed()
 {
-    const Callback action = cursorButtonAction;
-    ReleaseCursor();
-    action();
+    if (cursorButtonAction)
+        cursorButtonAction();
 }
 
 } // namespace glimmets

@@ -22,7 +22,8 @@ public:
 
     /// Only lights the tab.
     void SelectTab(int pageIndex);
-    void RefreshPage(int pageIndex, bool now = false);
+    /// Springs to the page.
+    void RefreshPage(int pageIndex);
     void OnTabPressed(int pageIndex);
 
 private:
@@ -65,7 +66,7 @@ public:
     void ReleaseCursor();
 
 private:
-    Routine RedrawListOnNextUpdate(int pageIndex);
+    Routine RedrawListOnNextUpdate();
     void OnCursorButtonPressed();
 
     Handle<SceneObject> cardPrefab;

@@ -50,7 +50,7 @@ public:
     void OnAddPressed() { UIAddGummyInventory::Open(); }
 
 private:
-    void Show(const std::string&) override {}
+    void Show(const std::string& name) override { SetName(name); }
 };
 
 class UIFullInventoryPopup : public MenuBase

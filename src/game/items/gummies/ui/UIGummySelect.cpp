@@ -1,5 +1,6 @@
 #include "game/items/gummies/ui/UIGummySelect.h"
 
+#include "engine/core/Culture.h"
 #include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/text/Label.h"
 #include "game/data/Database.h"
@@ -28,38 +29,12 @@ const GummiesDatabaseItem& Definitions()
     return Database::Instance().GetItem<GummiesDatabaseItem>();
 }
 
-/// The group of the free slots, and of the gummies that the order does not tell apart.
+/// The group of the free slots and of the add-slots cell.
 std::string DefaultGroup(ESort order)
 {
     if (order == ESort::XP)
         return "GUMMIES_SORT_TAG_XP";
     return order == ESort::NAME ? "GUMMIES_SORT_TAG_ALPHABETICAL" : "GUMMIES_SORT_TAG_UNSORTED";
-}
-
-std::string GroupOf(const GummyData& gummy, ESort order)
-{
-    if (order == ESort::ELEMENT && gummy.IsElement())
-        return "ELEMENT_" + gummy.BonusElement;
-    return order == ESort::HERO && gummy.IsHero() ? "GUMMIES_SORT_TAG_HERO" : DefaultGroup(order);
-}
-
-auto PlaceInGroup(const GummyData& gummy, ESort order)
-{
-    const std::string name = gummy.LocalizedName();
-    return std::tuple(order == ESort::NAME ? name : "", -gummy.Xp, gummy.IsElement() ? gummy.BonusElement : "zzz",
-                      name);
-}
-
-/// The kinds that the player owns, by group tag.
-std::map<std::string, std::vector<const GummyData*>> SortedKinds(ESort order)
-{
-    std::map<std::string, std::vector<const GummyData*>> groups{{DefaultGroup(order), {}}};
-    for (const auto& [id, gummy] : Definitions().Gummies)
-        if (GummyManager::Instance().GetNumGummies(id) > 0)
-            groups[GroupOf(gummy, order)].push_back(&gummy);
-    for (auto& [tag, kinds] : groups)
-        std::ranges::sort(kinds, {}, [order](const GummyData* gummy) { return PlaceInGroup(*gummy, order); });
-    return groups;
 }
 } // namespace
 
@@ -67,13 +42,13 @@ REGISTER_TYPE(GummyGridCell, Component);
 REGISTER_TYPE(GummyGridHeading, Component);
 REGISTER_MENU(UIGummySelect, MenuBase, "UI/Gummies/UIGummySelect");
 
-void GummyGridCell::Show(const std::string& gummyId)
+void GummyGridCell::Show(const GummyGridEntry& entry)
 {
     const auto button = GetComponent<UIGummySelectButton>();
-    SetName(gummyId.empty() ? "EmptyButton" : "Btn_" + gummyId);
-    if (gummyId.empty())
+    SetName(entry.name);
+    if (entry.gummyId.empty())
         return button->InitEmptyButton();
-    button->Init(gummyId, false);
+    button->Init(entry.gummyId, false);
     button->ShowBorder(true);
 }
 
@@ -96,19 +71,13 @@ void UIGummySelect::Describe(Type<UIGummySelect>& type)
 
 void UIGummySelect::Show(const MenuContext&)
 {
-    SortBy(currentSort);
+    InitGrid();
+    gummyScroller->ResetPosition();
 }
 
 void UIGummySelect::IncrementSort()
 {
     SortBy(ESort((int(currentSort) + 1) % int(ESort::COUNT)));
-}
-
-void UIGummySelect::SortBy(ESort order)
-{
-    currentSort = order;
-    sortLabel->SetText(LocalizeUtils::GetString("GUMMIES_SORT_" + EnumName(order)));
-    InitGrid();
     gummyScroller->ResetPosition();
 }
 
@@ -120,17 +89,58 @@ void UIGummySelect::InitGrid()
     capacityLabel->SetText(Format("{0}/{1}", owned, capacity));
     GetComponentInChildren<UIOverflowGummyAlert>(Inactive::Include)->UpdateAlert();
 
-    // The default group's tag sorts last, so the free slots follow it.
+    // A unit of a gummy that the table does not define would take no cell.
+    units.clear();
+    for (std::string& id : gummies.gummies())
+        if (Definitions().DoesGummyExist(id))
+            units.push_back(std::move(id));
+    emptySlotNames.clear();
+    for (int i = owned; i < capacity; ++i)
+        emptySlotNames.push_back(fmt::format("b.{:04}.EmptyButton", emptyButtonSerial++));
+    SortBy(currentSort);
+}
+
+void UIGummySelect::SortBy(ESort order)
+{
+    currentSort = order;
+    sortLabel->SetText(LocalizeUtils::GetString("GUMMIES_SORT_" + EnumName(order)));
+
+    // Groups follow their tags, and cells their names within a group, in the order of the game's grids. The units
+    // of a gummy share a name, so each gummy is placed once and then repeated.
+    std::map<std::string, std::vector<std::pair<GummyGridEntry, int>>> kinds;
+    std::map<std::string, std::pair<std::string, size_t>> placed;
+    for (const std::string& id : units)
+    {
+        auto kind = placed.find(id);
+        if (kind == placed.end())
+        {
+            auto [tag, name] = UIGummySelectButton::SortParameter(id, order);
+            auto& group = kinds[tag];
+            group.push_back({{id, std::move(name)}, 0});
+            kind = placed.emplace(id, std::pair(tag, group.size() - 1)).first;
+        }
+        ++kinds[kind->second.first][kind->second.second].second;
+    }
+    std::map<std::string, std::vector<GummyGridEntry>> groups{{DefaultGroup(order), {}}};
+    for (auto& [tag, group] : kinds)
+    {
+        std::ranges::stable_sort(group, CollatedLess{}, [](const auto& kind) { return kind.first.name; });
+        for (const auto& [entry, count] : group)
+            groups[tag].insert(groups[tag].end(), size_t(count), entry);
+    }
+    auto& slots = groups[DefaultGroup(order)];
+    for (const std::string& name : emptySlotNames)
+        slots.push_back({"", name});
+
     cells.clear();
-    for (const auto& [tag, kinds] : SortedKinds(currentSort))
+    for (const auto& [tag, entries] : groups)
     {
         cells.push_back({headingPrefab, tag});
-        for (const GummyData* gummy : kinds)
-            cells.insert(cells.end(), size_t(gummies.GetNumGummies(gummy->Id)), {selectButtonPrefab, gummy->Id});
+        for (const GummyGridEntry& entry : entries)
+            cells.push_back({selectButtonPrefab, entry});
+        if (tag == DefaultGroup(order) && Game::user()->CanUserIncreaseGummySlotCount(INVENTORY_INCREMENT))
+            cells.push_back({addButtonPrefab, "zzz_" + addButtonPrefab->Name()});
     }
-    cells.insert(cells.end(), size_t(std::max(capacity - owned, 0)), {selectButtonPrefab, ""});
-    if (Game::user()->CanUserIncreaseGummySlotCount(INVENTORY_INCREMENT))
-        cells.push_back({addButtonPrefab, ""});
     gummyGrid->ReloadData();
 }
 

@@ -18,10 +18,17 @@ class DynamicGrid;
 class UIGummySelectButton;
 struct AddGummyInventoryContext;
 
-/// Shows a gummy by its id, or a free slot for an empty id.
-class GummyGridCell : public DynamicContent::Cell<std::string>
+/// A cell of the gummy grid: a gummy, or a free slot for an empty id, and the name that places it in its group.
+struct GummyGridEntry
 {
-    void Show(const std::string& gummyId) override;
+    std::string gummyId;
+    std::string name;
+};
+
+/// Shows a gummy, or a free slot, under its entry's name.
+class GummyGridCell : public DynamicContent::Cell<GummyGridEntry>
+{
+    void Show(const GummyGridEntry& entry) override;
 };
 
 /// Shows the heading of a group by its text key.
@@ -65,7 +72,7 @@ private:
     struct Cell
     {
         Handle<SceneObject> prefab;
-        std::string data;
+        std::any data;
     };
 
     void InitGrid();
@@ -79,6 +86,10 @@ private:
     Handle<Label> sortLabel;
     Handle<Label> capacityLabel;
     ESort currentSort = ESort::XP;
+    /// One per owned unit, in the gummy manager's order, and the names of the free slots; sorting arranges them.
+    std::vector<std::string> units;
+    std::vector<std::string> emptySlotNames;
+    int emptyButtonSerial = 0;
     std::vector<Cell> cells;
 };
 

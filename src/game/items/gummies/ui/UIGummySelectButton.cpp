@@ -69,6 +69,36 @@ void UIGummySelectButton::Init(const std::string& gummyId, bool)
     });
 }
 
+UIGummySelectButton::SortPlace UIGummySelectButton::SortParameter(const std::string& gummyId,
+                                                                  UIGummySelect::ESort order)
+{
+    using ESort = UIGummySelect::ESort;
+    const auto* gummy = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(gummyId);
+    if (!gummy)
+        return {"", "b"};
+    const std::string xp = fmt::format("{:06}", mostXp - gummy->Xp);
+    const std::string label = gummy->LocalizedName();
+    const std::string tail = "." + xp + "." + (gummy->IsElement() ? gummy->BonusElement : "zzz") + "." + label;
+    switch (order)
+    {
+    case ESort::XP:
+        return {"GUMMIES_SORT_TAG_XP", "a." + xp + tail};
+    case ESort::NAME:
+        return {"GUMMIES_SORT_TAG_ALPHABETICAL", "a." + label + tail};
+    case ESort::ELEMENT:
+        if (gummy->IsElement())
+            return {"ELEMENT_" + gummy->BonusElement, "a." + gummy->BonusElement + tail};
+        break;
+    case ESort::HERO:
+        if (gummy->IsHero())
+            return {"GUMMIES_SORT_TAG_HERO", "a." + tail};
+        break;
+    default:
+        break;
+    }
+    return {"GUMMIES_SORT_TAG_UNSORTED", "a." + tail};
+}
+
 void UIGummySelectButton::SetSortParameterForHero(const std::string& heroTag)
 {
     if (id.empty())

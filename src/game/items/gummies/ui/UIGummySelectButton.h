@@ -1,7 +1,7 @@
 // One gummy in a grid. Grids sort their cells by name, so the cell names itself for the order wanted.
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/items/gummies/ui/UIGummySelect.h"
 
 namespace engine
 {
@@ -23,6 +23,13 @@ public:
     /// A free slot, which takes no taps.
     void InitEmptyButton();
     void ShowGummyInfoPopup() const;
+    /// Where a gummy goes on the gummy screen: the tag of its group, and the name that orders it there.
+    struct SortPlace
+    {
+        std::string tag;
+        std::string name;
+    };
+    static SortPlace SortParameter(const std::string& gummyId, UIGummySelect::ESort order);
     /// Those with a bonus for the hero come first, and then the most nourishing.
     void SetSortParameterForHero(const std::string& heroTag);
     void ShowBorder(bool show) const;
