@@ -115,7 +115,12 @@ void QuarbServer::SendLogin(const char* path, const std::string& userId, const s
         if (login != latestLogin)
             return;
         if (!error)
-            return onSuccess(Json::Parse(*text));
+        {
+            // A reply with neither text nor error leaves the login pending; the client never sends one.
+            if (text)
+                onSuccess(Json::Parse(*text));
+            return;
+        }
         ClearPendingLoginRequest();
         onFailure(error);
     };

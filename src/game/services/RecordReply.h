@@ -7,7 +7,7 @@
 namespace glimmets::Quarb
 {
 
-// Takes the record or the error, never both.
+// Takes the record or the error, never both. A reply with neither is not passed on.
 template <class Record>
 using OnRecord = engine::Delegate<void(const std::optional<Record>& record, std::exception_ptr error)>;
 
@@ -17,7 +17,7 @@ OnServerReply ReadRecord(OnRecord<Record> callback)
     return [callback](const OptionalText& text, std::exception_ptr error) {
         if (error)
             callback(std::nullopt, error);
-        else
+        else if (text)
             callback(engine::FromJson<Record>(engine::Json::Parse(*text)), nullptr);
     };
 }

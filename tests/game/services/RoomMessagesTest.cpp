@@ -4,6 +4,7 @@
 #include "game/services/rooms/PBMUtil.h"
 #include "game/services/rooms/SocketClient.h"
 #include "game/services/rooms/WSMessage.h"
+#include "game/services/sync/SyncField.h"
 #include "support/EngineTest.h"
 
 namespace glimmets
@@ -40,6 +41,30 @@ TEST(RoomMessagesTest, ReadingIsStrictAboutEnumerationsAndKeepsWhatItDoesNotKnow
     EXPECT_EQ(PBMUtil::Deserialize<EnvelopePBM>("\x1a\x01x\x1a\x01y").content(), "xy");
     EXPECT_EQ(PBMUtil::Serialize(PBMUtil::Deserialize<UserStateData>("\x28\x01\x30\x01")), "\x30\x01\x28\x01");
     EXPECT_EQ(PBMUtil::GetSyncObjTypeFromString("user_syncobj"), INVALID);
+}
+
+TEST(SyncFieldTest, DatesTravelAsWholeMillisecondsSince1970RoundedDown)
+{
+    const DateTime epoch = DateTime::UnixEpoch();
+    const std::pair<DateTime, std::int64_t> cases[] = {
+        {epoch + TimeSpan::FromSeconds(1), 1000},
+        {epoch - TimeSpan(1), -1},
+        {epoch + TimeSpan::FromMilliseconds(1.5), 1},
+        {DateTime(0, DateTimeKind::Utc), -62'135'596'800'000},
+    };
+    for (const auto& [time, milliseconds] : cases)
+    {
+        BinaryWriter writer;
+        Quarb::SyncFieldDate(0, time).EncodeUpdates(writer);
+        EXPECT_EQ(BinaryReader(writer.Buffer()).ReadInt64(), milliseconds) << time.ToString(DateTime::WireFormat);
+    }
+
+    Quarb::SyncFieldDate field(0);
+    BinaryWriter writer;
+    writer.WriteInt64(-1);
+    BinaryReader reader(writer.Buffer());
+    field.DecodeUpdates(reader);
+    EXPECT_EQ(field.Value(), epoch - TimeSpan::FromMilliseconds(1));
 }
 
 class SyncObjectsTest : public EngineTest

@@ -73,9 +73,14 @@ class SyncFieldDate final : public SyncFieldOf<engine::DateTime>
 public:
     using SyncFieldOf::SyncFieldOf;
 
+    static constexpr std::int64_t TICKS_PER_MILLISECOND = 10'000;
+
+    // Rounds down, also before 1970, where dividing the ticks would round towards the epoch.
     static std::int64_t ConvertToUnixTimestamp(engine::DateTime time)
     {
-        return time.ToUniversalTime().ToUnixMilliseconds();
+        const std::int64_t ticks = (time.ToUniversalTime() - engine::DateTime::UnixEpoch()).Ticks();
+        const std::int64_t milliseconds = ticks / TICKS_PER_MILLISECOND;
+        return ticks % TICKS_PER_MILLISECOND < 0 ? milliseconds - 1 : milliseconds;
     }
     static engine::DateTime ConvertFromUnixTimestamp(std::int64_t milliseconds)
     {
