@@ -1,3 +1,4 @@
+#include "game/maps/data/MissionProfileData.h"
 #include "game/profile/ProfileDataManager.h"
 #include "game/profile/VirtualItemManager.h"
 #include "support/EngineTest.h"
@@ -116,6 +117,19 @@ TEST_F(ProfileDataTest, ARecordThatCannotBeWrittenStaysPending)
     FindField(*store.GetProfileData<VisitsTestRecord>(), "_visits")
         ->Set(store.GetProfileData<VisitsTestRecord>().get(), 1);
     EXPECT_EQ(Collect().size(), 1u);
+}
+
+TEST_F(ProfileDataTest, MissionStarsGoIntoTheSaveWithTheWinThatEarnedThem)
+{
+    const auto mission = store.GetOrCreateProfileData<MissionProfileData>("1.2.3");
+    mission->EarnStars(true, false, false);
+    EXPECT_THAT(Collect(), ElementsAre());
+
+    mission->IncrementWins();
+    mission->EarnStars(false, false, true);
+    EXPECT_THAT(Collect(), ElementsAre(testing::AllOf(testing::StartsWith("MissionProfileData.1.2.3 "),
+                                                      testing::HasSubstr(R"("Wins":1)"))));
+    EXPECT_EQ(mission->GetStarStatus().StarsCompleted, (std::array{true, false, true}));
 }
 
 TEST_F(ProfileDataTest, TheInventoryNotesEveryEffectiveLocalChange)

@@ -20,8 +20,8 @@ void MissionProfileData::EarnStars(const StarStatus& starsEarned)
     StarStatus stars = GetStarStatus();
     std::ranges::transform(stars.StarsCompleted, starsEarned.StarsCompleted, stars.StarsCompleted.begin(),
                            std::logical_or{});
+    // The win that earned them marks the record, so stars alone never make a save of their own.
     Data().StarsEarned = stars;
-    MarkAsChanged();
 }
 
 void MissionProfileData::ResetToZero()
