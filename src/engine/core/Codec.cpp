@@ -164,6 +164,15 @@ std::int64_t detail::ReadEnum(const Json& json, const EnumTable& table)
     return flags;
 }
 
+std::int64_t detail::ReadEnumNumber(const Json& json)
+{
+    if (json.IsNull())
+        return 0;
+    if (!json.IsNumber())
+        throw InvalidCastError(fmt::format("{} is no number for an enumeration", json.Dump()));
+    return json.AsInt64();
+}
+
 std::int64_t detail::ReadIntegerKey(const std::string& key)
 {
     std::int64_t value = 0;

@@ -49,6 +49,8 @@ namespace detail
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
 // A number, a name, or several flag names as a list or with commas.
 std::int64_t ReadEnum(const Json& json, const EnumTable& table);
+// Throws unless the value is a number (or null, for the first member).
+std::int64_t ReadEnumNumber(const Json& json);
 std::int64_t ReadIntegerKey(const std::string& key);
 const Json::Array& ElementsOf(const Json& json);
 const Json::Object& MembersOf(const Json& json);
@@ -79,10 +81,11 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T>
 {
-    static void Read(const Json& json, T& value, ReadContext&)
+    static void Read(const Json& json, T& value, ReadContext& context)
     {
         if constexpr (NamedEnum<T>)
-            value = static_cast<T>(detail::ReadEnum(json, EnumTableOf(value)));
+            value = static_cast<T>(context.numericEnums ? detail::ReadEnumNumber(json)
+                                                        : detail::ReadEnum(json, EnumTableOf(value)));
         else
             value = static_cast<T>(json.IsNull() ? 0 : json.AsInt64());
     }

@@ -219,6 +219,12 @@ void FromJson(const Json& json, T& value)
 }
 
 template <class T>
+void FromJson(const Json& json, T& value, ReadContext& context)
+{
+    Codec<T>::Read(json, value, context);
+}
+
+template <class T>
 T FromJson(const Json& json)
 {
     T value{};

@@ -31,6 +31,8 @@ public:
 
     // Authored content is strict: unknown members and unset required references are errors.
     bool strict = false;
+    // Some wire formats carry enumerations as numbers only: a name, which other documents may use, is then an error.
+    bool numericEnums = false;
 
     // Throws when the reference leads nowhere. This base knows only asset paths.
     virtual Object* Resolve(const std::string& reference, const ReferenceType& wanted);

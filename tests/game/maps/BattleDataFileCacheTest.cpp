@@ -44,6 +44,7 @@ TEST_F(BattleDataFileCacheTest, AnUnusableAnswerHoldsTheDownloadUntilRetry)
         {TileId, nullptr},
         {"Campaign", R"({"maps":[{"mapId":"Campaign../../../escape"}]})"},
         {"Campaign.Map1", R"({"tileRefs":{"0,0":{"tileId":"Campaign.Map1.no xml name"}}})"},
+        {"Campaign", R"({"type":"Campaign","maps":[]})"},
     };
     for (const auto& [id, result] : cases)
     {
@@ -63,15 +64,22 @@ TEST_F(BattleDataFileCacheTest, AnUnusableAnswerHoldsTheDownloadUntilRetry)
 
 TEST_F(BattleDataFileCacheTest, ADamagedTileFailsItsMapUntilTheNextStart)
 {
-    AnswerOnce(TileId, "{");
-    ASSERT_TRUE(Finish(Cache().Init()));
-    LoadWorlds();
-    EXPECT_FALSE(Worlds().World(EWorldType::Campaign).IsLoaded());
-    EXPECT_TRUE(Worlds().World(EWorldType::Towers).IsLoaded());
+    // Enumerations travel as numbers only.
+    for (const char* damaged :
+         {"{", R"({"id":"Campaign.Map1.T3","starObjectives":{"requirements":[{"index":"Kills","requiredScore":1}]}})"})
+    {
+        SCOPED_TRACE(damaged);
+        AnswerOnce(TileId, damaged);
+        ASSERT_TRUE(Finish(Cache().Init()));
+        EXPECT_FALSE(Cache().LocalFiles().DoesTileDTOExist(EWorldType::Campaign, TileId));
+        LoadWorlds();
+        EXPECT_FALSE(Worlds().World(EWorldType::Campaign).IsLoaded());
+        EXPECT_TRUE(Worlds().World(EWorldType::Towers).IsLoaded());
 
-    ASSERT_TRUE(Finish(Cache().Init()));
-    LoadWorlds();
-    EXPECT_TRUE(Worlds().TileExists(TileId));
+        ASSERT_TRUE(Finish(Cache().Init()));
+        LoadWorlds();
+        EXPECT_TRUE(Worlds().TileExists(TileId));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "game/foundation/BackgroundTaskManager.h"
 #include "game/foundation/StopwatchManager.h"
+#include "game/maps/records/BattleDataJson.h"
 #include "game/maps/records/TileRecords.h"
 #include "game/net/services/BattleService.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
@@ -89,7 +90,7 @@ private:
         std::optional<std::string> failure;
         try
         {
-            if (!localFiles.SaveTileDTO(worldType, tileId, FromJson<T>(Json::Parse(json, tileId))))
+            if (!localFiles.SaveTileDTO(worldType, tileId, ReadBattleData<T>(Json::Parse(json, tileId))))
                 failure = "its file cannot be written";
         }
         catch (const std::exception& error)

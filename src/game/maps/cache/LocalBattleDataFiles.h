@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/foundation/helpers/JsonFileUtils.h"
+#include "game/maps/records/BattleDataJson.h"
 #include "game/maps/records/MapRecords.h"
 
 namespace glimmets
@@ -68,12 +69,13 @@ private:
     template <class T>
     static std::optional<T> Load(const Path& file)
     {
-        std::string error;
         try
         {
-            return JsonFileUtils::LoadFromFile<T>(file, error);
+            if (!Files::Exists(file))
+                return std::nullopt;
+            return ReadBattleData<std::optional<T>>(ParseJsonWithComments(Files::ReadText(file), file.string()));
         }
-        catch (const IoError&)
+        catch (const Error&)
         {
             return std::nullopt;
         }

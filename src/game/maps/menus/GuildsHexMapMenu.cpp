@@ -58,6 +58,8 @@ void GuildsHexMapMenu::Show(const MenuContext&)
     }
     guildButtons = NavStack::InstantiateAndPushNav(guildButtonsPrefab);
     ShowBannerAndButtons(!ContextAs<Context>()->SelectedPosition);
+    GuildEventManager::Instance().RegisterCallback(GuildEventManager::Notification::SocialNodesUpdated,
+                                                   {this, &GuildsHexMapMenu::OnSocialNodesUpdated});
     for (const auto change : reloadingChanges)
         GuildEventManager::Instance().RegisterCallback(change, {this, &GuildsHexMapMenu::OnReloadMenu});
 }
@@ -68,8 +70,12 @@ MenuContext GuildsHexMapMenu::Hide()
     NavStack::KillNav(eventBanner);
     NavStack::KillNav(guildButtons);
     if (GuildEventManager::Exists())
+    {
+        GuildEventManager::Instance().DeregisterCallback(GuildEventManager::Notification::SocialNodesUpdated,
+                                                         {this, &GuildsHexMapMenu::OnSocialNodesUpdated});
         for (const auto change : reloadingChanges)
             GuildEventManager::Instance().DeregisterCallback(change, {this, &GuildsHexMapMenu::OnReloadMenu});
+    }
     return GlimmetHexMapMenuBase::Hide();
 }
 

@@ -28,6 +28,8 @@ public:
     MenuContext Hide() override;
     void OnBroughtBack() override;
     void OnReloadMenu();
+    // The tiles read the social nodes whenever they are drawn, so a change needs nothing more here.
+    void OnSocialNodesUpdated() {}
 
 private:
     Routine ReloadOnNextFrame();

@@ -121,6 +121,7 @@ void HexMapMenu::CreateActionPopups()
 
 void HexMapMenu::ConnectDragger()
 {
+    mapDragger->OnTouchStarted += {this, &HexMapMenu::OnMapTouchStarted};
     mapDragger->OnMapDragged += {this, &HexMapMenu::OnMapDragged};
     mapDragger->OnPositionChanged += {this, &HexMapMenu::OnCameraMoved};
     mapDragger->OnTileSelected += {this, &HexMapMenu::OnTileSelected};
@@ -130,6 +131,7 @@ void HexMapMenu::DisconnectDragger()
 {
     if (!mapDragger)
         return;
+    mapDragger->OnTouchStarted -= {this, &HexMapMenu::OnMapTouchStarted};
     mapDragger->OnMapDragged -= {this, &HexMapMenu::OnMapDragged};
     mapDragger->OnPositionChanged -= {this, &HexMapMenu::OnCameraMoved};
     mapDragger->OnTileSelected -= {this, &HexMapMenu::OnTileSelected};

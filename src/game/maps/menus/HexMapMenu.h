@@ -78,6 +78,8 @@ private:
     void OnCameraMoved(Vector3 pos);
     void OnMapSizeChanged(const Rect& rect);
     void OnMapDragged() { OnTileSelected(nullptr); }
+    // A finger landing on the map changes nothing by itself: only a drag or a tap does.
+    void OnMapTouchStarted() {}
 
     // Holds the camera and the landmass. It leaves the menu for the world, out of reach of the interface's scale.
     Handle<SceneObject> stage;

@@ -1,6 +1,7 @@
 // The requests that download world, map and tile definitions.
 #pragma once
 
+#include "game/maps/records/BattleDataJson.h"
 #include "game/net/services/EWorldType.h"
 #include "game/net/transactions/GameServerTransaction.h"
 
@@ -57,7 +58,7 @@ private:
             if constexpr (std::is_same_v<T, std::string>)
                 return response.result;
             else
-                return FromJson<T>(Json::Parse(response.result, response.id));
+                return ReadBattleData<T>(Json::Parse(response.result, response.id));
         }
         catch (const Error& error)
         {
