@@ -1,3 +1,4 @@
+#include "engine/core/Localization.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/TextureWidget.h"
 #include "game/assets/VAMAPI.h"
@@ -115,6 +116,34 @@ TEST_F(RewardsTest, EveryPictureAndIconExists)
     EXPECT_TRUE(holder->GetComponentInChildren<TextureWidget>()->MainTexture());
     EXPECT_EQ(coins.GetLocalizedAmount(1), "1 Coin");
     EXPECT_EQ(coins.GetLocalizedAmount(2500), "2,500 Coins");
+}
+
+TEST_F(RewardsTest, AnItemNamesItsSingleOnceAndShowsItsModelUnlessAttached)
+{
+    VirtualItemData thing;
+    thing.tag = "test.thing";
+    Localization::AddTexts("TEST.THING = Thing\nTEST.THING_S = one thing\nTEST.THING_P = {0} things");
+    EXPECT_EQ(thing.GetLocalizedName(), "Thing");
+    EXPECT_EQ(thing.GetLocalizedAmount(1), "one thing");
+    EXPECT_EQ(thing.GetLocalizedAmount(5), "5 things");
+    Localization::AddTexts("TEST.THING = Gadget\nTEST.THING_S = one gadget\nTEST.THING_P = {0} gadgets");
+    EXPECT_EQ(thing.GetLocalizedName(), "Thing");
+    EXPECT_EQ(thing.GetLocalizedAmount(1), "one thing");
+    EXPECT_EQ(thing.GetLocalizedAmount(5), "5 gadgets");
+
+    const VirtualItemDatabaseItem& items = Item<VirtualItemDatabaseItem>();
+    EXPECT_FALSE(items.TryGet("INVENTORY.NOTHING"));
+    EXPECT_THROW(items.Get("INVENTORY.NOTHING"), KeyNotFoundError);
+    // A key has both a picture and a model.
+    const VirtualItemData& key = items.Get("INVENTORY.EVENT_KEY");
+    ASSERT_TRUE(key.HasTexture2D() && key.Has3DIcon());
+    EXPECT_EQ(key.GetAssetPath(), key.templatePath);
+    const Handle<SceneObject> model = key.GetIcon();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->GetComponentInChildren<TextureWidget>());
+    const Handle<SceneObject> holder = SceneObject::Create("Holder");
+    key.AttachIconToParent(holder->GetTransform());
+    EXPECT_TRUE(holder->GetComponentInChildren<TextureWidget>());
 }
 
 using RewardListTest = EngineTest;
