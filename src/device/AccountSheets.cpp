@@ -43,9 +43,20 @@ void AccountSheet::Close()
     Destroy(GetObject());
 }
 
+// The sheet lies over the game's screens, which must not take the same back key.
+void AccountSheet::OnEnable()
+{
+    Input::HoldBack(this);
+}
+
+void AccountSheet::OnDisable()
+{
+    Input::ReleaseBack(this);
+}
+
 void AccountSheet::Update()
 {
-    if (Input::KeyPressed(Key::Escape))
+    if (Input::BackPressed(this))
         Close();
 }
 

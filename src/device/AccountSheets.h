@@ -17,6 +17,8 @@ public:
     void Close();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 };
 

@@ -21,6 +21,7 @@ struct State
     std::string text;
     bool back = false;
     bool textEntry = false;
+    std::vector<const void*> backHolders;
 };
 
 RunState<State> state;
@@ -151,9 +152,21 @@ bool Input::KeyPressed(Key key)
     return state->key == key;
 }
 
-bool Input::BackPressed()
+bool Input::BackPressed(const void* asker)
 {
-    return state->back;
+    const std::vector<const void*>& holders = state->backHolders;
+    return state->back && (holders.empty() ? asker == nullptr : holders.back() == asker);
+}
+
+void Input::HoldBack(const void* holder)
+{
+    ReleaseBack(holder);
+    state->backHolders.push_back(holder);
+}
+
+void Input::ReleaseBack(const void* holder)
+{
+    std::erase(state->backHolders, holder);
 }
 
 const std::string& Input::TypedText()

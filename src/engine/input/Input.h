@@ -58,8 +58,12 @@ public:
 
     /// Whether the key went down, or repeated, in this frame.
     static bool KeyPressed(Key key);
-    /// Escape, or Backspace outside a text field.
-    static bool BackPressed();
+    /// Escape, or Backspace outside a text field. While something holds the back key, it reaches only the latest
+    /// holder, which asks with itself as `asker`.
+    static bool BackPressed(const void* asker = nullptr);
+    /// For what stands in front of the game's screens, so that the back key closes it and not the screen under it.
+    static void HoldBack(const void* holder);
+    static void ReleaseBack(const void* holder);
     static const std::string& TypedText();
 
     /// Set by a text field for as long as it has the focus.

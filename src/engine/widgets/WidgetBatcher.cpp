@@ -12,6 +12,11 @@ namespace
 constexpr int FirstOrder = -1'000'000;
 // Leaves room for the sorting orders of the renderers inside a model widget.
 constexpr int OrderStep = 100;
+// Each step of a root's sorting order makes room for this many orders of its draws, so that a root of a higher
+// sorting order is drawn wholly in front of one of a lower order, however many draws the lower one takes.
+constexpr std::int64_t RootStep = 1000 * OrderStep;
+// Keeps the furthest roots' draws inside the range of an order.
+constexpr std::int64_t FurthestShift = 1'000'000'000;
 constexpr float FaintestAlpha = 0.004f;
 
 Rect ExtentOf(const std::vector<WidgetVertex>& vertices)
@@ -26,9 +31,14 @@ bool IsClippedAway(const ShownItem& item, const Rect& pixels)
 {
     return item.clip && !item.clip->Overlaps(pixels);
 }
+
+int FirstOrderOf(const InterfaceRoot& root)
+{
+    return FirstOrder + static_cast<int>(std::clamp(root.sortingOrder * RootStep, -FurthestShift, FurthestShift));
+}
 } // namespace
 
-WidgetBatcher::WidgetBatcher(const InterfaceRoot& root) : firstOrder(FirstOrder + root.sortingOrder)
+WidgetBatcher::WidgetBatcher(const InterfaceRoot& root) : firstOrder(FirstOrderOf(root))
 {
     geometry.pixelsPerUnit = root.PixelsPerUnit();
     for (const ShownItem& item : ShownItems(root))

@@ -42,4 +42,22 @@ TEST_F(InputTest, BackspaceGoesBackOnlyOutsideATextField)
     EXPECT_FALSE(Input::BackPressed());
 }
 
+TEST_F(InputTest, TheBackKeyGoesOnlyToItsLatestHolder)
+{
+    const int sheet = 0, alert = 0;
+    Input::HoldBack(&sheet);
+    Input::HoldBack(&alert);
+    Input::PostKey(Key::Escape);
+    Step();
+    EXPECT_FALSE(Input::BackPressed());
+    EXPECT_FALSE(Input::BackPressed(&sheet));
+    EXPECT_TRUE(Input::BackPressed(&alert));
+
+    Input::ReleaseBack(&alert);
+    EXPECT_TRUE(Input::BackPressed(&sheet));
+    Input::ReleaseBack(&sheet);
+    EXPECT_TRUE(Input::BackPressed());
+    EXPECT_FALSE(Input::BackPressed(&sheet));
+}
+
 } // namespace engine

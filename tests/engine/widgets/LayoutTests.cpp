@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/SpriteWidget.h"
@@ -73,6 +74,38 @@ TEST_F(WidgetLayout, AlternatingFramesAndTextsDrawInTwoCalls)
                               "children":[{{"name":"Text","components":{{"Label":{{"text":"Hello"}}}}}}]}})",
                          row * 80));
     EXPECT_EQ(Graphics::CountDrawCalls().drawCalls, 2);
+}
+
+TEST_F(WidgetLayout, ARootOfAHigherSortingOrderDrawsWhollyInFrontOfALowerOne)
+{
+    Atlas::Shared().Add("Frame", {.uv = {0, 0, 1, 1}, .size = {40, 40}, .border = {10, 10, 10, 10}});
+    const auto camera = Spawn<Camera>();
+    camera->orthographic = true;
+    camera->nearClipPlane = -1;
+    // Frames and texts stacked on one spot cannot share draws, so this screen takes many of them.
+    for (int layer = 0; layer < 8; ++layer)
+        Show(R"({"name":"Card","components":{"SpriteWidget":{"sprite":"Frame","size":[300,300]}},
+                 "children":[{"name":"Text","components":{"Label":{"text":"Hello"}}}]})");
+    const auto sheet = Spawn<InterfaceRoot>();
+    sheet->sortingOrder = 1;
+    Instantiate(Templates::Build(Json::Parse(
+                    R"({"name":"Sheet","components":{"SpriteWidget":{"sprite":"Frame","size":[200,200],
+                                                                      "color":"#00FF00"}}})")),
+                sheet->GetTransform());
+    Step();
+
+    DrawList list;
+    list.Collect(*camera);
+    const Color32 green(Color{0, 1, 0, 1});
+    std::optional<std::size_t> firstOfSheet;
+    std::size_t lastOfScreen = 0;
+    for (std::size_t i = 0; i < list.Indices().size(); ++i)
+        if (list.Vertices()[list.Indices()[i]].color == green)
+            firstOfSheet = firstOfSheet.value_or(i);
+        else
+            lastOfScreen = i;
+    ASSERT_TRUE(firstOfSheet);
+    EXPECT_GT(*firstOfSheet, lastOfScreen);
 }
 
 } // namespace engine
