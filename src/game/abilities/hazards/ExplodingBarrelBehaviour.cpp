@@ -28,7 +28,7 @@ private:
         xml.Required("poisonDuration", poisonDuration);
         xml.Required("areaOfEffectRadius", areaOfEffectRadius);
         xml.Required("areaOfEffectKnockBackForce", areaOfEffectKnockBackForce);
-        xml.Required("elementBonusKnockBackForcePercent", elementBonusKnockBackForcePercent);
+        xml.Optional("elementBonusKnockBackForcePercent", elementBonusKnockBackForcePercent);
         xml.Child("Damage", damageStat);
         xml.Child("PoisonAccuracy", poisonAccuracyStat);
         xml.Child("PoisonDamage", poisonDamageStat);

@@ -16,7 +16,7 @@ REGISTER_TYPE(StandardPowerUpDataComponent);
 void StandardPowerUpAttributeSet::Map(const XmlFields& xml)
 {
     xml.Child("Amount", amount);
-    xml.Required("duration", duration);
+    xml.Optional("duration", duration);
 }
 
 StatPackage StandardPowerUpDataComponent::Amount() const
