@@ -1,6 +1,7 @@
 #include "game/fx/effects/VFXCollections.h"
 
 #include "game/assets/pool/PrefabCacheManager.h"
+#include "game/data/Database.h"
 #include "game/fx/effects/PersistentVFXDataComponent.h"
 #include "game/fx/effects/VFXActions.h"
 #include "game/fx/effects/particles/ReturnParticleSystemVFXToCacheWhenDone.h"
@@ -54,6 +55,10 @@ TEST_F(VFXDataTest, AnActorsOwnGroupHidesItsDefaultSetsAndASetsHidesItsParents)
     // Only its own groups count as its tags.
     EXPECT_FALSE(actor.ContainsTag(VFXTagActor::MuzzleFlash));
     EXPECT_TRUE(actor.ContainsTag(VFXTagActor::TeleportIn));
+    // A default set's tags take in its parents'.
+    const VFXDefaultSet& villain = Database::Instance().GetItem<VFXDefaultsDatabaseItem>().GetVFXDefaults("Villain");
+    EXPECT_TRUE(villain.ContainsTag(VFXTagActor::Smack));
+    EXPECT_FALSE(villain.ContainsTag(VFXTagActor::Explode));
 
     // The set's parents are left out of the asset list.
     AssetIdSet paths;

@@ -66,8 +66,10 @@ void DropShadow::LateUpdate()
     Transform& shadow = shadowInstance->GetTransform();
     shadow.SetPosition(root->Position().WithY(shadowHeight));
     shadow.SetRotation(Quaternion::identity);
-    shadow.SetLocalScale(normalScale *
-                         Math::Lerp(1, minimumHeightScaleSize, GetTransform().Position().y / maxHeightForScale));
+    // On the ground, once back at its normal size, the shadow's scale is left alone.
+    const float height = GetTransform().Position().y;
+    if (height > 0 || shadow.LocalScale() != normalScale)
+        shadow.SetLocalScale(normalScale * Math::Lerp(1, minimumHeightScaleSize, height / maxHeightForScale));
 }
 
 } // namespace glimmets

@@ -55,6 +55,8 @@ class VFXDefaultSet : public VFXCollection<VFXTagActor>
 {
 public:
     void Map(const XmlFields& xml);
+    // A set has the tags of its parents too, unlike an actor's collection.
+    bool ContainsTag(VFXTagActor tag) const { return Find(EnumName(tag)) != nullptr; }
 };
 
 class VFXAbilityCollection : public VFXCollection<VFXTagAbility>

@@ -28,7 +28,7 @@ private:
 class MovingTrailBehaviour : public BehaviourBase
 {
 public:
-    static constexpr const char* trailPrefabPath = "FX/Prefabs/p_fx_ActorTrail";
+    static constexpr const char* trailPrefabPath = "FX/Prefabs/p_fx_ActorTrail.prefab";
 
     std::vector<std::string> GetByproductAssets() const override { return {trailPrefabPath}; }
 
