@@ -343,6 +343,7 @@ TEST_F(GameWidgets, ANewMessageOutlivesTheOneItReplaced)
 {
     const auto label = Add<Label>(*root);
     const auto message = label->GetObject().AddComponent<UIGameMessage>();
+    EXPECT_FALSE(label->GetObject().ActiveSelf());
     message->ShowMessage("One", 0.5f, false);
     RunFor(0.8f);
     message->ShowMessage("Two", 2, false);

@@ -88,6 +88,11 @@ void UIGameMessage::ShowMessage(const std::string& message, float duration, bool
     Invoke("Hide", alphaSpeed + duration);
 }
 
+void UIGameMessage::Start()
+{
+    GetTransform().SetLocalScale(Vector3::one * messageStartScale);
+}
+
 void UIGameMessage::DisableTween()
 {
     if (const auto tween = FindLabel()->GetComponent<AlphaTween>())

@@ -32,7 +32,7 @@ private:
     std::optional<Vector3> initialPosition;
 };
 
-/// Author it inactive: it is active only while a message shows.
+/// Active only while a message shows: it hides itself as soon as it is made.
 class UIGameMessage : public Component
 {
 public:
@@ -44,6 +44,8 @@ public:
     void DisableTween();
 
 private:
+    void Awake() override { GetObject().SetActive(false); }
+    void Start() override;
     Handle<Label> FindLabel() const { return GetComponentInChildren<Label>(Inactive::Include); }
 
     float scaleSpeed = 1;
