@@ -119,10 +119,18 @@ std::optional<AnimStateID> UpgradeRequest()
     using Request = HeroUpgradeSequence::HeroAnimationRequestType;
     if (!HeroUpgradeSequence::Exists())
         return std::nullopt;
-    const Request request = HeroUpgradeSequence::Instance().HeroAnimationRequest();
-    if (request == Request::Idle)
+    switch (HeroUpgradeSequence::Instance().HeroAnimationRequest())
+    {
+    case Request::Idle:
         return AnimStateID::Idle;
-    return request == Request::StarUp ? AnimStateID::StarUp : AnimStateID::EvoUp;
+    case Request::StarUp:
+        return AnimStateID::StarUp;
+    case Request::EvoUp:
+        return AnimStateID::EvoUp;
+    case Request::EvoUpTransition:
+        break;
+    }
+    return AnimStateID::NONE;
 }
 
 ActorModel* ModelOf(const Actor& actor)

@@ -44,7 +44,9 @@ const BlasterReactionData* CurrentVolley(const Actor& actor);
 // Whether the default ability is up and has something to shoot at.
 bool HasBasicAttackTarget(const Actor& actor);
 
-// What the hero upgrade screen wants its hero to do: Idle, StarUp or EvoUp. Nothing while that screen is not at work.
+// What the hero upgrade screen wants its hero to do: Idle, StarUp or EvoUp, or NONE while it swaps the evolved model
+// in, which an evolution under way plays on through and a resting hero does not answer. Nothing while that screen is
+// not at work.
 std::optional<AnimStateID> UpgradeRequest();
 
 // Null for an actor that shows a single template.

@@ -48,7 +48,9 @@ AnimStateID AnimationState_Idle_Hero::OnUpdate()
     if (StateMachine().IsDying())
         return AnimStateID::Death;
     if (const std::optional<AnimStateID> request = UpgradeRequest())
-        return *request == AnimStateID::Idle ? AnimationState_Idle_Glimmet::OnUpdate() : *request;
+        return *request == AnimStateID::StarUp || *request == AnimStateID::EvoUp
+                   ? *request
+                   : AnimationState_Idle_Glimmet::OnUpdate();
     if (std::exchange(isDoingGlamourShot, false))
         return AnimStateID::GlamourShot;
     if (std::exchange(isRelocating, false))
