@@ -117,6 +117,13 @@ float Physics::SleepThreshold()
     return sleepThreshold;
 }
 
+float Physics::Restitution(const Collider& first, const Collider& second)
+{
+    const auto own = first.GetMaterial() ? first.GetMaterial() : second.GetMaterial();
+    const auto other = second.GetMaterial() ? second.GetMaterial() : own;
+    return own ? own->Bounciness() * other->Bounciness() : 0;
+}
+
 LayerMask Physics::LayersTouching(int layer)
 {
     return ~Immortal<IgnoredLayers>().at(layer);

@@ -48,6 +48,9 @@ constexpr float unlimited = std::numeric_limits<float>::infinity();
 Vector3 Gravity();
 void SetGravity(Vector3 gravity);
 float SleepThreshold();
+// How much of their closing speed two colliders give back when they meet; a collider without material takes the
+// other's.
+float Restitution(const Collider& first, const Collider& second);
 // The layers that colliders on this one touch and trigger. Queries go by their own mask instead.
 LayerMask LayersTouching(int layer);
 

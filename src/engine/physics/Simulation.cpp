@@ -21,13 +21,6 @@ constexpr float minFreedom = 1e-4f;
 // A falling body settles instead of bouncing when it lands no faster than this many steps of gravity make it.
 constexpr float settlingSteps = 3;
 
-float Restitution(const Collider& first, const Collider& second)
-{
-    const auto own = first.GetMaterial() ? first.GetMaterial() : second.GetMaterial();
-    const auto other = second.GetMaterial() ? second.GetMaterial() : own;
-    return own ? own->Bounciness() * other->Bounciness() : 0;
-}
-
 } // namespace
 
 bool Simulation::Piece::CanTouch(const Piece& other) const
@@ -189,7 +182,7 @@ void Simulation::Bounce(const Meeting& meeting)
     const float closing = Vector3::Dot(second.Velocity() - first.Velocity(), normal);
     const bool falls = (first.mover && first.body->UseGravity()) || (second.mover && second.body->UseGravity());
     const bool settles = falls && closing <= Physics::Gravity().Magnitude() * step * settlingSteps;
-    const float restitution = settles ? 0 : Restitution(*first.collider, *second.collider);
+    const float restitution = settles ? 0 : Physics::Restitution(*first.collider, *second.collider);
     const float impulse =
         (1 + restitution) * closing / Vector3::Dot(first.Yield(normal) + second.Yield(normal), normal);
     for (const auto& [piece, direction] : {std::pair{&first, normal}, std::pair{&second, -normal}})

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/ActorUtils.h"
+#include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/units/ActorDefaultSettings.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/path/Line2.h"
@@ -110,6 +111,27 @@ TEST_F(PredictionTest, AMovableActorIsStruckOnceAndATargetMustComeSoonEnough)
     EXPECT_TRUE(Calculator().RecalculatePredictedPath(viking, Vector3::back, 0)->segments.empty());
 }
 
+TEST_F(PredictionTest, ABallThatPushesAnActorRollsOnOnlyAsFarAsTheSpeedItKeeps)
+{
+    const Handle<Actor> viking = SpawnHero("viking", {0, 0, -5});
+    const Handle<Actor> grunt = SpawnVillain("grunt", {0, 0, 0});
+    BeginRound();
+    Select(viking);
+    EXPECT_EQ(Calculator().GetNewPredictedPathInstance(viking, Vector3::forward, 15)->segments.size(), 1);
+    // Head-on, an equal takes all the speed; glancing, the ball keeps more of it.
+    for (const Vector3 direction : {Vector3::forward, Vector3{0.2f, 0, 1}, Vector3{-0.1f, 0, 1}})
+    {
+        viking->GetTransform().SetPosition({0, 0, -5});
+        grunt->GetTransform().SetPosition({0, 0, 0});
+        grunt->Data().Get<HealthDataComponent>().ResetHealth();
+        Step(2);
+        const auto path = Calculator().GetNewPredictedPathInstance(viking, direction.Normalized(), 15);
+        ASSERT_EQ(path->GetFirstCollisionIndexFor(grunt), 0);
+        Roll(viking, path);
+        EXPECT_LT(Vector3::Distance(viking->GetTransform().Position(), *path->End()), 0.05f) << direction.x;
+    }
+}
+
 TEST_F(PredictionTest, AShorterShotAlongAKnownPathIsTheOneThatWouldBePredictedAfresh)
 {
     const Handle<Actor> viking = SpawnHero("viking");
@@ -163,8 +185,9 @@ TEST_F(PredictionTest, TheSightTellsWhomTheShotWouldStrikeOnceAndLetsGoWhenTheAi
 
     UIAimControllerManager sights;
     sights.SetAimUIForActor(viking, UIAimingController::ControllerType::LaserSightDefault, 1);
-    const auto atTheGrunt = Calculator().GetNewPredictedPathInstance(viking, Vector3::forward, 30);
+    const auto atTheGrunt = Calculator().GetNewPredictedPathInstance(viking, Vector3{0.2f, 0, 1}.Normalized(), 30);
     ASSERT_EQ(atTheGrunt->GetFirstCollisionIndexFor(grunt), 0);
+    ASSERT_GT(atTheGrunt->segments.size(), 1);
     sights.UpdateAimUI(*atTheGrunt);
     sights.UpdateAimUI(*atTheGrunt);
     EXPECT_EQ(targeted, 1);
@@ -172,9 +195,9 @@ TEST_F(PredictionTest, TheSightTellsWhomTheShotWouldStrikeOnceAndLetsGoWhenTheAi
     sights.ResetAimUI();
     EXPECT_EQ(untargeted, 1);
 
-    // A shot that stops on the grunt shows where it ends, but the sight does not claim it.
+    // A shot that stops on the grunt, as a head-on one does, shows where it ends, but the sight does not claim it.
     const auto stopping = Calculator().GetNewPredictedPathInstance(viking, Vector3::forward, 30);
-    stopping->segments.erase(stopping->segments.begin() + 1, stopping->segments.end());
+    ASSERT_EQ(stopping->segments.size(), 1);
     sights.UpdateAimUI(*stopping);
     EXPECT_EQ(targeted, 1);
     sights.Shutdown();

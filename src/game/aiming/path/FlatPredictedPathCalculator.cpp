@@ -1,6 +1,7 @@
 #include "game/aiming/path/FlatPredictedPathCalculator.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/Actor.h"
 #include "game/actors/core/Layer.h"
@@ -24,6 +25,23 @@ float BounceOf(const Actor& actor)
 {
     const Handle<PhysicsMaterial> material = actor.GetComponent<SphereCollider>()->GetMaterial();
     return material ? material->Bounciness() * material->Bounciness() : 0;
+}
+
+// A ball that strikes an actor it can push hands that actor part of its speed, and rolls on along its path only as far
+// as the speed it keeps carries it: met head-on by an equal, it stops where it struck.
+float LengthAfter(const PredictedPath& path, const PredictedPathSegment& segment, float remaining, float bounce)
+{
+    const float lengthLeft = remaining - segment.length;
+    const Handle<Actor>& mover = path.movingActor;
+    const Handle<Rigidbody> body = mover->GetComponent<Rigidbody>();
+    const Handle<Rigidbody> struck = segment.hit && segment.CollisionActor() ? segment.hit->GetRigidbody() : nullptr;
+    const Vector3 normal = segment.hit ? segment.hit->normal.WithY(0).Normalized() : Vector3::zero;
+    if (!body || !struck || struck->IsKinematic() || struck == body || normal == Vector3::zero)
+        return bounce * lengthLeft;
+    const float restitution = Physics::Restitution(*mover->GetComponent<SphereCollider>(), *segment.hit->collider);
+    const float share = (1 + restitution) * struck->Mass() / (body->Mass() + struck->Mass());
+    const float keptSpeed = (segment.dir - normal * (share * Vector3::Dot(segment.dir, normal))).Magnitude();
+    return ShotLengthModel::GetShotLengthAfterContact(*mover, path.startingPower, lengthLeft, keptSpeed);
 }
 
 } // namespace
@@ -53,7 +71,7 @@ void FlatPredictedPathCalculator::BuildSegments(PredictedPath& path, const std::
         segments.push_back(segment);
         awaitsTarget = awaitsTarget && segment.CollisionActor() != target->targetActor;
         TryAddHitToIgnoreList(segment.hit, path.ignoreList);
-        remaining = bounce * (remaining - segment.length);
+        remaining = LengthAfter(path, segment, remaining, bounce);
     }
 }
 
@@ -72,7 +90,7 @@ void FlatPredictedPathCalculator::BuildSegmentsFromExistingMaxPath(PredictedPath
         if (segment.length > remaining)
             return path.segments.push_back(CastSegment(path, segment.Start(), segment.dir, remaining));
         path.segments.push_back(segment);
-        remaining = bounce * (remaining - segment.length);
+        remaining = LengthAfter(path, segment, remaining, bounce);
     }
 }
 

@@ -31,24 +31,48 @@ const ActorDefaultSettings::MaxPowerTuning& MaxPowers()
     return Database::Instance().GetItem<ActorDefaultSettings>().maxPowerSettings;
 }
 
-float Simulate(float speed, float timeToReachMaxDrag)
+// A launch's roll in fixed steps, under the drag that builds up from nothing at the push.
+class Roll
 {
-    const auto& tuning = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning;
-    const float maxDrag = tuning.GLOBAL_PHYSICS_DRAG;
-    if (maxDrag <= 0)
-        throw InvalidOperationError("Without drag a launch never ends");
-    const float step = Time::fixedDeltaTime;
-    // ActorPhysics stops a slow ball before physics would.
-    const float restingSpeed = std::max(Physics::SleepThreshold(), tuning.minimumSpeed);
+public:
+    Roll(float power, float timeToReachMaxDrag) : speed(power)
+    {
+        const auto& tuning = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning;
+        maxDrag = tuning.GLOBAL_PHYSICS_DRAG;
+        if (maxDrag <= 0)
+            throw InvalidOperationError("Without drag a launch never ends");
+        dragGain = Time::fixedDeltaTime * maxDrag / timeToReachMaxDrag;
+        // ActorPhysics stops a slow ball before physics would.
+        restingSpeed = std::max(Physics::SleepThreshold(), tuning.minimumSpeed);
+    }
+
+    // Rolls on until the ball rests or has covered the given distance, and answers the distance covered.
+    float RollTo(float until = std::numeric_limits<float>::infinity())
+    {
+        const float step = Time::fixedDeltaTime;
+        while (speed > restingSpeed && distance < until)
+        {
+            drag = Math::MoveTowards(drag, maxDrag, dragGain);
+            speed *= Math::Clamp01(1 - step * drag);
+            distance += step * speed;
+        }
+        return distance;
+    }
+
+    void SlowBy(float keptSpeed) { speed *= keptSpeed; }
+
+private:
+    float maxDrag = 0;
+    float dragGain = 0;
+    float restingSpeed = 0;
+    float speed = 0;
     float drag = 0;
     float distance = 0;
-    while (speed > restingSpeed)
-    {
-        drag = Math::MoveTowards(drag, maxDrag, step * maxDrag / timeToReachMaxDrag);
-        speed *= Math::Clamp01(1 - step * drag);
-        distance += step * speed;
-    }
-    return distance;
+};
+
+float Simulate(float speed, float timeToReachMaxDrag)
+{
+    return Roll(speed, timeToReachMaxDrag).RollTo();
 }
 
 // Asks for every grid distance that one class and role can reach, a few at a time.
@@ -112,6 +136,15 @@ float GetShotLengthFromPower(float power, float timeToReachMaxDrag, bool cacheRe
     distances.emplace(power, distance);
     caches->dragTimeToDistanceToPower[timeToReachMaxDrag].emplace(RoundDistance(distance), power);
     return distance;
+}
+
+float GetShotLengthAfterContact(const Actor& actor, float power, float lengthLeft, float keptSpeed)
+{
+    Roll roll(power, MaxPowers().GetDragTime(actor));
+    const float shotLength = Roll(roll).RollTo();
+    const float contact = roll.RollTo(shotLength - lengthLeft);
+    roll.SlowBy(keptSpeed);
+    return roll.RollTo() - contact;
 }
 
 float RoundDistance(float distance)

@@ -16,6 +16,9 @@ inline constexpr float powerPredictionGranularity = 0.2f;
 
 float GetShotLengthFromPower(const Actor& actor, float power);
 float GetShotLengthFromPower(float power, float timeToReachMaxDrag, bool cacheResults);
+// What is left of the roll after a contact that the ball meets with lengthLeft still to go, and after which it keeps
+// keptSpeed of its speed.
+float GetShotLengthAfterContact(const Actor& actor, float power, float lengthLeft, float keptSpeed);
 
 // Down to the grid, and never below its first step.
 float RoundDistance(float distance);
