@@ -28,7 +28,9 @@ RunState<OfferPtr> offerWaitingForPurchase;
 } // namespace
 
 PurchaseOffer::PurchaseOffer(const PurchaseMenuData::OfferData& entry, const PurchaseOfferData& data)
-    : entry(entry), data(data)
+    : entry(entry), data(data),
+      promoText(data.promoBannerKey.empty() ? std::nullopt
+                                            : std::optional(LocalizeUtils::GetString(data.promoBannerKey)))
 {
 }
 
@@ -54,11 +56,6 @@ bool PurchaseOffer::GetIntConstantFromActionSetOperandStrings(const std::string&
     const std::optional<int> constant = opType == "CONSTANT_INT" ? TryParseInt(op) : std::nullopt;
     amount = constant.value_or(0);
     return constant.has_value();
-}
-
-std::optional<std::string> PurchaseOffer::PromoText() const
-{
-    return data.promoBannerKey.empty() ? std::nullopt : std::optional(LocalizeUtils::GetString(data.promoBannerKey));
 }
 
 const std::string& PurchaseOffer::GetDescriptionText() const

@@ -56,7 +56,7 @@ public:
     int Status() const { return status; }
     const std::string& IconName() const { return data.shopIconName; }
     const std::string& Icon3dName() const { return data.merchandise3dIcon; }
-    std::optional<std::string> PromoText() const;
+    const std::optional<std::string>& PromoText() const { return promoText; }
     const Item& GetItemForSale(int index) const { return itemsForSale.at(size_t(index)); }
     const std::string& GetDescriptionText() const;
 
@@ -95,6 +95,7 @@ private:
 
     PurchaseMenuData::OfferData entry;
     PurchaseOfferData data;
+    std::optional<std::string> promoText;
     int status = HasConfig;
     std::vector<Item> itemsForSale;
     mutable std::string descriptionText;
