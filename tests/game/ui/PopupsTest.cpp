@@ -1,5 +1,8 @@
+#include "device/SocialAccount.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/text/Label.h"
+#include "game/maps/data/TowersMapData.h"
 #include "game/net/account/ChooseAccountPopup.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hints/ActionablesManager.h"
@@ -11,6 +14,7 @@
 #include "game/ui/popups/SimpleMessagePopup.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
+#include "support/WorldTest.h"
 
 namespace glimmets
 {
@@ -165,6 +169,52 @@ TEST_F(SideMenuPagesTest, GoToTheBrowserAndWithoutOneThePlayerIsToldWhereTheyAre
     EXPECT_EQ(opened, std::vector<std::string>{"https://glimmets.example/terms"});
     EXPECT_FALSE(Menus().GetFirst<SimpleMessagePopup>());
     Platform::SetUrlOpener({});
+}
+
+using SideMenuTest = WithMenus<WorldTest>;
+
+TEST_F(SideMenuTest, TheListIsMadeOnceSoTheSignInTextAndTheTowerButtonKeepWhatTheyWereThen)
+{
+    ActionablesManager::Instance().Initialize();
+    const Handle<HamburgerMenu> sideMenu = GlobalUI::Instance().Hamburger();
+    const auto tower = ChallengeUtils::GetActiveOrNextTowerEvent();
+    ASSERT_TRUE(tower);
+    if (tower->IsActive())
+        Clock::Skip(tower->GetScheduleStatus()->timeToStatusChange + TimeSpan::FromMinutes(1));
+    Step(10);
+    ASSERT_FALSE(tower->IsActive());
+    const auto button = [&](std::string_view start) {
+        for (int i = 0; i < sideMenu->DataCount(); ++i)
+        {
+            const std::any data = sideMenu->GetDataForIndex(i);
+            if (const auto* item = std::any_cast<HamburgerButton::Item>(&data);
+                item && item->TitleFunc().starts_with(start))
+                return *item;
+        }
+        throw InvalidOperationError(fmt::format("The side menu has no {}", start));
+    };
+    const auto reopen = [&] {
+        sideMenu->Hide();
+        Settle();
+        sideMenu->Show();
+        Settle();
+    };
+
+    sideMenu->Show();
+    Settle();
+    const std::string before = button("Tower opens in ").TitleFunc();
+    device::SocialAccount::Instance().SignIn("Robin", "a password", {});
+    Clock::Skip(tower->GetScheduleStatus()->timeToStatusChange + TimeSpan::FromMinutes(1));
+    Step(10);
+    ASSERT_TRUE(tower->IsActive());
+    reopen();
+    EXPECT_NO_THROW(button("Sign in"));
+    const HamburgerButton::Item towerButton = button("Tower opens in ");
+    EXPECT_NE(towerButton.TitleFunc(), before) << "it counts down to the end now";
+    const int menus = Menus().Count();
+    towerButton.OnPress();
+    Settle();
+    EXPECT_EQ(Menus().Count(), menus);
 }
 
 } // namespace

@@ -36,11 +36,11 @@ Callback OpenPage(const std::string& url)
     return [url] { UIUtils::OpenPage(url); };
 }
 
-std::string TowerTitle(const TowersMapData& tower)
+// The key is the one chosen when the list was made; only the countdown moves on.
+std::string TowerTitle(const TowersMapData& tower, const char* key)
 {
     const EventStatus status = tower.GetScheduleStatus().value_or(EventStatus{});
-    return LocalizeUtils::GetString(status.isActive ? "HAMBURGER_TOWER_EVENT_END" : "HAMBURGER_TOWER_EVENT_START",
-                                    TimeUtils::FormatTimerAsCompact(status.timeToStatusChange, 2, false));
+    return LocalizeUtils::GetString(key, TimeUtils::FormatTimerAsCompact(status.timeToStatusChange, 2, false));
 }
 
 } // namespace
@@ -62,10 +62,11 @@ void HamburgerMenu::Describe(Type<HamburgerMenu>& type)
 
 void HamburgerMenu::Show()
 {
-    BuildList();
+    if (items.empty())
+        TryBuildList();
     debugButton->SetActive(GLIMMETS_DEVELOPER);
-    SetActiveAnimated(GetObject(), true);
-    grid->ReloadData();
+    if (!items.empty())
+        SetActiveAnimated(GetObject(), true);
     GlobalUI::Instance().Back().TryRequestShow(this);
     isShowing = true;
 }
@@ -94,15 +95,15 @@ void HamburgerMenu::OnTapDebug()
     CheatMenu::Show();
 }
 
-void HamburgerMenu::BuildList()
+void HamburgerMenu::TryBuildList()
 {
-    items.clear();
     AddButton("HAMBURGER_LANDING_PAGE", "Icon_Home", [] { MenuManager::Instance().PopUntil<LandingPage>(); });
     AddBattleItems();
     AddHeroItems();
     AddMyAccountItems();
     AddInformationItems();
     items.push_back({headerTemplate, HamburgerHeader::Item{VersionSettings::MyVersion().ToString()}});
+    grid->ReloadData();
 }
 
 void HamburgerMenu::AddBattleItems()
@@ -118,13 +119,15 @@ void HamburgerMenu::AddTowerItem()
     const std::shared_ptr<TowersMapData> tower = ChallengeUtils::GetActiveOrNextTowerEvent();
     if (!tower)
         return;
-    const auto open = [tower] {
-        if (!tower->IsActive())
-            return;
-        BattleManager::ShowTowersMapMenu();
+    // An event that starts after this keeps the button that it had before it started.
+    const bool wasActive = tower->IsActive();
+    const char* key = wasActive ? "HAMBURGER_TOWER_EVENT_END" : "HAMBURGER_TOWER_EVENT_START";
+    const auto open = [wasActive] {
+        if (wasActive)
+            BattleManager::ShowTowersMapMenu();
     };
     items.push_back(
-        {buttonTemplate, HamburgerButton::Item{[tower] { return TowerTitle(*tower); }, "Icon_Tower", open}});
+        {buttonTemplate, HamburgerButton::Item{[tower, key] { return TowerTitle(*tower, key); }, "Icon_Tower", open}});
 }
 
 void HamburgerMenu::AddHeroItems()
@@ -144,9 +147,8 @@ void HamburgerMenu::AddMyAccountItems()
 {
     TARNWICK_DEBUG(Log("HamburgerMenu AddMyAccountItems"));
     AddHeader("HAMBURGER_MY_ACCOUNT");
-    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { MenuManager::Instance().PushIfNoneActive<MailboxMenu>(); });
-    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions",
-              [] { MenuManager::Instance().PushIfNoneActive<DailyMissionsMenu>(); });
+    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { MenuManager::Instance().Push<MailboxMenu>(); });
+    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions", [] { MenuManager::Instance().Push<DailyMissionsMenu>(); });
     AddButton(
         tarnwickRave::isAuthenticated() ? "HAMBURGER_LOGOUT" : "HAMBURGER_LOGIN", "Icon_Person",
         [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, ActionableModuleHamburgerMenu::HamburgerPath);
@@ -157,9 +159,8 @@ void HamburgerMenu::AddInformationItems()
     AddHeader("HAMBURGER_SUPPORT");
     AddButton("HAMBURGER_CONTACT_SUPPORT", "Icon_Help", OpenPage(helpUrl));
     AddHeader("HAMBURGER_SETTINGS");
-    AddButton("HAMBURGER_GAME_SETTINGS", "Icon_Settings", [] {
-        MenuManager::Instance().PushIfNoneActive<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>());
-    });
+    AddButton("HAMBURGER_GAME_SETTINGS", "Icon_Settings",
+              [] { MenuManager::Instance().Push<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>()); });
     AddHeader("HAMBURGER_LEGAL");
     AddButton("HAMBURGER_PRIVACY", "Icon_Shield", OpenPage(privacyUrl));
     AddButton("HAMBURGER_TERMS", "Icon_Book", OpenPage(termsUrl));
@@ -172,7 +173,7 @@ void HamburgerMenu::AddHeader(const char* key)
 
 void HamburgerMenu::AddButton(const char* key, const char* icon, Callback onPress, std::string actionablePath)
 {
-    const auto title = [key] { return LocalizeUtils::GetString(key); };
+    const auto title = [text = LocalizeUtils::GetString(key)] { return text; };
     items.push_back(
         {buttonTemplate, HamburgerButton::Item{title, icon, std::move(onPress), std::move(actionablePath)}});
 }

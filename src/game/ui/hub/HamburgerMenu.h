@@ -13,7 +13,7 @@ class HamburgerMenu : public Component, public DynamicContent::IDataSource
 public:
     static void Describe(Type<HamburgerMenu>& type);
 
-    /// Builds the list anew, as events and the account may have changed.
+    /// The list is made at the first showing and kept: its texts and the tower button's kind stay as they were then.
     void Show();
     void Hide();
     bool IsShowing() const { return isShowing; }
@@ -32,7 +32,7 @@ private:
 
     void OnDisable() override;
 
-    void BuildList();
+    void TryBuildList();
     void AddBattleItems();
     void AddTowerItem();
     void AddHeroItems();
