@@ -6,6 +6,7 @@
 #include "game/ui/menus/GlobalLoadScreen.h"
 #include "game/ui/menus/MenuCache.h"
 #include "game/ui/menus/MenuFactory.h"
+#include "game/ui/menus/TransitionHandler.h"
 #include "support/MenuTest.h"
 
 namespace glimmets
@@ -241,6 +242,25 @@ TEST_F(MenuStackTest, AnOutroWhoseMarkerNeverComesEndsAfterThreeSeconds)
     RunFor(0.4f);
     EXPECT_EQ(Stack(), "");
     EXPECT_FALSE(IsHeldUp());
+}
+
+TEST_F(MenuStackTest, ATransitionAlreadyWhereItIsAskedToGoCompletesAtOnceAndLeavesTheAnimatorAlone)
+{
+    const auto card = Instantiate(Templates::Build(Json::Parse(R"({"name": "Card", "components": {"Panel": {},
+                                      "TransitionHandler": {}, "Animator": {"controller": "Animations/UI/Fade"}}})")),
+                                  Menus().UIRoot()->GetTransform());
+    const auto handler = card->GetComponent<TransitionHandler>();
+    const auto animator = card->GetComponent<Animator>();
+    int done = 0;
+    // Still on its way in, so not yet shown: there is nothing to play out.
+    handler->PlayOutro([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(animator->GetBool(TransitionHandler::activeParameter));
+    Settle();
+    animator->SetBool(TransitionHandler::activeParameter, false);
+    handler->PlayIntro([&] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(animator->GetBool(TransitionHandler::activeParameter));
 }
 
 TEST_F(MenuStackTest, AGameThatEndsDuringAnOutroEndsQuietly)

@@ -32,7 +32,7 @@ Routine FinishBehindLoadScreen(Routine work, Callback onFinished)
         Guarded([&] {
             goesOn = work.Step();
             if (!goesOn)
-                onFinished();
+                GlobalLoadScreen::RunOptionalAction(onFinished);
             else if (const float* progress = std::any_cast<float>(&work.Current()))
                 screen->UpdateProgress(*progress);
         });
@@ -75,6 +75,12 @@ void GlobalLoadScreen::UnrequestBackground(RequestList::Requester requester)
         screen->backgroundGroup->SetActive(false);
 }
 
+void GlobalLoadScreen::RunOptionalAction(const Callback& action)
+{
+    if (action)
+        action();
+}
+
 void GlobalLoadScreen::ExecuteWhenConditionReached(Delegate<bool()> condition, Callback onConditionReached)
 {
     ExecuteWhenConditionReached(WaitFor(std::move(condition)), std::move(onConditionReached));
@@ -83,7 +89,7 @@ void GlobalLoadScreen::ExecuteWhenConditionReached(Delegate<bool()> condition, C
 void GlobalLoadScreen::ExecuteWhenConditionReached(Routine prepareRoutine, Callback onConditionReached)
 {
     if (!prepareRoutine.Step())
-        return onConditionReached();
+        return RunOptionalAction(onConditionReached);
     MenuManager::Instance().StartRoutine(FinishBehindLoadScreen(std::move(prepareRoutine), onConditionReached));
 }
 

@@ -24,6 +24,8 @@ public:
     static void ExecuteWhenConditionReached(Delegate<bool()> condition, Callback onConditionReached);
     // The same, for the end of a routine. Floats that it yields are its progress.
     static void ExecuteWhenConditionReached(Routine prepareRoutine, Callback onConditionReached);
+    // Calls the action when there is one.
+    static void RunOptionalAction(const Callback& action);
 
 protected:
     void Awake() override;

@@ -25,16 +25,26 @@ void TransitionHandler::Describe(Type<TransitionHandler>& type)
 void TransitionHandler::Play(Mode mode, Callback onDone)
 {
     const bool isIntro = mode == Mode::Intro;
-    SetWanted(isIntro);
+    // Already there: nothing to play, so the animator is left as it is.
     if (isActive == isIntro)
-        return onDone();
+    {
+        isWanted = isIntro;
+        return Execute(onDone);
+    }
+    SetWanted(isIntro);
     isActive = isIntro;
     const std::optional<Pending> replaced = std::exchange(pending, Pending{mode, std::move(onDone)});
     waitForMarkerTimer = waitForMarkerFailDelay;
     if (!waiting)
         waiting = StartRoutine(WaitForMarker());
     if (replaced)
-        replaced->onDone();
+        Execute(replaced->onDone);
+}
+
+void TransitionHandler::Execute(const Callback& action)
+{
+    if (action)
+        action();
 }
 
 void TransitionHandler::SetWanted(bool wanted)
@@ -68,7 +78,7 @@ void TransitionHandler::Complete()
     const Pending finished = *std::exchange(pending, std::nullopt);
     if (finished.mode == Mode::Outro && !isWanted)
         GetObject().SetActive(false);
-    finished.onDone();
+    Execute(finished.onDone);
 }
 
 void TransitionHandler::OnDisable()
@@ -81,7 +91,7 @@ void TransitionHandler::OnDisable()
 void TransitionHandler::OnDestroy()
 {
     if (pending)
-        std::exchange(pending, std::nullopt)->onDone();
+        Execute(std::exchange(pending, std::nullopt)->onDone);
 }
 
 } // namespace glimmets

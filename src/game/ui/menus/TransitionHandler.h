@@ -52,6 +52,8 @@ public:
     // Whether it is shown, or on its way in.
     bool IsWanted() const { return isWanted; }
     void OnMarkerHit(TransitionMarker::MarkerType marker);
+    // Calls the action when there is one.
+    static void Execute(const Callback& action);
 
 protected:
     void OnEnable() override { SetWanted(true); }
