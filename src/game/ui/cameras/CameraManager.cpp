@@ -31,7 +31,7 @@ void CameraManager::Describe(Type<CameraManager>& type)
 void CameraManager::PushRequest(const std::string& cameraType)
 {
     const Handle<Camera> camera = CreateOrRetrieveCamera(cameraType);
-    if (++requestCameraCounter[cameraType] > 0)
+    if (++requestCameraCounter[cameraType] == 1)
         camera->GetObject().SetActive(true);
 }
 

@@ -33,7 +33,7 @@ void LandingHeaderNav::Start()
 
 void LandingHeaderNav::OnGotoStore()
 {
-    MenuManager::Instance().PushIfNoneActive<UIStore>();
+    MenuManager::Instance().Push<UIStore>();
 }
 
 void LandingHeaderNav::OnHamburgerPressed()
@@ -74,7 +74,7 @@ void HubBankNav::OnTapOptions()
 
 void HubBankNav::OnTapStore()
 {
-    MenuManager::Instance().PushIfNoneActive<UIStore>();
+    MenuManager::Instance().Push<UIStore>();
 }
 
 void HubBackNav::Describe(Type<HubBackNav>& type)

@@ -130,10 +130,11 @@ void LandingPage::OnGotoTower()
 
 void LandingPage::TryGoto(const Callback& gotoAction, int exitKinetryCode)
 {
-    if (std::exchange(exited, true))
+    if (!gotoAction || exited)
         return;
-    mainKinetry->SetInteger(kinetryExitingModeID, exitKinetryCode);
     gotoAction();
+    exited = true;
+    mainKinetry->SetInteger(kinetryExitingModeID, exitKinetryCode);
 }
 
 Routine LandingPage::KeepButtonsCurrent()
