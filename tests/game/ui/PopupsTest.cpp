@@ -12,6 +12,7 @@
 #include "game/ui/popups/ConnectionErrorPopup.h"
 #include "game/ui/popups/GenericDialog.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
+#include "game/ui/popups/SystemErrorPopup.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 #include "support/WorldTest.h"
@@ -169,6 +170,20 @@ TEST_F(SideMenuPagesTest, GoToTheBrowserAndWithoutOneThePlayerIsToldWhereTheyAre
     EXPECT_EQ(opened, std::vector<std::string>{"https://glimmets.example/terms"});
     EXPECT_FALSE(Menus().GetFirst<SimpleMessagePopup>());
     Platform::SetUrlOpener({});
+}
+
+TEST_F(PopupsTest, TheErrorAlertSaysWhereItsHelpPageIsWhenNoBrowserTakesIt)
+{
+    // Tests run with no desktop, so nothing opens links.
+    Alerts().Push<SystemErrorPopup>();
+    Settle();
+    const auto alert = Alerts().Peek().As<SystemErrorPopup>();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(Shows("There is no web browser"));
+    alert->OnReport();
+    Settle();
+    EXPECT_TRUE(Shows("There is no web browser"));
+    EXPECT_TRUE(Shows("https://"));
 }
 
 using SideMenuTest = WithMenus<WorldTest>;

@@ -1,8 +1,8 @@
 #include "game/net/version/UIAppUpgradeBtn.h"
 
-#include "engine/platform/Platform.h"
 #include "game/net/NetworkManager.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/UIUtils.h"
 
 namespace glimmets
 {
@@ -18,7 +18,7 @@ void UIAppUpgradeBtn::OnClick()
     for (const XmlNode& device : stores.SelectNodes(".//Device"))
     {
         if (device.Attribute("id") == "android")
-            Platform::OpenUrl(device.RequireAttribute("url"));
+            UIUtils::OpenPage(device.RequireAttribute("url"));
     }
 }
 

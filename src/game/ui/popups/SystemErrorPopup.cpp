@@ -28,7 +28,9 @@ void SystemErrorPopup::Show(const MenuContext&)
 
 void SystemErrorPopup::OnReport()
 {
-    Platform::OpenUrl(helpUrl);
+    // The alert stands above every menu, so it says itself where the page is when no browser takes it.
+    if (!Platform::OpenUrl(helpUrl))
+        infoLabel->SetText(LocalizeUtils::GetString("NO_BROWSER_INFO", helpUrl));
 }
 
 } // namespace glimmets
