@@ -19,6 +19,7 @@
 #include "game/heroes/summon/SummonNewHero.h"
 #include "game/heroes/tables/HeroDevStatusData.h"
 #include "game/heroes/tables/HeroEvoUpgradeCostDatabaseItem.h"
+#include "game/items/ItemGroup.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
 #include "game/net/boot/Game.h"
@@ -134,6 +135,27 @@ private:
     bool hasActionable = false;
 };
 
+// Gummies (shards among them) and evolution materials decide most of the hints. Gummies gained here raise the gummy
+// event, a unit at a time; what a server's reply brings, such as a mail's, comes as an inventory change.
+void RefreshSoon()
+{
+    ActionablesManager::Instance().RefreshAfterUpdates(allHeroes);
+}
+
+void OnInventoryChange(const std::string& itemId, int)
+{
+    if (ItemGroups::gummies.Holds(itemId) || ItemGroups::evoMaterials.Holds(itemId))
+        RefreshSoon();
+}
+
+void FollowHoldings()
+{
+    ActionablesManager* hints = &ActionablesManager::Instance();
+    GummyManager::Instance().OnGummyChange += {hints, [](int) { RefreshSoon(); }};
+    if (User* user = Game::user())
+        user->OnInventoryChange += {hints, OnInventoryChange};
+}
+
 const ActionableModule heroesModule{ActionableModule::Order::Heroes, Initialize};
 } // namespace
 
@@ -150,6 +172,7 @@ void Initialize()
             ActionablesManager::Instance().AddNode(kind.path(tag),
                                                    isReleased ? std::make_shared<HeroActionable>(kind, tag) : nullptr);
     }
+    FollowHoldings();
 }
 
 void RefreshAll()

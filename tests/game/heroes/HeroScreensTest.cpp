@@ -8,6 +8,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/HeroLookup.h"
+#include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 #include "game/heroes/list/HeroImprovePanel.h"
 #include "game/heroes/list/HeroListCard.h"
 #include "game/heroes/list/UIHeroSelect.h"
@@ -140,6 +141,34 @@ TEST_F(HeroScreensTest, AGummyOfTheHerosElementFeedsItWhateverTheCaseOfItsElemen
     Give("GUMMIES." + element + "_SML", 1);
     ActionableModuleHeroes::RefreshAll();
     EXPECT_EQ(hint, "Viking is hungry for a gummy!");
+}
+
+// Nobody refreshes the hints here: they follow the holdings, whether gained on the spot or brought by a server's reply.
+TEST_F(HeroScreensTest, HintsFollowTheShardsMaterialsAndFreePullsAsTheyChange)
+{
+    ActionablesManager& tree = ActionablesManager::Instance();
+    std::map<std::string, std::string> heard;
+    const std::string starUp = ActionableModuleHeroes::GetStarUpPath("viking");
+    const std::string evoUp = ActionableModuleHeroes::GetEvoUpPath("viking");
+    const std::string portals = ActionableModulePortalPull::allPortals;
+    for (const std::string& path : {starUp, evoUp, portals})
+        tree.RegisterToNode(path, [&, path](IActionable* best) { heard[path] = best ? best->Message() : ""; });
+    ASSERT_EQ(heard, (std::map<std::string, std::string>{{starUp, ""}, {evoUp, ""}, {portals, ""}}));
+
+    for (int shard = 0; shard < HeroLookup::ShardsNeeded("viking", 2); ++shard)
+        GummyManager::Instance().AddGummy("SHARD_VIKING", "test");
+    Step();
+    EXPECT_EQ(heard[starUp], "Viking can earn a star!");
+
+    for (const auto& cost : HeroEvoPanel::GetMaterialCosts("viking"))
+        Inventory().UpdateFromServer(VirtualItem("EVOMATERIALS." + cost.MaterialTag, cost.Cost, {}));
+    Step();
+    EXPECT_EQ(heard[evoUp], "Viking is ready to evolve!");
+
+    Inventory().UpdateFromServer(VirtualItem("INVENTORY.SUMMON", 2, {}));
+    EXPECT_EQ(heard[portals], "The Spark Portal has a gift for you!");
+    Me().RemoveInventory("INVENTORY.SUMMON", 2, "test");
+    EXPECT_EQ(heard[portals], "");
 }
 
 TEST_F(HeroScreensTest, EveryHeroHasFiveHintPathsAndEachPortalAFreePullHint)

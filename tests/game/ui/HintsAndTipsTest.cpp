@@ -15,7 +15,11 @@ struct Hint : IActionable
     float Priority() const override { return priority; }
     bool HasActionable() const override { return applies; }
     std::string Message() const override { return name; }
-    void Refresh() override { applies = willApply; }
+    void Refresh() override
+    {
+        applies = willApply;
+        ++refreshed;
+    }
     void OnTriggered() override { ++triggered; }
 
     std::string name;
@@ -23,6 +27,7 @@ struct Hint : IActionable
     bool applies = false;
     bool willApply = true;
     int triggered = 0;
+    int refreshed = 0;
 };
 
 struct HintsTest : EngineTest
@@ -74,6 +79,29 @@ TEST_F(HintsTest, ABadgeFollowsItsNodeAndLetsGoWhenDestroyed)
     EXPECT_EQ(tree.CheatGetTotalListeners(), 1u);
     DestroyImmediate(badge->GetObject());
     EXPECT_EQ(tree.CheatGetTotalListeners(), 0u);
+}
+
+// Gains come a unit at a time, and each would cost a refresh of every hero's hints.
+TEST_F(HintsTest, RefreshesAskedForInOneFrameRunOnceAfterItsUpdates)
+{
+    const auto hint = Add("root/a", 1);
+    std::string heard;
+    tree.RegisterToNode("root", [&](IActionable* best) { heard = best ? best->Message() : ""; });
+
+    for (int gain = 0; gain < 10; ++gain)
+        tree.RefreshAfterUpdates("root");
+    tree.RefreshAfterUpdates("root/a");
+    EXPECT_EQ(hint->refreshed, 0);
+    Step();
+    EXPECT_EQ(hint->refreshed, 2);
+    EXPECT_EQ(heard, "root/a");
+    Step();
+    EXPECT_EQ(hint->refreshed, 2);
+
+    tree.RefreshAfterUpdates("root");
+    Step();
+    EXPECT_EQ(hint->refreshed, 3);
+    EXPECT_THROW(tree.RefreshAfterUpdates("root/c"), KeyNotFoundError);
 }
 
 using TipsTest = GameTest;

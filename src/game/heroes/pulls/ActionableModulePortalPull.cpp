@@ -17,12 +17,14 @@ namespace glimmets
 
 namespace
 {
-class FreePull : public IActionable
+class FreePull : public IActionable, public Tracked
 {
 public:
     explicit FreePull(const PortalPullSet& set) : name(set.name), freePullItem(set.recharging.virtualItem)
     {
         Refresh();
+        // A free pull can also come from elsewhere, a mail for one.
+        Game::user()->OnInventoryChange += {this, &FreePull::OnInventoryChange};
     }
 
     float Priority() const override { return float(ActionablesConfig::Priority::Ignore); }
@@ -40,6 +42,12 @@ public:
     }
 
 private:
+    void OnInventoryChange(const std::string& itemId, int)
+    {
+        if (itemId == freePullItem)
+            ActionablesManager::Instance().Refresh(ActionableModulePortalPull::GetFreePortalPullPath(name));
+    }
+
     std::string name;
     std::string freePullItem;
     bool hasActionable = false;

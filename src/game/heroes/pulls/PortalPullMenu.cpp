@@ -4,6 +4,7 @@
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/data/Database.h"
+#include "game/heroes/pulls/ActionableModulePortalPull.h"
 #include "game/heroes/pulls/PortalPullDatabaseItem.h"
 #include "game/heroes/pulls/PortalPullPopup.h"
 #include "game/net/NetworkManager.h"
@@ -11,6 +12,7 @@
 #include "game/profile/VirtualItemManager.h"
 #include "game/publisher/AmbServer.h"
 #include "game/ui/grids/DynamicGrid.h"
+#include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/menus/MenuBase.h"
 
 namespace glimmets
@@ -42,9 +44,16 @@ Routine PortalPullMenu::OnPrepare(MenuContext, Callback)
     co_await AssetsRegistrar::LoadAssetsRoutine(this, card);
     cardPrefab = VAMAPI::GetAsset<SceneObject>(portalPullCardPath);
     VirtualItemManager& inventory = NetworkManager::DataServer()->Inventory();
+    bool gaveFreePull = false;
     for (const PortalPullSet& set : PullSets())
         if (!inventory.IsItemInitialized(set.recharging.virtualItem))
+        {
             inventory.SetAmount(set.recharging.virtualItem, 1, "First time viewing PortalPullMenu");
+            gaveFreePull = true;
+        }
+    // The hub's portal badge is to show the first free pulls when the player goes back without taking them.
+    if (gaveFreePull)
+        ActionablesManager::Instance().Refresh(ActionableModulePortalPull::allPortals);
     co_await SaveAndWait(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/devtools/analytics/Reporting.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/ActionableModuleHeroes.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/heroes/pulls/ActionableModulePortalPull.h"
 #include "game/heroes/pulls/PortalPullDatabaseItem.h"
@@ -158,6 +159,8 @@ void PortalPullPopup::ShowResult()
     NetworkManager::SavePlayer();
     MenuManager::Instance().Push<RewardListPopup>(context);
     ActionablesManager::Instance().Refresh(ActionableModulePortalPull::allPortals);
+    // Gummies tell the hero hints themselves; evolution materials do not.
+    ActionablesManager::Instance().RefreshAfterUpdates(ActionableModuleHeroes::GetAllHeroesPath());
 
     GlobalUI::Instance().Back().UnrequestHide(this);
     GlobalUI::Instance().Bank().UnrequestHide(this);

@@ -1,6 +1,7 @@
 #include "game/ui/hints/ActionablesManager.h"
 
 #include "game/devtools/cheats/Cheat.h"
+#include "game/foundation/BackgroundTaskManager.h"
 
 namespace glimmets
 {
@@ -9,6 +10,20 @@ namespace
 {
 
 using Modules = std::multimap<ActionableModule::Order, void (*)()>;
+
+class PendingRefresh : public BackgroundTaskManager::Task
+{
+public:
+    explicit PendingRefresh(Callback run) : Task(EPriority::Normal), run(std::move(run)) {}
+    bool Update() override
+    {
+        run();
+        return true;
+    }
+
+private:
+    Callback run;
+};
 
 #if GLIMMETS_DEVELOPER
 void CheatLogActionables()
@@ -83,6 +98,25 @@ void ActionablesManager::Refresh(const std::string& path)
 {
     if (Node& node = NodeAt(path); node.Refresh())
         GetRoot(node).NotifyAllFlagged();
+}
+
+void ActionablesManager::RefreshAfterUpdates(const std::string& path)
+{
+    NodeAt(path); // a wrong path throws here, at its caller
+    if (std::ranges::find(pendingRefreshes, path) == pendingRefreshes.end())
+        pendingRefreshes.push_back(path);
+    if (!queuedRefresh.expired())
+        return;
+    const auto task = std::make_shared<PendingRefresh>(Callback{this, &ActionablesManager::RefreshPending});
+    queuedRefresh = task;
+    BackgroundTaskManager::Instance().EnqueueTask(task);
+}
+
+void ActionablesManager::RefreshPending()
+{
+    queuedRefresh.reset();
+    for (const std::string& path : std::exchange(pendingRefreshes, {}))
+        Refresh(path);
 }
 
 bool ActionablesManager::Node::Refresh()

@@ -44,6 +44,8 @@ public:
     void UnregisterFromNode(const std::string& path, const Handler& handler);
     // Refreshes the hints at and below the path, and tells the listeners above those that changed, deepest first.
     void Refresh(const std::string& path);
+    // For changes that come many to a frame: the path is refreshed once, after the frame's updates.
+    void RefreshAfterUpdates(const std::string& path);
 
     size_t CheatGetTotalListeners() const;
     std::string CheatOutputActionables() const;
@@ -66,7 +68,12 @@ private:
     Node& NodeAt(const std::string& path);
     static Node& GetRoot(Node& node) { return node.Parent ? GetRoot(*node.Parent) : node; }
 
+    void RefreshPending();
+
     std::map<std::string, Node> nodes;
+    std::vector<std::string> pendingRefreshes;
+    // Gone once it has run, or once a restart has emptied the queue of background work.
+    std::weak_ptr<void> queuedRefresh;
 };
 
 } // namespace glimmets
