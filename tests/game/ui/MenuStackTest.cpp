@@ -109,6 +109,14 @@ struct MenuStackTest : MenuTest
     {
         return Menus().Transition().IsInputBlockerActive() || Menus().Transition().SharedLoadScreen()->IsShowing();
     }
+    // A button in the middle of the screen, in front of the menus.
+    static Handle<ClickCounter> AddPauseButton()
+    {
+        return Instantiate(Templates::Build(Json::Parse(R"({"name": "Pause",
+            "components": {"Widget": {"size": 200, "depth": 50}, "TouchArea": {}, "ClickCounter": {}}})")),
+                           Menus().UIRoot()->GetTransform())
+            ->GetComponent<ClickCounter>();
+    }
 };
 
 TEST_F(MenuStackTest, CoveredMenusAreTokenisedAndComeBackWithTheirContext)
@@ -233,6 +241,26 @@ TEST_F(MenuStackTest, AnAnimatedPopClosesTheMenuItHidEvenWhenPaused)
     EXPECT_FALSE(IsHeldUp() || SceneObject::Find("InputBlocker"));
 }
 
+TEST_F(MenuStackTest, OnlyAnAnimatedPopHoldsTheInputBlockerWhileItsMenuSlidesAway)
+{
+    const auto button = AddPauseButton();
+    Open<ProbeMenu>(Named("a"));
+    Menus().Push<ProbeMenu>(Named("b"));
+    ASSERT_EQ(Stack(), "a*") << "the covered menu is still on its way out";
+    EXPECT_FALSE(Menus().Transition().IsInputBlockerActive());
+    Tap("Pause");
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_EQ(Stack(), "b*a");
+
+    Menus().Pop();
+    EXPECT_TRUE(Menus().Transition().IsInputBlockerActive());
+    Input::PostPress(Screen::Size() / 2);
+    Input::PostRelease(Screen::Size() / 2);
+    Settle();
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_EQ(Stack(), "a*");
+}
+
 TEST_F(MenuStackTest, AnOutroWhoseMarkerNeverComesEndsAfterThreeSeconds)
 {
     Open<ProbeMenu>(Named("a"))->GetComponent<Animator>()->speed = 0;
@@ -311,10 +339,7 @@ TEST_F(MenuStackTest, TheLoadScreenStaysUpUntilAfterTheConditionsCallback)
 
 TEST_F(MenuStackTest, AFingerThatWasDownBeforeTheInputBlockerClicksNothingWhenLifted)
 {
-    const auto button = Instantiate(Templates::Build(Json::Parse(R"({"name": "Pause",
-        "components": {"Widget": {"size": 200, "depth": 50}, "TouchArea": {}, "ClickCounter": {}}})")),
-                                    Menus().UIRoot()->GetTransform())
-                            ->GetComponent<ClickCounter>();
+    const auto button = AddPauseButton();
     const Vector2 middle = Screen::Size() / 2;
     Input::PostPress(middle);
     Step(2);

@@ -114,7 +114,8 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
             for (const Token& behind : EditorStack())
                 if (behind != covered && behind->IsShowing() && !behind->isClosing)
                     behind->PutAway(FindAppropriateActivator(options));
-        HideBlockingInput(*covered, options, place);
+        // Only a pop holds the input blocker: the covered menu stays in reach while it slides away.
+        covered->Hide(FindAppropriateActivator(options), place);
     }
     else
         place();
