@@ -23,15 +23,35 @@ void ProfileDataManager::LoadProfileData(const std::string& key, const std::stri
         return;
 
     const std::shared_ptr<ProfileData> record = Construct(*type, key.substr(dot + 1));
+    // The record joins the store only once it has loaded, so that a text that cannot be read leaves the one before in
+    // place. A change that it makes to itself meanwhile, such as the start of a new day, still goes into the next save.
+    loadingRecord = record.get();
+    wasMarkedWhileLoading = false;
+    const bool loaded = TryLoad(*record, key, contents);
+    loadingRecord = nullptr;
+    if (!loaded)
+        return;
+    Index(record, permitReplace);
+    if (wasMarkedWhileLoading)
+        OnProfileDataModified(*record);
+}
+
+bool ProfileDataManager::TryLoad(ProfileData& record, const std::string& key, const std::string& contents)
+{
     try
     {
-        record->LoadFromString(contents);
+        record.LoadFromString(contents);
+        return true;
     }
-    catch (const Error& error)
+    catch (const std::exception& error)
     {
-        return Log::Error(fmt::format("The saved record '{}' cannot be read: {}", key, error.what()));
+        Log::Error(fmt::format("The saved record '{}' cannot be read: {}", key, error.what()));
     }
-    Index(record, permitReplace);
+    catch (...)
+    {
+        Log::Error(fmt::format("The saved record '{}' cannot be read", key));
+    }
+    return false;
 }
 
 void ProfileDataManager::UpdateFromServer(const std::vector<GameDataString>& values)
@@ -63,6 +83,11 @@ std::string ProfileDataManager::BuildProfileDataKey(const TypeInfo& profileDataT
 
 void ProfileDataManager::OnProfileDataModified(ProfileData& record)
 {
+    if (&record == loadingRecord)
+    {
+        wasMarkedWhileLoading = true;
+        return;
+    }
     const std::shared_ptr<ProfileData> current = GetProfileData(KeyOf(record));
     if (current.get() == &record && std::ranges::count(modifiedProfileDatas, current) == 0)
         modifiedProfileDatas.push_back(current);

@@ -18,7 +18,8 @@ public:
 
     /// Drops every record and every pending change.
     void Initialize();
-    /// A key that names no record class is ignored. A text that cannot be read is logged and changes nothing.
+    /// A key that names no record class is ignored. A text that cannot be read is logged and changes nothing. A record
+    /// that changes itself as it loads is saved with the next save.
     void LoadProfileData(const std::string& key, const std::string& contents, bool permitReplace);
     void UpdateFromServer(const std::vector<GameDataString>& values);
 
@@ -78,12 +79,15 @@ private:
     using Records = std::vector<std::shared_ptr<ProfileData>>;
 
     static std::string KeyOf(const ProfileData& record);
+    static bool TryLoad(ProfileData& record, const std::string& key, const std::string& contents);
     std::shared_ptr<ProfileData> Construct(const TypeInfo& type, const std::string& instanceId);
     void Index(const std::shared_ptr<ProfileData>& record, bool permitReplace);
 
     std::unordered_map<std::string, std::shared_ptr<ProfileData>> profileDataByKey;
     std::unordered_map<std::type_index, Records> profileDatasByType;
     Records modifiedProfileDatas;
+    const ProfileData* loadingRecord = nullptr;
+    bool wasMarkedWhileLoading = false;
 };
 
 } // namespace glimmets

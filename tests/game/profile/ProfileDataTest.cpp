@@ -1,6 +1,8 @@
+#include "engine/core/Clock.h"
 #include "game/maps/data/MissionProfileData.h"
 #include "game/profile/ProfileDataManager.h"
 #include "game/profile/VirtualItemManager.h"
+#include "game/profile/daily/DailyMissionsProfileData.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -29,10 +31,8 @@ class VisitsTestRecord : public XmlProfileData
 public:
     static void Describe(Type<VisitsTestRecord>& type) { type.Field("_visits", &VisitsTestRecord::visits); }
 
-    void LoadFromXML(const XmlNode& node) override
-    {
-        SetFieldValue("_visits", std::stoi(node.RequireAttribute("visits")));
-    }
+    // Throws a standard error, not one of the engine's, for a count that is not a number.
+    void LoadFromXML(const XmlNode& node) override { visits = std::stoi(node.RequireAttribute("visits")); }
 
     XmlNode WriteToXML() override
     {
@@ -85,7 +85,9 @@ TEST_F(ProfileDataTest, CollectsEachChangedRecordOnceInTheOrderOfFirstChange)
 TEST_F(ProfileDataTest, LoadingSkipsWhatItCannotUseAndMarksNothing)
 {
     ExpectError("ScoreTestRecord.bad");
+    ExpectError("VisitsTestRecord.Instance");
     store.LoadProfileData("ScoreTestRecord.bad", "{", false);
+    store.LoadProfileData("VisitsTestRecord.Instance", R"(<ProfileData visits="many"/>)", false);
     store.LoadProfileData("ScoreTestRecord", "{}", false);
     store.LoadProfileData("NetworkManager.x", "{}", false);
     store.LoadProfileData("ScoreTestRecord.1.2", R"({"points":3,"other":1})", false);
@@ -95,6 +97,22 @@ TEST_F(ProfileDataTest, LoadingSkipsWhatItCannotUseAndMarksNothing)
     EXPECT_EQ(store.GetProfileData<ScoreTestRecord>("1.2")->Data().points, 3);
     EXPECT_EQ(store.GetProfileData<VisitsTestRecord>()->GetFieldValue<int>("_visits"), 4);
     EXPECT_THAT(Collect(), ElementsAre());
+}
+
+TEST_F(ProfileDataTest, ARecordThatChangesItselfWhileLoadingGoesIntoTheNextSave)
+{
+    const auto saved = [](int daysAgo) {
+        return fmt::format(
+            R"(<ProfileData campaignBattlesCompleted="4"><LevelUp completed="true" date="{}"/></ProfileData>)",
+            Clock::Today().AddDays(-daysAgo).ToString());
+    };
+    store.LoadProfileData("DailyMissionsProfileData.DailyMissions", saved(0), false);
+    EXPECT_THAT(Collect(), ElementsAre());
+
+    // Saved yesterday, so the day starts afresh, and the fresh day must reach the server.
+    store.LoadProfileData("DailyMissionsProfileData.DailyMissions", saved(1), true);
+    EXPECT_THAT(Collect(), ElementsAre(testing::AllOf(testing::StartsWith("DailyMissionsProfileData.DailyMissions "),
+                                                      testing::HasSubstr(R"(campaignBattlesCompleted="0")"))));
 }
 
 TEST_F(ProfileDataTest, ARecordReplacedByTheServerIsNeverSavedAgain)
