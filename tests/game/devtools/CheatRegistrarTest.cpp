@@ -9,6 +9,11 @@
 #include "game/assets/AssetsUsageLogger.h"
 #include "game/devtools/cheats/Cheat.h"
 #include "game/devtools/cheats/CheatHistory.h"
+#include "game/devtools/cheats/CheatUtils.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/ItemIds.h"
+#include "game/profile/User.h"
 #include "support/EngineTest.h"
 
 namespace glimmets::Cheats
@@ -203,6 +208,36 @@ TEST(GameCheats, ResetGameTappedInTheMenuRestartsWithoutTouchingTheGonePlayer)
     // let go.
     game.Tap("Reset Game");
     game.Wait("LandingPage");
+}
+
+TEST(GameCheats, AWipeOrCopyThatTheQueueRefusesIsToldAndChangesNothing)
+{
+    driver::Driver game;
+    game.Wait("LandingPage");
+    game.Run(1);
+    Preferences::SetInt("Canary", 1);
+    for (const auto& [cheat, told] : {std::pair{"Player/Reset From Server/CONFIRM RESET PLAYER!", "nothing was wiped"},
+                                      {"Test Modes/Record 10 min Assets/THIS WILL RESET PLAYER!", "nothing was wiped"},
+                                      {"", "nothing was copied"}})
+    {
+        SCOPED_TRACE(told);
+        // A save that wants the player's attention is under way, and the queue takes nothing beside it.
+        Game::user()->AddInventory(ItemIds::SoftCurrency, 1, "Test");
+        NetworkManager::SavePlayer({}, false);
+        ASSERT_TRUE(NetworkManager::IsBusy());
+        if (*cheat)
+            CheatRegistrar::GetItemInTree(cheat, false)->Execute();
+        else
+            CheatUtils::CopyPreparedPlayer();
+        game.Wait("GenericDialog");
+        game.Expect(told);
+        game.Tap("GenericDialog/OK");
+        game.WaitUntilGone("GenericDialog");
+        game.Run(2);
+        EXPECT_FALSE(FrameLoop::QuitRequested());
+        EXPECT_TRUE(Preferences::HasKey("Canary"));
+        EXPECT_FALSE(AssetsUsageLogger::Instance().IsRecording());
+    }
 }
 
 } // namespace

@@ -33,6 +33,14 @@ class CopyPlayerTransaction : public GameServerPostTransactionBase<BasicRequest,
     std::string RequestEndpoint() const override { return "amb/copytome"; }
 };
 
+// The queue takes nothing while the game is not logged in or another request waits for the player.
+void AddOrTellRefusal(std::shared_ptr<ITransaction> transaction, const char* title, const char* nothingDone)
+{
+    if (!NetworkManager::AddTransaction(std::move(transaction)))
+        GenericDialog::Show(title,
+                            fmt::format("The server cannot take this now, so {}. Try again in a moment.", nothingDone));
+}
+
 Delegate<void(const BasicResponsePayload&)> QuitOnSuccess(Callback beforeQuitting = {})
 {
     return [beforeQuitting](const BasicResponsePayload& reply) {
@@ -62,15 +70,16 @@ void CheatUtils::EnsurePlayerLevel(int desiredLevel)
 
 void CheatUtils::ResetPlayer(Callback beforeQuitting)
 {
-    NetworkManager::AddTransaction(std::make_shared<ResetPlayerTransaction>(NetworkManager::GameServer(),
-                                                                            QuitOnSuccess(std::move(beforeQuitting))));
+    AddOrTellRefusal(std::make_shared<ResetPlayerTransaction>(NetworkManager::GameServer(),
+                                                              QuitOnSuccess(std::move(beforeQuitting))),
+                     "Reset Player", "nothing was wiped");
 }
 
 void CheatUtils::CopyPreparedPlayer()
 {
     const BasicRequest request{{}, "JuneMilestone_StartingPlayerData"};
-    NetworkManager::AddTransaction(
-        std::make_shared<CopyPlayerTransaction>(NetworkManager::GameServer(), request, QuitOnSuccess()));
+    AddOrTellRefusal(std::make_shared<CopyPlayerTransaction>(NetworkManager::GameServer(), request, QuitOnSuccess()),
+                     "Copy Player", "nothing was copied");
 }
 
 void CheatUtils::ShortcutToHeroDetailPanel(const std::string&, int)

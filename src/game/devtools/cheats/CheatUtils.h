@@ -18,7 +18,8 @@ void ShortcutToBattle(const std::string& missionID);
 void ShortcutToHeroDetailPanel(const std::string& heroTag, int panelIndex);
 void EnsurePlayerLevel(int desiredLevel);
 
-/// These two quit the game once the server has agreed; `beforeQuitting` runs only then.
+/// These two quit the game once the server has agreed; `beforeQuitting` runs only then. A request that the queue
+/// refuses is told to the player, and nothing happens.
 void ResetPlayer(Callback beforeQuitting = {});
 void CopyPreparedPlayer();
 
