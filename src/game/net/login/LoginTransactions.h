@@ -51,7 +51,11 @@ class GameServerHelloTransaction
     : public GameServerPostTransactionBase<HelloRequest, HelloResponse, BasicResponsePayload>
 {
 public:
-    using GameServerPostTransactionBase::GameServerPostTransactionBase;
+    GameServerHelloTransaction(Handle<GlimmetServer> server, HelloRequest request)
+        : GameServerPostTransactionBase(std::move(server), std::move(request), NetworkConfig::BaseGameServerHelloWait,
+                                        NetworkConfig::MaxGameServerHelloTries)
+    {
+    }
 
 private:
     std::string RequestEndpoint() const override { return "hello/session"; }
