@@ -119,6 +119,12 @@ void VAMAPI::UnloadAsset(const std::string& id)
         assets->UnloadAsset(id);
 }
 
+int VAMAPI::ReferencesTakenByLoad(const std::string& id)
+{
+    const LoadedAssetManager* assets = LoadedAssets();
+    return assets ? assets->ReferencesTakenByLoad(id) : 0;
+}
+
 void VAMAPI::UnloadScene(const std::string& id)
 {
     if (LoadedAssetManager* assets = LoadedAssets())

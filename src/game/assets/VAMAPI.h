@@ -50,6 +50,8 @@ bool LoadScene(const std::string& id, const OnLoadedAssetDelegate& callback);
 // Loads nothing, calls nobody back and answers false.
 bool CommonLoad(const std::string& id, const OnLoadedAssetDelegate& callback);
 void UnloadAsset(const std::string& id);
+// How many unloads give back what a load of the id asked for now takes; 0 before the library is set up.
+int ReferencesTakenByLoad(const std::string& id);
 void UnloadScene(const std::string& id);
 void UnloadAssets(const std::vector<std::string>& ids);
 

@@ -111,13 +111,18 @@ TEST_F(LoadedAssetManagerTest, EveryLoadAndUnloadMovesTheCountsOfItsAssetAndBund
 
 TEST_F(LoadedAssetManagerTest, AFirstLoadFromABundleOnItsWayAddsTwoToItsLoad)
 {
+    EXPECT_EQ(VAMAPI::ReferencesTakenByLoad("Words/Hello.txt"), 2);
+    EXPECT_EQ(VAMAPI::ReferencesTakenByLoad("Plain/Name.txt"), 0);
     Load("Words/Hello.txt");
+    EXPECT_EQ(VAMAPI::ReferencesTakenByLoad("Words/Hello.txt"), 1);
+    EXPECT_EQ(VAMAPI::ReferencesTakenByLoad("Words/Other.txt"), 2);
     Load("Words/Other.txt");
     ASSERT_TRUE(RunUntil([this] { return std::ranges::count(errors, ';') == 2; }));
     EXPECT_EQ(errors, "Words/Hello.txt:;Words/Other.txt:;");
     EXPECT_EQ(AssetCount("Words/Hello.txt"), 2);
     EXPECT_EQ(AssetCount("Words/Other.txt"), 2);
     EXPECT_EQ(BundleCount("words"), 4);
+    EXPECT_EQ(VAMAPI::ReferencesTakenByLoad("Notes/Note.asset"), 2);
 }
 
 TEST_F(LoadedAssetManagerTest, SceneLoadsAreBalancedAndABundleWithoutTheSceneTakesNoReference)

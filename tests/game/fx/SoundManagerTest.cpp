@@ -2,6 +2,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/io/Preferences.h"
+#include "game/assets/VAMInternals.h"
+#include "game/assets/loading/LoadedAssetManager.h"
 #include "game/data/EngineDatabaseItem.h"
 #include "support/GameTest.h"
 
@@ -121,6 +123,25 @@ TEST_F(SoundManagerTest, AFailedLoadThatWasDroppedIsNotRetried)
     RunFor(Musicbox::loadRetryInterval + 1);
     EXPECT_EQ(Playing(), "Boss ");
     EXPECT_FALSE(Music().LoadIsPending());
+}
+
+TEST_F(SoundManagerTest, ATrackIsLetGoOnceItHasLeftBothSourcesEvenTheFirstOfItsBundle)
+{
+    const auto isHeld = [](const std::string& piece) {
+        return VAMInternals::Instance().AssetManager()->FindAsset("Audio/Music/" + piece) != nullptr;
+    };
+    // The music's bundle is still on its way when the first track is asked for.
+    Music().Play("BossMusic");
+    ASSERT_TRUE(RunUntil([&] { return Playing() == "Boss "; }));
+    Music().Play("IntroMusic");
+    ASSERT_TRUE(RunUntil([&] { return Playing() == "Intro "; }));
+    Step();
+    EXPECT_FALSE(isHeld("Boss"));
+    Music().Play("BattleMusic");
+    ASSERT_TRUE(RunUntil([&] { return Playing() == "Battle "; }));
+    Step();
+    EXPECT_FALSE(isHeld("Intro"));
+    EXPECT_TRUE(isHeld("Battle"));
 }
 
 TEST_F(SoundManagerTest, SoundsOverlapAndReuseTheirSources)

@@ -94,6 +94,16 @@ bool LoadedAssetManager::DoLoadAsset(const std::string& assetId, const OnLoadedA
     return true;
 }
 
+int LoadedAssetManager::ReferencesTakenByLoad(const std::string& assetId) const
+{
+    if (loadingAssets.contains(assetId) || loadedAssets.contains(assetId))
+        return 1;
+    const std::string* bundleId = manifests.Assets().TryGetBundleForAsset(assetId);
+    if (!bundleId)
+        return 0;
+    return loadedBundles.contains(*bundleId) ? 1 : 2;
+}
+
 bool LoadedAssetManager::LoadScene(const std::string& assetId, const OnLoadedAssetDelegate& callback)
 {
     std::string error;

@@ -26,6 +26,9 @@ public:
 
     // These answer whether the callback has run already.
     bool DoLoadAsset(const std::string& assetId, const OnLoadedAssetDelegate& callback, bool isMulti);
+    // How many references a load of the asset asked for now takes, and so how many unloads give them back: two for the
+    // first load of an asset whose bundle is not yet in memory, none for an asset that no bundle holds.
+    int ReferencesTakenByLoad(const std::string& assetId) const;
     bool LoadScene(const std::string& assetId, const OnLoadedAssetDelegate& callback);
     void UnloadAsset(const std::string& assetId);
     void UnloadScene(const std::string& assetId);

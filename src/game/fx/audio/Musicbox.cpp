@@ -38,7 +38,7 @@ void Musicbox::OnDestroy()
     if (!VAMAPI::IsReady())
         return;
     for (const auto& [clip, assetId] : assetsToIds)
-        VAMAPI::UnloadAsset(assetId);
+        Release(assetId);
     if (LoadIsPending())
         VAMAPI::UnloadAsset(pendingAssetLoad);
 }
@@ -182,6 +182,7 @@ void Musicbox::RequestPendingAsset()
 {
     // A copy, as the load may complete, and clear the pending id, inside the call.
     const std::string assetId = pendingAssetLoad;
+    pendingReferences = VAMAPI::ReferencesTakenByLoad(assetId);
     VAMAPI::LoadAsset(assetId, {this, &Musicbox::OnAssetLoaded});
 }
 
@@ -198,6 +199,7 @@ void Musicbox::OnAssetLoaded(const std::string& assetId, const std::string& erro
     onDeckSource->SetClip(clip);
     loadedAssets[assetId] = clip;
     assetsToIds[clip] = assetId;
+    referencesHeld[assetId] = pendingReferences;
     pendingAssetLoad.clear();
     if (playOnLoad)
         Next();
@@ -213,7 +215,16 @@ void Musicbox::UnloadTrack(AudioSource& source)
     const std::string assetId = assetsToIds.at(clip);
     assetsToIds.erase(clip);
     loadedAssets.erase(assetId);
-    VAMAPI::UnloadAsset(assetId);
+    Release(assetId);
+    referencesHeld.erase(assetId);
+}
+
+// The first track of the music's bundle takes two references, which must both go back for the track to be let go.
+void Musicbox::Release(const std::string& assetId) const
+{
+    const auto held = referencesHeld.find(assetId);
+    for (int reference = 0; held != referencesHeld.end() && reference < held->second; ++reference)
+        VAMAPI::UnloadAsset(assetId);
 }
 
 void Musicbox::HandleRetry(float seconds)

@@ -57,6 +57,7 @@ private:
     void OnAssetLoaded(const std::string& assetId, const std::string& error);
     // Takes the clip off a source, and releases it unless the other source holds it too.
     void UnloadTrack(AudioSource& source);
+    void Release(const std::string& assetId) const;
     void HandleRetry(float seconds);
     void HandleAutoplay(float seconds);
 
@@ -71,6 +72,9 @@ private:
     std::string pendingAssetLoad;
     std::map<Handle<AudioClip>, std::string> assetsToIds;
     std::map<std::string, Handle<AudioClip>> loadedAssets;
+    // The references that the load of each loaded track took, and of the pending one.
+    std::map<std::string, int> referencesHeld;
+    int pendingReferences = 0;
     bool playOnLoad = false;
     float retryTimer = 0;
 };
