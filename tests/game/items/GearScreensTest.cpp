@@ -1,4 +1,5 @@
 #include "driver/SceneSearch.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/actors/stats/StatDataComponent.h"
@@ -151,6 +152,34 @@ TEST_F(GearScreensTest, RefusedOrCancelledGearRequestsChangeNothingAndCanBeMadeA
     game.Tap("Sell");
     game.WaitUntilGone("HeroGearRecycleMenu");
     EXPECT_EQ(GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count, 1);
+}
+
+TEST_F(GearScreensTest, GearRaisedToItsTopLevelKeepsItsUpgradeInSightLockedAndShowsNothingBeyondTheTop)
+{
+    game.Tap("GearPanel/Slot1");
+    game.Tap("TwigSword");
+    game.Tap("Equip");
+    game.Wait("EquippedPanel");
+    game.Tap("EquippedPanel/Upgrade");
+    game.Wait("HeroGearUpgradeMenu");
+    game.Run(0.5f);
+    for (int level = 1; level < GearData::MaxGearLevel; ++level)
+    {
+        game.Tap("Offer/Upgrade");
+        game.Wait("Continue");
+        game.Run(0.7f);
+        game.Tap("Continue");
+        game.Run(0.5f);
+    }
+    ASSERT_EQ(Worn(1), "GEAR.TwigSword_5");
+
+    const auto shown = [](const std::string& path) { return driver::FindActive("HeroGearUpgradeMenu/" + path).size(); };
+    ASSERT_EQ(shown("Offer/Upgrade"), 1u);
+    EXPECT_FALSE(driver::FindActive("HeroGearUpgradeMenu/Offer/Upgrade")[0]->GetComponent<TouchArea>()->Enabled());
+    game.Expect("Materials needed");
+    EXPECT_EQ(shown("Materials/MaterialItem"), 0u);
+    for (const char* beyondTheTop : {"Levels/Next", "Row1/Next", "Upgrade/Price", "Upgrade/Currency"})
+        EXPECT_EQ(shown(beyondTheTop), 0u) << beyondTheTop;
 }
 
 TEST_F(GearScreensTest, ARefusedFusionChangesNothingAndCanBeMadeAgain)

@@ -64,9 +64,8 @@ void HeroGearUpgradeMaterialsPanel::ResetMaterialData(const GearToken& gearToken
 {
     UIUtils::ClearChildren(*materialsGrid);
     materialItemList.clear();
-    const bool canRise = gearToken.Level < GearData::MaxGearLevel;
-    GetObject().SetActive(canRise);
-    if (!canRise)
+    // Gear at its top level has no further upgrade to pay for: the panel stays, with no rows.
+    if (gearToken.Level >= GearData::MaxGearLevel)
         return;
     const auto& definitions = Database::Instance().GetItem<MaterialDatabaseItem>();
     for (const MaterialCostInfo& cost :
