@@ -20,8 +20,9 @@ inline constexpr float BaseRaveLoginWait = 5;
 inline constexpr int MaxRaveLoginTries = 3;
 inline constexpr float BaseGameServerLoginWait = 5;
 inline constexpr int MaxGameServerLoginTries = 3;
-inline constexpr float BaseGameServerHelloWait = 10;
-inline constexpr int MaxGameServerHelloTries = 2;
+// Declared with the other steps, but the hello keeps the game-server transactions' own 10 s and 2 tries.
+inline constexpr float BaseGameServerHelloWait = 5;
+inline constexpr int MaxGameServerHelloTries = 3;
 inline constexpr float BaseAmbervaultLoginWait = 7;
 inline constexpr int MaxAmbervaultLoginTries = 3;
 inline constexpr float BaseLoadConfigsWait = 10;

@@ -51,11 +51,7 @@ class GameServerHelloTransaction
     : public GameServerPostTransactionBase<HelloRequest, HelloResponse, BasicResponsePayload>
 {
 public:
-    GameServerHelloTransaction(Handle<GlimmetServer> server, HelloRequest request)
-        : GameServerPostTransactionBase(std::move(server), std::move(request), NetworkConfig::BaseGameServerHelloWait,
-                                        NetworkConfig::MaxGameServerHelloTries)
-    {
-    }
+    using GameServerPostTransactionBase::GameServerPostTransactionBase;
 
 private:
     std::string RequestEndpoint() const override { return "hello/session"; }
