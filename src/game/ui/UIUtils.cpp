@@ -111,12 +111,16 @@ void UIUtils::ReplayTweens(const SceneObject& object)
 
 void UIUtils::OpenPage(const std::string& url)
 {
-    if (Platform::OpenUrl(url))
-        return;
+    if (!Platform::OpenUrl(url))
+        ShowMessage(LocalizeUtils::GetString("NO_BROWSER_TITLE"), LocalizeUtils::GetString("NO_BROWSER_INFO", url));
+}
+
+void UIUtils::ShowMessage(const std::string& title, const std::string& message)
+{
     const auto context = std::make_shared<SimpleMessagePopup::Context>();
     context->okOnly = context->backMeansOk = true;
-    context->title = LocalizeUtils::GetString("NO_BROWSER_TITLE");
-    context->message = LocalizeUtils::GetString("NO_BROWSER_INFO", url);
+    context->title = title;
+    context->message = message;
     MenuManager::Instance().Push<SimpleMessagePopup>(context, false);
 }
 

@@ -32,6 +32,8 @@ void ClearChildren(const Component& parent);
 void ReplayTweens(const SceneObject& object);
 /// Opens a web page in the system's browser, or tells the player where to find it when there is no browser.
 void OpenPage(const std::string& url);
+/// A message with an OK over the current menu, as for a tap on something that is not ready yet.
+void ShowMessage(const std::string& title, const std::string& message);
 } // namespace UIUtils
 
 } // namespace glimmets

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/touch/TouchArea.h"
 
 namespace engine
@@ -41,16 +42,25 @@ void ButtonLook::OnDisable()
     ShowSquash(0);
 }
 
+bool ButtonLook::LooksEnabled() const
+{
+    // A button may be switched off and still take the touch, to say why it is off.
+    const auto button = GetComponent<Button>();
+    return GetComponent<TouchArea>()->Enabled() && (!button || button->Enabled());
+}
+
 void ButtonLook::UpdateSprite()
 {
-    const auto area = disabledSprite.empty() ? nullptr : GetComponent<TouchArea>();
-    if (!area || area->Enabled() != enabledSprite.has_value())
+    if (disabledSprite.empty() || !GetComponent<TouchArea>())
+        return;
+    const bool looksEnabled = LooksEnabled();
+    if (looksEnabled != enabledSprite.has_value())
         return;
     const auto sprite = GetComponent<SpriteWidget>();
     if (!sprite)
         return;
     const std::string shown = sprite->SpriteName();
-    if (area->Enabled())
+    if (looksEnabled)
     {
         // Code may have chosen another sprite meanwhile.
         sprite->SetSpriteName(shown == disabledSprite ? *enabledSprite : shown);

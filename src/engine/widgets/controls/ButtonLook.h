@@ -1,5 +1,5 @@
 // The feel of a button, apart from what it does: it squashes under the finger, springs back, and turns grey while
-// its touch area is disabled. It runs on real time, so it works in a paused game.
+// its touch area or its button is disabled. It runs on real time, so it works in a paused game.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -26,6 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool LooksEnabled() const;
     void UpdateSprite();
     void ShowSquash(float value);
 

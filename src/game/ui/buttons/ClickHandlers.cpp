@@ -3,6 +3,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/fx/audio/SoundManager.h"
 #include "game/net/boot/Game.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/motion/UIAnimatedContainer.h"
 
@@ -72,7 +73,9 @@ void UINewsCloseButton::OnClick()
 
 void UIPlayClickOnRelease::OnPress(bool isPressed)
 {
-    if (!isPressed && SoundManager::Exists())
+    // A button that is off answers with its own sound, if with any.
+    const auto button = GetComponent<UIButton>();
+    if (!isPressed && SoundManager::Exists() && (!button || button->IsEnabled()))
         SoundManager::Instance().PlayClick();
 }
 

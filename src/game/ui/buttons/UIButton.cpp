@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/touch/TouchRouter.h"
+#include "game/fx/audio/SoundManager.h"
 
 namespace glimmets
 {
@@ -25,6 +26,7 @@ void UIButton::Describe(Type<UIButton>& type)
 {
     type.Field("duration", &UIButton::duration);
     type.Field("stopAnimsOnClick", &UIButton::stopAnimsOnClick);
+    type.Field("onRefused", &UIButton::onRefused);
 }
 
 Handle<UIButton> UIButton::Current()
@@ -47,7 +49,10 @@ void UIButton::SetIsEnabled(bool value)
 {
     if (value == Enabled())
         return;
-    SetInteractable(value);
+    if (value || onRefused.IsEmpty())
+        SetInteractable(value);
+    else
+        SetEnabled(false);
     UpdateColor(value, false);
     OnEnableStateChange(value);
 }
@@ -112,7 +117,7 @@ void UIButton::OnPress(bool isPressed)
 void UIButton::OnClick()
 {
     if (!IsEnabled())
-        return;
+        return Refuse();
     if (stopAnimsOnClick)
         StopAnimations();
     *previousClickTime = std::exchange(*lastClickTime, Time::PreciseUnscaledNow());
@@ -120,6 +125,15 @@ void UIButton::OnClick()
     *current = this;
     Button::OnClick();
     *current = nullptr;
+}
+
+void UIButton::Refuse()
+{
+    if (onRefused.IsEmpty() || !GetObject().ActiveInHierarchy())
+        return;
+    if (SoundManager::Exists())
+        SoundManager::Instance().PlayClickReject();
+    onRefused.Execute(*this);
 }
 
 void UIButton::StopAnimations()

@@ -1,4 +1,5 @@
 // The game's button: it can be switched off, tints its parts by what the pointer does, and runs callbacks on a click.
+// Switched off, it may still answer a tap with `onRefused`, to say what it waits for.
 #pragma once
 
 #include "engine/widgets/controls/Button.h"
@@ -39,6 +40,9 @@ public:
 
     float duration = 0.2f;
     bool stopAnimsOnClick = false;
+    /// Runs in place of the click callbacks when the button is tapped while switched off. A button that has some keeps
+    /// taking touches while it is off, and only looks it.
+    CallbackList onRefused;
     Event<bool> OnEnableStateChange;
 
 protected:
@@ -47,6 +51,7 @@ protected:
 private:
     const std::vector<Handle<UIButtonColorTweener>>& Tweeners();
     void StopAnimations();
+    void Refuse();
 
     bool mHighlighted = false;
     std::optional<std::vector<Handle<UIButtonColorTweener>>> tweeners;

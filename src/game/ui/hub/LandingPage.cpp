@@ -17,6 +17,7 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/publisher/sdk/tarnwickGameReporting.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/hints/ActionableBadge.h"
 #include "game/ui/hints/IActionable.h"
@@ -53,6 +54,7 @@ void LandingPage::Describe(Type<LandingPage>& type)
     type.Method("OnToggleBattleSubMenu", &LandingPage::OnToggleBattleSubMenu);
     type.Method("OnGotoCampaign", &LandingPage::OnGotoCampaign);
     type.Method("OnGotoGuilds", &LandingPage::OnGotoGuilds);
+    type.Method("OnGuildsLocked", &LandingPage::OnGuildsLocked);
     type.Method("OnGotoTower", &LandingPage::OnGotoTower);
 }
 
@@ -120,6 +122,13 @@ void LandingPage::OnGotoCampaign()
 void LandingPage::OnGotoGuilds()
 {
     TryGoto([] { BattleManager::ShowGuildsMapMenu(); }, guildsButton.ExitCode);
+}
+
+void LandingPage::OnGuildsLocked()
+{
+    if (!exited)
+        UIUtils::ShowMessage(LocalizeUtils::GetString("LANDING_GUILDS"),
+                             LocalizeUtils::GetString("LANDING_GUILDS_LOCKED"));
 }
 
 void LandingPage::OnGotoTower()

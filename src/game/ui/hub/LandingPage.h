@@ -48,6 +48,8 @@ public:
     void OnToggleBattleSubMenu();
     void OnGotoCampaign();
     void OnGotoGuilds();
+    /// A tap on the guilds button before guilds are open: says what opens them.
+    void OnGuildsLocked();
     void OnGotoTower();
 
 private:

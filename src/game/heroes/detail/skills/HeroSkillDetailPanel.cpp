@@ -4,6 +4,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/text/Label.h"
 #include "game/abilities/slots/AbilityLevelDataComponent.h"
+#include "game/actors/ActorUtils.h"
 #include "game/actors/core/Actor.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/assets/AssetsRegistrar.h"
@@ -23,6 +24,7 @@
 #include "game/heroes/tables/AbilityUpgradeCostDatabaseItem.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/transactions/BasicRecords.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ShowAsset.h"
@@ -84,6 +86,7 @@ void HeroSkillDetailPanel::Describe(Type<HeroSkillDetailPanel>& type)
     type.Field("currentLevel", &HeroSkillDetailPanel::currentLevel);
     type.Field("nextLevel", &HeroSkillDetailPanel::nextLevel);
     type.Method("OnUpgrade", &HeroSkillDetailPanel::OnUpgrade);
+    type.Method("OnUpgradeRefused", &HeroSkillDetailPanel::OnUpgradeRefused);
 }
 
 Routine HeroSkillDetailPanel::OnPrepare(MenuContext, Callback doAbort)
@@ -153,6 +156,33 @@ void HeroSkillDetailPanel::OnUpgrade()
     NetworkManager::abilityService()->UpgradeAbility({this, &HeroSkillDetailPanel::OnAbilityUpgradeComplete},
                                                      "Player Upgrading From Client", context->Skill.Name,
                                                      context->DataOnlyActor->Tag(), context->Skill.Level);
+}
+
+void HeroSkillDetailPanel::OnUpgradeRefused()
+{
+    using enum HeroSkillsPanelUtil::EState;
+    const HeroSkillData& skill = context->Skill;
+    const std::string& hero = context->DataOnlyActor->Tag();
+    std::string message;
+    switch (HeroSkillsPanelUtil::DetermineState(*context->LevelProfileData, &skill))
+    {
+    case LockedByError:
+    case LockedByEvoLevel:
+        message = LocalizeUtils::GetString("MENU_HERO_SKILL_LOCKED", skill.AttributeSet->evoRequirement);
+        break;
+    case IsAtCurrentMaxLevel:
+        // Both count from 0: the hero has to be a level above the skill.
+        message = LocalizeUtils::GetString("MENU_HERO_SKILL_WAITS_LEVEL", ActorUtils::GetLocalizedName(hero),
+                                           skill.Level + 2);
+        break;
+    case IsFullyUpgraded:
+        message = LocalizeUtils::GetString("MENU_HERO_SKILL_MAXED_OUT");
+        break;
+    case HasUpgradeAvailable:
+        // Off only while an upgrade is under way.
+        return;
+    }
+    UIUtils::ShowMessage(LocalizeUtils::GetString("MENU_HERO_SKILL_WAITS_TITLE"), message);
 }
 
 void HeroSkillDetailPanel::OnAbilityUpgradeComplete(const BasicResponsePayload& payload)

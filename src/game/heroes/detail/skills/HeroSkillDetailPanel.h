@@ -64,6 +64,8 @@ public:
 
     bool CanUpgrade() const;
     void OnUpgrade();
+    /// A tap on the upgrade button while it is off: says what the upgrade waits for.
+    void OnUpgradeRefused();
 
 private:
     void Load();

@@ -1,6 +1,7 @@
 #include "game/heroes/detail/upgrades/HeroEvoPanel.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "game/abilities/model/AbilityAttributeSets.h"
 #include "game/actors/ActorUtils.h"
 #include "game/data/Database.h"
@@ -27,6 +28,7 @@
 #include "game/items/materials/ui/HeroFindMissionsEvo.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/transactions/VirtualItemChangeResponse.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/buttons/UIButton.h"
 
 namespace glimmets
@@ -45,6 +47,7 @@ void HeroEvoPanel::Describe(Type<HeroEvoPanel>& type)
     type.Field("evoUpSequenceWithStatsPrefab", &HeroEvoPanel::evoUpSequenceWithStatsPrefab);
     type.Field("evoUpSequenceWithoutStatsPrefab", &HeroEvoPanel::evoUpSequenceWithoutStatsPrefab);
     type.Method("OnModifyPressed", &HeroEvoPanel::OnModifyPressed);
+    type.Method("OnModifyRefused", &HeroEvoPanel::OnModifyRefused);
     type.Method("OnCheatAddEvosPressed", &HeroEvoPanel::OnCheatAddEvosPressed);
 }
 
@@ -128,6 +131,26 @@ void HeroEvoPanel::OnModifyPressed()
     };
     NetworkManager::heroUpgradeService()->DoEvoUpgrade({this, onFinished}, requestReason, HeroTag(),
                                                        ActorUtils::GetHeroElement(HeroTag()));
+}
+
+void HeroEvoPanel::OnModifyRefused()
+{
+    const auto tell = [](const std::string& key, const std::string& detail = "") {
+        UIUtils::ShowMessage(LocalizeUtils::GetString("EVO_PANEL_REFUSED_TITLE"),
+                             LocalizeUtils::GetString(key, detail));
+    };
+    if (!IsOwned())
+        return tell("EVO_PANEL_NOT_OWNED");
+    if (shownCosts.empty())
+        return tell("EVO_PANEL_MAXED_OUT");
+    std::vector<std::string> missing;
+    for (const auto& cost : shownCosts)
+        if (cost.Available < cost.Cost)
+            missing.push_back(LocalizeUtils::GetString("EVO_PANEL_MISSING_MATERIAL", cost.Cost - cost.Available,
+                                                       LocalizeUtils::GetString(cost.MaterialTag)));
+    // With nothing missing the button is only off while an evolution is under way.
+    if (!missing.empty())
+        tell("EVO_PANEL_MISSING", Strings::Join(", ", missing));
 }
 
 void HeroEvoPanel::OnHeroEvolveComplete(bool success, const StatIncrease::List& statIncreases)

@@ -28,6 +28,8 @@ public:
     void Load(const ActorData& hero) override;
     void Redraw() override;
     void OnModifyPressed();
+    /// A tap on the evolve button while it is off: says what evolving still takes.
+    void OnModifyRefused();
     void OnMaterialPressed(const std::string& materialTag);
     void OnMaterialChanged() { Redraw(); }
 
