@@ -1,3 +1,6 @@
+#include "driver/Driver.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
 #include "game/publisher/AmbServer.h"
@@ -86,6 +89,28 @@ TEST_F(DailyMissionsTest, ADamagedRepetitionCountStartsAgainFromNothing)
         Daily().IncreaseTimesMissionDone(id);
         EXPECT_EQ(Daily().GetTimesMissionDone(id), "1") << id;
     }
+}
+
+// Collecting a daily mission shows what it gave, which the list itself no longer can.
+TEST(DailyRewardsTest, ACollectedMissionShowsWhatItGave)
+{
+    driver::Driver game({.profile = "shopper"});
+    game.Wait("AdvertMenu");
+    game.Tap("Continue");
+    game.Tap("Dailies");
+    game.Wait("DailyMissionsMenu");
+    game.Run(0.5f);
+    const int coins = Game::user()->SoftCurrencyBalance();
+    const size_t open = DailyMissionsProfileDataManager::Instance().GetUnclaimedDailyMissionsList().size();
+    game.Tap("Collect");
+    game.Wait("RewardListPopup", 1);
+    for (const char* reward : {"5 Gumption", "100 Coins", "10 XP"})
+        game.Expect(reward);
+    game.Run(1);
+    game.Tap("RewardListPopup/Continue");
+    game.Wait("DailyMissionsMenu");
+    EXPECT_EQ(Game::user()->SoftCurrencyBalance(), coins + 100);
+    EXPECT_EQ(DailyMissionsProfileDataManager::Instance().GetUnclaimedDailyMissionsList().size(), open - 1);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "game/profile/daily/ui/DailyMissionsMenu.h"
 
+#include "game/battle/results/PostBattleController.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/maps/data/TowersMapData.h"
+#include "game/profile/ItemIds.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
+#include "game/profile/rewards/RewardFactory.h"
+#include "game/profile/rewards/ui/RewardListPopup.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/menus/MenuManager.h"
 
@@ -104,8 +108,30 @@ void DailyMissionsMenu::ShowMetaReward() const
 
 void DailyMissionsMenu::RevealReward(const std::string& missionId)
 {
+    const bool isCollectable =
+        Progress().isDailyMissionComplete(missionId) && !Progress().isDailyMissionCollected(missionId);
     Progress().SetDailyMissionCollected(missionId);
     SetUpMenuElements();
+    if (isCollectable)
+        ShowRewards(missionId);
+}
+
+void DailyMissionsMenu::ShowRewards(const std::string& missionId)
+{
+    // As they were granted; the list only shows them.
+    const DailyMissionsManager& missions = DailyMissionsManager::Instance();
+    std::vector<RewardedItem> items;
+    if (const std::string& item = missions.GetMissionVirtualItemReward(missionId); !item.empty())
+        items.push_back({item, missions.GetMissionVirtualItemRewardCount(missionId)});
+    if (const int currency = missions.GetMissionCurrencyReward(missionId); currency > 0)
+        items.push_back({ItemIds::SoftCurrency, currency});
+    if (const int xp = missions.GetMissionXPReward(missionId); xp > 0)
+        items.push_back({RewardFactory::PLAYER_XP_REWARD, xp});
+    const auto context = std::make_shared<PostBattleController::ContextData>();
+    context->RewardsHeaderTag = "DAILY_MISSIONS_REWARDS";
+    context->RewardsToShow = RewardFactory::CreateAll(items, ERewardSource::None);
+    if (!context->RewardsToShow.empty())
+        MenuManager::Instance().Push<RewardListPopup>(context);
 }
 
 void DailyMissionsMenu::CollectMetaReward()

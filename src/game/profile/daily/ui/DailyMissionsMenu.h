@@ -28,6 +28,8 @@ private:
     void UpdateDailyMissions() { dailyMissionsTimer->UpdateTimeLeft(); }
     void AddDailyMission(const std::string& missionId);
     void ShowMetaReward() const;
+    /// What a mission gave, shown over the list.
+    static void ShowRewards(const std::string& missionId);
 
     Handle<Widget> dailiesGrid;
     Handle<SceneObject> dailyMissionsButtonPrefab, dailyMissionsCompletedButtonPrefab, allMissionsComplete, list;
