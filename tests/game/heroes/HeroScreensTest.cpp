@@ -81,6 +81,45 @@ TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
     EXPECT_EQ(Squads().GetSquad(ESquadIndex::SizeTwo)->GetHeroes(), (Tags{"viking", "gaia"}));
 }
 
+// A hero already in the squad is marked in the list, where a tap on it would add nothing.
+TEST_F(HeroScreensTest, TheEditorMarksTheHeroesThatTheSquadHolds)
+{
+    const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
+    const auto squad = Squads().GetSquad(ESquadIndex::SizeTwo);
+    const auto marked = [&] {
+        Tags tags;
+        for (const auto& card : editor->GetComponentsInChildren<HeroListCard>())
+            if (card->GetTransform().Find("InSquad")->GetObject().ActiveSelf())
+                tags.push_back(card->ActorTag());
+        std::ranges::sort(tags);
+        return tags;
+    };
+    Tags members = squad->GetHeroes();
+    std::ranges::sort(members);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(marked(), members);
+
+    const std::string kept = squad->GetHeroInSlot(1);
+    const Tags heroes{"astro", "blizzard", "gaia", "viking"};
+    const std::string newcomer =
+        *std::ranges::find_if(heroes, [&](const std::string& tag) { return !squad->ContainsHero(tag); });
+    Tap("Slot1");
+    EXPECT_EQ(marked(), Tags{kept});
+    editor->OnListHeroSelected(newcomer);
+    RunFor(0.1f);
+    Tags expected{kept, newcomer};
+    std::ranges::sort(expected);
+    EXPECT_EQ(marked(), expected);
+    EXPECT_EQ(driver::AuditInterface(), Tags{});
+
+    // The collection marks nobody.
+    Tap("Done");
+    const auto collection = Open<HeroImprovePanel>();
+    RunFor(0.5f);
+    for (const auto& card : collection->GetComponentsInChildren<HeroListCard>())
+        EXPECT_FALSE(card->GetTransform().Find("InSquad")->GetObject().ActiveSelf()) << card->ActorTag();
+}
+
 TEST_F(HeroScreensTest, SummonableHeroesComeFirstAndLockedOnesLast)
 {
     SetProgress("gaia", 5000);

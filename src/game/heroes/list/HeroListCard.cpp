@@ -46,6 +46,7 @@ void HeroListCard::Describe(Type<HeroListCard>& type)
     type.Field("summonBannerGroup", &HeroListCard::summonBannerGroup);
     type.Field("summonBannerText", &HeroListCard::summonBannerText);
     type.Field("actionableBadge", &HeroListCard::actionableBadge);
+    type.OptionalField("squadMark", &HeroListCard::squadMark);
     type.Method("OnPressed", &HeroListCard::OnPressed);
 }
 
@@ -97,6 +98,8 @@ void HeroListCard::Redraw()
         starRating->SetRating(record->StarRating(), false, HeroLookup::BaseElement(hero));
     summonBannerGroup->SetActive(isLocked && isUpgradable);
     summonBannerText->SetText(LocalizeUtils::GetString("HEROES_BANNER_SUMMON"));
+    if (squadMark)
+        squadMark->SetActive(context.isInSquad);
     actionableBadge->SetNodeToListen(ActionableModuleHeroes::GetHeroPath(tag));
 }
 

@@ -44,6 +44,8 @@ private:
     Handle<ActorPortraitUI> actorPortrait;
     Handle<SpriteWidget> roleIcon, typeIcon, shardMeter;
     Handle<SceneObject> lockedGroup, shardMeterGroup, starsGroup, summonBannerGroup;
+    /// Shown while the hero is in the squad being chosen.
+    Handle<SceneObject> squadMark;
     /// The material that greys the portrait.
     Handle<Material> disabledShader;
     std::optional<Handle<Material>> portraitShader;

@@ -11,6 +11,8 @@ struct HeroButtonData
 {
     SortableHero sortableHero;
     Callback onHeroSelection;
+    /// Already in the squad that the list chooses heroes for.
+    bool isInSquad = false;
 };
 
 class IHeroButton : public DynamicContent::ICellHandler

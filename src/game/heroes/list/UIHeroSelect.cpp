@@ -113,7 +113,8 @@ const std::vector<SortableHero>& UIHeroSelect::SortedHeroes() const
 std::any UIHeroSelect::GetDataForIndex(int index) const
 {
     const SortableHero& hero = SortedHeroes().at(size_t(index));
-    return HeroButtonData{hero, {this, [this, tag = hero.actorData->Tag()] { OnCardTapped(tag); }}};
+    const std::string& tag = hero.actorData->Tag();
+    return HeroButtonData{hero, {this, [this, tag] { OnCardTapped(tag); }}, std::ranges::count(squadHeroes, tag) > 0};
 }
 
 void UIHeroSelect::OnCardTapped(const std::string& heroTag) const
@@ -132,6 +133,14 @@ void UIHeroSelect::CycleSortMode()
     Preferences::SetString(sortPreference, EnumName(currentSort));
     Refresh();
     heroScroller->ResetPosition();
+}
+
+void UIHeroSelect::MarkSquad(std::vector<std::string> heroTags)
+{
+    if (heroTags == squadHeroes)
+        return;
+    squadHeroes = std::move(heroTags);
+    Refresh();
 }
 
 void UIHeroSelect::Refresh()

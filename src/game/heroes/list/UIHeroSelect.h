@@ -35,6 +35,8 @@ public:
     std::vector<std::string> GetHeroList() const;
     void CycleSortMode();
     void Refresh();
+    /// In squad mode, marks the cards of the heroes that the squad holds.
+    void MarkSquad(std::vector<std::string> heroTags);
 
     /// In squad mode, with the tag of the hero that was tapped.
     Event<const std::string&> OnSquadHeroSelected;
@@ -60,6 +62,7 @@ private:
     int topMargin = 226;
     int shadowMargin = 54;
     ESort currentSort = DefaultSort;
+    std::vector<std::string> squadHeroes;
     mutable std::optional<DeferrableDictionary<ESort, FullListSort>> sorters;
 };
 

@@ -50,6 +50,7 @@ void HeroSquadPanel::Show(const MenuContext&)
     heroSelect->OnSquadHeroSelected += {this, &HeroSquadPanel::OnListHeroSelected};
     squadSelect->SetTeam(context->squadToEdit, context->heroSlotCount);
     ShowLeaderAbility();
+    MarkSquadInList();
 }
 
 MenuContext HeroSquadPanel::Hide()
@@ -77,6 +78,7 @@ void HeroSquadPanel::SquadHeroSelected(ESquadIndex teamID, int slot)
         squadSelect->UpdateSlot(slot);
     }
     ShowLeaderAbility();
+    MarkSquadInList();
     squadsEdited = true;
 }
 
@@ -94,12 +96,23 @@ void HeroSquadPanel::OnListHeroSelected(const std::string& heroTag)
     if (slot == context->heroSlotCount - 1)
         EventManager::NotifyEvent("SquadSelect.SquadFilled");
     ShowLeaderAbility();
+    MarkSquadInList();
     squadsEdited = true;
 }
 
 void HeroSquadPanel::ShowLeaderAbility()
 {
     leaderAbilityDescription->SetText(LeaderAbilityText(ContextAs<HeroSquadPanelContextData>()->squadToEdit));
+}
+
+void HeroSquadPanel::MarkSquadInList()
+{
+    const auto squad = SquadManager::Instance().GetSquad(ContextAs<HeroSquadPanelContextData>()->squadToEdit);
+    std::vector<std::string> members;
+    for (int slot = 0; slot < SquadProfileData::SlotCount; ++slot)
+        if (std::string hero = squad->GetHeroInSlot(slot); !hero.empty())
+            members.push_back(std::move(hero));
+    heroSelect->MarkSquad(std::move(members));
 }
 
 } // namespace glimmets

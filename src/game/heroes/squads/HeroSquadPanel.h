@@ -43,6 +43,8 @@ public:
 private:
     void OnDestroy() override;
     void ShowLeaderAbility();
+    /// The list marks the heroes that the squad holds, so that a tap on one is not taken for a mistake.
+    void MarkSquadInList();
 
     Handle<UIHeroSelect> heroSelect;
     Handle<UIHeroSquadSelect> squadSelect;
