@@ -18,6 +18,7 @@
 #include "game/social/events/GuildEventManager.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/GenericDialog.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,10 @@ namespace
 
 // Where the tile that the map is centred on appears.
 constexpr Vector2 centredTile{0.5f, 0.59f};
+
+class ChanceOfSuccessNeedleTest : public EngineTest
+{
+};
 
 class MapScreensTest : public testing::Test
 {
@@ -262,6 +267,39 @@ TEST_F(MapScreensTest, TheOddsGoByLevelsWithinTheirBounds)
     game.Tap("Info");
     game.Run(0.5f);
     game.Audit();
+}
+
+// The gauge's needle sweeps to its goal from the left and then trembles about it, the less the higher the goal.
+TEST_F(ChanceOfSuccessNeedleTest, TheNeedleSweepsToItsGoalAndTremblesAboutIt)
+{
+    const auto needle = Spawn<ChanceOfSuccessNeedle>();
+    int arrivals = 0;
+    needle->onTargetReached += {needle, [&] { ++arrivals; }};
+    const auto turnedBy = [&](float degrees) {
+        return Quaternion::Angle(needle->GetTransform().LocalRotation(), Quaternion::AngleAxis(degrees, {0, 0, -1})) <
+               0.5f;
+    };
+    needle->SetTargetPercentage(0.5f);
+    EXPECT_TRUE(turnedBy(90));
+    RunFor(0.25f);
+    EXPECT_TRUE(turnedBy(135));
+    EXPECT_EQ(arrivals, 0);
+    RunFor(0.26f);
+    EXPECT_EQ(arrivals, 1);
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Step();
+        EXPECT_LE(Quaternion::Angle(needle->GetTransform().LocalRotation(), Quaternion::AngleAxis(180, {0, 0, -1})),
+                  10.01f);
+    }
+    EXPECT_EQ(arrivals, 1);
+
+    // A goal of nothing has arrived at once, and a full score stands still.
+    needle->SetTargetPercentage(0);
+    EXPECT_EQ(arrivals, 2);
+    needle->SetTargetPercentage(1);
+    RunFor(1.5f);
+    EXPECT_TRUE(turnedBy(270));
 }
 
 TEST_F(MapScreensTest, TheIntroPopupShowsEachActorWithItsOwnTraits)
