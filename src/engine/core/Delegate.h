@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace engine
@@ -113,6 +114,8 @@ using Callback = Delegate<void()>;
 
 // A list of delegates. Raising it calls a snapshot, in order; duplicates are allowed.
 //     changed += {this, &Meter::OnChanged};
+// Raising shares the list instead of copying it, so it allocates nothing: a change made while the list is being
+// called copies it first, and the call goes on over the list as it stood.
 template <class... Args>
 class Event
 {
@@ -121,50 +124,74 @@ public:
 
     void operator+=(Listener listener)
     {
-        std::erase_if(listeners, [](const Listener& each) { return !each; });
+        std::vector<Listener>& list = Writable();
+        std::erase_if(list, [](const Listener& each) { return !each; });
         if (listener)
-            listeners.push_back(std::move(listener));
+            list.push_back(std::move(listener));
     }
 
     // Removes the latest match.
     void operator-=(const Listener& listener)
     {
-        for (size_t i = listeners.size(); i-- > 0;)
-            if (listeners[i] == listener)
-                return void(listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(i)));
+        for (size_t i = Size(); i-- > 0;)
+            if ((*listeners)[i] == listener)
+            {
+                std::vector<Listener>& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
     }
 
     void RemoveAll(const Tracked* owner)
     {
-        std::erase_if(listeners, [owner](const Listener& each) { return each.IsOwnedBy(owner); });
+        const auto owned = [owner](const Listener& each) { return each.IsOwnedBy(owner); };
+        if (std::any_of(begin(), end(), owned))
+            std::erase_if(Writable(), owned);
     }
 
-    void Clear() { listeners.clear(); }
+    void Clear() { listeners.reset(); }
     bool Contains(const Listener& listener) const { return std::find(begin(), end(), listener) != end(); }
     size_t Count() const
     {
         return static_cast<size_t>(std::count_if(begin(), end(), [](const Listener& each) { return !!each; }));
     }
     explicit operator bool() const { return Count() > 0; }
-    auto begin() const { return listeners.begin(); }
-    auto end() const { return listeners.end(); }
+    const Listener* begin() const { return listeners ? listeners->data() : nullptr; }
+    const Listener* end() const { return begin() + Size(); }
 
     // A listener that throws ends the call.
     void operator()(Args... args) const
     {
-        for (const Listener& listener : std::vector(listeners))
+        for (const auto snapshot = listeners; const Listener& listener : Listeners(snapshot))
             listener(args...);
     }
 
     // A listener that throws is logged, and the rest are still called.
     void RaiseGuarded(Args... args) const
     {
-        for (const Listener& listener : std::vector(listeners))
+        for (const auto snapshot = listeners; const Listener& listener : Listeners(snapshot))
             Guarded([&] { listener(args...); });
     }
 
 private:
-    std::vector<Listener> listeners;
+    using List = std::shared_ptr<std::vector<Listener>>;
+
+    static std::span<const Listener> Listeners(const List& list)
+    {
+        return list ? std::span<const Listener>(*list) : std::span<const Listener>();
+    }
+    size_t Size() const { return listeners ? listeners->size() : 0; }
+    // The list to change: a call in progress keeps the one it started with.
+    std::vector<Listener>& Writable()
+    {
+        if (!listeners)
+            listeners = std::make_shared<std::vector<Listener>>();
+        else if (listeners.use_count() > 1)
+            listeners = std::make_shared<std::vector<Listener>>(*listeners);
+        return *listeners;
+    }
+
+    List listeners;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 #include "game/abilities/projectiles/FireProjectileActions.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/Damage.h"
+#include "game/actors/model/ActorModel.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/status/HealthStatusEffects.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/aiming/targets/TargetValidators.h"
@@ -59,6 +61,32 @@ TEST_F(AttacksTest, ABlasterShootsThroughAlliesAndTurnsToTheNextEnemyWhenOneDies
     Hurt(astro, near, HealthOf(near) - 1);
     Launch(astro, {0, 0, -7}, 0.1f);
     EXPECT_GT(Lost(far), 0);
+}
+
+TEST_F(AttacksTest, ABlastersShotLooksFromItsRaisedHandAtTheTargetAndFliesAlongTheFloor)
+{
+    const auto astro = SpawnHero("astro", {0, 0, -5});
+    const auto grunt = SpawnVillain("grunt", {1, 0, -2});
+    const auto hits = CountHits(grunt);
+    const Handle<Transform> hand = astro->Data().Get<AppearanceDataComponent>().Model()->GetBone("armHand_L");
+    std::vector<Vector3> aims, shots;
+    Bus().SubscribeToDirectEvent<ActorEvents::AnimationTriggerActionEvent>(
+        astro, [&] { aims.push_back((grunt->GetTransform().Position() - hand->Position()).Normalized()); });
+    Bus().SubscribeToBroadcast<ActorEvents::ActorSpawned>([&](const ActorEvent& event) {
+        if (const auto& shot = event.As<BasicActorPayload>().actor; shot->Category() == ActorCategory::Projectile)
+            shots.push_back(shot->GetTransform().Forward());
+    });
+    BeginRound();
+
+    Launch(astro, {0, 0, -6}, 0.1f);
+    EXPECT_EQ(*hits, 3);
+    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(aims.size(), 3u);
+    for (size_t i = 0; i < shots.size(); ++i)
+    {
+        EXPECT_LT(aims[i].y, -0.1f);
+        EXPECT_LT(Vector3::Distance(shots[i], aims[i]), 1e-4f) << i;
+    }
 }
 
 TEST_F(AttacksTest, AJumperClearsWhatIsBetweenAndHitsAllRoundItsLanding)

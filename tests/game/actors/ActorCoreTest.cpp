@@ -1,4 +1,5 @@
 #include "game/actors/core/BehaviourBase.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace glimmets
@@ -108,7 +109,7 @@ TEST_F(ActorCoreTest, BehavioursRunInNameOrderAndABlockedOneOnlyFinishesWhatItQu
     EXPECT_EQ(actor->Data().Get<Notebook>().text, "load init abb");
 
     actor->Shutdown();
-    EXPECT_EQ(bus.GetSubscriptionCount(), 0u);
+    EXPECT_EQ(bus.TotalSubscriptionCount(), 0u);
 }
 
 TEST_F(ActorCoreTest, TheBroadcastHalfFollowsTheDirectOneWithTheSamePayload)
@@ -124,6 +125,96 @@ TEST_F(ActorCoreTest, TheBroadcastHalfFollowsTheDirectOneWithTheSamePayload)
     FloatPayload payload(1);
     bus.FireDirectEventAndBroadcast<Change>(actor, payload);
     EXPECT_EQ(payload.value, 20);
+}
+
+TEST_F(ActorCoreTest, AFireCallsTheListAsItStoodAndAllocatesNothing)
+{
+    using Kind = ActorEvents::StageReady;
+    auto& bus = ActorEventManager::Instance();
+    const auto actor = Spawn<Actor>();
+    const ActorDelegate c = [this] { trace += 'c'; };
+    const ActorDelegate d = [this] { trace += 'd'; };
+    bus.SubscribeToBroadcast<Kind>([&] {
+        trace += 'a';
+        if (trace.size() > 1)
+            return;
+        bus.UnsubscribeFromBroadcast<Kind>(c);
+        bus.SubscribeToBroadcast<Kind>(d);
+    });
+    bus.SubscribeToBroadcast<Kind>([this] { trace += 'b'; });
+    bus.SubscribeToBroadcast<Kind>(c);
+    bus.FireBroadcastEvent<Kind>();
+    bus.FireBroadcastEvent<Kind>();
+    EXPECT_EQ(trace, "abcabd");
+
+    // A list that empties while it is being called still finishes.
+    bus.SubscribeToDirectEvent<Kind>(actor, [&] { bus.UnsubscribeAllDirectEventsForActor(actor); });
+    bus.SubscribeToDirectEvent<Kind>(actor, [this] { trace += '!'; });
+    bus.FireDirectEvent<Kind>(actor);
+    bus.FireDirectEvent<Kind>(actor);
+    EXPECT_EQ(trace, "abcabd!");
+
+    if (!Allocations::Counted())
+        GTEST_SKIP() << "This build cannot count allocations";
+    int heard = 0;
+    bus.SubscribeToDirectEvent<ActorEvents::ActorHealthChange>(actor, [&heard] { ++heard; });
+    bus.SubscribeToBroadcast<ActorEvents::ActorHealthChange>([&heard] { ++heard; });
+    FloatPayload payload(1);
+    const std::int64_t before = Allocations::SoFar();
+    for (int i = 0; i < 3; ++i)
+        bus.FireDirectEventAndBroadcast<ActorEvents::ActorHealthChange>(actor, payload);
+    EXPECT_EQ(Allocations::SoFar() - before, 0);
+    EXPECT_EQ(heard, 6);
+}
+
+TEST_F(ActorCoreTest, OnlyARealKindTakesSubscriptionsAndEachKindCountsItsOwn)
+{
+    auto& bus = ActorEventManager::Instance();
+    const auto actor = Spawn<Actor>();
+    const ActorDelegate handler = [] {};
+    EXPECT_THROW(bus.SubscribeToBroadcast<ActorEvents::BaseEventWrapper>(handler), ArgumentError);
+    EXPECT_THROW(bus.SubscribeToDirectEvent<ActorEvents::BaseAnimationEvent>(actor, handler), ArgumentError);
+    EXPECT_EQ(bus.TotalSubscriptionCount(), 0u);
+
+    bus.SubscribeToBroadcast<ActorEvents::StageReady>(handler);
+    bus.SubscribeToBroadcast<ActorEvents::StageReady>(handler);
+    bus.SubscribeToBroadcast<ActorEvents::GameOver>(handler);
+    bus.SubscribeToDirectEvent<ActorEvents::StageReady>(actor, handler);
+    EXPECT_EQ(bus.GetSubscriptionCount<ActorEvents::StageReady>(), 2u);
+    EXPECT_EQ(bus.GetSubscriptionCount<ActorEvents::GameOver>(), 1u);
+    EXPECT_EQ(bus.GetSubscriptionCount<ActorEvents::StageReady>(actor), 1u);
+    EXPECT_EQ(bus.GetSubscriptionCount<ActorEvents::GameOver>(actor), 0u);
+    bus.UnsubscribeFromBroadcast<ActorEvents::StageReady>(handler);
+    bus.UnsubscribeFromBroadcast<ActorEvents::StageReady>(handler);
+    EXPECT_EQ(bus.GetSubscriptionCount<ActorEvents::StageReady>(), 0u);
+}
+
+// Hears one kind at an actor that it may not have yet.
+struct Ear : ActorEventListenerBase
+{
+    const Handle<Actor>& MyActor() const override { return actor; }
+    bool IsBlocked() const override { return false; }
+    void OnExecute(const ActorEvent&) override { ++heard; }
+    void SubscribeToExecuteEvents() override { SubscribeToDirectEvent<ActorEvents::StageReady>(); }
+    using ActorEventListenerBase::SubscribeToBroadcast;
+    using ActorEventListenerBase::UnsubscribeFromExecuteEvents;
+
+    Handle<Actor> actor;
+    int heard = 0;
+};
+
+TEST_F(ActorCoreTest, AListenerWhoseSubscriptionFailedCanMakeItAgain)
+{
+    Ear ear;
+    EXPECT_THROW(ear.SubscribeToExecuteEvents(), ArgumentError);
+    EXPECT_THROW(ear.SubscribeToBroadcast<ActorEvents::BaseAnimationEvent>(), ArgumentError);
+    ear.actor = Spawn<Actor>();
+    ear.SubscribeToExecuteEvents();
+    ActorEventManager::Instance().FireDirectEvent<ActorEvents::StageReady>(ear.actor);
+    EXPECT_EQ(ear.heard, 1);
+
+    ear.UnsubscribeFromExecuteEvents();
+    EXPECT_EQ(ActorEventManager::Instance().TotalSubscriptionCount(), 0u);
 }
 
 } // namespace

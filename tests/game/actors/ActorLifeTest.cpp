@@ -70,7 +70,7 @@ TEST_F(ActorLifeTest, AThousandthLifeIsLikeTheFirst)
     const std::string name = first->Name();
     const ActorModel* model = &ModelOf(first);
     actors.DiscardActor(first);
-    const size_t subscriptions = ActorEventManager::Instance().GetSubscriptionCount();
+    const size_t subscriptions = ActorEventManager::Instance().TotalSubscriptionCount();
     std::vector<size_t> runningEffects;
 
     for (int life = 0; life < 1000; ++life)
@@ -97,7 +97,7 @@ TEST_F(ActorLifeTest, AThousandthLifeIsLikeTheFirst)
         ASSERT_FALSE(ActorUtils::IsActorAlive(villain));
         EndTurn(hero);
         ASSERT_TRUE(RunUntil([&] { return !actors.IsRegistered(villain); }));
-        ASSERT_EQ(ActorEventManager::Instance().GetSubscriptionCount(), subscriptions);
+        ASSERT_EQ(ActorEventManager::Instance().TotalSubscriptionCount(), subscriptions);
         ASSERT_EQ(Battle().gameStateWaitlist.Count(), 0);
         // Effects and floating texts that had not gone back to their pools would pile up.
         if (life % 500 == 499)

@@ -208,7 +208,7 @@ TEST_F(AnimationStatesTest, ABlasterFiresOneVolleyAfterItsLaunchEvenWhileFidgeti
 
 TEST_F(AnimationStatesTest, ADeathIsRememberedWhateverTheStateAndForgottenByThePool)
 {
-    const size_t subscriptions = Bus().GetSubscriptionCount();
+    const size_t subscriptions = Bus().TotalSubscriptionCount();
     for (int life = 0; life < 2; ++life)
     {
         const auto hero = SpawnHero("viking");
@@ -222,7 +222,7 @@ TEST_F(AnimationStatesTest, ADeathIsRememberedWhateverTheStateAndForgottenByTheP
             EXPECT_EQ(RoadTo(unit, State::DeadIdle), (States{State::Idle, State::Death, State::DeadIdle}));
         }
         actors.DiscardAllActors();
-        EXPECT_LE(Bus().GetSubscriptionCount(), subscriptions);
+        EXPECT_LE(Bus().TotalSubscriptionCount(), subscriptions);
     }
 }
 

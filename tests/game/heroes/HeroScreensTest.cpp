@@ -1,5 +1,9 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Preferences.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/layout/Layout.h"
+#include "engine/widgets/scroll/ScrollView.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/data/actors/ActorData.h"
@@ -145,6 +149,19 @@ TEST_F(HeroScreensTest, TheSortModeIsRememberedAndWrapsRound)
     EXPECT_TRUE(Shows("Role"));
     Tap("Sort");
     EXPECT_EQ(Preferences::GetString("HeroSortType"), "LEVEL");
+}
+
+TEST_F(HeroScreensTest, TheListIsClippedInWholeUnitsBelowItsTopMargin)
+{
+    // 720 x 1280 makes the interface 1137 high; the collection's list is its screen less the 212 above it.
+    const auto list = Open<HeroImprovePanel>()->GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(list);
+    const Handle<InterfaceRoot> root = list->GetComponentInParent<InterfaceRoot>();
+    ASSERT_EQ(root->Size().y, 1137);
+    const Rect clip = ConvertRect(list->GetComponent<Panel>()->ClipRect(), list->GetTransform(), root->GetTransform());
+    EXPECT_FLOAT_EQ(clip.height, 925);
+    // From 212 below the top: 0 - 925 / 2, in whole units.
+    EXPECT_FLOAT_EQ(clip.Center().y, 1137 / 2.0f - 212 - 462);
 }
 
 TEST_F(HeroScreensTest, TheMostImportantHintAboutAHeroShows)

@@ -32,6 +32,15 @@ TEST_F(HeroTablesTest, TheXpTableAnswersEveryLevelQuestion)
     EXPECT_THAT(beyondTheTop, testing::FieldsAre(3, 450, 30));
 }
 
+TEST_F(HeroTablesTest, OnRepeatedThresholdsTheSearchAnswersTheFirstMatchItMeets)
+{
+    assets["Data/Database/XML/XPLevelTable.xml"] =
+        R"(<T><Level requiredXp="100"/><Level requiredXp="100"/><Level requiredXp="100"/><Level requiredXp="300"/></T>)";
+    const auto& table = Item<XPLevelTableDatabaseItem>();
+    for (const auto& [xp, level] : {std::pair{0, 0}, {100, 2}, {150, 3}, {300, 4}})
+        EXPECT_EQ(table.GetLevelAtXp(xp), level) << xp;
+}
+
 struct TestSkillAttributeSet : LeveledAbilityAttributeSet
 {
 };

@@ -57,7 +57,7 @@ void FireProjectileActionBase::Execute()
 
 std::unique_ptr<ActorConfiguration> FireBulletProjectileAction::BuildActorContext(const ProjectileSource& source) const
 {
-    return std::make_unique<ProjectileActorConfiguration>(source, spawnLocation, direction.WithY(0), speed, Bounces());
+    return std::make_unique<ProjectileActorConfiguration>(source, spawnLocation, direction, speed, Bounces());
 }
 
 BounceData FireBouncingProjectileAction::Bounces() const

@@ -51,6 +51,8 @@ protected:
 class FireBulletProjectileAction : public FireProjectileActionBase
 {
 public:
+    /// The bullet looks along it as it stands, so one aimed down from a raised hand is tilted; its body keeps to the
+    /// floor, and it flies there at the level part of `speed`.
     Vector3 direction;
     float speed = 0;
 

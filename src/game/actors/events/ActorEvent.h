@@ -22,16 +22,19 @@ public:
     template <std::derived_from<ActorEvents::BaseEventWrapper> Kind>
     static ActorEventKind Of()
     {
-        return ActorEventKind(typeid(Kind));
+        return ActorEventKind(typeid(Kind), ActorEvents::IsAbstract<Kind>);
     }
 
     std::string Name() const { return ReadableName(*type); }
+    // One of the shared bases, which stand for no event.
+    bool IsAbstract() const { return isAbstract; }
     auto operator<=>(const ActorEventKind&) const = default;
 
 private:
-    explicit ActorEventKind(const std::type_info& type) : type(&type) {}
+    ActorEventKind(const std::type_info& type, bool isAbstract) : type(&type), isAbstract(isAbstract) {}
 
     const std::type_info* type;
+    bool isAbstract;
 };
 
 // Valid only during the fire: copy out of the payload whatever is needed later.

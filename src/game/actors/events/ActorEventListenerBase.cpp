@@ -14,16 +14,21 @@ void ActorEventListenerBase::Execute(const ActorEvent& event)
         OnExecute(event);
 }
 
+// A kind is noted only once the bus has taken the subscription, so one that failed can be made again.
 void ActorEventListenerBase::AddBroadcast(ActorEventKind kind)
 {
-    if (broadcastEventSubscriptions.insert(kind).second)
-        ActorEventManager::Instance().SubscribeToBroadcast(kind, Handler());
+    if (broadcastEventSubscriptions.contains(kind))
+        return;
+    ActorEventManager::Instance().SubscribeToBroadcast(kind, Handler());
+    broadcastEventSubscriptions.insert(kind);
 }
 
 void ActorEventListenerBase::AddDirectEvent(ActorEventKind kind)
 {
-    if (directEventSubscriptions.insert(kind).second)
-        ActorEventManager::Instance().SubscribeToDirectEvent(kind, MyActor(), Handler());
+    if (directEventSubscriptions.contains(kind))
+        return;
+    ActorEventManager::Instance().SubscribeToDirectEvent(kind, MyActor(), Handler());
+    directEventSubscriptions.insert(kind);
 }
 
 void ActorEventListenerBase::UnsubscribeFromExecuteEvents()

@@ -3,8 +3,20 @@
 namespace glimmets
 {
 
+namespace
+{
+
+void RequireConcrete(ActorEventKind kind)
+{
+    if (kind.IsAbstract())
+        throw ArgumentError(fmt::format("{} is no event of its own, and cannot be subscribed to", kind.Name()));
+}
+
+} // namespace
+
 void ActorEventManager::SubscribeToBroadcast(ActorEventKind kind, ActorDelegate subscription)
 {
+    RequireConcrete(kind);
     broadcastDictionary[kind] += std::move(subscription);
 }
 
@@ -16,6 +28,7 @@ void ActorEventManager::UnsubscribeFromBroadcast(ActorEventKind kind, const Acto
 void ActorEventManager::SubscribeToDirectEvent(ActorEventKind kind, const Handle<Actor>& target,
                                                ActorDelegate subscription)
 {
+    RequireConcrete(kind);
     if (!target)
         throw ArgumentError(fmt::format("A direct subscription to {} needs a target actor", kind.Name()));
     directEventLibrary[target][kind] += std::move(subscription);
@@ -44,7 +57,18 @@ void ActorEventManager::FireDirectEvent(ActorEventKind kind, const Handle<Actor>
         Fire(table->second, kind, payload);
 }
 
-size_t ActorEventManager::GetSubscriptionCount() const
+size_t ActorEventManager::GetSubscriptionCount(ActorEventKind kind) const
+{
+    return Count(broadcastDictionary, kind);
+}
+
+size_t ActorEventManager::GetSubscriptionCount(ActorEventKind kind, const Handle<Actor>& target) const
+{
+    const auto table = directEventLibrary.find(target);
+    return table == directEventLibrary.end() ? 0 : Count(table->second, kind);
+}
+
+size_t ActorEventManager::TotalSubscriptionCount() const
 {
     size_t count = 0;
     const auto add = [&count](const HandlerTable& table) {
@@ -55,6 +79,12 @@ size_t ActorEventManager::GetSubscriptionCount() const
     for (const auto& [actor, table] : directEventLibrary)
         add(table);
     return count;
+}
+
+size_t ActorEventManager::Count(const HandlerTable& table, ActorEventKind kind)
+{
+    const auto handlers = table.find(kind);
+    return handlers == table.end() ? 0 : handlers->second.Count();
 }
 
 void ActorEventManager::Unsubscribe(HandlerTable& table, ActorEventKind kind, const ActorDelegate& subscription)

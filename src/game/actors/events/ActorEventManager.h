@@ -1,5 +1,6 @@
 // The bus that all battle logic talks through. A handler listens at one actor (direct) or to everyone (broadcast).
-// A fire is synchronous and calls the list as it stood when the fire began; a handler that throws ends it.
+// A fire is synchronous and calls the list as it stood when the fire began; a handler that throws ends it. Firing
+// allocates nothing. The shared bases of the kinds are no event: subscribing to one throws.
 //     ActorEventManager::Instance().FireDirectEvent<ActorEvents::ActorHealthChange>(actor, FloatPayload(-3));
 #pragma once
 
@@ -60,12 +61,26 @@ public:
         FireBroadcastEvent<Kind>(payload);
     }
 
-    // Live registrations of every kind, direct and broadcast.
-    size_t GetSubscriptionCount() const;
+    // The registrations of one kind: its broadcasts, or its direct events at one actor.
+    size_t GetSubscriptionCount(ActorEventKind kind) const;
+    size_t GetSubscriptionCount(ActorEventKind kind, const Handle<Actor>& target) const;
+    template <class Kind>
+    size_t GetSubscriptionCount() const
+    {
+        return GetSubscriptionCount(ActorEventKind::Of<Kind>());
+    }
+    template <class Kind>
+    size_t GetSubscriptionCount(const Handle<Actor>& target) const
+    {
+        return GetSubscriptionCount(ActorEventKind::Of<Kind>(), target);
+    }
+    // Live registrations of every kind, direct and broadcast: what is left over shows a listener that never left.
+    size_t TotalSubscriptionCount() const;
 
 private:
     using HandlerTable = std::map<ActorEventKind, Event<const ActorEvent&>>;
 
+    static size_t Count(const HandlerTable& table, ActorEventKind kind);
     static void Unsubscribe(HandlerTable& table, ActorEventKind kind, const ActorDelegate& subscription);
     static void Fire(const HandlerTable& table, ActorEventKind kind, PayloadRef payload);
 

@@ -2,9 +2,12 @@
 // The notes give the delivery (D: direct, at one actor; B: broadcast) and the payload, if there is one.
 #pragma once
 
+#include <type_traits>
+
 namespace glimmets::ActorEvents
 {
 
+// The two shared bases are no event of their own: nobody can subscribe to them.
 // clang-format off
 struct BaseEventWrapper {};
 struct BaseAnimationEvent : BaseEventWrapper {};
@@ -66,5 +69,8 @@ struct AnimationVFXActorEvent : BaseAnimationEvent {};        // D, AnimationEve
 struct AnimationVFXAbilityEvent : BaseAnimationEvent {};      // D, AnimationEventVFXAbilityPayload
 struct AnimationCameraShakeEvent : BaseAnimationEvent {};     // B, AnimationPlayShakeEventPayload
 // clang-format on
+
+template <class Kind>
+inline constexpr bool IsAbstract = std::is_same_v<Kind, BaseEventWrapper> || std::is_same_v<Kind, BaseAnimationEvent>;
 
 } // namespace glimmets::ActorEvents

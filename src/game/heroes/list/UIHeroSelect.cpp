@@ -1,6 +1,7 @@
 #include "game/heroes/list/UIHeroSelect.h"
 
 #include "engine/io/Preferences.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/text/Label.h"
 #include "game/actors/ActorUtils.h"
@@ -80,12 +81,21 @@ void UIHeroSelect::OnDestroy()
         Game::user()->OnHeroLevelChange -= {this, &UIHeroSelect::DropSorters};
 }
 
+// The clip's centre is worked out in whole units from the point `topMargin` below the top of the screen, so on a
+// screen whose height less `topMargin` is odd the list stands half a unit higher than its margins alone would put it.
 void UIHeroSelect::LayOutScrollArea()
 {
     Widget& area = *GetComponent<Widget>();
     area.anchor = Anchor::Fill;
     area.margin.top = float(topMargin - shadowMargin);
     area.margin.bottom = float(shadowMargin);
+    const Handle<InterfaceRoot> root = GetComponentInParent<InterfaceRoot>();
+    if (!root)
+        return;
+    const int height = int(root->Size().y) - topMargin;
+    const int center = shadowMargin - height / 2;
+    area.margin.top = float(topMargin - center) - float(height) / 2;
+    area.margin.bottom = float(topMargin) - area.margin.top;
 }
 
 std::vector<std::string> UIHeroSelect::GetHeroList() const

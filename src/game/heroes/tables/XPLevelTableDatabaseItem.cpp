@@ -40,10 +40,26 @@ float XPLevelTableDatabaseItem::GetLevelProgress(int level, int xp) const
     return 1 - static_cast<float>(GetXpUntilNextLevel(level, xp)) / static_cast<float>(GetXpUntilNextLevel(level));
 }
 
+// The highest level whose start is at or below `xp`. Where levels share a start, an exact match answers the first of
+// them that the halving meets, which need not be the highest.
 int XPLevelTableDatabaseItem::GetLevelAtXp(int xp) const
 {
-    const auto firstUnreached = std::ranges::upper_bound(xpRequirements, xp);
-    return std::max(static_cast<int>(firstUnreached - xpRequirements.begin()) - 1, 0);
+    int high = MaxLevel();
+    if (xp >= GetXpRequirementForLevel(high))
+        return high;
+    int low = 0;
+    while (high != low)
+    {
+        const int mid = low + (high - low + 1) / 2;
+        const int start = GetXpRequirementForLevel(mid);
+        if (start == xp)
+            return mid;
+        if (start > xp)
+            high = mid - 1;
+        else
+            low = mid;
+    }
+    return high;
 }
 
 } // namespace glimmets
