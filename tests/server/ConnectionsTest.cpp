@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace engine
@@ -23,6 +24,9 @@ public:
     {
         if (receiveBuffer > 0)
             ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        // A server that holds on to the connection cannot keep a test waiting for long.
+        const timeval readLimit{.tv_sec = 5};
+        ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &readLimit, sizeof readLimit);
         sockaddr_in source{.sin_family = AF_INET};
         ::inet_pton(AF_INET, from, &source.sin_addr);
         sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -44,10 +48,10 @@ public:
         return true;
     }
 
-    /// A masked text frame, as a client must send it.
-    bool SendFrame(std::string_view text)
+    /// A masked text frame, as a client must send it; one that is not final leaves its message unfinished.
+    bool SendFrame(std::string_view text, bool isFinal = true)
     {
-        std::string frame = "\x81";
+        std::string frame(1, isFinal ? '\x81' : '\x01');
         if (text.size() < 126)
             frame += char(0x80 | text.size());
         else
@@ -85,6 +89,36 @@ private:
 
 constexpr std::string_view StatusRequest =
     "POST /java06/v1/server/status HTTP/1.1\r\nHost: test\r\nContent-Length: 2\r\n\r\n{}";
+constexpr std::string_view RoomsUpgrade =
+    "GET /rooms HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+/// The head of a POST whose body is to follow, with the session's headers when there is a player.
+std::string PostHead(std::string_view endpoint, size_t bodyBytes, const HttpHeaders& session = {})
+{
+    std::string head = fmt::format("POST /java06/v1/{} HTTP/1.1\r\nHost: test\r\n", endpoint);
+    for (const auto& [name, value] : session)
+        head += fmt::format("{}: {}\r\n", name, value);
+    return head + fmt::format("Content-Length: {}\r\n\r\n", bodyBytes);
+}
+
+/// Opens a room WebSocket, and logs in with the session's headers when given them.
+void OpenRoomSocket(RawConnection& client, const HttpHeaders* session = nullptr)
+{
+    client.Send(RoomsUpgrade);
+    ASSERT_THAT(client.ReadUntil("\r\n\r\n"), HasSubstr("101"));
+    if (!session)
+        return;
+    const Json login = Json::Object{{"sessionId", session->at(0).second}, {"sessionKey", session->at(1).second}};
+    client.SendFrame(Json(Json::Object{{"group", "login"}, {"type", "login"}, {"payload", login.Dump()}}).Dump());
+    ASSERT_THAT(client.ReadUntil("success"), HasSubstr("success"));
+}
+
+/// A JSON body of about that many bytes.
+std::string Padding(size_t bytes)
+{
+    return R"({"pad":")" + std::string(bytes - 10, 'p') + R"("})";
+}
 
 TEST_F(ServerTest, ARequestHeadThatDoesNotComeInTimeEndsTheConnection)
 {
@@ -135,13 +169,7 @@ TEST_F(ServerTest, AWebSocketPeerThatNeverReadsIsCutOffOnceItsOutboxIsFull)
     options.listen.outboxBytes = 256 << 10;
     const Peer player = LogInAs("player");
     RawConnection client(Server().Port(), "127.0.0.1", 4096);
-    client.Send("GET /rooms HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    ASSERT_THAT(client.ReadUntil("\r\n\r\n"), HasSubstr("101"));
-    const Json login =
-        Json::Object{{"sessionId", player.headers.at(0).second}, {"sessionKey", player.headers.at(1).second}};
-    client.SendFrame(Json(Json::Object{{"group", "login"}, {"type", "login"}, {"payload", login.Dump()}}).Dump());
-    ASSERT_THAT(client.ReadUntil("success"), HasSubstr("success"));
+    OpenRoomSocket(client, &player.headers);
 
     const std::string ping =
         Json(Json::Object{{"group", "ping"}, {"type", "ping"}, {"payload", std::string(200'000, 'p')}}).Dump();
@@ -149,6 +177,155 @@ TEST_F(ServerTest, AWebSocketPeerThatNeverReadsIsCutOffOnceItsOutboxIsFull)
     {
     }
     EXPECT_TRUE(client.IsClosed(5000));
+}
+
+TEST_F(ServerTest, AConnectionOnWhichNoPlayerHasLoggedInMayIdleOnlyBriefly)
+{
+    options.listen.strangerTimeLimit = std::chrono::milliseconds(300);
+    const Peer player = LogInAs("player");
+    const std::string playerRequest = PostHead("mailbox/getMail", 2, player.headers) + "{}";
+
+    // A stranger's connection goes once it has idled a while: after a request, in the middle of a body, or as a
+    // WebSocket that never logs in.
+    RawConnection afterRequest(Server().Port());
+    afterRequest.Send(StatusRequest);
+    EXPECT_THAT(afterRequest.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
+    RawConnection inBody(Server().Port());
+    inBody.Send(PostHead("server/status", 10) + "{");
+    RawConnection socket(Server().Port());
+    OpenRoomSocket(socket);
+    for (const RawConnection* stranger : {&afterRequest, &inBody, &socket})
+        EXPECT_TRUE(stranger->IsClosed(5000));
+
+    // A player's may idle for longer.
+    RawConnection client(Server().Port());
+    client.Send(playerRequest);
+    EXPECT_THAT(client.ReadUntil("mail"), HasSubstr("200 OK"));
+    RawConnection playerSocket(Server().Port());
+    OpenRoomSocket(playerSocket, &player.headers);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_FALSE(playerSocket.IsClosed());
+    client.Send(playerRequest);
+    EXPECT_THAT(client.ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, AStrangerHoldsNoMoreMemoryThanItsAddressMay)
+{
+    options.listen.strangerBytesPerAddress = 1 << 20;
+    const Peer player = LogInAs("player");
+
+    // A body too large for the share is refused before it comes.
+    RawConnection tooLarge(Server().Port(), "127.0.0.2");
+    tooLarge.Send(PostHead("server/status", 2'000'000));
+    EXPECT_THAT(tooLarge.ReadUntil("}"), HasSubstr("503"));
+
+    // The bodies that have begun to come count against it, but only those from the same address.
+    const std::string body = Padding(600'000);
+    RawConnection first(Server().Port(), "127.0.0.3");
+    first.Send(PostHead("server/status", body.size()) + body.substr(0, 500'000));
+    RawConnection second(Server().Port(), "127.0.0.3");
+    second.Send(PostHead("server/status", body.size()));
+    EXPECT_THAT(second.ReadUntil("}"), HasSubstr("503"));
+    RawConnection elsewhere(Server().Port(), "127.0.0.4");
+    elsewhere.Send(PostHead("server/status", body.size()) + body.substr(0, 500'000));
+    EXPECT_FALSE(elsewhere.IsClosed(200));
+    first.Send(body.substr(500'000));
+    EXPECT_THAT(first.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
+
+    // A player's connection from that address is not held to it.
+    RawConnection client(Server().Port(), "127.0.0.3");
+    client.Send(PostHead("mailbox/getMail", 2, player.headers) + "{}");
+    EXPECT_THAT(client.ReadUntil("mail"), HasSubstr("200 OK"));
+    const std::string large = Padding(2'000'000);
+    client.Send(PostHead("mailbox/getMail", large.size(), player.headers) + large);
+    EXPECT_THAT(client.ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, TheOldestStrangersMakeRoomWhenAllTogetherHoldTooMuch)
+{
+    options.listen.strangerBytesPerAddress = 1 << 20;
+    options.listen.strangerBytes = 2 << 20;
+    const Peer player = LogInAs("player");
+    RawConnection client(Server().Port(), "127.0.0.2");
+    client.Send(PostHead("mailbox/getMail", 2, player.headers) + "{}");
+    ASSERT_THAT(client.ReadUntil("mail"), HasSubstr("200 OK"));
+
+    const std::string body = Padding(800'000);
+    std::vector<std::unique_ptr<RawConnection>> strangers;
+    for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.5"})
+    {
+        strangers.push_back(std::make_unique<RawConnection>(Server().Port(), address));
+        strangers.back()->Send(PostHead("server/status", body.size()) + body.substr(0, 700'000));
+    }
+    EXPECT_TRUE(strangers[0]->IsClosed(5000));
+    EXPECT_FALSE(strangers[1]->IsClosed(200));
+    EXPECT_FALSE(strangers[2]->IsClosed());
+
+    // The player, whose connection is older than all of theirs, stays.
+    EXPECT_FALSE(client.IsClosed());
+    client.Send(PostHead("mailbox/getMail", 2, player.headers) + "{}");
+    EXPECT_THAT(client.ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, AStrangersUnfinishedWebSocketMessageCountsAgainstItsShare)
+{
+    options.listen.strangerBytesPerAddress = 100'000;
+    const Peer player = LogInAs("player");
+    const std::string fragment(150'000, 'f');
+
+    RawConnection stranger(Server().Port(), "127.0.0.2");
+    OpenRoomSocket(stranger);
+    stranger.SendFrame(fragment, false);
+    EXPECT_TRUE(stranger.IsClosed(5000));
+
+    RawConnection logged(Server().Port(), "127.0.0.2");
+    OpenRoomSocket(logged, &player.headers);
+    logged.SendFrame(fragment, false);
+    EXPECT_FALSE(logged.IsClosed(500));
+}
+
+TEST_F(ServerTest, AFloodOfStrangersFromManyAddressesLeavesRoomForPlayers)
+{
+    options.listen.strangerConnections = 16;
+    options.listen.connectionsPerAddress = 8;
+    options.listen.headLimit = std::chrono::minutes(1);
+    const Peer player = LogInAs("player");
+    RawConnection playerSocket(Server().Port());
+    OpenRoomSocket(playerSocket, &player.headers);
+
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int address = 2; address < 7; ++address)
+    {
+        for (int i = 0; i < 8; ++i)
+        {
+            flood.push_back(
+                std::make_unique<RawConnection>(Server().Port(), fmt::format("127.0.0.{}", address).c_str()));
+            flood.back()->Send("GET / HTTP/1.1\r\n");
+        }
+        EXPECT_EQ(Post(player, "mailbox/getMail")["mail"].IsArray(), true);
+    }
+    const auto open = [&] { return std::ranges::count_if(flood, [](const auto& raw) { return !raw->IsClosed(); }); };
+    EXPECT_TRUE(Eventually([&] { return open() <= 16; }));
+    EXPECT_GE(open(), 12);
+    EXPECT_FALSE(playerSocket.IsClosed());
+    EXPECT_EQ(Post(player, "mailbox/getMail")["mail"].IsArray(), true);
+}
+
+TEST_F(ServerTest, TheServerRaisesItsDescriptorLimitToWhatTheSystemAllows)
+{
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    if (before.rlim_max <= 256)
+        GTEST_SKIP() << "The system allows too few descriptors to lower them";
+    rlimit lowered = before;
+    lowered.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+
+    Server();
+    rlimit after{};
+    ::getrlimit(RLIMIT_NOFILE, &after);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(after.rlim_cur, before.rlim_max == RLIM_INFINITY ? rlim_t{1} << 20 : before.rlim_max);
 }
 
 } // namespace

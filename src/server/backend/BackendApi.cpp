@@ -97,6 +97,8 @@ Route::Handler Serve(std::string (*answer)(Context&, const HttpRequest&, const J
         {
             context.db.Atomically(
                 [&] { response.body = answer(context, request, engine::Bson::Decode(request.body)); });
+            // Each answer begins by checking the session.
+            response.fromPlayer = true;
         }
         catch (const std::exception&)
         {

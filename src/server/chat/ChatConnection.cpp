@@ -60,6 +60,7 @@ private:
     {
         tokenDigest = engine::Digest::Sha256(token);
         Speaker();
+        socket->MarkLoggedIn();
         socket->SendText(Json(Json::Object{{"event", "connected"}}).Dump());
     }
 

@@ -48,9 +48,14 @@ Json CallOnce(const Endpoint::Handler& handler, Call& call)
     return reply;
 }
 
+std::string EndpointName(const HttpRequest& request)
+{
+    return request.path.substr(endpointRoot.size());
+}
+
 Json CallEndpoint(Context& context, const HttpRequest& request)
 {
-    const std::string name = request.path.substr(endpointRoot.size());
+    const std::string name = EndpointName(request);
     if (const auto* handler = PublicEndpoint::Find(name))
         return (*handler)(context, request);
 
@@ -65,7 +70,9 @@ Json CallEndpoint(Context& context, const HttpRequest& request)
 HttpResponse Serve(Context& context, const HttpRequest& request)
 {
     const Json result = CallEndpoint(context, request);
-    return {.body = result.IsString() ? result.AsString() : result.Dump()};
+    // Only a valid session gets past an endpoint that is not public.
+    return {.body = result.IsString() ? result.AsString() : result.Dump(),
+            .fromPlayer = !PublicEndpoint::Find(EndpointName(request))};
 }
 
 const Route route{endpointRoot, Serve};

@@ -33,6 +33,8 @@ struct HttpResponse
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    /// Whether the request carried a valid session, which makes its connection a player's.
+    bool fromPlayer = false;
 };
 
 } // namespace server

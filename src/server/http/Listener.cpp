@@ -1,6 +1,7 @@
 #include "server/http/Listener.h"
 
 #include "engine/core/Errors.h"
+#include "server/http/Strangers.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -11,6 +12,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <sys/resource.h>
 #include <thread>
 
 namespace server
@@ -32,6 +34,29 @@ constexpr std::chrono::seconds IdleLimit{120};
 constexpr std::chrono::seconds DrainLimit{2};
 constexpr std::chrono::milliseconds AcceptRetryWait{50};
 constexpr size_t ReadChunkBytes = 16384;
+/// Linux allows no more descriptors than this by default, whatever the hard limit says.
+constexpr rlim_t MostDescriptors = rlim_t{1} << 20;
+constexpr size_t UsualDescriptors = 1024;
+
+/// Lets the process open as many descriptors as the system allows it, and answers how many that is.
+size_t RaiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return UsualDescriptors;
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max == RLIM_INFINITY ? std::max(limit.rlim_cur, MostDescriptors) : limit.rlim_max;
+    if (raised.rlim_cur != limit.rlim_cur && ::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+        limit = raised;
+    return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<size_t>::max() : size_t(limit.rlim_cur);
+}
+
+Strangers::Limits StrangerLimits(const ListenOptions& options)
+{
+    return {.connections = std::min(options.strangerConnections, RaiseDescriptorLimit() / 2),
+            .bytes = options.strangerBytes,
+            .bytesPerAddress = options.strangerBytesPerAddress};
+}
 
 awaitable<void> Wait(std::chrono::milliseconds time)
 {
@@ -75,6 +100,9 @@ awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause)
     HttpResponse response{.status = 400, .body = R"({"errorCode":"BadRequest","errorMessage":"Malformed HTTP"})"};
     if (cause == http::error::body_limit)
         response = {.status = 413, .body = R"({"errorCode":"TooLarge","errorMessage":"The body is too large"})"};
+    if (cause == asio::error::no_buffer_space)
+        response = {.status = 503,
+                    .body = R"({"errorCode":"Busy","errorMessage":"Too much is pending from this address"})"};
     co_await Write(stream, std::move(response), false);
 
     beast::get_lowest_layer(stream).expires_after(DrainLimit);
@@ -95,16 +123,33 @@ template <class Stream>
 class WebSocket : public Socket, public std::enable_shared_from_this<WebSocket<Stream>>
 {
 public:
-    WebSocket(Stream stream, size_t outboxLimit) : socket(std::move(stream)), outboxLimit(outboxLimit) {}
+    WebSocket(Stream stream, size_t outboxLimit, std::chrono::milliseconds loginLimit)
+        : socket(std::move(stream)), outboxLimit(outboxLimit), loginLimit(loginLimit), loginWait(socket.get_executor())
+    {
+    }
 
     void SendText(std::string text) override { Post({Frame::Text, std::move(text)}); }
     void SendBinary(std::string bytes) override { Post({Frame::Binary, std::move(bytes)}); }
     void Close() override { Post({Frame::Close}); }
 
+    /// Without a goodbye, and at once.
+    void CloseAtOnce() { beast::get_lowest_layer(socket).close(); }
+
+    void MarkLoggedIn() override
+    {
+        asio::post(socket.get_executor(), [self = this->shared_from_this()] {
+            if (self->visitor)
+                self->visitor->LogIn();
+            self->loginWait.cancel();
+        });
+    }
+
     awaitable<void> Refuse(HttpResponse response) { return Write(socket.next_layer(), std::move(response), false); }
 
-    awaitable<void> Run(const RawRequest& upgrade, SocketHandler& handler)
+    /// A stranger, whose connection this is until a login succeeds on it, has a while to log in.
+    awaitable<void> Run(const RawRequest& upgrade, SocketHandler& handler, Strangers::Visitor& stranger)
     {
+        visitor = &stranger;
         beast::get_lowest_layer(socket).expires_never();
         socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         socket.read_message_max(Listener::MaxFrameBytes);
@@ -113,12 +158,15 @@ public:
             co_await socket.async_accept(upgrade, use_awaitable);
             isOpen = true;
             StartWriting();
+            AwaitLogin();
             co_await ReadFrames(handler);
         }
         catch (const std::exception&)
         {
             Close();
         }
+        visitor = nullptr;
+        loginWait.cancel();
         handler.OnClose();
     }
 
@@ -134,12 +182,34 @@ private:
         std::string bytes;
     };
 
+    void AwaitLogin()
+    {
+        if (!visitor->IsStranger())
+            return;
+        loginWait.expires_after(loginLimit);
+        loginWait.async_wait([self = this->shared_from_this()](beast::error_code error) {
+            if (!error && self->visitor && self->visitor->IsStranger())
+                self->CloseAtOnce();
+        });
+    }
+
+    /// A stranger's unfinished message counts against what strangers may hold; one that does not fit ends the
+    /// connection.
     awaitable<void> ReadFrames(SocketHandler& handler)
     {
         while (true)
         {
             beast::flat_buffer buffer;
-            co_await socket.async_read(buffer, use_awaitable);
+            do
+            {
+                co_await socket.async_read_some(buffer, ReadChunkBytes, use_awaitable);
+                if (!visitor->Hold(buffer.capacity()))
+                {
+                    CloseAtOnce();
+                    co_return;
+                }
+            } while (!socket.is_message_done());
+            visitor->Hold(0);
             const std::string bytes = beast::buffers_to_string(buffer.data());
             if (socket.got_text())
                 handler.OnText(bytes);
@@ -187,6 +257,10 @@ private:
     /// Counts the frame being written until it has left.
     size_t outboxBytes = 0;
     const size_t outboxLimit;
+    const std::chrono::milliseconds loginLimit;
+    asio::steady_timer loginWait;
+    /// Set while the socket runs.
+    Strangers::Visitor* visitor = nullptr;
     bool isOpen = false;
     bool isWriting = false;
 };
@@ -196,7 +270,8 @@ private:
 class Listener::Impl
 {
 public:
-    Impl(const ListenOptions& options, Application& application) : options(options), application(application)
+    Impl(const ListenOptions& options, Application& application)
+        : options(options), application(application), strangers(StrangerLimits(options))
     {
         if (!options.certificate.empty())
         {
@@ -247,8 +322,7 @@ private:
             }
             ++connections[peer];
             socket.set_option(tcp::no_delay(true), error);
-            beast::tcp_stream stream(std::move(socket));
-            asio::co_spawn(context, tls ? ServeTls(std::move(stream)) : Serve(std::move(stream)),
+            asio::co_spawn(context, Open(beast::tcp_stream(std::move(socket)), peer.to_string()),
                            [this, peer](std::exception_ptr) {
                                if (--connections[peer] == 0)
                                    connections.erase(peer);
@@ -256,29 +330,63 @@ private:
         }
     }
 
-    awaitable<void> ServeTls(beast::tcp_stream plain)
+    /// Every connection begins as a stranger's.
+    awaitable<void> Open(beast::tcp_stream stream, std::string peer)
+    {
+        Strangers::Visitor visitor = strangers.Arrive(peer);
+        if (tls)
+            co_return co_await ServeTls(std::move(stream), std::move(visitor));
+        co_await Serve(std::move(stream), std::move(visitor));
+    }
+
+    awaitable<void> ServeTls(beast::tcp_stream plain, Strangers::Visitor visitor)
     {
         plain.expires_after(options.headLimit);
         TlsStream stream(std::move(plain), *tls);
+        visitor.SetClose([&stream] { beast::get_lowest_layer(stream).close(); });
         co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await Serve(std::move(stream));
+        co_await Serve(std::move(stream), std::move(visitor));
+    }
+
+    std::chrono::milliseconds IdleLimitOf(const Strangers::Visitor& visitor) const
+    {
+        return visitor.IsStranger() ? options.strangerTimeLimit : IdleLimit;
+    }
+
+    /// What a stranger's body will take counts from its head, as that much is set aside at once.
+    template <class Stream>
+    awaitable<beast::error_code> ReadBody(Stream& stream, beast::flat_buffer& buffer,
+                                          http::request_parser<http::string_body>& parser, Strangers::Visitor& visitor)
+    {
+        beast::get_lowest_layer(stream).expires_after(IdleLimitOf(visitor));
+        beast::error_code error;
+        while (!error && !parser.is_done())
+        {
+            const size_t body = std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size());
+            if (!visitor.Hold(body + buffer.capacity()))
+                co_return asio::error::no_buffer_space;
+            co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+        }
+        co_return error;
     }
 
     template <class Stream>
-    awaitable<void> Serve(Stream stream)
+    awaitable<void> Serve(Stream stream, Strangers::Visitor visitor)
     {
+        auto& connection = beast::get_lowest_layer(stream);
+        visitor.SetClose([&connection] { connection.close(); });
         beast::flat_buffer buffer;
         for (bool keepAlive = true, isFirst = true; keepAlive; isFirst = false)
         {
             http::request_parser<http::string_body> parser;
             parser.body_limit(MaxBodyBytes);
             beast::error_code error;
-            auto& connection = beast::get_lowest_layer(stream);
             // A client may idle between its requests, but a request's head must come in good time once it has begun,
             // and on a new connection at once: a connection that is only held open takes a slot that others need.
+            // A stranger's may idle only briefly.
             if (!isFirst && buffer.size() == 0)
             {
-                connection.expires_after(IdleLimit);
+                connection.expires_after(IdleLimitOf(visitor));
                 const size_t got = co_await stream.async_read_some(buffer.prepare(ReadChunkBytes),
                                                                    asio::redirect_error(use_awaitable, error));
                 buffer.commit(got);
@@ -288,10 +396,7 @@ private:
             connection.expires_after(options.headLimit);
             co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
             if (!error)
-            {
-                connection.expires_after(IdleLimit);
-                co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
-            }
+                error = co_await ReadBody(stream, buffer, parser, visitor);
             if (error == beast::error::timeout)
                 co_return;
             if (error && parser.got_some())
@@ -299,36 +404,46 @@ private:
             if (error)
                 co_return;
 
-            RawRequest raw = parser.release();
-            const HttpRequest request = ToRequest(raw, Scheme(), beast::get_lowest_layer(stream).socket());
-            if (websocket::is_upgrade(raw))
-                co_return co_await ServeSocket(std::move(stream), raw, request);
-
-            Answer answer = application.Serve(request);
+            Answer answer;
+            {
+                RawRequest raw = parser.release();
+                const HttpRequest request = ToRequest(raw, Scheme(), connection.socket());
+                if (websocket::is_upgrade(raw))
+                    co_return co_await ServeSocket(std::move(stream), raw, request, visitor);
+                answer = application.Serve(request);
+                keepAlive = raw.keep_alive();
+            }
+            if (answer.response && answer.response->fromPlayer)
+                visitor.LogIn();
+            visitor.Hold(buffer.capacity());
             if (answer.delay.count() > 0)
                 co_await Wait(answer.delay);
             if (!answer.response)
                 co_return co_await BreakOff(stream);
-            keepAlive = raw.keep_alive();
             co_await Write(stream, std::move(*answer.response), keepAlive);
         }
     }
 
     template <class Stream>
-    awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request)
+    awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request,
+                                Strangers::Visitor& visitor)
     {
-        const auto socket = std::make_shared<WebSocket<Stream>>(std::move(stream), options.outboxBytes);
+        const auto socket =
+            std::make_shared<WebSocket<Stream>>(std::move(stream), options.outboxBytes, options.strangerTimeLimit);
+        visitor.SetClose([socket = socket.get()] { socket->CloseAtOnce(); });
         auto outcome = application.Upgrade(request, socket);
         if (auto* refusal = std::get_if<HttpResponse>(&outcome))
             co_await socket->Refuse(std::move(*refusal));
         else
-            co_await socket->Run(raw, *std::get<0>(outcome));
+            co_await socket->Run(raw, *std::get<0>(outcome), visitor);
+        visitor.SetClose(nullptr);
     }
 
     const ListenOptions options;
     Application& application;
     /// The open connections of each remote address.
     std::map<asio::ip::address, size_t> connections;
+    Strangers strangers;
     std::optional<asio::ssl::context> tls;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};

@@ -21,6 +21,21 @@ struct ListenOptions
     size_t connectionsPerAddress = 64;
     /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off.
     size_t outboxBytes = 1 << 20;
+
+    // A connection is a stranger's until a request on it carries a valid session, or until a login succeeds on its
+    // WebSocket. What strangers can make the server hold is bounded; players are not counted.
+
+    /// How long a stranger's connection may idle between requests, and take over a request's body; also how long a
+    /// stranger's WebSocket stays open without a login.
+    std::chrono::milliseconds strangerTimeLimit{10'000};
+    /// The strangers' connections, from all addresses: a new one past this closes the oldest. At most half of the
+    /// descriptors that the process may open, so that there is always room for players.
+    size_t strangerConnections = 512;
+    /// The memory that strangers' requests and unfinished WebSocket messages may take, in all and from one address. A
+    /// request or message that would pass its address's share is refused; past the whole, the oldest of the others
+    /// that hold any are closed. The share must take the largest body.
+    size_t strangerBytes = 64 << 20;
+    size_t strangerBytesPerAddress = 8 << 20;
 };
 
 /// Accepts HTTP and WebSocket connections and serves them all on one thread of its own.

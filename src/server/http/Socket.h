@@ -15,6 +15,8 @@ public:
     virtual void SendBinary(std::string bytes) = 0;
     /// Closes once everything sent so far has left.
     virtual void Close() = 0;
+    /// A player has logged in on this socket: it is no longer held to the limits of strangers.
+    virtual void MarkLoggedIn() = 0;
 };
 
 /// The receiving side of one WebSocket. An exception from a frame closes the connection.

@@ -91,6 +91,8 @@ private:
             throw Refusal("LoggedIn", "This connection is logged in already");
         session = Sessions::FindGame(context, credentials.At("sessionId").AsString(),
                                      credentials.At("sessionKey").AsString());
+        if (session)
+            socket->MarkLoggedIn();
         socket->SendText(RoomFrame("login", "login", Json::Object{{"result", session ? "success" : "failure"}}));
     }
 
