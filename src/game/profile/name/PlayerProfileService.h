@@ -1,4 +1,5 @@
-// Reads and sets display names, which the game server keeps. Both callbacks get the name as the server has it.
+// Reads and sets display names, which the game server keeps. Both callbacks get the name as the server has it. After
+// the player's own name is set, the session and the chat hold the name the server stored, even if the caller is gone.
 #pragma once
 
 #include "game/Prelude.h"
@@ -19,6 +20,8 @@ public:
     void GetDisplayName(int playerId, OnName onFinished);
 
 private:
+    void TakeMyDisplayName(const std::string& name);
+
     Handle<GlimmetServer> server;
 };
 

@@ -48,6 +48,8 @@ public:
     // False, changing nothing, when the player has no guild.
     bool JoinGuildRoom();
     void Send(const std::string& text);
+    // The name under which the player joins rooms from now on; a room already joined is not joined again.
+    void SetNickName(std::string name) { nickName = std::move(name); }
 
     bool IsAvailable() const { return isAvailable; }
     bool IsConnected() const { return isConnected; }
