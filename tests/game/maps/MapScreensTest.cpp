@@ -262,8 +262,9 @@ TEST_F(MapScreensTest, TheOddsGoByLevelsWithinTheirBounds)
     EXPECT_EQ(ChanceOfSuccess::GetScore({}, {}), 0);
     EXPECT_EQ(ChanceOfSuccess::GetScore(grunts(1, 0), {}), 1);
 
+    // The starting squad has an answer to the grunts of the first mission.
     OpenStartScreen(1);
-    game.Expect("Fair odds");
+    game.Expect("Great odds!");
     game.Tap("Info");
     game.Run(0.5f);
     game.Audit();

@@ -1,4 +1,6 @@
 #include "engine/core/Clock.h"
+#include "game/actors/units/GlimmetDataComponent.h"
+#include "game/actors/units/WeakAgainstDataComponent.h"
 #include "game/battle/layout/StageLayoutData.h"
 #include "game/battle/rules/GameRules.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
@@ -87,6 +89,44 @@ TEST_F(WorldsTest, EveryStagePlacesOnlyActorsThatExist)
             expectKnown(stage->bosses, ActorCategory::Villain);
             expectKnown(stage->obstacles, ActorCategory::Obstacle);
         }
+    }
+}
+
+// A villain's weaknesses only inform the player, in the odds and on its card. Each class and role that it names must
+// be one that some hero has, as they are compared exactly, and the first of each, which its card shows, must fit a
+// hero together, or the card would send the player looking for one that does not exist.
+TEST_F(WorldsTest, EveryVillainIsWeakAgainstAHeroThatItsCardNames)
+{
+    const auto& actors = Item<ActorsDatabaseItem>();
+    std::vector<const ActorData*> heroes;
+    for (const std::string& tag : actors.GetAllActorTagsForCategory(ActorCategory::Hero))
+        heroes.push_back(&Require(actors.FindActor(ActorCategory::Hero, tag), tag.c_str()));
+    const auto anyHero = [&](const auto& fits) {
+        return std::ranges::any_of(heroes, [&](const ActorData* hero) { return fits(*hero); });
+    };
+    const auto unit = [](const ActorData& hero) -> const GlimmetAttributeSet& {
+        return hero.Get<GlimmetAttributeSet>();
+    };
+
+    const std::vector<std::string> villains = actors.GetAllActorTagsForCategory(ActorCategory::Villain);
+    ASSERT_GE(villains.size(), 10u);
+    for (const std::string& tag : villains)
+    {
+        SCOPED_TRACE(tag);
+        const auto* weakness =
+            Require(actors.FindActor(ActorCategory::Villain, tag), tag.c_str()).TryGet<WeakAgainstAttributeSet>();
+        ASSERT_TRUE(weakness);
+        ASSERT_FALSE(weakness->classes.empty() || weakness->roles.empty());
+        for (const std::string& type : weakness->classes)
+            EXPECT_TRUE(anyHero([&](const ActorData& hero) { return unit(hero).type == type; })) << type;
+        for (const std::string& role : weakness->roles)
+            EXPECT_TRUE(anyHero([&](const ActorData& hero) { return unit(hero).role == role; })) << role;
+        EXPECT_TRUE(anyHero([&](const ActorData& hero) {
+            return unit(hero).type == weakness->classes.front() && unit(hero).role == weakness->roles.front() &&
+                   weakness->IsWeakAgainst(hero);
+        }));
+        // One that every hero counters would tell the player nothing.
+        EXPECT_TRUE(anyHero([&](const ActorData& hero) { return !weakness->IsWeakAgainst(hero); }));
     }
 }
 
