@@ -3,7 +3,9 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Localization.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/CallbackList.h"
 #include "packer/PackStep.h"
 #include "support/ContentFolder.h"
@@ -202,6 +204,32 @@ TEST_F(PackerTest, AnUnchangedRunRedoesNoSlowWorkAndTouchesNoFile)
     Pack();
     EXPECT_EQ(TextOf("Slow"), "BYE!");
     EXPECT_FALSE(Files::Exists(content.Output() / "server/old.json"));
+}
+
+TEST_F(PackerTest, AnAtlasPageIsOnlyAsLargeAsItsSpritesNeedAndTheirCoordinatesFollowIt)
+{
+    content.Write("UI/Atlas.yaml", "kind: atlas");
+    content.Write("UI/Test.sprites.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" data-size="64 64">
+  <g id="Red" data-size="20 10"><rect width="20" height="10" fill="#f00"/></g>
+  <g id="Blue" data-size="10 10"><rect width="10" height="10" fill="#00f"/></g>
+</svg>)");
+    Pack();
+
+    // Drawn at two pixels a unit with a gutter of four round each, the two stand side by side on one shelf.
+    const Handle<Texture> page = Atlas::Shared().Page(0);
+    EXPECT_EQ(page->Width(), 128);
+    EXPECT_EQ(page->Height(), 32);
+    EXPECT_TRUE(page->GetSampling().mipmaps);
+    for (const auto& [name, color] : {std::pair("Red", Color32(255, 0, 0)), {"Blue", Color32(0, 0, 255)}})
+    {
+        const AtlasSprite& sprite = *Atlas::Shared().Find(name);
+        for (const Vector2 corner : {Vector2(0.1f, 0.1f), Vector2(0.9f, 0.9f)})
+        {
+            const Vector2 uv{sprite.uv.x + corner.x * sprite.uv.width, sprite.uv.y + corner.y * sprite.uv.height};
+            EXPECT_EQ(page->Pixels().At(static_cast<int>(uv.x * 128), static_cast<int>((1 - uv.y) * 32)), color)
+                << name;
+        }
+    }
 }
 
 TEST_F(PackerTest, BundlesReachOneAnotherAndTakeTheirAssetsWhenUnloaded)

@@ -46,6 +46,14 @@ Image Image::Decode(ByteView file)
     return image;
 }
 
+Image::Size Image::ReadSize(ByteView file)
+{
+    Size size;
+    if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height, nullptr))
+        throw FormatError(fmt::format("Not a readable image: {}", stbi_failure_reason()));
+    return size;
+}
+
 Bytes Image::EncodePng() const
 {
     Bytes file;

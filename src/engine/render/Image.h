@@ -26,8 +26,15 @@ public:
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
+    struct Size
+    {
+        int width = 0, height = 0;
+    };
+
     /// Reads a PNG or JPEG file; throws FormatError for anything else.
     static Image Decode(ByteView file);
+    /// Reads only the size from the file's header, and throws as Decode does.
+    static Size ReadSize(ByteView file);
     Bytes EncodePng() const;
 
     int Width() const { return width; }

@@ -21,10 +21,14 @@ void Texture::Unpack(ByteView packed)
     BinaryReader reader(packed);
     SetSampling({.repeat = reader.ReadByte() != 0, .mipmaps = reader.ReadByte() != 0});
     const ByteView file = reader.ReadBytes(reader.Remaining());
-    EditPixels() = Image::Decode(file);
+    // Decoded only when the device copies it, and let go straight after, so that pictures loaded together are never
+    // all decoded at once.
+    const Image::Size size = Image::ReadSize(file);
+    image = Image();
     picture.assign(file.begin(), file.end());
-    pictureWidth = image.Width();
-    pictureHeight = image.Height();
+    pictureWidth = size.width;
+    pictureHeight = size.height;
+    device.outdated = true;
 }
 
 const Image& Texture::Pixels() const

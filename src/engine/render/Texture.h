@@ -8,7 +8,8 @@ namespace engine
 {
 
 /// A picture that materials and widgets draw. Texture coordinate (0, 0) is its bottom left corner. One read from its
-/// packed form lets its pixels go once the device holds them, and decodes them again if they are asked for.
+/// packed form decodes its pixels only when they are asked for, lets them go once the device holds them, and decodes
+/// them again if they are asked for later.
 class Texture : public Asset
 {
 public:

@@ -4,6 +4,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FramePacer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -76,11 +77,13 @@ void FrameLoop::Step(float elapsed)
 void FrameLoop::RunInRealTime()
 {
     Time::FollowRealTime(true);
+    FramePacer pacer(frameTime, Time::Realtime());
     for (double last = Time::Realtime() - frameTime; !quitIsRequested;)
     {
         const double now = Time::Realtime();
         Step(static_cast<float>(now - std::exchange(last, now)));
-        std::this_thread::sleep_for(std::chrono::duration<double>(now + frameTime - Time::Realtime()));
+        const double due = pacer.NextDue(Time::Realtime());
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - Time::Realtime()));
     }
     NotifyQuit();
 }

@@ -33,7 +33,7 @@ inline constexpr float frameTime = 1.0f / 60;
 
 // Runs one frame of that length.
 void Step(float elapsed = frameTime);
-// Runs frames, 60 a second, until a quit is requested; then tells the components.
+// Runs frames, 60 a second on a steady beat, until a quit is requested; then tells the components.
 void RunInRealTime();
 
 // Off by default.

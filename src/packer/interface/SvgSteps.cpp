@@ -4,6 +4,8 @@
 #include "packer/PackStep.h"
 #include "packer/interface/Svg.h"
 
+#include <bit>
+
 namespace packer
 {
 using namespace engine;
@@ -63,9 +65,28 @@ std::vector<Page> Paginate(const std::vector<SpriteSource>& sprites)
     return pages;
 }
 
-Image DrawPage(const Page& page)
+struct PageSize
 {
-    Image sheet(pageSide, pageSide);
+    int width, height;
+};
+
+// A page is only as large as its sprites need, rounded up to a power of two: the last one is often mostly empty, and
+// the game would otherwise hold its empty part, with its mip chain, for as long as it runs.
+PageSize SizeOf(const Page& page)
+{
+    int width = 1, height = 1;
+    for (const Cell& cell : page)
+    {
+        width = std::max(width, cell.x + cell.width + gutter);
+        height = std::max(height, cell.y + cell.height + gutter);
+    }
+    return {static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
+            static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)))};
+}
+
+Image DrawPage(const Page& page, PageSize size)
+{
+    Image sheet(size.width, size.height);
     for (const Cell& cell : page)
     {
         const Image image = DrawSvg(cell.sprite->drawing, pixelsPerUnit, cell.sprite->place);
@@ -79,18 +100,20 @@ Image DrawPage(const Page& page)
 
 void PackPage(PackJob& job, const Page& page, int number)
 {
-    std::string inputs;
+    const PageSize size = SizeOf(page);
+    std::string inputs = fmt::format("{}x{}", size.width, size.height);
     for (const Cell& cell : page)
     {
         inputs += fmt::format("{} {} {}", cell.x, cell.y, cell.sprite->drawing);
-        const Rect uv{float(cell.x) / pageSide, 1 - float(cell.y + cell.height) / pageSide,
-                      float(cell.width) / pageSide, float(cell.height) / pageSide};
+        const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+        const Rect uv{float(cell.x) / width, 1 - float(cell.y + cell.height) / height, float(cell.width) / width,
+                      float(cell.height) / height};
         const Json record = ToJson(AtlasSprite{number, uv, cell.sprite->size, cell.sprite->border});
         for (const std::string& name : cell.sprite->names)
             job.EmitPart(name, "text", record.Dump()).place = cell.sprite->place;
     }
     job.EmitPart(std::to_string(number), "texture",
-                 job.Cached(inputs, [&] { return Packed(DrawPage(page), {.mipmaps = true}); }));
+                 job.Cached(inputs, [&] { return Packed(DrawPage(page, size), {.mipmaps = true}); }));
 }
 
 void PackAtlas(PackJob& job)

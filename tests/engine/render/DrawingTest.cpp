@@ -169,6 +169,11 @@ TEST_F(DrawingTest, APackedTextureLetsItsPixelsGoOnceDrawnAndDrawsAgainInANewWin
     const Window shown({.width = 30, .height = 40, .offscreen = true});
     EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::green));
     EXPECT_EQ(texture.Pixels().At(0, 0), Color32(Color::green));
+
+    // Pixels of another size, or with a mip chain, take new storage on the device.
+    texture.EditPixels() = Image(4, 4, Color::yellow);
+    texture.SetSampling({.mipmaps = true});
+    EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::yellow));
 }
 
 } // namespace

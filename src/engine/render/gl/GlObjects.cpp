@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Material.h"
 
+#include <bit>
+
 namespace engine
 {
 namespace
@@ -89,6 +91,11 @@ GLuint BindNewFramebuffer()
     return framebuffer;
 }
 
+int LevelsOf(int width, int height)
+{
+    return std::bit_width(static_cast<unsigned>(std::max(width, height)));
+}
+
 void SetSampling(bool repeat, bool mipmaps)
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -149,9 +156,22 @@ GlTexture::~GlTexture()
 
 void GlTexture::Upload(const Image& image, bool repeat, bool mipmaps)
 {
+    // Storage of a fixed size and number of levels is what keeps the driver from guessing a mip chain that nothing
+    // samples. Such storage cannot change, so a new shape takes a new texture.
+    const Shape shape{image.Width(), image.Height(), mipmaps ? LevelsOf(image.Width(), image.Height()) : 1};
+    if (shape != stored && stored.levels > 0)
+    {
+        glDeleteTextures(1, &texture);
+        glGenTextures(1, &texture);
+    }
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+    if (shape != stored)
+    {
+        glTexStorage2D(GL_TEXTURE_2D, shape.levels, GL_RGBA8, shape.width, shape.height);
+        stored = shape;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.Pixels().data());
     SetSampling(repeat, mipmaps);
     if (mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -54,6 +54,14 @@ public:
 
 protected:
     GLuint texture = 0;
+
+private:
+    struct Shape
+    {
+        int width = 0, height = 0, levels = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape stored;
 };
 
 /// A texture with a depth buffer, to be drawn into.
