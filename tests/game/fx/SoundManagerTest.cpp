@@ -144,6 +144,26 @@ TEST_F(SoundManagerTest, ATrackIsLetGoOnceItHasLeftBothSourcesEvenTheFirstOfItsB
     EXPECT_TRUE(isHeld("Battle"));
 }
 
+// The library takes back nothing of a load on its way, so a track given up while it loads is let go when it arrives.
+TEST_F(SoundManagerTest, ATrackGivenUpWhileItLoadsIsLetGoWhenItArrives)
+{
+    const auto isHeld = [](const std::string& piece) {
+        return VAMInternals::Instance().AssetManager()->FindAsset("Audio/Music/" + piece) != nullptr;
+    };
+    Music().Play("BossMusic");
+    ASSERT_TRUE(Music().LoadIsPending());
+    Music().Play("IntroMusic");
+    // Asked for again while still loading, with the first request given up.
+    Music().Play("BossMusic");
+    ASSERT_TRUE(RunUntil([&] { return Playing() == "Boss "; }));
+    Step();
+    EXPECT_FALSE(isHeld("Intro"));
+    Music().Play("BattleMusic");
+    ASSERT_TRUE(RunUntil([&] { return Playing() == "Battle "; }));
+    Step();
+    EXPECT_FALSE(isHeld("Boss"));
+}
+
 TEST_F(SoundManagerTest, SoundsOverlapAndReuseTheirSources)
 {
     SoundManager& sounds = SoundManager::Instance();

@@ -151,11 +151,33 @@ void Musicbox::ClearPlaylist(bool unloadOnDeck)
     playlist.clear();
     if (!unloadOnDeck)
         return;
-    retryTimer = 0;
     if (LoadIsPending())
-        VAMAPI::UnloadAsset(std::exchange(pendingAssetLoad, {}));
+        DropPendingLoad();
     else if (OnDeckIsReady())
         UnloadTrack(*onDeckSource);
+}
+
+void Musicbox::DropPendingLoad()
+{
+    const std::string assetId = std::exchange(pendingAssetLoad, {});
+    // A load that failed and waits for its retry holds nothing.
+    if (std::exchange(retryTimer, 0) > 0)
+        return;
+    droppedLoads[assetId].push_back(pendingReferences);
+}
+
+void Musicbox::GiveBackDroppedLoad(const std::string& assetId, bool loaded)
+{
+    const auto dropped = droppedLoads.find(assetId);
+    if (dropped == droppedLoads.end())
+        return;
+    const int references = dropped->second.front();
+    dropped->second.pop_front();
+    if (dropped->second.empty())
+        droppedLoads.erase(dropped);
+    // A failed load leaves nothing loaded to let go of.
+    for (int reference = 0; loaded && reference < references; ++reference)
+        VAMAPI::UnloadAsset(assetId);
 }
 
 std::string Musicbox::TakeFromPlaylist()
@@ -188,9 +210,11 @@ void Musicbox::RequestPendingAsset()
 
 void Musicbox::OnAssetLoaded(const std::string& assetId, const std::string& error)
 {
-    if (assetId != pendingAssetLoad)
-        return;
     const Handle<AudioClip> clip = error.empty() ? VAMAPI::GetAsset<AudioClip>(assetId) : nullptr;
+    // The loads of one asset all arrive together: a failure is put to the given-up loads first, so that none stays
+    // waiting, and a success to the load still wanted.
+    if (assetId != pendingAssetLoad || (!clip && droppedLoads.contains(assetId)))
+        return GiveBackDroppedLoad(assetId, clip != nullptr);
     if (!clip)
     {
         retryTimer = loadRetryInterval;

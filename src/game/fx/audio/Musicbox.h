@@ -51,6 +51,8 @@ private:
 
     void RebuildPlaylist(const std::string& musicGroupId, PlayMode playbackSettings);
     void ClearPlaylist(bool unloadOnDeck);
+    void DropPendingLoad();
+    void GiveBackDroppedLoad(const std::string& assetId, bool loaded);
     std::string TakeFromPlaylist();
     void LoadDeck();
     void RequestPendingAsset();
@@ -75,6 +77,9 @@ private:
     // The references that the load of each loaded track took, and of the pending one.
     std::map<std::string, int> referencesHeld;
     int pendingReferences = 0;
+    // The references of loads that were given up while still on their way, by asset id, in the order they were asked
+    // for. The library only lets go of what it has finished loading, so each goes back when its load arrives.
+    std::map<std::string, std::deque<int>> droppedLoads;
     bool playOnLoad = false;
     float retryTimer = 0;
 };
