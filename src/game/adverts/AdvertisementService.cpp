@@ -117,11 +117,11 @@ void AdvertisementService::RequestNewAdvertisement(
     AddExpendable(std::make_shared<RequestNewAdvertisementTransaction>(server, request, std::move(onFinished)));
 }
 
-void AdvertisementService::CopyAccountToPlayer(Delegate<void(const BasicResponsePayload&)> onFinished,
+bool AdvertisementService::CopyAccountToPlayer(Delegate<void(const BasicResponsePayload&)> onFinished,
                                                const std::string& reason, int sourceAccountID)
 {
     const CopyAccountToPlayerRequest request{{}, reason, sourceAccountID};
-    NetworkManager::AddTransaction(
+    return NetworkManager::AddTransaction(
         std::make_shared<CopyAccountToPlayerTransaction>(server, request, std::move(onFinished)),
         {.triggersUI = true, .canCancelOnFail = true});
 }

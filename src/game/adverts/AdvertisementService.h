@@ -30,8 +30,9 @@ public:
     void RetrieveAdvertisementEvents(Delegate<void(const RetrieveAdvertisementEventsResponsePayload&)> onFinished);
     void RequestNewAdvertisement(Delegate<void(const RequestNewAdvertisementResponsePayload&)> onFinished,
                                  const std::string& eventId);
-    /// Replaces the player's progress by that of one of the server's demo accounts.
-    void CopyAccountToPlayer(Delegate<void(const BasicResponsePayload&)> onFinished, const std::string& reason,
+    /// Replaces the player's progress by that of one of the server's demo accounts. Answers whether the hub took the
+    /// request: it takes none before login or beside another that waits for the player.
+    bool CopyAccountToPlayer(Delegate<void(const BasicResponsePayload&)> onFinished, const std::string& reason,
                              int sourceAccountID);
 
 private:

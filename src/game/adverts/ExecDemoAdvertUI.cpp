@@ -7,6 +7,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/account/PlayerDataService.h"
+#include "game/ui/popups/GenericDialog.h"
 
 namespace glimmets
 {
@@ -46,7 +47,9 @@ void ExecDemoAdvertUI::OnCopyProfile()
 {
     if (IsProcessing())
         return;
-    NetworkManager::advertisementService()->CopyAccountToPlayer(Quit, "ExecDemo", sourceAccountID);
+    // A request the hub cannot take now would leave the screen waiting for a reply that never comes.
+    if (!NetworkManager::advertisementService()->CopyAccountToPlayer(Quit, "ExecDemo", sourceAccountID))
+        return GenericDialog::Show(GetTitleString(), LocalizeUtils::GetString("EXEC_DEMO_BUSY"));
     processing->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "game/adverts/AdvertisementService.h"
 #include "game/devtools/cheats/Cheat.h"
+#include "game/devtools/cheats/CheatUtils.h"
 #include "game/net/NetworkManager.h"
 
 namespace glimmets
@@ -141,12 +142,14 @@ constexpr int maxedOutAccountId = 50427;
 void ProfileDataManager::CheatMaxOutHeroes()
 {
     // A refused copy changes nothing here, so only a copy that was made is worth a restart.
-    NetworkManager::advertisementService()->CopyAccountToPlayer(
+    const bool taken = NetworkManager::advertisementService()->CopyAccountToPlayer(
         [](const BasicResponsePayload& reply) {
             if (reply.success)
                 FrameLoop::RequestQuit();
         },
         "Art Cheat", maxedOutAccountId);
+    if (!taken)
+        CheatUtils::TellRefusal("Duplicate Max Out Heroes Profile", "nothing was copied");
 }
 #endif
 

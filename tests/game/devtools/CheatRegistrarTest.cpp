@@ -218,6 +218,7 @@ TEST(GameCheats, AWipeOrCopyThatTheQueueRefusesIsToldAndChangesNothing)
     Preferences::SetInt("Canary", 1);
     for (const auto& [cheat, told] : {std::pair{"Player/Reset From Server/CONFIRM RESET PLAYER!", "nothing was wiped"},
                                       {"Test Modes/Record 10 min Assets/THIS WILL RESET PLAYER!", "nothing was wiped"},
+                                      {"Player/Duplicate Max Out Heroes Profile", "nothing was copied"},
                                       {"", "nothing was copied"}})
     {
         SCOPED_TRACE(told);

@@ -1,6 +1,11 @@
+#include "engine/scene/FrameLoop.h"
 #include "game/actors/core/Actor.h"
 #include "game/adverts/AdvertManager.h"
 #include "game/adverts/AdvertMenu.h"
+#include "game/adverts/ExecDemoAdvertUI.h"
+#include "game/net/NetworkManager.h"
+#include "game/profile/ItemIds.h"
+#include "game/ui/popups/GenericDialog.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
 
@@ -30,6 +35,28 @@ TEST_F(AdvertsTest, AnUnknownIdShowsItsHeroAndAnUnknownLocationNothing)
     EXPECT_TRUE(Shows("Featured Hero"));
     Back();
     EXPECT_EQ(Menus().Count(), 0);
+}
+
+TEST_F(AdvertsTest, ACopyOfTheDemoAccountThatTheServerCannotTakeIsToldAndLeavesTheAdvertUsable)
+{
+    AdvertManager::Instance().AddAdvert("Test", {true, "ExecDemoAdvert", {}});
+    const Handle<AdvertMenu> menu = OpenAdvert("Test");
+    ASSERT_TRUE(menu);
+    // A save that wants the player's attention is under way, and the hub takes nothing beside it. The button is
+    // pressed at once, as a tap takes frames in which the save could finish.
+    Me().AddInventory(ItemIds::SoftCurrency, 1, "Test");
+    NetworkManager::SavePlayer();
+    ASSERT_TRUE(NetworkManager::IsBusy());
+    menu->GetComponentInChildren<ExecDemoAdvertUI>()->OnCopyProfile();
+    Settle();
+
+    EXPECT_TRUE(Menus().GetFirst<GenericDialog>());
+    EXPECT_TRUE(Shows("nothing was copied"));
+    Tap("OK");
+    EXPECT_FALSE(Shows("Loading"));
+    Tap("Continue");
+    EXPECT_FALSE(Menus().GetFirst<AdvertMenu>());
+    EXPECT_FALSE(FrameLoop::QuitRequested());
 }
 
 } // namespace

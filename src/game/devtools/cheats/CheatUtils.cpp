@@ -37,8 +37,7 @@ class CopyPlayerTransaction : public GameServerPostTransactionBase<BasicRequest,
 void AddOrTellRefusal(std::shared_ptr<ITransaction> transaction, const char* title, const char* nothingDone)
 {
     if (!NetworkManager::AddTransaction(std::move(transaction)))
-        GenericDialog::Show(title,
-                            fmt::format("The server cannot take this now, so {}. Try again in a moment.", nothingDone));
+        CheatUtils::TellRefusal(title, nothingDone);
 }
 
 Delegate<void(const BasicResponsePayload&)> QuitOnSuccess(Callback beforeQuitting = {})
@@ -66,6 +65,12 @@ void CheatUtils::EnsurePlayerLevel(int desiredLevel)
     const int needed = Database::Instance().GetItem<PlayerLevelDatabaseItem>().PlayerLevel().at(desiredLevel);
     player.AddPlayerXP(needed - player.GetPlayerXPAmount(), "Debug to unlock campaign");
     player.UpdatePlayerLevel();
+}
+
+void CheatUtils::TellRefusal(const std::string& title, const std::string& nothingDone)
+{
+    GenericDialog::Show(title,
+                        fmt::format("The server cannot take this now, so {}. Try again in a moment.", nothingDone));
 }
 
 void CheatUtils::ResetPlayer(Callback beforeQuitting)

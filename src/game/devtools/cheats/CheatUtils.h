@@ -22,6 +22,8 @@ void EnsurePlayerLevel(int desiredLevel);
 /// refuses is told to the player, and nothing happens.
 void ResetPlayer(Callback beforeQuitting = {});
 void CopyPreparedPlayer();
+/// Tells the player that the server could not take a request now; `nothingDone` says what was therefore left alone.
+void TellRefusal(const std::string& title, const std::string& nothingDone);
 
 #if GLIMMETS_DEVELOPER
 /// Asks for the bloom camera, or gives it back.
