@@ -57,8 +57,10 @@ void ExecDemoAdvertUI::OnResetProfile()
 {
     if (IsProcessing())
         return;
-    // Quitting before the reply would take the local server down with the request unserved.
-    NetworkManager::AddTransaction(std::make_shared<ResetPlayerTransaction>(NetworkManager::GameServer(), Quit));
+    // Quitting before the reply would take the local server down with the request unserved. A request the hub
+    // cannot take now wipes nothing here either, so the player keeps the settings of the account still held.
+    if (!NetworkManager::AddTransaction(std::make_shared<ResetPlayerTransaction>(NetworkManager::GameServer(), Quit)))
+        return GenericDialog::Show(GetTitleString(), LocalizeUtils::GetString("EXEC_DEMO_RESET_BUSY"));
     Preferences::DeleteAll();
     Preferences::SetInt(AdvertManager::ResetPreference, 1);
     processing->SetActive(true);
