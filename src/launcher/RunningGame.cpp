@@ -15,6 +15,7 @@
 #include "game/net/NetworkConfig.h"
 #include "game/net/boot/UnreadableSaves.h"
 #include "server/LocalServer.h"
+#include "server/store/FolderLock.h"
 
 namespace launcher
 {
@@ -41,6 +42,7 @@ RunningGame::RunningGame(const Options& options)
     arguments.insert(arguments.end(), options.playback.begin(), options.playback.end());
     Platform::SetCommandLineArguments(std::move(arguments));
     Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
+    folderLock = std::make_unique<server::FolderLock>(Platform::DataFolder());
     // The account comes first: the store must still hold any but a new one.
     if (const auto& damaged = device::SocialAccount::Instance().DamagedFile())
         glimmets::UnreadableSaves::Report(damaged->parent_path());

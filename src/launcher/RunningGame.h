@@ -9,8 +9,9 @@
 
 namespace server
 {
+class FolderLock;
 class LocalServer;
-}
+} // namespace server
 
 namespace launcher
 {
@@ -36,6 +37,8 @@ private:
     // Sets aside what cannot be read, and makes a new store and account in its place.
     void StartAfresh(const Options& options);
 
+    // Claims the data folder before any of its files is read, and lets it go last.
+    std::unique_ptr<server::FolderLock> folderLock;
     std::unique_ptr<server::LocalServer> localServer;
 };
 

@@ -6,7 +6,7 @@
 #include "game/publisher/sdk/tarnwickRave.h"
 #include "server/store/Database.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <random>
 
 namespace glimmets
@@ -157,6 +157,16 @@ TEST_F(UnreadableSavesTest, StartingAfreshSetsTheDamagedFilesAside)
     EXPECT_EQ(tarnwickRave::currentViveRu(), player);
     game.Quit();
 }
+TEST_F(UnreadableSavesTest, ASecondGameOnTheFolderIsRefusedAlsoWhileTheStoreIsDamaged)
+{
+    Files::WriteText(store, "");
+    driver::Driver game({.dataFolder = data.Path()});
+    game.Expect("Your progress can't be read");
+    EXPECT_THAT([&] { launcher::RunningGame second({.dataFolder = data.Path(), .scene = ""}); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr("already running")));
+    game.Quit();
+}
+
 TEST(FirstStartTest, AnAccountThatHasNotReachedTheStoreYetIsNoDamage)
 {
     const TemporaryFolder data;

@@ -414,8 +414,9 @@ void LoadingScreen::OnQuitClicked()
 
 void LoadingScreen::OnStartAfreshClicked()
 {
-    HideError();
+    // Should the files not move, the screen stays as it was.
     UnreadableSaves::StartAfresh();
+    HideError();
     // The network hub keeps the server's address from its start, and the new store may have another one.
     Game::Restart();
 }
