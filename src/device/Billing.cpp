@@ -4,6 +4,7 @@
 #include "device/StoredJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/io/Digest.h"
 #include "engine/platform/NativeBridge.h"
 
@@ -81,7 +82,25 @@ const Billing::Product* Billing::FindProduct(std::string_view productId)
     return found == std::end(Catalogue) ? nullptr : found;
 }
 
-Billing::Billing() : unfinished(LoadStored<decltype(unfinished)>(PurchasesFile)) {}
+Billing::Billing()
+{
+    // A purchase that has been paid for and not yet granted is known nowhere else, so its file is kept twice.
+    const TwoCopies found = ReadKeptTwice(PurchasesFile, [this](const Json& json) {
+        auto stored = FromJson<decltype(unfinished)>(json);
+        // Only what this store sells can have been bought in it.
+        for (const auto& [productId, purchase] : stored)
+        {
+            if (!FindProduct(productId))
+                throw FormatError("The purchases file names a product that is not sold");
+        }
+        unfinished = std::move(stored);
+    });
+    if (found == TwoCopies::Unreadable)
+    {
+        Log::Warning("Neither copy of the purchases file can be read");
+        SetAsideKeptTwice(PurchasesFile);
+    }
+}
 
 std::string Billing::ProductInformation(const std::string& productId) const
 {
@@ -178,7 +197,7 @@ void Billing::Deliver(const std::string& productId) const
 
 void Billing::Store(std::map<std::string, Purchase> purchases)
 {
-    WriteStored(PurchasesFile, ToJson(purchases));
+    WriteKeptTwice(PurchasesFile, ToJson(purchases));
     unfinished = std::move(purchases);
 }
 

@@ -67,6 +67,7 @@ void SocialAccount::Identity::Describe(Type<Identity>& type)
     type.Field("secret", &Identity::secret);
     type.Field("displayName", &Identity::displayName);
     type.Field("isGuest", &Identity::isGuest);
+    type.Field("isNewToStore", &Identity::isNewToStore);
 }
 
 void SocialAccount::State::Describe(Type<State>& type)
@@ -108,6 +109,28 @@ void SocialAccount::SetDisplayName(const std::string& name)
     Store(renamed);
 }
 
+void SocialAccount::NoteInStore()
+{
+    if (!IsNewToStore() || damagedFile)
+        return;
+    State noted = state;
+    noted.current.isNewToStore = false;
+    Store(noted);
+}
+
+void SocialAccount::StartAfresh()
+{
+    if (damagedFile)
+    {
+        SetAsideKeptTwice(StateFile);
+        damagedFile.reset();
+        return Store({Digest::RandomToken(), NewGuest()});
+    }
+    State kept = state;
+    kept.current.isNewToStore = true;
+    Store(kept);
+}
+
 void SocialAccount::SignIn(const std::string& name, const std::string& password, OnSignIn onDone)
 {
     const std::string trimmed = Strings::Trim(name);
@@ -117,7 +140,7 @@ void SocialAccount::SignIn(const std::string& name, const std::string& password,
         return onDone(SignInResult::ShortPassword);
 
     const std::string id = "u" + Digest::Sha256(Strings::ToLower(trimmed)).substr(0, IdDigits);
-    Verify({id, Digest::StretchPassword(password, id), trimmed, false}, std::move(onDone));
+    Verify({id, Digest::StretchPassword(password, id), trimmed, false, true}, std::move(onDone));
 }
 
 void SocialAccount::SignOut()
@@ -129,7 +152,7 @@ void SocialAccount::SignOut()
 
 SocialAccount::Identity SocialAccount::NewGuest()
 {
-    return {"g" + Digest::RandomToken(IdDigits / 2), Digest::RandomToken(), "Guest", true};
+    return {"g" + Digest::RandomToken(IdDigits / 2), Digest::RandomToken(), "Guest", true, true};
 }
 
 void SocialAccount::Verify(const Identity& identity, OnSignIn onDone)

@@ -53,6 +53,15 @@ public:
     // file is never written, so that whoever looks after the device may still rescue it.
     const std::optional<std::filesystem::path>& DamagedFile() const { return damagedFile; }
 
+    // Whether the current account was made or signed into here and the local server's store has not yet been seen
+    // to hold it with its secret, so that a store without it may simply be too new. Any other account that the store
+    // lacks has been lost with the store. A file from before this was kept counts as seen.
+    bool IsNewToStore() const { return state.current.isNewToStore; }
+    void NoteInStore();
+    // Begins again on saved files that cannot be used. A damaged account file is set aside, and a new guest made; an
+    // intact one is kept, but as new to the store, which is about to be set aside itself.
+    void StartAfresh();
+
 private:
     struct Identity
     {
@@ -62,6 +71,7 @@ private:
         std::string secret;
         std::string displayName;
         bool isGuest = true;
+        bool isNewToStore = false;
     };
 
     struct State

@@ -2,6 +2,7 @@
 
 #include "device/DeviceSettings.h"
 #include "engine/core/Log.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 
 namespace device
@@ -11,6 +12,37 @@ using namespace engine;
 
 namespace
 {
+
+constexpr std::string_view ChecksumKey = "checksum";
+
+std::string ChecksumOf(const Json& contents)
+{
+    return Digest::Sha256(contents.Dump());
+}
+
+// A file kept twice carries the checksum of the rest of its contents, so that a flipped bit which leaves valid JSON
+// counts as damage rather than as another account. One written before there were checksums has none and is taken as
+// it stands.
+Json Unsealed(Json json)
+{
+    if (!json.IsObject())
+        return json;
+    const Json* checksum = json.Find(ChecksumKey);
+    if (!checksum)
+        return json;
+    const std::string expected = checksum->AsString();
+    json.Remove(ChecksumKey);
+    if (ChecksumOf(json) != expected)
+        throw FormatError("The file does not match its checksum");
+    return json;
+}
+
+Json Sealed(const Json& contents)
+{
+    Json sealed = contents;
+    sealed.AsObject().emplace_back(std::string(ChecksumKey), ChecksumOf(contents));
+    return sealed;
+}
 
 // The text of a file that `read` took; none when the file is missing or damaged.
 struct Copy
@@ -28,7 +60,8 @@ Copy ReadCopy(const Files::Path& file, const std::function<void(const Json&)>& r
     try
     {
         std::string text = Files::ReadText(file);
-        read(Json::Parse(text));
+        const Json json = Json::Parse(text);
+        read(Unsealed(json));
         copy.text = std::move(text);
     }
     catch (const Error&)
@@ -54,18 +87,6 @@ void SetAside(const Files::Path& file)
 
 } // namespace
 
-void ReadStored(std::string_view name, const std::function<void(const Json&)>& read)
-{
-    const Copy copy = ReadCopy(PrivateFile(name), read);
-    if (copy.exists && !copy.text)
-        SetAside(copy.file);
-}
-
-void WriteStored(std::string_view name, const Json& contents)
-{
-    Files::WriteText(PrivateFile(name), contents.Dump(2));
-}
-
 TwoCopies ReadKeptTwice(std::string_view name, const std::function<void(const Json&)>& read)
 {
     const Files::Path file = PrivateFile(name);
@@ -73,8 +94,9 @@ TwoCopies ReadKeptTwice(std::string_view name, const std::function<void(const Js
     const Copy first = ReadCopy(file, read);
     if (first.text)
     {
-        // This also makes the second copy of a file saved before there were two.
-        if (!Files::Exists(secondFile) || Files::ReadText(secondFile) != *first.text)
+        // This makes the second copy of a file saved before there were two. An existing one that differs is left as it
+        // is: only a change that has been made on purpose is written over it.
+        if (!Files::Exists(secondFile))
             Files::WriteText(secondFile, *first.text);
         return TwoCopies::Read;
     }
@@ -90,10 +112,20 @@ TwoCopies ReadKeptTwice(std::string_view name, const std::function<void(const Js
     return first.exists || second.exists ? TwoCopies::Unreadable : TwoCopies::None;
 }
 
+void SetAsideKeptTwice(std::string_view name)
+{
+    const Files::Path file = PrivateFile(name);
+    for (const Files::Path& copy : {file, SecondCopyOf(file)})
+    {
+        if (Files::Exists(copy))
+            SetAside(copy);
+    }
+}
+
 void WriteKeptTwice(std::string_view name, const Json& contents)
 {
     const Files::Path file = PrivateFile(name);
-    const std::string text = contents.Dump(2);
+    const std::string text = Sealed(contents).Dump(2);
     Files::WriteText(file, text);
     Files::WriteText(SecondCopyOf(file), text);
 }

@@ -6,23 +6,12 @@
 namespace device
 {
 
-// Calls `read` with the file's contents, if there is such a file. One that is damaged is set aside under another
-// name, never over an earlier one.
-void ReadStored(std::string_view name, const std::function<void(const engine::Json&)>& read);
-void WriteStored(std::string_view name, const engine::Json& contents);
-
-template <class T>
-T LoadStored(std::string_view name)
-{
-    T value{};
-    ReadStored(name, [&](const engine::Json& json) { value = engine::FromJson<T>(json); });
-    return value;
-}
-
 // A file that is the only key to something is kept twice, the second copy under the name with ".backup" added, both
-// written the same safe way. Reading takes the first copy that `read` accepts (it throws for one that it cannot use)
-// and brings the other in line; a damaged first copy is set aside before the second restores it. When neither can be
-// read, both stay exactly as they are, for someone to rescue.
+// written the same safe way and sealed with a checksum of their contents (`contents` must be an object). Reading
+// takes the first copy that matches its checksum and that `read` accepts (it throws for one that it cannot use); a
+// damaged first copy is set aside before the second restores it. A copy without a checksum, from before there were
+// any, is accepted as it stands. Reading never writes over an existing second copy: it only makes a missing one.
+// When neither can be read, both stay exactly as they are, for someone to rescue.
 enum class TwoCopies
 {
     None,
@@ -31,5 +20,7 @@ enum class TwoCopies
 };
 TwoCopies ReadKeptTwice(std::string_view name, const std::function<void(const engine::Json&)>& read);
 void WriteKeptTwice(std::string_view name, const engine::Json& contents);
+// Moves both copies out of the way, under names that no earlier file holds, so that the next write starts anew.
+void SetAsideKeptTwice(std::string_view name);
 
 } // namespace device

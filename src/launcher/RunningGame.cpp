@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Digest.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +15,7 @@
 #include "game/net/NetworkConfig.h"
 #include "game/net/boot/UnreadableSaves.h"
 #include "server/LocalServer.h"
+#include "server/store/FolderLock.h"
 
 namespace launcher
 {
@@ -40,37 +42,87 @@ RunningGame::RunningGame(const Options& options)
     arguments.insert(arguments.end(), options.playback.begin(), options.playback.end());
     Platform::SetCommandLineArguments(std::move(arguments));
     Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
-    const std::filesystem::path content = Resources::ContentFolder();
-    if (options.serverUrl.empty())
-        StartLocalServer(options, content);
+    folderLock = std::make_unique<server::FolderLock>(Platform::DataFolder());
+    // The account comes first: the store must still hold any but a new one.
     if (const auto& damaged = device::SocialAccount::Instance().DamagedFile())
         glimmets::UnreadableSaves::Report(damaged->parent_path());
-    const std::string serverUrl = localServer ? localServer->Url() : options.serverUrl;
-    glimmets::NetworkConfig::SetServer(serverUrl);
-    device::SetServer(serverUrl);
+    if (options.serverUrl.empty())
+        StartLocalServer(options);
+    SetServer(options);
+    glimmets::UnreadableSaves::OfferFreshStart([this, options] { StartAfresh(options); });
     if (!options.scene.empty())
         LoadFirstScene(options.scene);
 }
 
-void RunningGame::StartLocalServer(const Options& options, const std::filesystem::path& content)
+void RunningGame::StartLocalServer(const Options& options)
 {
-    const std::filesystem::path folder = Platform::DataFolder() / "server";
+    device::SocialAccount& account = device::SocialAccount::Instance();
     try
     {
         // A developers' build brings a server that answers its cheats.
-        localServer =
-            std::make_unique<server::LocalServer>(folder, content, options.profile, GLIMMETS_DEVELOPER, options.seed);
+        localServer = std::make_unique<server::LocalServer>(StoreFolder(), Resources::ContentFolder(), options.profile,
+                                                            GLIMMETS_DEVELOPER, options.seed,
+                                                            account.IsNewToStore() ? std::string() : account.Id());
     }
     catch (const server::DamagedStoreError& damage)
     {
         // The game tells the player; it goes on without a server, which could only lose more of the store.
         Log::Warning(damage.what());
-        glimmets::UnreadableSaves::Report(folder);
+        glimmets::UnreadableSaves::Report(StoreFolder());
+        return;
     }
+    NoteAccountInStore();
+}
+
+void RunningGame::NoteAccountInStore() const
+{
+    device::SocialAccount& account = device::SocialAccount::Instance();
+    if (localServer && !account.DamagedFile() && account.IsNewToStore() &&
+        localServer->HoldsAccount(account.Id(), account.AccessToken()))
+        account.NoteInStore();
+}
+
+void RunningGame::SetServer(const Options& options) const
+{
+    const std::string serverUrl = localServer ? localServer->Url() : options.serverUrl;
+    glimmets::NetworkConfig::SetServer(serverUrl);
+    device::SetServer(serverUrl);
+}
+
+void RunningGame::StartAfresh(const Options& options)
+{
+    device::SocialAccount& account = device::SocialAccount::Instance();
+    const bool storeIsUnusable = options.serverUrl.empty() && !localServer;
+    if (account.DamagedFile() || storeIsUnusable)
+        account.StartAfresh();
+    if (storeIsUnusable)
+    {
+        SetAside(StoreFolder());
+        StartLocalServer(options);
+    }
+    SetServer(options);
+}
+
+std::filesystem::path RunningGame::StoreFolder()
+{
+    return Platform::DataFolder() / "server";
+}
+
+void RunningGame::SetAside(const std::filesystem::path& folder)
+{
+    if (!Files::Exists(folder))
+        return;
+    std::filesystem::path aside = folder.string() + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = fmt::format("{}.damaged.{}", folder.string(), number);
+    Log::Warning(fmt::format("Setting aside '{}' as '{}'", folder.string(), aside.filename().string()));
+    Files::Move(folder, aside);
 }
 
 RunningGame::~RunningGame()
 {
+    // An account made in this run is in the store by now if it logged in.
+    Guarded([this] { NoteAccountInStore(); });
     FrameLoop::NotifyQuit();
     Guarded(Preferences::Save);
     FrameLoop::Reset();

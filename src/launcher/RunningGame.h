@@ -1,6 +1,6 @@
 // One run of the game: its content, its data folder, its server and its first scene. Whoever holds it steps the frames.
 // When it ends the game is told to quit and the engine is left clean, so that another run can follow. Saved progress
-// that cannot be read is left as it is and reported to the game, which shows where it lies.
+// that cannot be read is left as it is and reported to the game, which shows where it lies and can start afresh.
 #pragma once
 
 #include "launcher/Options.h"
@@ -9,8 +9,9 @@
 
 namespace server
 {
+class FolderLock;
 class LocalServer;
-}
+} // namespace server
 
 namespace launcher
 {
@@ -26,8 +27,18 @@ public:
     server::LocalServer* GetLocalServer() const { return localServer.get(); }
 
 private:
-    void StartLocalServer(const Options& options, const std::filesystem::path& content);
+    static std::filesystem::path StoreFolder();
+    static void SetAside(const std::filesystem::path& folder);
 
+    void StartLocalServer(const Options& options);
+    // Once the store holds the device's account with its secret, a later store that lacks it counts as damaged.
+    void NoteAccountInStore() const;
+    void SetServer(const Options& options) const;
+    // Sets aside what cannot be read, and makes a new store and account in its place.
+    void StartAfresh(const Options& options);
+
+    // Claims the data folder before any of its files is read, and lets it go last.
+    std::unique_ptr<server::FolderLock> folderLock;
     std::unique_ptr<server::LocalServer> localServer;
 };
 

@@ -138,6 +138,13 @@ std::string DeviceOf(const std::string& token)
     return engine::Digest::Sha256(hasDeviceKey ? token.substr(dot + 1) : token);
 }
 
+bool IsBoundTo(Context& context, const std::string& socialId, const std::string& token)
+{
+    const SqlValue known = context.db.Scalar(
+        "SELECT secret_digest FROM identities JOIN accounts USING (social_id) WHERE social_id = ?", socialId);
+    return !known.IsNull() && engine::Digest::SecretsEqual(known.Text(), DigestOf(socialId, SecretOf(token)));
+}
+
 bool WasHeldOn(Context& context, const std::string& socialId, const std::string& device)
 {
     return context.db.Scalar("SELECT 1 FROM identity_devices WHERE social_id = ? AND device = ?", socialId, device)

@@ -15,6 +15,9 @@ bool Verify(Context& context, const std::string& socialId, const std::string& to
 void Require(Context& context, const std::string& socialId, const std::string& token, const std::string& address);
 /// The digest of the token's device key.
 std::string DeviceOf(const std::string& token);
+/// Whether the id has logged in with the token's secret, and has an account. Changes nothing, not even the counts of
+/// wrong secrets.
+bool IsBoundTo(Context& context, const std::string& socialId, const std::string& token);
 /// Whether that id has ever been proven from the device.
 bool WasHeldOn(Context& context, const std::string& socialId, const std::string& device);
 

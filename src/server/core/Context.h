@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/accounts/StoredAccounts.h"
 #include "server/core/Clock.h"
 #include "server/core/Content.h"
 #include "server/core/ServerOptions.h"
@@ -15,8 +16,11 @@ class Context
 {
 public:
     explicit Context(const ServerOptions& options)
-        : options(options), db(options.dataFolder / "server.sqlite", options.durable), content(options.content),
-          clock(options.timeSource), dice(options.seed ? *options.seed : std::random_device()())
+        : options(options),
+          db(StoredAccounts::File(options), options.durable,
+             [&options](Database& store) { StoredAccounts::Check(store, StoredAccounts::File(options), options); }),
+          content(options.content), clock(options.timeSource),
+          dice(options.seed ? *options.seed : std::random_device()())
     {
     }
 

@@ -44,6 +44,9 @@ struct ServerOptions
     /// Where the server's draws (lucky upgrades, opponents) start; without one they cannot be foretold.
     std::optional<std::uint64_t> seed;
     GuessLimits guesses;
+    /// The social id of an account that the store must already hold, such as the one that the device names; empty
+    /// for none. A store without it is taken as damaged and left as it is.
+    std::string expectedAccount;
 };
 
 } // namespace server

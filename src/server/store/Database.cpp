@@ -40,13 +40,14 @@ SqlValue Read(const SQLite::Column& column)
 }
 
 /// Reads the whole file once before anything is written to it: a store damaged part way in would otherwise open and
-/// fail only at the first request that reaches the damage, which nothing could then repair.
+/// fail only at the first request that reaches the damage, which nothing could then repair. The full check also
+/// compares each index with its table, which finds a changed key, such as a record's, that a quicker one passes.
 void CheckIntact(SQLite::Database& connection, const std::filesystem::path& file)
 {
     std::string finding;
     try
     {
-        SQLite::Statement check(connection, "PRAGMA quick_check(1)");
+        SQLite::Statement check(connection, "PRAGMA integrity_check(1)");
         if (check.executeStep())
             finding = check.getColumn(0).getString();
         if (finding == "ok")
@@ -79,11 +80,13 @@ Schema::Schema(Sql statements)
     SchemaPieces().push_back(statements.text);
 }
 
-Database::Database(const std::filesystem::path& file, bool durable)
+Database::Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check)
     : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BusyWaitMilliseconds))
 {
     CheckIntact(*connection, file);
+    if (check)
+        check(*this);
     connection->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     connection->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     Atomically([this] {

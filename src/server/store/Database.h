@@ -74,8 +74,9 @@ class Database
 public:
     /// Opens or creates the file with every registered `Schema`. A store that is not `durable` skips the wait
     /// for the disk, which suits throw-away folders only. A damaged file throws DamagedStoreError, untouched, since
-    /// writing to it could only lose more of what may still be rescued.
-    Database(const std::filesystem::path& file, bool durable);
+    /// writing to it could only lose more of what may still be rescued. `check` looks at an intact store before
+    /// anything is written to it, and throws DamagedStoreError for one that has lost what it must hold.
+    Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check = {});
     ~Database();
 
     /// Returns the number of rows changed.

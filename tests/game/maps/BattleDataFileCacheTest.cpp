@@ -82,5 +82,32 @@ TEST_F(BattleDataFileCacheTest, ADamagedTileFailsItsMapUntilTheNextStart)
     }
 }
 
+TEST_F(BattleDataFileCacheTest, ACachedFileThatNoLongerReadsIsFetchedAgain)
+{
+    using Damage = std::function<void(const std::filesystem::path&)>;
+    const std::pair<const char*, Damage> damages[] = {
+        {"cut", [](auto& file) { Files::WriteText(file, Files::ReadText(file).substr(0, 40)); }},
+        {"emptied", [](auto& file) { Files::WriteText(file, ""); }},
+        {"garbled", [](auto& file) { Files::WriteText(file, Files::ReadText(file).replace(20, 6, "\xff{[:,]")); }},
+        {"deleted", [](auto& file) { Files::Delete(file); }},
+    };
+    const char* files[] = {"CampaignWorld/Campaign.json", "CampaignWorld/Map1/Campaign.Map1.json",
+                           "CampaignWorld/Map1/Campaign.Map1.T3.json"};
+    for (const char* name : files)
+    {
+        const std::filesystem::path file = Root() / name;
+        const std::string intact = Files::ReadText(file);
+        for (const auto& [kind, damage] : damages)
+        {
+            SCOPED_TRACE(fmt::format("{} {}", name, kind));
+            damage(file);
+            ASSERT_TRUE(Finish(Cache().Init()));
+            EXPECT_EQ(Files::ReadText(file), intact);
+            LoadWorlds();
+            EXPECT_TRUE(Worlds().World(EWorldType::Campaign).IsLoaded());
+        }
+    }
+}
+
 } // namespace
 } // namespace glimmets

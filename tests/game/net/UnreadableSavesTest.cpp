@@ -4,8 +4,9 @@
 #include "engine/io/TemporaryFolder.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/publisher/sdk/tarnwickRave.h"
+#include "server/store/Database.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <random>
 
 namespace glimmets
@@ -26,12 +27,17 @@ void Overwrite(const std::filesystem::path& file, double share, std::size_t leng
     Files::WriteText(file, text);
 }
 
-TEST(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChangesNothing)
+// A file's text, or none when it is missing.
+std::optional<std::string> TextOf(const std::filesystem::path& file)
 {
-    const TemporaryFolder data;
-    const std::filesystem::path account = data.Path() / "device/account.json";
-    const std::filesystem::path store = data.Path() / "server/server.sqlite";
-    std::string player;
+    return Files::Exists(file) ? std::optional(Files::ReadText(file)) : std::nullopt;
+}
+
+// A folder where a player has played once and quit.
+class UnreadableSavesTest : public testing::Test
+{
+protected:
+    UnreadableSavesTest()
     {
         driver::Driver game({.dataFolder = data.Path()});
         game.Wait("LandingPage");
@@ -39,6 +45,14 @@ TEST(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChangesNo
         game.Quit();
     }
 
+    const TemporaryFolder data;
+    const std::filesystem::path account = data.Path() / "device/account.json";
+    const std::filesystem::path store = data.Path() / "server/server.sqlite";
+    std::string player;
+};
+
+TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChangesNothing)
+{
     struct Damage
     {
         const char* kind;
@@ -51,16 +65,36 @@ TEST(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChangesNo
          [](auto& file) { Files::WriteText(file, "{"); }},
         {"store, unreadable at once", {store}, [](auto& file) { Overwrite(file, 0, 100); }},
         {"store, damaged part way in", {store}, [](auto& file) { Overwrite(file, 0.02, 4096); }},
+        // A store that no longer holds the device's account would start the player again from nothing.
+        {"store, emptied", {store}, [](auto& file) { Files::WriteText(file, ""); }},
+        {"store, deleted", {store}, [](auto& file) { Files::Delete(file); }},
+        {"store, a record that does not read",
+         {store},
+         [](auto& file) {
+             server::Database(file, false)
+                 .Execute("UPDATE records SET data = substr(data, 1, length(data) - 2) WHERE key = (SELECT MIN(key) "
+                          "FROM records)");
+         }},
+        // A flipped bit in a record's key, which its index still has as it was.
+        {"store, a bit flipped in a record's key",
+         {store},
+         [](auto& file) {
+             const std::string key =
+                 server::Database(file, false).Scalar("SELECT MIN(key) FROM records WHERE key LIKE '%.%'").Text();
+             std::string bytes = Files::ReadText(file);
+             bytes[bytes.find(key) + key.find('.') + 1] ^= 1;
+             Files::WriteText(file, bytes);
+         }},
     };
     for (const Damage& damage : damages)
     {
         SCOPED_TRACE(damage.kind);
-        std::map<std::filesystem::path, std::string> intact, damaged;
+        std::map<std::filesystem::path, std::optional<std::string>> intact, damaged;
         for (const std::filesystem::path& file : damage.files)
         {
-            intact[file] = Files::ReadText(file);
+            intact[file] = TextOf(file);
             damage.damage(file);
-            damaged[file] = Files::ReadText(file);
+            damaged[file] = TextOf(file);
         }
         {
             driver::Driver game({.dataFolder = data.Path()});
@@ -69,19 +103,84 @@ TEST(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChangesNo
             game.Run(0.5);
             game.Audit();
             game.WaitUntilGone("Continue", 0);
+            game.Wait("StartAfresh", 0);
             game.Tap("Quit");
             EXPECT_TRUE(FrameLoop::QuitRequested());
             game.Quit();
         }
         for (const auto& [file, text] : damaged)
         {
-            EXPECT_EQ(Files::ReadText(file), text) << file;
-            Files::WriteText(file, intact[file]);
+            EXPECT_EQ(TextOf(file), text) << file;
+            Files::WriteText(file, *intact[file]);
         }
     }
 
     // With one copy of the account left, the same player comes back.
     Files::WriteText(account, "");
+    driver::Driver game({.dataFolder = data.Path()});
+    game.Wait("LandingPage");
+    EXPECT_EQ(tarnwickRave::currentViveRu(), player);
+    game.Quit();
+}
+
+TEST_F(UnreadableSavesTest, StartingAfreshSetsTheDamagedFilesAside)
+{
+    // A damaged store: the device keeps its account, and the store begins anew.
+    Files::WriteText(store, "");
+    {
+        driver::Driver game({.dataFolder = data.Path()});
+        game.Tap("StartAfresh");
+        game.Wait("LandingPage", 60);
+        EXPECT_EQ(tarnwickRave::currentViveRu(), player);
+        game.Quit();
+    }
+    EXPECT_EQ(TextOf(data.Path() / "server.damaged/server.sqlite"), "");
+    EXPECT_TRUE(Files::Exists(store));
+
+    // Both copies of the account damaged: a new guest, on the same store.
+    Files::WriteText(account, "{");
+    Files::WriteText(account.string() + ".backup", "[");
+    {
+        driver::Driver game({.dataFolder = data.Path()});
+        game.Tap("StartAfresh");
+        game.Wait("LandingPage", 60);
+        EXPECT_NE(tarnwickRave::currentViveRu(), player);
+        player = tarnwickRave::currentViveRu();
+        game.Quit();
+    }
+    EXPECT_EQ(TextOf(account.string() + ".damaged"), "{");
+    EXPECT_EQ(TextOf(account.string() + ".backup.damaged"), "[");
+
+    // Afterwards the game starts as it should.
+    driver::Driver game({.dataFolder = data.Path()});
+    game.Wait("LandingPage", 60);
+    EXPECT_EQ(tarnwickRave::currentViveRu(), player);
+    game.Quit();
+}
+TEST_F(UnreadableSavesTest, ASecondGameOnTheFolderIsRefusedAlsoWhileTheStoreIsDamaged)
+{
+    Files::WriteText(store, "");
+    driver::Driver game({.dataFolder = data.Path()});
+    game.Expect("Your progress can't be read");
+    EXPECT_THAT([&] { launcher::RunningGame second({.dataFolder = data.Path(), .scene = ""}); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr("already running")));
+    game.Quit();
+}
+
+TEST(FirstStartTest, AnAccountThatHasNotReachedTheStoreYetIsNoDamage)
+{
+    const TemporaryFolder data;
+    const std::filesystem::path store = data.Path() / "server/server.sqlite";
+    std::string player;
+    {
+        // Gone before its first login.
+        driver::Driver game({.dataFolder = data.Path()});
+        player = tarnwickRave::currentViveRu();
+        game.Quit();
+    }
+    ASSERT_EQ(server::Database(store, false).Scalar("SELECT COUNT(*) FROM accounts").Int(), 0);
+    Files::Delete(store);
+
     driver::Driver game({.dataFolder = data.Path()});
     game.Wait("LandingPage");
     EXPECT_EQ(tarnwickRave::currentViveRu(), player);

@@ -145,7 +145,14 @@ Routine BattleDataFileCache::Init()
     const bool hasVersion = ReadLocalVersion();
     co_await FetchServerVersion();
     if (hasVersion && localVersion == serverVersion)
-        co_return;
+    {
+        // A file damaged or lost since it was written would fail its map at every start, so the copy is used only
+        // when all of it reads.
+        if (IsWhole())
+            co_return;
+        Log::Warning(fmt::format("Some of the battle data in {} cannot be read, so all of it is fetched again",
+                                 rootPath.string()));
+    }
 
     do
     {
@@ -164,6 +171,33 @@ Routine BattleDataFileCache::Init()
     isInitialized = true;
     Log::Info(
         fmt::format("BattleData took {0}s to load", StopwatchManager::Instance().StopGetElapsedTime(WatchName, true)));
+}
+
+bool BattleDataFileCache::IsWhole() const
+{
+    return IsWorldWhole<CampaignMapDTO, CampaignTileDTO>(EWorldType::Campaign) &&
+           IsWorldWhole<GuildsMapDTO, GuildsTileDTO>(EWorldType::Guilds) &&
+           IsWorldWhole<TowersMapDTO, TowersTileDTO>(EWorldType::Towers);
+}
+
+template <class Map, class Tile>
+bool BattleDataFileCache::IsWorldWhole(EWorldType worldType) const
+{
+    const std::optional<WorldDTO> world = localFiles.LoadWorldDTO(worldType);
+    if (!world)
+        return false;
+    for (const MapRefDTO& mapRef : world->maps)
+    {
+        const std::optional<Map> map = localFiles.LoadMapDTO<Map>(worldType, mapRef.mapId);
+        if (!map)
+            return false;
+        for (const auto& [position, tileRef] : map->tileRefs)
+        {
+            if (!localFiles.LoadTileDTO<Tile>(worldType, tileRef.tileId))
+                return false;
+        }
+    }
+    return true;
 }
 
 Routine BattleDataFileCache::FetchServerVersion()

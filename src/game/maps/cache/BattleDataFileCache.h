@@ -1,5 +1,6 @@
 // Keeps the local copy of the battle data at the server's version. The version file is written last, and only for a
-// download that is whole, so one that was interrupted or damaged is done again at the next start.
+// download that is whole, so one that was interrupted or damaged is done again at the next start; so is one of which
+// any file has been lost or damaged since.
 #pragma once
 
 #include "game/foundation/Singleton.h"
@@ -13,7 +14,7 @@ class BattleDataFileCache : public Singleton<BattleDataFileCache>
 public:
     BattleDataFileCache();
 
-    /// Downloads every record anew unless the versions agree.
+    /// Downloads every record anew unless the versions agree and every cached record reads.
     Routine Init();
 
     const LocalBattleDataFiles& LocalFiles() const { return localFiles; }
@@ -39,6 +40,10 @@ private:
     void DoGetTileDtoRequestWithErrorRetry(EWorldType worldType, const std::string& tileId,
                                            Delegate<void(const std::string&)> onFinished);
 
+    /// Whether every record that the worlds name is there and reads.
+    bool IsWhole() const;
+    template <class Map, class Tile>
+    bool IsWorldWhole(EWorldType worldType) const;
     Routine FetchServerVersion();
     Routine DownloadEverything();
     template <class Map, class Tile>

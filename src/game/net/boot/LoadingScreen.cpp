@@ -100,6 +100,7 @@ void LoadingScreen::Describe(Type<LoadingScreen>& type)
     type.Field("openAppStoreButton", &LoadingScreen::openAppStoreButton);
     type.Field("bypassButton", &LoadingScreen::bypassButton);
     type.Field("quitButton", &LoadingScreen::quitButton);
+    type.Field("startAfreshButton", &LoadingScreen::startAfreshButton);
     type.Field("storeUrl", &LoadingScreen::storeUrl);
     type.Method("OnErrorRetryClicked", &LoadingScreen::OnErrorRetryClicked);
     type.Method("OnDiskSpaceRetryClicked", &LoadingScreen::OnDiskSpaceRetryClicked);
@@ -107,6 +108,7 @@ void LoadingScreen::Describe(Type<LoadingScreen>& type)
     type.Method("OnContinueClicked", &LoadingScreen::OnContinueClicked);
     type.Method("OnDebugContinue", &LoadingScreen::OnDebugContinue);
     type.Method("OnQuitClicked", &LoadingScreen::OnQuitClicked);
+    type.Method("OnStartAfreshClicked", &LoadingScreen::OnStartAfreshClicked);
 }
 
 void LoadingScreen::Awake()
@@ -118,7 +120,8 @@ void LoadingScreen::Awake()
     bundleCountLabel->GetObject().SetActive(false);
     if (tipsLabel)
         tipsLabel->GetObject().SetActive(false);
-    for (const auto& part : {spenderAwardMessage, normalAwardMessage, continueButton, openAppStoreButton, quitButton})
+    for (const auto& part :
+         {spenderAwardMessage, normalAwardMessage, continueButton, openAppStoreButton, quitButton, startAfreshButton})
         part->SetActive(false);
 }
 
@@ -212,7 +215,8 @@ void LoadingScreen::ShowError(const char* headerKey, const std::string& body, co
 
 void LoadingScreen::HideError()
 {
-    for (const auto& part : {errorScreen, continueButton, retryButton, openAppStoreButton, bypassButton, quitButton})
+    for (const auto& part :
+         {errorScreen, continueButton, retryButton, openAppStoreButton, bypassButton, quitButton, startAfreshButton})
         part->SetActive(false);
     errorDetail->GetObject().SetActive(false);
 }
@@ -227,6 +231,7 @@ void LoadingScreen::ShowUnreadableSaves()
               {.action = quitButton, .offersBypass = false});
     errorDetail->SetText(Strings::Join("\n", folders));
     errorDetail->GetObject().SetActive(true);
+    startAfreshButton->SetActive(UnreadableSaves::CanStartAfresh());
     SetState(State::WaitingOnUserContinue);
 }
 
@@ -405,6 +410,15 @@ void LoadingScreen::OnDebugContinue()
 void LoadingScreen::OnQuitClicked()
 {
     FrameLoop::RequestQuit();
+}
+
+void LoadingScreen::OnStartAfreshClicked()
+{
+    // Should the files not move, the screen stays as it was.
+    UnreadableSaves::StartAfresh();
+    HideError();
+    // The network hub keeps the server's address from its start, and the new store may have another one.
+    Game::Restart();
 }
 
 } // namespace glimmets

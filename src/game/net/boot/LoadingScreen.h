@@ -59,6 +59,8 @@ public:
     /// Lets a developer past an error screen.
     void OnDebugContinue();
     void OnQuitClicked();
+    /// On the damaged saves' screen: sets the files aside and starts up again as a new player.
+    void OnStartAfreshClicked();
 
 private:
     static constexpr int TIP_COUNT = 5;
@@ -111,6 +113,7 @@ private:
     Handle<SceneObject> openAppStoreButton;
     Handle<SceneObject> bypassButton;
     Handle<SceneObject> quitButton;
+    Handle<SceneObject> startAfreshButton;
     std::string storeUrl;
     State currentState = State::Starting;
     float tipDelay = 0;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/core/ServerOptions.h"
+#include "server/store/Database.h"
+
+/// What an opened store must still hold before the server writes to it: the account that the device names, and saved
+/// records that read. A store that lacks either has lost progress, which the server must not bury under new writes.
+namespace server::StoredAccounts
+{
+
+/// The store's file. Throws DamagedStoreError when it is missing though it must hold an account, before anything
+/// could make an empty one in its place.
+std::filesystem::path File(const ServerOptions& options);
+/// Throws DamagedStoreError, naming the file.
+void Check(Database& db, const std::filesystem::path& file, const ServerOptions& options);
+
+} // namespace server::StoredAccounts
