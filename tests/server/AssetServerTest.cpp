@@ -33,6 +33,13 @@ protected:
         return Server().Handle(request);
     }
 
+    /// A file's bytes are shared with every other reply that sends it.
+    std::string Download(const std::string& target)
+    {
+        const server::HttpResponse response = Get(target);
+        return response.sharedBody ? *response.sharedBody : response.body;
+    }
+
     ContentFolder content{TempFolder() / "assets"};
 };
 
@@ -51,7 +58,7 @@ TEST_F(AssetServerTest, OnlyTheReleaseThatIsServedValidates)
                                     {"fileManifestHash", "FileManifest.json"}})
     {
         EXPECT_FALSE(Validate(request)["versionIsValid"].AsBool()) << key;
-        request[key] = Digest::Md5(Get(fmt::format("/assets/android/{}.v{}", name, version)).body);
+        request[key] = Digest::Md5(Download(fmt::format("/assets/android/{}.v{}", name, version)));
     }
     EXPECT_TRUE(Validate(request)["versionIsValid"].AsBool());
 

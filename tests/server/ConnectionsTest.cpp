@@ -2,10 +2,17 @@
 #include "support/Eventually.h"
 #include "support/ServerTest.h"
 
+#include "engine/io/Files.h"
+
 #include <arpa/inet.h>
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
+#include <malloc.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine
@@ -309,6 +316,78 @@ TEST_F(ServerTest, AFloodOfStrangersFromManyAddressesLeavesRoomForPlayers)
     EXPECT_GE(open(), 12);
     EXPECT_FALSE(playerSocket.IsClosed());
     EXPECT_EQ(Post(player, "mailbox/getMail")["mail"].IsArray(), true);
+}
+
+/// The bytes that wait in the system's send queues of the server's ends of the connections from `address`.
+size_t UnsentToAddress(uint16_t port, const char* address)
+{
+    in_addr from{};
+    ::inet_pton(AF_INET, address, &from);
+    size_t unsent = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    {
+        const int descriptor = std::atoi(entry.path().filename().c_str());
+        struct stat info{};
+        sockaddr_in local{}, remote{};
+        socklen_t localSize = sizeof local, remoteSize = sizeof remote;
+        int queued = 0;
+        if (::fstat(descriptor, &info) == 0 && S_ISSOCK(info.st_mode) &&
+            ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == port && remote.sin_addr.s_addr == from.s_addr &&
+            ::ioctl(descriptor, SIOCOUTQ, &queued) == 0)
+            unsent += size_t(queued);
+    }
+    return unsent;
+}
+
+/// What the heap holds. Blocks the size of a bundle are kept apart, where the count sees them whichever thread took
+/// them.
+size_t HeapInUse()
+{
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST_F(ServerTest, StrangersThatNeverReadADownloadHoldLittleOfItAndShareTheRest)
+{
+    constexpr size_t bundleBytes = 2 << 20;
+    constexpr int strangers = 32;
+    options.content = TempFolder() / "content";
+    const std::filesystem::path release = options.content / "release/android";
+    Files::WriteText(
+        release / "FileManifest.json",
+        R"({"releaseVersion": "1", "infoTable": {"big": {"fullDownloadInfo": {"fileName": "big.bundle"}}}})");
+    std::string bundle(bundleBytes, 'b');
+    for (size_t i = 0; i < bundle.size(); i += 4096)
+        bundle[i] = char('a' + i / 4096 % 26);
+    bundle.replace(bundle.size() - 5, 5, "<end>");
+    Files::WriteText(release / "big.bundle", bundle);
+    const std::string request = "GET /assets/android/big.bundle HTTP/1.1\r\nHost: test\r\n\r\n";
+    const uint16_t port = Server().Port();
+
+    // Each asks for the bundle, sees its reply begin and reads no more.
+    const size_t heapBefore = HeapInUse();
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < strangers; ++i)
+    {
+        flood.push_back(std::make_unique<RawConnection>(port, "127.0.0.2", 4096));
+        flood.back()->Send(request);
+        ASSERT_THAT(flood.back()->ReadUntil("\r\n\r\n"), HasSubstr("200 OK"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t unsent = UnsentToAddress(port, "127.0.0.2");
+    const size_t heapAfter = HeapInUse();
+    const size_t heap = heapAfter - std::min(heapBefore, heapAfter);
+    EXPECT_LT(unsent, strangers * (bundleBytes / 4)) << "held by the system for them";
+    EXPECT_LT(heap, 3 * bundleBytes) << "held by the server for them";
+
+    // One that reads gets all of it, while the others still wait.
+    RawConnection reader(port, "127.0.0.3");
+    reader.Send(request);
+    const std::string reply = reader.ReadUntil("<end>");
+    EXPECT_EQ(reply.substr(reply.find("\r\n\r\n") + 4), bundle);
 }
 
 TEST_F(ServerTest, TheServerRaisesItsDescriptorLimitToWhatTheSystemAllows)

@@ -23,7 +23,29 @@ HttpResponse Validate(Context& context, const HttpRequest& request)
     return {.body = reply.Dump()};
 }
 
-/// Answers /assets/<platform>/<file>.
+/// The files that replies are sending, one copy of each, however many download it at once: a crowd that asks for a
+/// large bundle and never reads it would otherwise hold a copy each. A copy goes with the last reply that sends it.
+class FilesBeingSent
+{
+public:
+    std::shared_ptr<const std::string> Share(std::string bytes)
+    {
+        std::erase_if(sending, [](const auto& copy) { return copy.expired(); });
+        for (const std::weak_ptr<const std::string>& copy : sending)
+        {
+            if (auto shared = copy.lock(); shared && *shared == bytes)
+                return shared;
+        }
+        auto shared = std::make_shared<const std::string>(std::move(bytes));
+        sending.push_back(shared);
+        return shared;
+    }
+
+private:
+    std::vector<std::weak_ptr<const std::string>> sending;
+};
+
+/// Answers /assets/<platform>/<file>. The file is read each time, so a new release is served at once.
 HttpResponse ServeFile(Context& context, const HttpRequest& request)
 {
     const std::string path = request.path.substr(std::string_view(assetRoot).size());
@@ -32,7 +54,8 @@ HttpResponse ServeFile(Context& context, const HttpRequest& request)
     std::optional<std::string> bytes = release ? release->Read(path.substr(slash + 1)) : std::nullopt;
     if (!bytes)
         throw Refusal("NotFound", "The current release has no such file", Refusal::NotFound);
-    return {.contentType = "application/octet-stream", .body = std::move(*bytes)};
+    return {.contentType = "application/octet-stream",
+            .sharedBody = context.State<FilesBeingSent>().Share(std::move(*bytes))};
 }
 
 const Route validate{"/java06/vam/validate", Validate};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace server
@@ -33,6 +34,8 @@ struct HttpResponse
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    /// Sent in place of `body` when set: bytes that many replies send at once, such as an asset file, held once.
+    std::shared_ptr<const std::string> sharedBody;
     /// Whether the request carried a valid session, which makes its connection a player's.
     bool fromPlayer = false;
 };

@@ -12,6 +12,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -51,6 +52,13 @@ size_t RaiseDescriptorLimit()
     return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<size_t>::max() : size_t(limit.rlim_cur);
 }
 
+/// Otherwise the system takes in a whole reply at once, up to megabytes, however little of it the peer reads.
+void LimitUnsent(tcp::socket& socket, size_t bytes)
+{
+    const int limit = int(std::min<size_t>(bytes, std::numeric_limits<int>::max()));
+    ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &limit, sizeof limit);
+}
+
 Strangers::Limits StrangerLimits(const ListenOptions& options)
 {
     return {.connections = std::min(options.strangerConnections, RaiseDescriptorLimit() / 2),
@@ -81,15 +89,27 @@ HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const tcp::socke
     return request;
 }
 
-template <class Stream>
-awaitable<void> Write(Stream& stream, HttpResponse response, bool keepAlive)
+template <class Stream, class Body>
+awaitable<void> Write(Stream& stream, http::response<Body> raw, const std::string& contentType, bool keepAlive)
 {
-    http::response<http::string_body> raw(static_cast<http::status>(response.status), 11, std::move(response.body));
-    raw.set(http::field::content_type, response.contentType);
+    raw.set(http::field::content_type, contentType);
     raw.keep_alive(keepAlive);
     raw.prepare_payload();
     beast::get_lowest_layer(stream).expires_after(IdleLimit);
     co_await http::async_write(stream, raw, use_awaitable);
+}
+
+/// A shared body is sent from where it is, and kept alive until it has left.
+template <class Stream>
+awaitable<void> Write(Stream& stream, HttpResponse response, bool keepAlive)
+{
+    const auto status = static_cast<http::status>(response.status);
+    if (!response.sharedBody)
+        co_return co_await Write(stream, http::response<http::string_body>(status, 11, std::move(response.body)),
+                                 response.contentType, keepAlive);
+    const boost::span<const char> shared(response.sharedBody->data(), response.sharedBody->size());
+    co_await Write(stream, http::response<http::span_body<const char>>(status, 11, shared), response.contentType,
+                   keepAlive);
 }
 
 /// Answers a request that cannot be read. What the client still sends is read away, or it would see a reset
@@ -322,6 +342,7 @@ private:
             }
             ++connections[peer];
             socket.set_option(tcp::no_delay(true), error);
+            LimitUnsent(socket, options.unsentBytes);
             asio::co_spawn(context, Open(beast::tcp_stream(std::move(socket)), peer.to_string()),
                            [this, peer](std::exception_ptr) {
                                if (--connections[peer] == 0)

@@ -21,6 +21,9 @@ struct ListenOptions
     size_t connectionsPerAddress = 64;
     /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off.
     size_t outboxBytes = 1 << 20;
+    /// The bytes of a reply that the system may hold unsent for one connection. The rest of the reply waits in the
+    /// server until the peer reads, so that a peer that never reads pins no more in the system.
+    size_t unsentBytes = 128 << 10;
 
     // A connection is a stranger's until a request on it carries a valid session, or until a login succeeds on its
     // WebSocket. What strangers can make the server hold is bounded; players are not counted.
