@@ -1,5 +1,8 @@
 #include "game/battle/results/PostBattleXPMenu.h"
 
+#include "engine/widgets/text/Label.h"
+#include "game/battle/model/ArenaData.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/creation/ActorConfiguration.h"
@@ -27,6 +30,7 @@ void PostBattleXPMenu::Describe(Type<PostBattleXPMenu>& type)
     type.Field("EvilMentorAnimator", &PostBattleXPMenu::EvilMentorAnimator);
     type.Field("MentorVictoryAnimation", &PostBattleXPMenu::MentorVictoryAnimation);
     type.Field("DefeatBossLocator", &PostBattleXPMenu::DefeatBossLocator);
+    type.OptionalField("DefeatAdvice", &PostBattleXPMenu::DefeatAdvice);
 }
 
 Routine PostBattleXPMenu::OnPrepare(MenuContext, Callback)
@@ -51,6 +55,10 @@ void PostBattleXPMenu::Show(const MenuContext&)
     PlayerIsALoserObject->SetActive(context->WasLoss());
     Squad->Show(context->HeroXpBeforeRewards);
     EvilMentorAnimator->GetObject().SetActive(context->WasLoss() && !showBoss);
+    // Stronger heroes are no answer to a battle that the player gave up.
+    if (DefeatAdvice)
+        DefeatAdvice->SetKey(context->CompletedArenaData->stateData.userSurrendered ? "POST_BATTLE_SURRENDER_ADVICE"
+                                                                                    : "POST_BATTLE_ADVICE");
     DefeatBossLocator->GetObject().SetActive(showBoss);
     if (showBoss)
         SetupBoss(context->BossTag);

@@ -6,6 +6,7 @@
 namespace engine
 {
 class AnimationClip;
+class Label;
 } // namespace engine
 
 namespace glimmets
@@ -35,6 +36,7 @@ private:
     /// One is picked at random.
     std::vector<Handle<AnimationClip>> MentorVictoryAnimation;
     Handle<Transform> DefeatBossLocator;
+    Handle<Label> DefeatAdvice;
     Handle<Actor> displayedActor;
 };
 
