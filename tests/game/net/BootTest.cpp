@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/NetworkManager.h"
@@ -95,7 +96,11 @@ TEST_F(BootTest, AnOldVersionIsSentToTheStoreAndCannotContinue)
     game.Expect("needs a newer version");
     game.Wait("Update");
     game.WaitUntilGone("Continue", 0);
+    // Where nothing takes the store's link, the screen says where it leads instead.
+    Platform::SetUrlOpener([](const std::string&) { return false; });
     game.Tap("Update");
+    game.Expect("There is no web browser");
+    game.Expect("https://glimmets.example/download");
     game.Run(2);
     game.Audit();
     EXPECT_EQ(Game::user(), nullptr);

@@ -390,7 +390,11 @@ void LoadingScreen::OnDiskSpaceRetryClicked()
 
 void LoadingScreen::OnOpenAppStoreClicked()
 {
-    Platform::OpenUrl(storeUrl);
+    if (Platform::OpenUrl(storeUrl))
+        return;
+    // Nothing here opens links; the player can still go there by hand.
+    errorDetail->SetText(LocalizeUtils::GetString("NO_BROWSER_INFO", storeUrl));
+    errorDetail->GetObject().SetActive(true);
 }
 
 void LoadingScreen::OnContinueClicked()
