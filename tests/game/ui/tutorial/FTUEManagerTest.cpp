@@ -243,7 +243,7 @@ TEST_F(FTUETest, TheGamesTutorialGoesOnWhereItWasLeftAfterAQuitAtAnyCard)
     const Moment moments[] = {{"MenuManager.Show.LandingPage", {}},
                               {"Arena.HeroSelected", {}},
                               {"Arena.HeroSelected", {}},
-                              {"RewardsShown", "Campaign.Map1.T2 FIRST_CLEAR_REWARDS"},
+                              {"MenuManager.Show.HeroDetailMenu", {}},
                               {"BattleStartMenu.Show", "Campaign.Map1.T3"},
                               {"Transition Complete", "2"}};
     const std::vector<std::string> cards{"Welcome!",    "Pull and let go", "Use the walls", "Snack time",
