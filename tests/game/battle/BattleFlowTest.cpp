@@ -7,11 +7,13 @@
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/loading/PvpBattleLoader.h"
+#include "game/battle/results/PostBattleXPMenu.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "game/battle/rules/GameRules.h"
 #include "game/battle/states/common/GameOverState.h"
 #include "game/battle/stats/ArenaDataTracker.h"
 #include "game/data/Database.h"
+#include "game/heroes/list/HeroImprovePanel.h"
 #include "game/maps/ProgressFeedback.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
@@ -19,6 +21,7 @@
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/hub/LandingPage.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
 #include "server/core/Faults.h"
@@ -113,6 +116,29 @@ TEST_F(BattleFlowTest, ABattleThatEndsLateLeavesTheBattleBegunSinceRunning)
     EXPECT_EQ(GameStateManager::Instance().CurrentGSM(), second);
     EXPECT_TRUE(second && second->Enabled());
     EXPECT_TRUE(MenuManager::Instance().GetFirst<ArenaHUDMenu>());
+}
+
+TEST_F(BattleFlowTest, ResultsThatAnotherScreenClosesEndTheBattle)
+{
+    Begin({.tile = oneStage});
+    ClearTheStage();
+    ASSERT_EQ(PlayOut(), EBattleResult::WIN);
+    game.Wait("PostBattleXPMenu", 60);
+
+    // The hero list, opened over the results, and from there straight home, as the side menu's Home goes.
+    MenuManager::Instance().Push<HeroImprovePanel>();
+    game.Wait("HeroImprovePanel");
+    MenuManager::Instance().PopUntil<LandingPage>();
+    game.Wait("LandingPage");
+    game.Run(1);
+    EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<PostBattleXPMenu>());
+    EXPECT_FALSE(GameStateManager::Instance().IsValidState());
+    // The hub's own heroes stand on their stage.
+    EXPECT_FALSE(std::ranges::any_of(ActorManager::Instance().GetAllActors(), [](const Handle<Actor>& actor) {
+        return actor->FilterState() == ActorFilterType::Combat;
+    }));
+    game.WaitUntilGone("QuickNav", 1);
+    game.Audit();
 }
 
 TEST_F(BattleFlowTest, ALossGivesNothing)

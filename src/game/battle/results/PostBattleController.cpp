@@ -31,6 +31,14 @@ void PostBattleController::SetNAV(Callback onNext, Callback onMainMenu, Callback
         {.OnPlayAgain = onPlayAgain, .OnMainMenu = onMainMenu, .OnNext = onNext, .Screens = context});
 }
 
+void PostBattleController::EndIfClosedElsewhere()
+{
+    MenuManager& menus = MenuManager::Instance();
+    if (hasExited || IsLeaving() || menus.Transition().IsMenuPreparing() || menus.HoldsContext(*context))
+        return;
+    EndWithoutScreens();
+}
+
 void PostBattleController::OnExit()
 {
     // The state that owns the sequence ends with it, once.

@@ -35,11 +35,17 @@ public:
 
     virtual void GotoNextMenu() = 0;
     const std::shared_ptr<ContextData>& Context() const { return context; }
+    /// Run each frame while the sequence runs: once something other than the sequence has closed all of its screens,
+    /// nothing leads back to them, and the sequence ends where the player is.
+    void EndIfClosedElsewhere();
 
 protected:
     /// A button without an action is left out.
     void SetNAV(Callback onNext, Callback onMainMenu, Callback onPlayAgain);
     virtual void OnExit();
+    /// While the sequence itself is on its way out, its screens may be gone already.
+    virtual bool IsLeaving() const { return false; }
+    virtual void EndWithoutScreens() { OnExit(); }
 
 private:
     std::shared_ptr<ContextData> context;

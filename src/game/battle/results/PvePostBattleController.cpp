@@ -175,6 +175,12 @@ void PvePostBattleController::Leave(void (*destination)(const ContextData&))
         });
 }
 
+void PvePostBattleController::EndWithoutScreens()
+{
+    isLeaving = true;
+    OnExit();
+}
+
 void PvePostBattleController::OnExit()
 {
     ReleaseLoadBackground();

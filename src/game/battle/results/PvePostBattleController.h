@@ -54,6 +54,8 @@ private:
     void OnPlayAgain();
     void Leave(void (*destination)(const ContextData&));
     void OnExit() override;
+    bool IsLeaving() const override { return isLeaving; }
+    void EndWithoutScreens() override;
 
     State currentState = State::Init;
     Handle<MenuBase> ActiveMenu;

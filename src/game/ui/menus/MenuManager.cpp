@@ -83,6 +83,11 @@ bool MenuManager::IsInSight(const MenuContextData& context) const
     return false;
 }
 
+bool MenuManager::HoldsContext(const MenuContextData& context) const
+{
+    return std::ranges::any_of(stack, [&](const Token& token) { return token->ContextData().get() == &context; });
+}
+
 void MenuManager::Push(const TypeInfo& type, MenuContext context, PushOptions options, OnMenuShown onDone)
 {
     PushToken(std::make_shared<MenuToken>(type, std::move(context)), options.value,

@@ -126,6 +126,8 @@ public:
     // Whether a menu shown with this very context is up, or on its way up, with nothing above it but menus drawn over
     // it: a menu that hides it, or has been hidden itself, takes it out of sight.
     bool IsInSight(const MenuContextData& context) const;
+    // Whether a menu shown with this very context is on the stack at all, even covered or as a mere token.
+    bool HoldsContext(const MenuContextData& context) const;
     int Count() const { return static_cast<int>(stack.size()); }
     // From the top down.
     std::vector<Token> EditorStack() const { return {stack.rbegin(), stack.rend()}; }

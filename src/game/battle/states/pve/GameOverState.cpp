@@ -58,6 +58,8 @@ void GameOverState::OnUpdate()
     if (syncRefused && !MenuManager::Instance().IsMenuTypeInStack<SimpleMessagePopup>())
         return Abandon();
     Common::GameOverState::OnUpdate();
+    if (postBattle && CurrentSubstate() == EGameOverSubstate::WaitForExit)
+        postBattle->EndIfClosedElsewhere();
 }
 
 void GameOverState::SyncWithServer()

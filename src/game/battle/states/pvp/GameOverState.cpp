@@ -38,6 +38,8 @@ void GameOverState::OnUpdate()
     Common::GameOverState::OnUpdate();
     if (before == EGameOverSubstate::WaitForSave && CurrentSubstate() == EGameOverSubstate::WaitForExit)
         ShowPostBattleMenus();
+    else if (postBattle)
+        postBattle->EndIfClosedElsewhere();
 }
 
 void GameOverState::CollectRewards(EBattleResult result)

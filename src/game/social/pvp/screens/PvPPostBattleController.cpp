@@ -59,6 +59,14 @@ void PvPPostBattleController::Unload()
                                                       : menus.PopUntil<LandingPage>();
 }
 
+void PvPPostBattleController::EndWithoutScreens()
+{
+    const auto keptAlive = shared_from_this();
+    currentState = State::Unload;
+    OnExit();
+    ActorManager::Instance().DiscardAllActors();
+}
+
 void UIPvpBattleResultPopup::Describe(Type<UIPvpBattleResultPopup>& type)
 {
     type.Field("body", &UIPvpBattleResultPopup::body);

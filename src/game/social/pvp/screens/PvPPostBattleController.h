@@ -33,6 +33,7 @@ private:
     void ShowResults();
     void ShowRewards();
     void Unload();
+    void EndWithoutScreens() override;
 
     State currentState = State::Init;
     Handle<MenuBase> resultPopup;
