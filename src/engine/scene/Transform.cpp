@@ -190,6 +190,19 @@ Handle<Transform> Transform::GetChild(int index) const
     return children[static_cast<size_t>(index)];
 }
 
+void Transform::SetSiblingIndex(int index)
+{
+    std::vector<Transform*>& siblings = Siblings();
+    if (index < 0 || index >= static_cast<int>(siblings.size()))
+        throw OutOfRangeError(fmt::format("{} has no place {} among its siblings", GetObject().Path(), index));
+    const auto from = std::ranges::find(siblings, this);
+    const auto to = siblings.begin() + index;
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+}
+
 Handle<Transform> Transform::Find(std::string_view path) const
 {
     const size_t slash = path.find('/');

@@ -70,6 +70,8 @@ public:
     const std::vector<Transform*>& ChildList() const { return children; }
     // A direct child by name, or a path of them ("Arm/Hand").
     Handle<Transform> Find(std::string_view path) const;
+    // Moves it to that place among its siblings, which is the order an interface draws them in.
+    void SetSiblingIndex(int index);
 
 private:
     friend class World;

@@ -198,6 +198,26 @@ TEST_F(SceneTest, ReparentingKeepsWorldOrLocalPlacement)
     EXPECT_EQ(child.Position(), (Vector3{0, 0, 2}));
 }
 
+TEST_F(SceneTest, AChildMovesToAnyPlaceAmongItsSiblings)
+{
+    Transform& parent = Make("p")->GetTransform();
+    for (const char* name : {"a", "b", "c", "d"})
+        Make(name)->GetTransform().SetParent(parent);
+    const auto names = [&] {
+        std::string order;
+        for (const Transform* child : parent.ChildList())
+            order += child->GetObject().Name();
+        return order;
+    };
+    parent.Find("c")->SetSiblingIndex(0);
+    EXPECT_EQ(names(), "cabd");
+    parent.Find("c")->SetSiblingIndex(3);
+    EXPECT_EQ(names(), "abdc");
+    parent.Find("b")->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "abdc");
+    EXPECT_THROW(parent.Find("a")->SetSiblingIndex(4), OutOfRangeError);
+}
+
 const char* const pairTemplate = R"({"name": "a", "components": {"SceneTestProbe": {"power": 3, "peer": "$b"}},
     "children": [{"name": "b", "components": {"SceneTestProbe": {"peer": "$a"}}}]})";
 

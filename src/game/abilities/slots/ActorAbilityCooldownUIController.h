@@ -22,6 +22,7 @@ public:
     // It stays hidden for an actor without such an ability.
     void Initialize(const Handle<Actor>& owner);
     void Shutdown();
+    const Handle<Actor>& FollowedActor() const { return actor; }
 
 private:
     void LateUpdate() override;

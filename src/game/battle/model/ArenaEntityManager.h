@@ -1,4 +1,5 @@
-// The common parent of the interface pieces that follow actors through a battle.
+// The common parent of the interface pieces that follow actors through a battle. The bars and counters of nearer
+// actors are drawn over those of actors further off, so that where actors stand close each reads whole.
 #pragma once
 
 #include "game/foundation/SingletonBehavior.h"
@@ -14,6 +15,7 @@ public:
 
 private:
     void AwakeDerived() override;
+    void LateUpdate() override;
 };
 
 } // namespace glimmets

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Panel.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/abilities/slots/ActorAbilityCooldownUIController.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
@@ -21,6 +22,7 @@
 #include "game/battle/hud/status/UIActorStatusWidget.h"
 #include "game/battle/hud/status/UIBossHUD.h"
 #include "game/battle/hud/status/UICombatStatusIndicator.h"
+#include "game/battle/model/ArenaEntityManager.h"
 #include "game/battle/rules/AutoPlayController.h"
 #include "game/battle/rules/GameRules.h"
 #include "game/battle/states/common/GameOverState.h"
@@ -309,6 +311,48 @@ TEST_F(HudTest, LostHealthLingersOnTheBarUntilATurnEnds)
     EXPECT_FLOAT_EQ(shown("Fill"), 0.05f);
     game.Run(0.5f);
     EXPECT_FLOAT_EQ(shown("Fill"), 1);
+}
+
+// Where an actor's bar and counter stand in the order in which they are drawn.
+std::vector<int> DrawPlaces(const Handle<Actor>& actor)
+{
+    std::vector<int> places;
+    const auto& pieces = ArenaEntityManager::Instance().GetTransform().ChildList();
+    for (int place = 0; place < static_cast<int>(pieces.size()); ++place)
+    {
+        const SceneObject& piece = pieces[static_cast<size_t>(place)]->GetObject();
+        const auto bar = piece.GetComponent<UIActorStatusWidget>();
+        const auto counter = piece.GetComponent<ActorAbilityCooldownUIController>();
+        if ((bar && bar->FollowedTransform() == &actor->GetTransform()) ||
+            (counter && counter->FollowedActor() == actor))
+            places.push_back(place);
+    }
+    return places;
+}
+
+TEST_F(HudTest, TheBarsOfANearerActorAreDrawnOverThoseOfOneFurtherOff)
+{
+    BeginTurn();
+    const Handle<Actor> hero = Heroes().front();
+    const Handle<Actor> villain = Enemies().front();
+    const Vector3 centre = villain->GetTransform().Position();
+    for (const auto& [near, far] : {std::pair(hero, villain), std::pair(villain, hero)})
+    {
+        far->GetTransform().SetPosition(centre + Vector3::forward * 1.2f);
+        near->GetTransform().SetPosition(centre);
+        game.Run(0.1f);
+        const std::vector<int> nearer = DrawPlaces(near), further = DrawPlaces(far);
+        ASSERT_FALSE(nearer.empty() || further.empty());
+        EXPECT_LT(std::ranges::max(further), std::ranges::min(nearer)) << near->Tag() << " in front";
+    }
+    // A villain's counter lies over its own bar.
+    const std::vector<int> places = DrawPlaces(villain);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_TRUE(ArenaEntityManager::Instance()
+                    .GetTransform()
+                    .GetChild(places[1])
+                    ->GetObject()
+                    .GetComponent<ActorAbilityCooldownUIController>());
 }
 
 TEST_F(HudTest, ObjectivesNameTheirHeroesAndLeaveNoStaleLines)

@@ -44,6 +44,8 @@ public:
     void DisconnectFromActor();
     // Disconnects it and gives it back to its pool.
     void Release();
+    // What it follows on screen, or none; it goes on following a dead actor through its outro.
+    Handle<Transform> FollowedTransform() const { return actorTransform; }
 
     void Awake() override { initialLocalScale = GetTransform().LocalScale(); }
     void Update() override;
