@@ -4,6 +4,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
@@ -22,6 +23,8 @@ void TrackerAnnouncer::Describe(Type<TrackerAnnouncer>& type)
     type.Field("checkClip", &TrackerAnnouncer::checkClip);
     type.Field("hideClip", &TrackerAnnouncer::hideClip);
     type.Field("animDelay", &TrackerAnnouncer::animDelay);
+    type.OptionalField("raisedOver", &TrackerAnnouncer::raisedOver);
+    type.OptionalField("raisedHeight", &TrackerAnnouncer::raisedHeight);
     type.Method("UpdateCount", &TrackerAnnouncer::UpdateCount);
     type.Method("Hide", &TrackerAnnouncer::Hide);
 }
@@ -29,10 +32,23 @@ void TrackerAnnouncer::Describe(Type<TrackerAnnouncer>& type)
 void TrackerAnnouncer::Show(const std::string& id)
 {
     missionId = id;
+    ChoosePlace();
     SetActiveAnimated(GetObject(), true);
     SetUpMenuElements();
     StopAllRoutines();
     StartRoutine(AnimateTracker());
+}
+
+void TrackerAnnouncer::ChoosePlace()
+{
+    Widget& place = *GetComponent<Widget>();
+    if (height == 0)
+        height = place.size.y;
+    // Also while a popup lies over such a screen.
+    const bool raised = std::ranges::any_of(MenuManager::Instance().EditorStack(), [&](const auto& token) {
+        return token->IsShowing() && std::ranges::find(raisedOver, token->MenuType().Name()) != raisedOver.end();
+    });
+    place.size.y = raised ? raisedHeight : height;
 }
 
 void TrackerAnnouncer::SetUpMenuElements()

@@ -8,6 +8,7 @@ namespace glimmets
 {
 
 /// The banner that slides in over any screen when a daily mission advances. Its clips call `UpdateCount` and `Hide`.
+/// On the screens that it names, whose figures stand right under their title, it comes over the bar at the top.
 class TrackerAnnouncer : public Component
 {
 public:
@@ -20,6 +21,7 @@ public:
 
 private:
     void SetUpMenuElements();
+    void ChoosePlace();
     void SetCounterLabel() const;
     Routine AnimateTracker();
 
@@ -28,6 +30,10 @@ private:
     Handle<Animation> trackerAnim;
     Handle<AnimationClip> checkClip, hideClip;
     float animDelay = 1;
+    std::vector<std::string> raisedOver;
+    float raisedHeight = 0;
+    // Its own, under the titles.
+    float height = 0;
     std::string missionId;
     std::string questCount;
 };
