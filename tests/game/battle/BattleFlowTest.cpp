@@ -1,6 +1,8 @@
+#include "engine/physics/Rigidbody.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/creation/ActorManager.h"
+#include "game/actors/physics/PhysicsDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
 #include "game/actors/status/StatusEffectCollection.h"
 #include "game/battle/BattleManager.h"
@@ -139,6 +141,34 @@ TEST_F(BattleFlowTest, ResultsThatAnotherScreenClosesEndTheBattle)
     }));
     game.WaitUntilGone("QuickNav", 1);
     game.Audit();
+}
+
+TEST_F(BattleFlowTest, FoesKnockedHardIntoTheWallsStayWhollyOnTheFloor)
+{
+    constexpr Vector2 halfField{4.5f, 7.5f};
+    Begin({.tile = "Campaign.Map1.T2"});
+    PlayUntilThePlayerAims();
+    const Vector3 centre = Battle().battleLoader->GetStagePosition(Battle().stateData.currentStageIndex);
+    // Into the far wall before its gate, into a far corner, and along the far wall at a slant.
+    const Vector3 knocks[] = {{0, 0, 40}, {30, 0, 30}, {-12, 0, 45}};
+    const ActorList foes = Enemies();
+    for (size_t i = 0; i < foes.size(); ++i)
+        foes[i]->GetComponent<Rigidbody>()->SetVelocity(knocks[i % std::size(knocks)]);
+    float deepest = -1;
+    const bool settled = game.RunUntil(
+        [&] {
+            for (const Handle<Actor>& foe : foes)
+            {
+                const Vector3 place = foe->GetTransform().Position() - centre;
+                const float radius = foe->Data().Get<PhysicsDataComponent>().Xml().colliderRadius;
+                deepest = std::max(
+                    {deepest, std::abs(place.x) + radius - halfField.x, std::abs(place.z) + radius - halfField.y});
+            }
+            return std::ranges::all_of(foes, ActorUtils::IsActorRigidbodyAsleep);
+        },
+        10);
+    EXPECT_TRUE(settled);
+    EXPECT_LE(deepest, 0.01f);
 }
 
 TEST_F(BattleFlowTest, ALossGivesNothing)
