@@ -91,9 +91,9 @@ void DrawList::AddQuads(const DrawStyle& style, std::span<const Vertex> corners)
 void DrawList::AddMesh(const DrawStyle& style, const Mesh& mesh, std::span<const Matrix4> localToWorld)
 {
     const Bounds bounds = mesh.PlacedBounds(localToWorld);
-    if (mesh.Indices().empty() || !IsInSight(bounds))
+    if (mesh.IndexCount() == 0 || !IsInSight(bounds))
         return;
-    if (localToWorld.size() == 1 && mesh.Vertices().size() <= mergeableVertexCount && IsSimilarity(localToWorld[0]))
+    if (localToWorld.size() == 1 && mesh.VertexCount() <= mergeableVertexCount && IsSimilarity(localToWorld[0]))
         return AddAsTriangles(style, mesh, localToWorld[0]);
 
     Batch& batch = AddItem(style, bounds.center).batch;

@@ -56,7 +56,7 @@ Graphics::Statistics Graphics::CountDrawCalls()
         for (const DrawList::Batch& batch : list.Batches())
         {
             ++statistics.drawCalls;
-            statistics.triangles += static_cast<int>(batch.mesh ? batch.mesh->Indices().size() : batch.count) / 3;
+            statistics.triangles += static_cast<int>(batch.mesh ? batch.mesh->IndexCount() : batch.count) / 3;
         }
     }
     return statistics;

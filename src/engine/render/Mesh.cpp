@@ -111,8 +111,42 @@ void Mesh::SetGeometry(Geometry value)
         Include(bounds[vertex.bone], {vertex.position, {}});
     }
     boneBounds = std::move(bounds);
+    vertexCount = value.vertices.size();
+    indexCount = value.indices.size();
     geometry = std::move(value);
+    packed.clear();
+    released = false;
     device.outdated = true;
+}
+
+void Mesh::Unpack(ByteView value)
+{
+    SetGeometry(Geometry::Unpack(value));
+    packed.assign(value.begin(), value.end());
+    // Unpacked again when the device copies it, so that meshes loaded but not drawn hold only their packed form.
+    ReleaseGeometry();
+}
+
+const Mesh::Geometry& Mesh::Unpacked() const
+{
+    if (released)
+    {
+        Geometry unpacked = Geometry::Unpack(packed);
+        geometry.vertices = std::move(unpacked.vertices);
+        geometry.indices = std::move(unpacked.indices);
+        released = false;
+    }
+    return geometry;
+}
+
+void Mesh::ReleaseGeometry() const
+{
+    if (packed.empty())
+        return;
+    // Swapped with empty ones, as clearing would keep the memory.
+    std::vector<Vertex>().swap(geometry.vertices);
+    std::vector<std::uint32_t>().swap(geometry.indices);
+    released = true;
 }
 
 Bounds Mesh::PlacedBounds(std::span<const Matrix4> matrices) const

@@ -32,7 +32,9 @@ struct Vertex
     std::uint8_t outline = 0;
 };
 
-/// Triangles, clockwise seen from the front. A mesh with bones holds each vertex in the space of its bone.
+/// Triangles, clockwise seen from the front. A mesh with bones holds each vertex in the space of its bone. One read
+/// from its packed form keeps only that, unpacks its vertices and indices when they are asked for, and lets them go
+/// once the device holds them.
 class Mesh : public Asset
 {
 public:
@@ -55,10 +57,17 @@ public:
     /// Throws ArgumentError for an index or a bone that does not exist.
     void SetGeometry(Geometry value);
     void Clear() { SetGeometry({}); }
+    /// Takes the packed form of Geometry; throws as SetGeometry and Geometry::Unpack do.
+    void Unpack(ByteView packed);
 
-    const std::vector<Vertex>& Vertices() const { return geometry.vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return geometry.indices; }
+    const std::vector<Vertex>& Vertices() const { return Unpacked().vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return Unpacked().indices; }
     const std::vector<std::string>& Bones() const { return geometry.bones; }
+    /// These two never unpack.
+    std::size_t VertexCount() const { return vertexCount; }
+    std::size_t IndexCount() const { return indexCount; }
+    /// Frees the vertices and indices of a packed mesh, which the device has copied.
+    void ReleaseGeometry() const;
 
     /// How many matrices place the mesh: one for each bone, or just one.
     std::size_t MatrixCount() const { return boneBounds.size(); }
@@ -68,7 +77,14 @@ public:
     DeviceSlot& Device() const { return device; }
 
 private:
-    Geometry geometry;
+    const Geometry& Unpacked() const;
+
+    mutable Geometry geometry;
+    /// The packed form, while the geometry is as it gives it.
+    Bytes packed;
+    mutable bool released = false;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
     std::vector<std::optional<Bounds>> boneBounds{1};
     mutable DeviceSlot device;
 };

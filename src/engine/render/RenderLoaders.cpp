@@ -17,7 +17,9 @@ std::shared_ptr<Texture> LoadTexture(const AssetData& data)
 
 std::shared_ptr<Mesh> LoadMesh(const AssetData& data)
 {
-    return std::make_shared<Mesh>(Mesh::Geometry::Unpack(AsBytes(data.bytes)));
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Unpack(AsBytes(data.bytes));
+    return mesh;
 }
 
 std::shared_ptr<Material> LoadMaterial(const AssetData& data)

@@ -176,5 +176,42 @@ TEST_F(DrawingTest, APackedTextureLetsItsPixelsGoOnceDrawnAndDrawsAgainInANewWin
     EXPECT_EQ(Graphics::Capture().At(15, 1), Color32(Color::yellow));
 }
 
+TEST_F(DrawingTest, APackedMeshLetsItsVerticesGoOnceDrawnAndDrawsAgainInANewWindow)
+{
+    // More vertices than are merged into the shared triangles, so that the device holds the mesh itself.
+    Mesh::Geometry square{std::vector<Vertex>(404), {quadIndices.begin(), quadIndices.end()}, {}};
+    const std::array<Vector3, 4> corners{{{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}}};
+    for (std::size_t index = 0; index < square.vertices.size(); ++index)
+    {
+        square.vertices[index].position = corners[index % 4];
+        square.vertices[index].color = Color::red;
+    }
+    Mesh mesh;
+    mesh.Unpack(square.Pack());
+    Material unlit(Shader::Get("Unlit"));
+    const auto renderer = Spawn<MeshRenderer>();
+    renderer->SetSharedMesh(mesh);
+    renderer->SetSharedMaterial(unlit);
+    for (int window = 0; window < 2; ++window)
+    {
+        const Window shown({.width = 30, .height = 40, .offscreen = true});
+        EXPECT_EQ(Graphics::Capture().At(15, 20), Color32(Color::red)) << window;
+        EXPECT_EQ(Graphics::CountDrawCalls().triangles, 2) << window;
+        EXPECT_EQ(mesh.VertexCount(), 404);
+    }
+    ASSERT_EQ(mesh.Vertices().size(), 404);
+    EXPECT_EQ(mesh.Vertices()[402].position, corners[2]);
+    EXPECT_EQ(mesh.Indices(), square.indices);
+
+    // A mesh given its geometry has no packed form to come back from, so it keeps it.
+    for (Vertex& vertex : square.vertices)
+        vertex.color = Color::green;
+    mesh.SetGeometry(square);
+    const Window shown({.width = 30, .height = 40, .offscreen = true});
+    EXPECT_EQ(Graphics::Capture().At(15, 20), Color32(Color::green));
+    ASSERT_EQ(mesh.Vertices().size(), 404);
+    EXPECT_EQ(mesh.Vertices()[0].color, Color32(Color::green));
+}
+
 } // namespace
 } // namespace engine

@@ -53,7 +53,10 @@ GlGeometry& GeometryOf(const Mesh& mesh)
 {
     auto& geometry = CopyIn<GlGeometry>(mesh.Device());
     if (std::exchange(mesh.Device().outdated, false))
+    {
         geometry.Upload(mesh.Vertices(), mesh.Indices(), GL_STATIC_DRAW);
+        mesh.ReleaseGeometry();
+    }
     return geometry;
 }
 
@@ -216,7 +219,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Matrix4& view, const 
     glFrontFace(Mirrors(firstMatrix) ? GL_CCW : GL_CW);
 
     if (batch.mesh)
-        GeometryOf(*batch.mesh).Draw(0, batch.mesh->Indices().size());
+        GeometryOf(*batch.mesh).Draw(0, batch.mesh->IndexCount());
     else
         looseTriangles.Draw(batch.first, batch.count);
 }
