@@ -261,6 +261,19 @@ TEST_F(MenuStackTest, OnlyAnAnimatedPopHoldsTheInputBlockerWhileItsMenuSlidesAwa
     EXPECT_EQ(Stack(), "a*");
 }
 
+TEST_F(MenuStackTest, TheBackKeyWaitsWhileAPushSlidesTheCoveredMenuAway)
+{
+    Open<ProbeMenu>(Named("r"));
+    Open<ProbeMenu>(Named("a"));
+    Menus().Push<ProbeMenu>(Named("b"));
+    Step(2);
+    ASSERT_EQ(Stack(), "a*r") << "the covered menu is still on its way out";
+    Back();
+    EXPECT_EQ(Stack(), "b*ar") << "the menu on its way out is kept for coming back to";
+    Back();
+    EXPECT_EQ(Stack(), "a*r");
+}
+
 TEST_F(MenuStackTest, AnOutroWhoseMarkerNeverComesEndsAfterThreeSeconds)
 {
     Open<ProbeMenu>(Named("a"))->GetComponent<Animator>()->speed = 0;

@@ -92,7 +92,7 @@ void HubBackNav::OnEnable()
 void HubBackNav::OnTapBack()
 {
     // The bar comes up where the screen before may have had a button.
-    if (UIButton::IsStrayDoubleTap(shownAt))
+    if (UIButton::IsStrayDoubleTap(shownAt) || MenuManager::Instance().IsPushUnderWay())
         return;
     if (const Handle<HamburgerMenu> sideMenu = GlobalUI::Instance().Hamburger(); sideMenu->IsShowing())
         sideMenu->Hide();

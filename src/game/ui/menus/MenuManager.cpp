@@ -64,7 +64,8 @@ MenuActivator MenuManager::FindAppropriateActivator(Options options)
 
 void MenuManager::OnSystemBackPressed()
 {
-    if (OnSystemBackPressedClientHandler() || Transition().IsMenuPreparing() || Transition().IsInputBlockerActive())
+    if (OnSystemBackPressedClientHandler() || Transition().IsMenuPreparing() || Transition().IsInputBlockerActive() ||
+        IsPushUnderWay())
         return;
     if (const auto loadScreen = Transition().SharedLoadScreen(); loadScreen && loadScreen->IsShowing())
         return;
@@ -102,6 +103,8 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
     const std::weak_ptr<MenuToken> watched = covered;
     const Callback place{this, [=, this] {
                              const Token uncovered = watched.lock();
+                             if (uncovered)
+                                 uncovered->isMakingWay = false;
                              // Another menu may have taken the top while this one was on its way out.
                              if (const Token top = TopOpenToken(); top && top != uncovered)
                                  return PushToken(token, options, onDone);
@@ -120,6 +123,7 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
                 if (behind != covered && behind->IsShowing() && !behind->isClosing)
                     behind->PutAway(FindAppropriateActivator(options));
         // Only a pop holds the input blocker: the covered menu stays in reach while it slides away.
+        covered->isMakingWay = true;
         covered->Hide(FindAppropriateActivator(options), place);
     }
     else

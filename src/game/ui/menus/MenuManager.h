@@ -138,6 +138,9 @@ public:
     MenuActivator FindAppropriateActivator(Options options);
 
     void OnSystemBackPressed();
+    // Whether the top menu is still sliding away for a push: the player sees it leave, so going back must wait for
+    // the menu that comes in.
+    bool IsPushUnderWay() const { return !stack.empty() && stack.back()->isMakingWay; }
     // Is offered the back key first, and answers whether it took it.
     Delegate<bool()> OnSystemBackPressedClientHandler;
 

@@ -65,6 +65,8 @@ private:
     bool isClosing = false;
     // It was pushed without hiding the menu beneath.
     bool showsOverBelow = false;
+    // A push is sliding it away to make room for the menu that comes above it.
+    bool isMakingWay = false;
     // Switched off, but neither hidden nor tokenised, while a menu that needs the whole screen is above it.
     bool isPutAway = false;
     bool hasLeftStack = false;
