@@ -20,7 +20,8 @@ public:
                   .profile = profile.empty() ? ServerOptions::DefaultProfile : std::move(profile),
                   .developer = developer,
                   .seed = seed,
-                  .expectedAccount = std::move(expectedAccount)})
+                  .expectedAccount = std::move(expectedAccount),
+                  .knownItemsOnly = true})
     {
     }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/io/Xml.h"
+#include "server/assets/PackedAssets.h"
+#include "server/core/Content.h"
 
 namespace server::StoredAccounts
 {
@@ -57,6 +59,40 @@ void RequireReadableRecords(Database& db, const std::filesystem::path& file)
     }
 }
 
+/// The item that the game gives itself when the player first leaves the intro conversation, which no table here lists.
+constexpr const char* ConversationToken = "INVENTORY.RED";
+
+/// Every item id that the game or this server may store: the catalogue, the gummies of the game's own table, among them
+/// the heroes' shards, which the catalogue leaves out, and the conversation token.
+std::set<std::string> KnownItems(const std::filesystem::path& packedRoot)
+{
+    Content content(packedRoot);
+    std::set<std::string> known{ConversationToken};
+    for (const auto& [id, definition] : content.Merged("items").AsObject())
+        known.insert(id);
+    // Each gummy is an element of that name.
+    const engine::XmlNode gummies = PackedAssets(packedRoot).Xml("Data/Database/XML/Gummies.xml");
+    for (const engine::XmlNode& gummy : gummies.Elements())
+        known.insert("GUMMIES." + gummy.Name());
+    return known;
+}
+
+/// An item id that nothing could have stored is one that has changed on the disk, such as by a flipped bit, which the
+/// full check misses while the table's order still holds.
+void RequireKnownItems(Database& db, const std::filesystem::path& file, const std::filesystem::path& packedRoot)
+{
+    if (!HasTable(db, "items"))
+        return;
+    const std::set<std::string> known = KnownItems(packedRoot);
+    for (const Row& row : db.Query("SELECT account_id, item_id FROM items"))
+    {
+        if (!known.contains(row[1].Text()))
+            throw DamagedStoreError(fmt::format("The store '{}' holds an item that the game does not know: '{}' of "
+                                                "account {}",
+                                                file.string(), row[1].Text(), row[0].Int64()));
+    }
+}
+
 } // namespace
 
 std::filesystem::path File(const ServerOptions& options)
@@ -72,6 +108,8 @@ void Check(Database& db, const std::filesystem::path& file, const ServerOptions&
     if (!options.expectedAccount.empty())
         RequireAccount(db, file, options.expectedAccount);
     RequireReadableRecords(db, file);
+    if (options.knownItemsOnly)
+        RequireKnownItems(db, file, options.content);
 }
 
 } // namespace server::StoredAccounts

@@ -3,8 +3,9 @@
 #include "server/core/ServerOptions.h"
 #include "server/store/Database.h"
 
-/// What an opened store must still hold before the server writes to it: the account that the device names, and saved
-/// records that read. A store that lacks either has lost progress, which the server must not bury under new writes.
+/// What an opened store must still hold before the server writes to it: the account that the device names, saved
+/// records that read and, where asked, only items that can be given. A store that fails any of these has lost progress,
+/// which the server must not bury under new writes.
 namespace server::StoredAccounts
 {
 

@@ -47,6 +47,10 @@ struct ServerOptions
     /// The social id of an account that the store must already hold, such as the one that the device names; empty
     /// for none. A store without it is taken as damaged and left as it is.
     std::string expectedAccount;
+    /// Whether every item in the store must be one that this build's game and server can give, as holds for the server
+    /// inside the game. A store with another is taken as damaged and left as it is. A server of its own keeps whatever
+    /// items the games that reach it save, since they may come from other builds.
+    bool knownItemsOnly = false;
 };
 
 } // namespace server

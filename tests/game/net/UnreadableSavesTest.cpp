@@ -85,6 +85,25 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
              bytes[bytes.find(key) + key.find('.') + 1] ^= 1;
              Files::WriteText(file, bytes);
          }},
+        // A flipped bit in the last item's id, which keeps the table in order: the player would find the item gone.
+        {"store, a bit flipped in an item's id",
+         {store},
+         [](auto& file) {
+             std::string item;
+             std::size_t root = 0, size = 0;
+             {
+                 server::Database db(file, false);
+                 item = db.Scalar("SELECT MAX(item_id) FROM items").Text();
+                 root = db.Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'items'").Int64();
+                 size = db.Scalar("PRAGMA page_size").Int64();
+             }
+             // The table's one page holds the id; elsewhere it may stand in saved replies too.
+             std::string bytes = Files::ReadText(file);
+             const std::size_t at = bytes.find(item, (root - 1) * size);
+             ASSERT_LT(at, root * size);
+             bytes[at + item.size() - 1] ^= 1;
+             Files::WriteText(file, bytes);
+         }},
     };
     for (const Damage& damage : damages)
     {
@@ -120,6 +139,18 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
     driver::Driver game({.dataFolder = data.Path()});
     game.Wait("LandingPage");
     EXPECT_EQ(tarnwickRave::currentViveRu(), player);
+    game.Quit();
+}
+
+TEST_F(UnreadableSavesTest, ItemsThatTheGameGivesBeyondTheServersListAreNoDamage)
+{
+    {
+        server::Database db(store, false);
+        for (const char* item : {"GUMMIES.SHARD_VIKING", "GUMMIES.Fire_SML", "INVENTORY.RED"})
+            db.Execute("INSERT INTO items VALUES (1, ?, 1, 0)", item);
+    }
+    driver::Driver game({.dataFolder = data.Path()});
+    game.Wait("LandingPage");
     game.Quit();
 }
 
