@@ -96,13 +96,17 @@ private:
         Tell(setup.onRoom, Json::Object{{"direction", joined ? "Joined" : "Left"}, {"roomName", roomName}});
     }
 
-    // After a reconnection the server sends the room's history again, much of which the game still shows.
+    // After a reconnection the server sends the room's history again, much of which the game still shows. A line
+    // without an id is the server's word to this device alone, which is never sent again.
     void OnLine(const Json& line)
     {
-        std::int64_t& newest = newestLineIn[line.At("roomName").AsString()];
-        if (line.At("id").AsInt64() <= newest)
-            return;
-        newest = line.At("id").AsInt64();
+        if (const Json* id = line.Find("id"))
+        {
+            std::int64_t& newest = newestLineIn[line.At("roomName").AsString()];
+            if (id->AsInt64() <= newest)
+                return;
+            newest = id->AsInt64();
+        }
         Tell(setup.onMessage, line);
     }
 

@@ -228,5 +228,49 @@ TEST_F(DeviceTest, ChatComesBackAfterAServerRestartWithoutRepeatingLines)
     EXPECT_THAT(EventsUntil("Bot: after"), ElementsAre("connected", "joined glimmets.global", "Bot: after"));
 }
 
+// Another player in the room, as the server sees them.
+struct ListeningSocket : server::Socket
+{
+    void SendText(std::string text) override
+    {
+        const std::lock_guard lock(mutex);
+        frames.push_back(Json::Parse(text).At("body").AsString());
+    }
+    void SendBinary(std::string) override {}
+    void Close() override {}
+    void MarkLoggedIn() override {}
+
+    std::mutex mutex;
+    std::vector<std::string> frames;
+};
+
+TEST_F(DeviceTest, AChatterWhoSaysTooMuchIsHeldBackAndAloneToldSo)
+{
+    options.chatLines = {.burst = 3, .every = 2 * server::Second};
+    StartRun();
+    const Peer amy = LogInAs("amy");
+    WithAccount(amy.account, [](server::Account& account) { account.SetDisplayName("Amy"); });
+    const auto other = std::make_shared<ListeningSocket>();
+    const server::AccountId bob = LogInAs("bob").account;
+    Server().Transact(
+        [&](server::Context& context) { context.State<server::ChatRooms>().Listen(other, bob, "glimmets.global"); });
+    TarnwickChat& chat = StartChat(amy);
+    EventsUntil("joined glimmets.global");
+
+    for (int line = 0; line < 20; ++line)
+        chat.Send(fmt::format("line {}", line));
+    // Answered once the server has read every line before it.
+    chat.JoinGlobalRoom();
+    const std::string notice = "System: You are sending lines too fast. Wait a moment, then try again.";
+    EXPECT_THAT(EventsUntil("joined glimmets.global"),
+                ElementsAre("Amy: line 0", "Amy: line 1", "Amy: line 2", notice, "joined glimmets.global"));
+
+    Server().GetClock().Set(Server().GetClock().Now() + options.chatLines.every);
+    chat.Send("later");
+    EXPECT_THAT(EventsUntil("Amy: later"), ElementsAre("Amy: later"));
+    const std::lock_guard lock(other->mutex);
+    EXPECT_THAT(other->frames, ElementsAre("line 0", "line 1", "line 2", "later"));
+}
+
 } // namespace
 } // namespace glimmets

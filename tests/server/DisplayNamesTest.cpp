@@ -45,5 +45,52 @@ TEST_F(ServerTest, LookAlikesOfReservedNamesAreRefusedForPlayersAndGuilds)
     EXPECT_TRUE(found("CPU (fans)").IsInteger());
 }
 
+// Blanks that draw nothing and control characters hide what a name is; look-alikes of any script, in either case,
+// are the same name.
+TEST_F(ServerTest, HiddenCharactersAndLookAlikesDoNotMakeANewName)
+{
+    const Peer alice = LogInAs("alice");
+    const auto setName = [&](const std::string& name) {
+        return Send("/java06/v1/playerprofile/setMyDisplayName", name, alice.headers).body;
+    };
+    ASSERT_EQ(setName("Alice"), "Alice");
+    for (const char* name :
+         {"System\u2800", "Bob (CPU)\u2800", "\u2800\u2800\u2800", "Al\u3164ice", "Bo\u0085b", "\u009FBob",
+          "\u0405\u0443\u0455\u0442\u0435\u043C", "\u0405\u0423\u0405\u0422\u0415\u041C"})
+        EXPECT_EQ(setName(name), "Alice") << name;
+    EXPECT_EQ(setName("\u0418\u0432\u0430\u043D"), "\u0418\u0432\u0430\u043D");
+
+    // Bob disbands each guild that he founds here, so only the first two stand.
+    const Peer bob = LogInAs("bob");
+    const auto found = [&](const Peer& founder, const std::string& name) {
+        const Json reply = Post(founder, "guilds/create", Json::Object{{"name", name}, {"joinPolicy", "Open"}});
+        if (!reply.IsInteger())
+            return reply.At("errorCode").AsString();
+        if (&founder == &bob)
+            Post(bob, "guilds/destroy", reply);
+        return std::string("founded");
+    };
+    ASSERT_EQ(found(alice, "Glimmer Knights"), "founded");
+    ASSERT_EQ(found(LogInAs("carol"), "Tempest"), "founded");
+    const std::vector<std::pair<std::string, std::string>> guilds{
+        {"Bots (CPU)\u2800", "BadName"},
+        {"\u2800\u2800", "BadName"},
+        {"Night\u2800Owls", "BadName"},
+        {"Night\u0085Owls", "BadText"},
+        {"\uFF27limmer Knights", "NameTaken"},                       // full-width G
+        {"Glim\u200Bmer Knights", "NameTaken"},                      // zero-width space
+        {"Glim\u00ADmer Knights", "NameTaken"},                      // soft hyphen
+        {"Glimm\u0435r Kn\u0456ghts", "NameTaken"},                  // Cyrillic e and i
+        {"Glimmer Knight\u017F", "NameTaken"},                       // long s
+        {"GL\u0130MMER KNIGHTS", "NameTaken"},                       // dotted capital I
+        {"\u0422\u0415\u041C\u0420\u0415\u0405\u0422", "NameTaken"}, // Cyrillic capitals
+        {"glimmer knights", "NameTaken"},
+        {"Glimmer Knights II", "founded"},
+        {"Tempests", "founded"},
+    };
+    for (const auto& [name, outcome] : guilds)
+        EXPECT_EQ(found(bob, name), outcome) << name;
+}
+
 } // namespace
 } // namespace engine

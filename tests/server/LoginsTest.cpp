@@ -74,6 +74,31 @@ TEST_F(LoginsTest, TheWaitGrowsToALimitAndIsForgotten)
     EXPECT_EQ(LogIn("alice", "guess.thief"), 429);
 }
 
+TEST_F(LoginsTest, AStrangersGuessesDoNotKeepTheOwnerOutFromAnotherAddress)
+{
+    LogInAs("alice", "phone");
+    const auto logInFrom = [&](const char* address, const std::string& token) {
+        const Json body = Json::Object{{"raveUserID", "alice"}, {"raveAccessToken", token}};
+        return SendFrom(address, "/java06/v1/login/ambsession", body.Dump()).status;
+    };
+    const auto newDevice = [](int number) { return fmt::format("secret-of-alice.device{}", number); };
+    EXPECT_EQ(logInFrom("127.0.0.2", "guess.thief"), 401);
+    EXPECT_EQ(logInFrom("127.0.0.2", "guess.thief"), 401);
+    // The stranger guesses again as soon as each wait is over, which keeps the id waiting.
+    for (int round = 0; round < 4; ++round)
+    {
+        EXPECT_EQ(logInFrom("127.0.0.2", "guess.thief"), 401) << round;
+        EXPECT_EQ(logInFrom("127.0.0.2", newDevice(round)), 429) << round;
+        EXPECT_EQ(logInFrom("127.0.0.3", newDevice(round)), 200) << round;
+        Wait(options.guesses.longestWait);
+    }
+    // An address that has guessed wrong waits for the id as well.
+    EXPECT_EQ(logInFrom("127.0.0.2", "guess.thief"), 401);
+    EXPECT_EQ(logInFrom("127.0.0.4", "guess.thief"), 401);
+    EXPECT_EQ(logInFrom("127.0.0.4", newDevice(10)), 429);
+    EXPECT_EQ(logInFrom("127.0.0.3", newDevice(11)), 200);
+}
+
 TEST_F(LoginsTest, OneAddressGuessingManyIdsIsSlowedDown)
 {
     const Peer mallory = LogInAs("mallory");

@@ -40,6 +40,9 @@ protected:
     Peer LogInAs(const std::string& socialId, const std::string& device = "device");
     /// Posts to a whole path, and waits.
     HttpResponse Send(const std::string& path, std::string body, HttpHeaders headers = {});
+    /// The same from another loopback address, such as "127.0.0.2", over a connection of its own.
+    HttpResponse SendFrom(const std::string& address, const std::string& path, const std::string& body,
+                          const HttpHeaders& headers = {});
     /// The reply of a game-server endpoint, or its error: {errorCode, errorMessage}.
     Json Post(const Peer& peer, const std::string& endpoint, const Json& body = Json::Object{});
     /// A backend request under a new id, and the envelope that answers one.

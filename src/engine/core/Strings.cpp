@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <fmt/ranges.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -178,28 +179,37 @@ std::string Utf16Truncate(std::string_view text, int maxLength)
     return std::string(text);
 }
 
-std::string NameSkeleton(std::string_view text)
+NameSkeletons NameSkeleton(std::string_view text)
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
     RequireSuccess(status, "folded");
-    icu::UnicodeString folded = folding->normalize(icu::UnicodeString::fromUTF8(text), status);
+    const icu::UnicodeString folded = folding->normalize(icu::UnicodeString::fromUTF8(text), status);
     RequireSuccess(status, "folded");
 
-    // The folding drops most invisible characters already, but not every format character.
+    // The folding drops most invisible characters already, but not every format character nor the blank glyphs. A
+    // small i or j shows no second dot above its own, so the one that folding a dotted capital I leaves is dropped.
     icu::UnicodeString visible;
     for (int32_t offset = 0; offset < folded.length(); offset = folded.moveIndex32(offset, 1))
     {
         const UChar32 character = folded.char32At(offset);
-        if (u_charType(character) != U_FORMAT_CHAR)
+        const bool isDotOnDotted = character == U'\u0307' && !visible.isEmpty() &&
+                                   u_hasBinaryProperty(visible.char32At(visible.length() - 1), UCHAR_SOFT_DOTTED);
+        if (u_charType(character) != U_FORMAT_CHAR && !IsBlankGlyph(character) && !IsControl(character) &&
+            !isDotOnDotted)
             visible.append(character);
     }
 
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, visible, skeleton, &status);
-    RequireSuccess(status, "checked for look-alikes");
-    std::string result;
-    return Trim(skeleton.toUTF8String(result));
+    const auto skeletonOf = [&](const icu::UnicodeString& form) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, form, skeleton, &status);
+        RequireSuccess(status, "checked for look-alikes");
+        std::string result;
+        return Trim(skeleton.toUTF8String(result));
+    };
+    icu::UnicodeString capitals = visible;
+    capitals.toUpper(icu::Locale::getRoot());
+    return {.lower = skeletonOf(visible), .upper = skeletonOf(capitals)};
 }
 
 std::u16string ToUtf16(std::string_view text)
@@ -248,6 +258,26 @@ bool IsUpper(char32_t character)
 bool IsWhiteSpace(char32_t character)
 {
     return u_isUWhiteSpace(static_cast<UChar32>(character));
+}
+
+bool IsControl(char32_t character)
+{
+    return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR;
+}
+
+bool IsBlankGlyph(char32_t character)
+{
+    switch (character)
+    {
+    case U'\u2800': // braille pattern blank
+    case U'\u115F': // Hangul choseong filler
+    case U'\u1160': // Hangul jungseong filler
+    case U'\u3164': // Hangul filler
+    case U'\uFFA0': // halfwidth Hangul filler
+        return true;
+    default:
+        return false;
+    }
 }
 
 char32_t ToUpper(char32_t character)

@@ -26,10 +26,27 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-/// The form in which two names that read alike are equal: compatibility forms and case are folded, invisible format
-/// characters dropped, look-alike letters of other scripts replaced by those they pass for, and white space trimmed.
-/// Only for comparing; never shown.
-std::string NameSkeleton(std::string_view text);
+/// The forms in which two names that read alike are equal: compatibility forms and case are folded, what draws
+/// nothing is dropped (format characters, blank glyphs, the dot that a dotted capital I brings to its small i),
+/// look-alike letters of other scripts are replaced by those they pass for, and white space is trimmed. Some letters
+/// pass for others in one case only (Cyrillic "т" reads as "T" in capitals, "rn" as "m" in small letters), so there is
+/// a form for each. Only for comparing; never shown.
+struct NameSkeletons
+{
+    std::string lower;
+    std::string upper;
+
+    /// Whether the names read alike in either case.
+    bool ReadAlike(const NameSkeletons& other) const { return lower == other.lower || upper == other.upper; }
+    /// Whether this name ends in what reads like the other one, in either case.
+    bool EndsAlike(const NameSkeletons& other) const
+    {
+        return lower.ends_with(other.lower) || upper.ends_with(other.upper);
+    }
+    /// Whether nothing of the name would be seen.
+    bool IsEmpty() const { return lower.empty(); }
+};
+NameSkeletons NameSkeleton(std::string_view text);
 
 /// Length and positions in UTF-16 units, which is how every limit on characters is counted.
 int Utf16Length(std::string_view text);
@@ -46,6 +63,11 @@ bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsUpper(char32_t character);
 bool IsWhiteSpace(char32_t character);
+/// C0 and C1 control characters and DEL.
+bool IsControl(char32_t character);
+/// A character that draws as blank although it is neither white space nor a format character: the braille blank and
+/// the Hangul fillers, which count as a symbol and as letters.
+bool IsBlankGlyph(char32_t character);
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
 } // namespace engine::Strings

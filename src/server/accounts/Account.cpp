@@ -123,6 +123,16 @@ void Account::SetRecord(const std::string& key, const std::string& data, int typ
     Remember(changedRecords, {key, data, type, now}, &Record::key);
 }
 
+int64_t Account::StoredBytes() const
+{
+    return context->db
+        .Scalar("SELECT (SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(data AS BLOB)) + ?2), 0) "
+                "FROM records WHERE account_id = ?1) + "
+                "(SELECT coalesce(sum(length(CAST(item_id AS BLOB)) + ?2), 0) FROM items WHERE account_id = ?1)",
+                id, StorageLimits::EntryOverhead)
+        .Int64();
+}
+
 void Account::CopyProgressFrom(AccountId source)
 {
     const Account original(*context, source);

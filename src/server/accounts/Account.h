@@ -54,6 +54,9 @@ public:
     void SetRecord(const std::string& key, const std::string& data, int type = Record::TextType);
     void SetRecordJson(const std::string& key, const Json& data) { SetRecord(key, data.Dump()); }
 
+    /// What its records and items take, as `StorageLimits` counts it.
+    int64_t StoredBytes() const;
+
     /// Replaces all items and records by another account's.
     void CopyProgressFrom(AccountId source);
 

@@ -33,8 +33,8 @@ bool IsReserved(const std::string& name)
 Json SetMyDisplayName(Call& call)
 {
     const std::string name = Strings::Trim(call.request.body);
-    if (!name.empty() && !IsReserved(name) && Strings::Utf16Length(name) <= MaxNameLength &&
-        std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
+    if (!name.empty() && !IsReserved(name) && !ReservedNames::HasHiddenCharacters(name) &&
+        Strings::Utf16Length(name) <= MaxNameLength && std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
         call.account.SetDisplayName(name);
     return call.account.DisplayName();
 }

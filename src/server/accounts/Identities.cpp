@@ -25,6 +25,13 @@ class Guesses
 public:
     explicit Guesses(Context& context) : limits(context.options.guesses) {}
 
+    /// Whether the key has a wrong secret that is not yet forgotten.
+    bool HasFailed(const std::string& key, Timestamp now) const
+    {
+        const auto found = records.find(key);
+        return found != records.end() && found->second.failures > 0 && !IsForgotten(found->second, now);
+    }
+
     void RequireNoWait(const std::vector<std::string>& keys, Timestamp now) const
     {
         Timestamp until = now;
@@ -88,12 +95,32 @@ std::string DigestOf(const std::string& socialId, const std::string& secret)
     return engine::Digest::Sha256(socialId + ":" + secret);
 }
 
+std::string IdKey(const std::string& socialId)
+{
+    return "id " + socialId;
+}
+
+std::string AddressKey(const std::string& address)
+{
+    return "address " + address;
+}
+
 std::vector<std::string> GuessKeys(const std::string& socialId, const std::string& address)
 {
-    std::vector<std::string> keys{"id " + socialId};
+    std::vector<std::string> keys{IdKey(socialId)};
     if (!address.empty())
-        keys.push_back("address " + address);
+        keys.push_back(AddressKey(address));
     return keys;
+}
+
+/// The waits that hold a try from this id and address. A stranger who keeps guessing keeps the id waiting, so the
+/// id's wait holds only an address that has guessed wrong itself: the owner, elsewhere, still gets in.
+std::vector<std::string> WaitKeys(const Guesses& guesses, const std::string& socialId, const std::string& address,
+                                  Timestamp now)
+{
+    if (address.empty() || guesses.HasFailed(AddressKey(address), now))
+        return GuessKeys(socialId, address);
+    return {AddressKey(address)};
 }
 
 } // namespace
@@ -112,7 +139,7 @@ bool Verify(Context& context, const std::string& socialId, const std::string& to
     Guesses& guesses = context.State<Guesses>();
     const std::vector<std::string> keys = GuessKeys(socialId, address);
     if (!isHeldHere)
-        guesses.RequireNoWait(keys, context.Now());
+        guesses.RequireNoWait(WaitKeys(guesses, socialId, address, context.Now()), context.Now());
     if (!engine::Digest::SecretsEqual(known.Text(), DigestOf(socialId, secret)))
     {
         guesses.NoteFailure(keys, context.Now());

@@ -4,8 +4,9 @@
 
 /// Proof of who owns a social id. A token is "<secret>.<device key>": the secret is bound to an id at its first login
 /// and must match ever after, and the device key tells which ids one installation has held. Wrong secrets slow down
-/// the id and the address that they come from (`ServerOptions::guesses`): while either must wait, a try is refused
-/// without being looked at, unless it comes from a device that has held the id.
+/// the id and the address that they come from (`ServerOptions::guesses`): while the address must wait, or the id must
+/// and the address has guessed wrong itself, a try is refused without being looked at, unless it comes from a device
+/// that has held the id.
 namespace server::Identities
 {
 

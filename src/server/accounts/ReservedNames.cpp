@@ -7,15 +7,17 @@ namespace server::ReservedNames
 namespace
 {
 
-const std::string& SystemSkeleton()
+namespace Strings = engine::Strings;
+
+const Strings::NameSkeletons& SystemSkeleton()
 {
-    static const std::string skeleton = engine::Strings::NameSkeleton("System");
+    static const Strings::NameSkeletons skeleton = Strings::NameSkeleton(System);
     return skeleton;
 }
 
-const std::string& ComputerMarkSkeleton()
+const Strings::NameSkeletons& ComputerMarkSkeleton()
 {
-    static const std::string skeleton = engine::Strings::NameSkeleton("(CPU)");
+    static const Strings::NameSkeletons skeleton = Strings::NameSkeleton("(CPU)");
     return skeleton;
 }
 
@@ -23,17 +25,23 @@ const std::string& ComputerMarkSkeleton()
 
 bool IsInvisible(std::string_view name)
 {
-    return engine::Strings::NameSkeleton(name).empty();
+    return Strings::NameSkeleton(name).IsEmpty();
+}
+
+bool HasHiddenCharacters(std::string_view name)
+{
+    return std::ranges::any_of(Strings::ToUtf32(name),
+                               [](char32_t c) { return Strings::IsControl(c) || Strings::IsBlankGlyph(c); });
 }
 
 bool PassesForSystem(std::string_view name)
 {
-    return engine::Strings::NameSkeleton(name) == SystemSkeleton();
+    return Strings::NameSkeleton(name).ReadAlike(SystemSkeleton());
 }
 
 bool PassesForComputer(std::string_view name)
 {
-    return engine::Strings::NameSkeleton(name).ends_with(ComputerMarkSkeleton());
+    return Strings::NameSkeleton(name).EndsAlike(ComputerMarkSkeleton());
 }
 
 } // namespace server::ReservedNames

@@ -76,21 +76,37 @@ void ApplyChange(Account& account, const Json& change, bool withLimits)
     throw Refusal("BadRequest", "No such kind of change");
 }
 
+const Json::Array& ListOf(BackendCall& call, const char* member)
+{
+    static const Json::Array none;
+    const Json* list = call.request.Find(member);
+    return list ? list->AsArray() : none;
+}
+
+/// One player's saves must neither hold the server for long nor fill its disk. An account that is over its room
+/// already may still save what does not make it larger.
 Json ChangeItemsAndSaveData(BackendCall& call)
 {
+    const StorageLimits& limits = call.context.options.storage;
     const bool withLimits = call.request.At("withLimits").AsBool();
-    if (const Json* changes = call.request.Find("items"))
-    {
-        for (const Json& change : changes->AsArray())
-            ApplyChange(call.account, change, withLimits);
-    }
-    if (const Json* records = call.request.Find("data"))
-    {
-        for (const Json& record : records->AsArray())
-            call.account.SetRecord(ReadName(record.At("keyId")),
-                                   std::string(engine::AsText(record.At("data").AsBinary())),
-                                   record.At("dataType").AsInt());
-    }
+    const Json::Array& changes = ListOf(call, "items");
+    const Json::Array& records = ListOf(call, "data");
+    if (changes.size() + records.size() > size_t(limits.entriesPerSave))
+        throw Refusal("TooManyChanges",
+                      fmt::format("A save holds at most {} item changes and records", limits.entriesPerSave),
+                      Refusal::TooLarge);
+
+    const int64_t storedBefore = call.account.StoredBytes();
+    for (const Json& change : changes)
+        ApplyChange(call.account, change, withLimits);
+    for (const Json& record : records)
+        call.account.SetRecord(ReadName(record.At("keyId")), std::string(engine::AsText(record.At("data").AsBinary())),
+                               record.At("dataType").AsInt());
+    const int64_t stored = call.account.StoredBytes();
+    if (stored > limits.bytesPerAccount && stored > storedBefore)
+        throw Refusal("StorageFull",
+                      fmt::format("An account keeps at most {} kB of saved data", limits.bytesPerAccount / 1024),
+                      Refusal::TooLarge);
     return Json::Object{{"items", ItemDocuments(call.account.ChangedItems())}};
 }
 

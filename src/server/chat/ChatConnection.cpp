@@ -4,6 +4,8 @@
 //     to the device    {"event": "connected"}   {"event": "joined" or "left", "roomName"}
 //                      {"event": "message", "id", "roomName", "nickname", "body", "timestamp"}
 //
+// A line without an id is the chat's own word to this device alone, such as that its player is saying too much.
+//
 // A frame that is malformed or not allowed closes the connection.
 
 #include "engine/core/Strings.h"
@@ -94,11 +96,20 @@ private:
         rooms.Listen(socket, account, room);
     }
 
+    /// A line said too soon is dropped; the speaker hears so once, until a line gets through again.
     void Say(const std::string& body)
     {
         const Account speaker = Speaker();
-        if (rooms.MayUse(speaker.Id(), room) && !engine::Strings::IsBlank(body))
-            rooms.Post(room, speaker.DisplayName(), engine::Strings::Utf16Truncate(body, MaxLineLength));
+        if (!rooms.MayUse(speaker.Id(), room) || engine::Strings::IsBlank(body))
+            return;
+        if (!rooms.MaySpeak(speaker.Id()))
+        {
+            if (!std::exchange(isHeldBack, true))
+                rooms.Tell(*socket, room, "You are sending lines too fast. Wait a moment, then try again.");
+            return;
+        }
+        isHeldBack = false;
+        rooms.Post(room, speaker.DisplayName(), engine::Strings::Utf16Truncate(body, MaxLineLength));
     }
 
     void Announce(const char* event, const std::string& name)
@@ -112,6 +123,7 @@ private:
     std::string tokenDigest;
     std::string room;
     bool isListening = false;
+    bool isHeldBack = false;
 };
 
 const HelloFields chatFields{"chat", IssueToken};

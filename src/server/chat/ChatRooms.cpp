@@ -1,5 +1,7 @@
 #include "server/chat/ChatRooms.h"
 
+#include "server/accounts/ReservedNames.h"
+
 namespace server
 {
 namespace
@@ -16,16 +18,16 @@ const Schema schema{R"(
         sent_at INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS chat_lines_by_room ON chat_lines (room, id))"};
 
-std::string LineFrame(int64_t id, const std::string& room, const std::string& nickname, const std::string& body,
-                      Timestamp time)
+/// A line that the room keeps has an id, which a device uses to tell what it has seen.
+std::string LineFrame(std::optional<int64_t> id, const std::string& room, const std::string& nickname,
+                      const std::string& body, Timestamp time)
 {
-    return Json(Json::Object{{"event", "message"},
-                             {"id", id},
-                             {"roomName", room},
-                             {"nickname", nickname},
-                             {"body", body},
-                             {"timestamp", FormatUtc(time)}})
-        .Dump();
+    Json::Object line{{"event", "message"}};
+    if (id)
+        line.emplace_back("id", *id);
+    line.insert(line.end(),
+                {{"roomName", room}, {"nickname", nickname}, {"body", body}, {"timestamp", FormatUtc(time)}});
+    return Json(std::move(line)).Dump();
 }
 
 } // namespace
@@ -62,6 +64,16 @@ void ChatRooms::SendHistory(Socket& socket, const std::string& room) const
     for (const Row& line :
          context.db.Query("SELECT nickname, body, sent_at, id FROM chat_lines WHERE room = ? ORDER BY id", room))
         socket.SendText(LineFrame(line[3].Int64(), room, line[0].Text(), line[1].Text(), line[2].Int64()));
+}
+
+bool ChatRooms::MaySpeak(AccountId account)
+{
+    return lines.Take(std::to_string(account), context.Now());
+}
+
+void ChatRooms::Tell(Socket& socket, const std::string& room, const std::string& body) const
+{
+    socket.SendText(LineFrame(std::nullopt, room, ReservedNames::System, body, context.Now()));
 }
 
 } // namespace server

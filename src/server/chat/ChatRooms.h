@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Routes.h"
+#include "server/core/Throttle.h"
 
 namespace server
 {
@@ -16,7 +17,7 @@ class ChatRooms
 public:
     static constexpr const char* GlobalRoom = "glimmets.global";
 
-    explicit ChatRooms(Context& context) : context(context) {}
+    explicit ChatRooms(Context& context) : context(context), lines(context.options.chatLines) {}
 
     bool MayUse(AccountId account, const std::string& room) const;
 
@@ -28,6 +29,11 @@ public:
     void Post(const std::string& room, const std::string& nickname, const std::string& body);
     void SendHistory(Socket& socket, const std::string& room) const;
 
+    /// Whether the player may say another line now (`ServerOptions::chatLines`); if so, it is counted.
+    bool MaySpeak(AccountId account);
+    /// Sends a line in the chat's own voice to this socket alone. It is not kept, so it has no id.
+    void Tell(Socket& socket, const std::string& room, const std::string& body) const;
+
 private:
     struct Listening
     {
@@ -37,6 +43,7 @@ private:
 
     Context& context;
     std::map<std::shared_ptr<Socket>, Listening> listeners;
+    Throttle lines;
 };
 
 } // namespace server

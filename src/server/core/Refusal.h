@@ -15,6 +15,7 @@ public:
     static constexpr int Unauthorized = 401;
     static constexpr int Forbidden = 403;
     static constexpr int NotFound = 404;
+    static constexpr int TooLarge = 413;
     static constexpr int TooManyRequests = 429;
     static constexpr int Internal = 500;
 

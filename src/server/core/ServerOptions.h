@@ -17,6 +17,24 @@ struct GuessLimits
     Timestamp forgetAfter = 15 * Minute;
 };
 
+/// At most `burst` at once, then one each `every`.
+struct Rate
+{
+    int burst = 1;
+    Timestamp every = Second;
+};
+
+/// What one account may keep, and send in one save.
+struct StorageLimits
+{
+    /// What each record and item counts for besides its key and text.
+    static constexpr int64_t EntryOverhead = 64;
+
+    int64_t bytesPerAccount = 2 * 1024 * 1024;
+    /// Item changes and records together.
+    int entriesPerSave = 5'000;
+};
+
 /// The settings of one server.
 struct ServerOptions
 {
@@ -51,6 +69,11 @@ struct ServerOptions
     /// inside the game. A store with another is taken as damaged and left as it is. A server of its own keeps whatever
     /// items the games that reach it save, since they may come from other builds.
     bool knownItemsOnly = false;
+    StorageLimits storage;
+    /// The new accounts that one address may make.
+    Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};
+    /// The lines that one player may say in the chat rooms.
+    Rate chatLines{.burst = 5, .every = 2 * Second};
 };
 
 } // namespace server

@@ -25,10 +25,20 @@ const std::map<std::string, const char*> joinPolicyCodes{{JoinPolicies::Open, "o
 void CheckText(std::string& text, const char* what, int maxLength)
 {
     text = Strings::Trim(Strings::Replace(text, "\n", " "));
-    const auto isAllowed = [](char32_t c) { return c >= U' ' && c != U'[' && c != U']' && c != U'\uFFFD'; };
+    const auto isAllowed = [](char32_t c) {
+        return !Strings::IsControl(c) && c != U'[' && c != U']' && c != U'\uFFFD';
+    };
     if (Strings::Utf16Length(text) > maxLength || !std::ranges::all_of(Strings::ToUtf32(text), isAllowed))
         throw Refusal("BadText",
                       fmt::format("A guild's {} has at most {} characters, and no brackets.", what, maxLength));
+}
+
+/// Names are compared as players would read them, as display names are.
+bool IsNameTaken(Context& context, const std::string& name, int ownId)
+{
+    const Strings::NameSkeletons wanted = Strings::NameSkeleton(name);
+    return std::ranges::any_of(context.db.Query("SELECT name FROM guilds WHERE id <> ?", ownId),
+                               [&](const Row& row) { return Strings::NameSkeleton(row[0].Text()).ReadAlike(wanted); });
 }
 
 /// The settings as they are stored. `ownId` is the guild that may already have that name.
@@ -38,9 +48,10 @@ GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0)
     CheckText(settings.description, "description", MaxDescriptionLength);
     CheckText(settings.language, "language", MaxLanguageLength);
     CheckText(settings.nation, "nation", MaxNameLength);
-    if (ReservedNames::IsInvisible(settings.name) || ReservedNames::PassesForComputer(settings.name))
+    if (ReservedNames::IsInvisible(settings.name) || ReservedNames::HasHiddenCharacters(settings.name) ||
+        ReservedNames::PassesForComputer(settings.name))
         throw Refusal("BadName", "A guild cannot have that name.");
-    if (context.db.First("SELECT 1 FROM guilds WHERE name = ? COLLATE NOCASE AND id <> ?", settings.name, ownId))
+    if (IsNameTaken(context, settings.name, ownId))
         throw Refusal("NameTaken", "Another guild has that name.");
     if (!joinPolicyCodes.contains(settings.joinPolicy))
         throw Refusal("BadJoinPolicy", "There is no such join policy.");

@@ -3,6 +3,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Identities.h"
 #include "server/core/GameApi.h"
+#include "server/core/Throttle.h"
 #include "server/session/Schedule.h"
 
 namespace server
@@ -45,10 +46,19 @@ Json GameServicesPart(const SessionKeys& keys)
                         {"serviceGroups", unusedService}, {"serviceFriends", unusedService}};
 }
 
-Account FindOrCreateAccount(Context& context, const std::string& socialId)
+/// How many accounts each address has made lately.
+struct NewAccounts : Throttle
+{
+    explicit NewAccounts(Context& context) : Throttle(context.options.accountsPerAddress) {}
+};
+
+Account FindOrCreateAccount(Context& context, const std::string& socialId, const std::string& address)
 {
     if (const std::optional<Account> known = Accounts::FindBySocialId(context, socialId))
         return *known;
+    if (!address.empty() && !context.State<NewAccounts>().Take(address, context.Now()))
+        throw Refusal("TooManyAccounts", "Too many new accounts from this address. Try again later.",
+                      Refusal::TooManyRequests);
     Account account = Accounts::Create(context, socialId);
     if (!context.options.profile.empty())
         Accounts::ApplyProfile(context, account, context.options.profile);
@@ -62,7 +72,7 @@ Json Login(Context& context, const HttpRequest& request)
     const std::string token = body.At("raveAccessToken").AsString();
     Identities::Require(context, socialId, token, request.peer);
 
-    const Account account = FindOrCreateAccount(context, socialId);
+    const Account account = FindOrCreateAccount(context, socialId, request.peer);
     const SessionKeys keys = Sessions::Open(context, account.Id(), socialId, Identities::DeviceOf(token));
     const std::string socketUrl = "ws" + request.origin.substr(std::strlen("http")) + RoomsPath;
     return Json::Object{{"ambervaultAccountInfo", BackendPart(account, keys)},

@@ -80,6 +80,25 @@ TEST_F(LoginTest, ARefusalFailsAtOnceAndRetryStartsOver)
     EXPECT_TRUE(Await(NetworkManager::IsReady));
 }
 
+// The server's limits reach the player as the connection-error dialog.
+TEST_F(LoginTest, ASaveOverTheServersLimitIsShownAndKeptBack)
+{
+    options.storage.entriesPerSave = 3;
+    ASSERT_TRUE(LogIn());
+    for (int coin = 0; coin < 4; ++coin)
+        Inventory().IncrementAmount(fmt::format("TEST.COIN{}", coin), 1, "found");
+    NetworkManager::SavePlayer();
+    EXPECT_TRUE(Await([] { return Hub().IsUIShowing(); }));
+    EXPECT_EQ(AmountOnServer("TEST.COIN0"), 0);
+}
+
+TEST_F(LoginTest, ANewAccountOverTheServersLimitIsShown)
+{
+    options.accountsPerAddress.burst = 0;
+    EXPECT_FALSE(LogIn());
+    EXPECT_TRUE(Hub().IsUIShowing());
+}
+
 TEST_F(LoginTest, AGuestsProgressFollowsThemToANewAccount)
 {
     Spawn<EngineMessageHandler>();

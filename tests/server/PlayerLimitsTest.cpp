@@ -1,0 +1,82 @@
+// What one player may keep and save at once, and how many accounts one address may make.
+#include "engine/io/Bytes.h"
+#include "support/ServerTest.h"
+
+namespace engine
+{
+namespace
+{
+
+using server::Minute;
+
+class PlayerLimitsTest : public ServerTest
+{
+protected:
+    /// Records "<prefix><n>" of that many bytes, in one save.
+    Json SaveRecords(const Peer& peer, const std::string& prefix, int count, size_t bytes)
+    {
+        Json::Array records;
+        for (int record = 0; record < count; ++record)
+            records.push_back(Json::Object{{"keyId", fmt::format("{}{}", prefix, record)},
+                                           {"dataType", 1},
+                                           {"data", ToBytes(std::string(bytes, 'x'))}});
+        return CallBackend(
+            BackendRequest(peer, "changeItemsAndSaveData",
+                           {{"items", Json::Array()}, {"data", std::move(records)}, {"withLimits", true}}));
+    }
+
+    std::optional<std::string> RecordOnServer(const Peer& peer, const std::string& key)
+    {
+        std::optional<std::string> text;
+        WithAccount(peer.account, [&](server::Account& account) { text = account.RecordText(key); });
+        return text;
+    }
+};
+
+TEST_F(PlayerLimitsTest, ASaveHoldsSoManyEntriesAndAnAccountSoManyBytes)
+{
+    options.storage = {.bytesPerAccount = 64 * 1024, .entriesPerSave = 50};
+    const Peer alice = LogInAs("alice");
+    EXPECT_EQ(SaveRecords(alice, "Many.", 51, 10)["errorCode"], 413);
+    EXPECT_FALSE(RecordOnServer(alice, "Many.0"));
+    EXPECT_TRUE(SaveRecords(alice, "Many.", 50, 10).Contains("reply"));
+
+    // 50 records of 1000 bytes fit in 64 kB; 20 more do not, and none of them is kept.
+    EXPECT_TRUE(SaveRecords(alice, "Large.", 50, 1000).Contains("reply"));
+    const Json full = SaveRecords(alice, "More.", 20, 1000);
+    EXPECT_EQ(full["errorCode"], 413);
+    EXPECT_EQ(full["error"], "An account keeps at most 64 kB of saved data");
+    EXPECT_FALSE(RecordOnServer(alice, "More.0"));
+
+    // An account that is over a lowered limit may still save what does not make it larger.
+    options.storage.bytesPerAccount = 32 * 1024;
+    options.listen.port = Server().Port();
+    StopServer();
+    EXPECT_TRUE(SaveRecords(alice, "Large.", 10, 10).Contains("reply"));
+    EXPECT_EQ(RecordOnServer(alice, "Large.0"), "xxxxxxxxxx");
+    EXPECT_EQ(SaveRecords(alice, "More.", 1, 10)["errorCode"], 413);
+}
+
+TEST_F(PlayerLimitsTest, OneAddressMakesSoManyAccountsInATime)
+{
+    options.accountsPerAddress = {.burst = 3, .every = 10 * Minute};
+    const auto logInFrom = [&](const char* address, const std::string& socialId) {
+        const Json body = Json::Object{{"raveUserID", socialId}, {"raveAccessToken", "secret.device"}};
+        return SendFrom(address, "/java06/v1/login/ambsession", body.Dump());
+    };
+    for (const char* socialId : {"amy", "ben", "cat"})
+        EXPECT_EQ(logInFrom("127.0.0.2", socialId).status, 200) << socialId;
+    const HttpResponse refused = logInFrom("127.0.0.2", "dan");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Json::Parse(refused.body)["errorCode"], "TooManyAccounts");
+    // Its accounts still log in, and other addresses still make theirs.
+    EXPECT_EQ(logInFrom("127.0.0.2", "amy").status, 200);
+    EXPECT_EQ(logInFrom("127.0.0.3", "dan").status, 200);
+
+    Server().GetClock().Set(Server().GetClock().Now() + options.accountsPerAddress.every);
+    EXPECT_EQ(logInFrom("127.0.0.2", "eve").status, 200);
+    EXPECT_EQ(logInFrom("127.0.0.2", "fay").status, 429);
+}
+
+} // namespace
+} // namespace engine
