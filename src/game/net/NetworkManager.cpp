@@ -3,6 +3,7 @@
 #include "game/adverts/AdvertisementService.h"
 #include "game/assets/release/VAMService.h"
 #include "game/devtools/feedback/FeedbackService.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/HeroUpgradeService.h"
 #include "game/heroes/skills/AbilityService.h"
 #include "game/items/gear/GearService.h"
@@ -15,11 +16,14 @@
 #include "game/net/services/BattleService.h"
 #include "game/net/services/EventScheduleService.h"
 #include "game/net/services/TimeService.h"
+#include "game/net/transactions/ErrorAs.h"
 #include "game/pachinko/PachinkoService.h"
 #include "game/profile/mail/MailboxService.h"
 #include "game/profile/name/PlayerProfileService.h"
 #include "game/publisher/AmbServer.h"
 #include "game/publisher/SavePlayerTransaction.h"
+#include "game/publisher/backend/AmbervaultRequestException.h"
+#include "game/services/QuarbErrors.h"
 #include "game/services/rooms/GlimmetSocketClient.h"
 #include "game/social/events/GuildEventService.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
@@ -33,7 +37,19 @@ namespace glimmets
 namespace
 {
 RunState<Handle<NetworkManager>> instance;
+
+// What the connection-error dialog says of a failure. Where the server was reached and said no, a lost connection
+// would be untrue, and Retry would only be refused again.
+std::string FailureInfoKey(std::exception_ptr failure)
+{
+    if (AmbervaultRequestException::CodeOf(failure) == AmbervaultRequestException::ErrorCode_TooLarge)
+        return "CONNECTION_INFO_TOO_LARGE";
+    const auto refusal = ErrorAs<Quarb::QuarbRequestException>(failure);
+    if (refusal && refusal->errorCode == "TooManyAccounts")
+        return "CONNECTION_INFO_TOO_MANY_ACCOUNTS";
+    return "CONNECTION_INFO";
 }
+} // namespace
 
 REGISTER_TYPE(NetworkManager, Component);
 
@@ -325,11 +341,20 @@ void NetworkManager::AllFinished()
     SetBlockingInput(false);
 }
 
+std::string NetworkManager::FailureText() const
+{
+    return LocalizeUtils::GetString(failureInfoKey);
+}
+
 void NetworkManager::ShowErrorDialog()
 {
     isUIShowing = true;
+    failureInfoKey = FailureInfoKey(loginMachine        ? loginMachine->Failure()
+                                    : activeTransaction ? activeTransaction->LastFailure()
+                                                        : nullptr);
     ConnectionErrorPopup::Open({this, &NetworkManager::OnRetry},
-                               OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn);
+                               OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn,
+                               failureInfoKey);
 }
 
 void NetworkManager::ShowHeldFailure()

@@ -106,6 +106,8 @@ public:
     bool IsFailurePending() const { return isFailurePending; }
     bool IsBlockingInput() const { return isBlockingInput; }
     bool OffersCancel() const { return isCancelOK && transactionQueue.empty(); }
+    /// What the connection-error dialog says of the failure it shows.
+    std::string FailureText() const;
 
     /// Opens the connection-error dialog for a background failure that holds the queue, if there is one.
     void ShowHeldFailure();
@@ -150,6 +152,7 @@ private:
     bool isUIShowing = false;
     bool isBlockingInput = false;
     bool isCancelOK = false;
+    std::string failureInfoKey = "CONNECTION_INFO";
 };
 
 template <class S>

@@ -7,6 +7,8 @@
 #include "game/publisher/sdk/EngineMessageHandler.h"
 #include "support/OnlineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace glimmets
 {
 namespace
@@ -80,7 +82,7 @@ TEST_F(LoginTest, ARefusalFailsAtOnceAndRetryStartsOver)
     EXPECT_TRUE(Await(NetworkManager::IsReady));
 }
 
-// The server's limits reach the player as the connection-error dialog.
+// The server's limits reach the player as the connection-error dialog, saying which limit it was.
 TEST_F(LoginTest, ASaveOverTheServersLimitIsShownAndKeptBack)
 {
     options.storage.entriesPerSave = 3;
@@ -89,6 +91,7 @@ TEST_F(LoginTest, ASaveOverTheServersLimitIsShownAndKeptBack)
         Inventory().IncrementAmount(fmt::format("TEST.COIN{}", coin), 1, "found");
     NetworkManager::SavePlayer();
     EXPECT_TRUE(Await([] { return Hub().IsUIShowing(); }));
+    EXPECT_THAT(Hub().FailureText(), testing::StartsWith("Your progress is too large for the server to keep."));
     EXPECT_EQ(AmountOnServer("TEST.COIN0"), 0);
 }
 
@@ -97,6 +100,7 @@ TEST_F(LoginTest, ANewAccountOverTheServersLimitIsShown)
     options.accountsPerAddress.burst = 0;
     EXPECT_FALSE(LogIn());
     EXPECT_TRUE(Hub().IsUIShowing());
+    EXPECT_THAT(Hub().FailureText(), testing::StartsWith("Too many new players have started"));
 }
 
 TEST_F(LoginTest, AGuestsProgressFollowsThemToANewAccount)

@@ -87,6 +87,7 @@ std::unique_ptr<ITransaction> LoginMachine::PrepareStep()
 
 void LoginMachine::OnStepEnded(TransactionStatus status)
 {
+    failure = step ? step->LastFailure() : nullptr;
     step.reset();
     if (status == TransactionStatus::Succeeded)
         return BeginNextStep();

@@ -37,6 +37,8 @@ public:
     void Begin();
     void Update();
     void SetState(EState state) { currentState = state; }
+    /// The error that the last failed step ended with, if any.
+    std::exception_ptr Failure() const { return failure; }
 
 private:
     void BeginNextStep();
@@ -50,6 +52,7 @@ private:
     GlimmetServer& gameServer;
     std::unique_ptr<ITransaction> step;
     OnFinishedDelegate onFinished;
+    std::exception_ptr failure;
 };
 
 } // namespace glimmets

@@ -36,6 +36,8 @@ public:
     /// True once it has finished or was cancelled.
     virtual bool Update() = 0;
     virtual void DoOnFinished(TransactionResult result) = 0;
+    /// The error that the latest try failed with, when one came with its failure.
+    virtual std::exception_ptr LastFailure() const = 0;
     /// Ends it silently.
     virtual void Cancel() = 0;
 };

@@ -46,6 +46,7 @@ void RetryingTransaction::StartTry(bool isRetry)
     ++triesEverStarted;
     requestTimeOut = Time::Realtime() + baseWait * static_cast<float>(requestTry);
     inRetryDelay = false;
+    lastFailure = nullptr;
 }
 
 int RetryingTransaction::DoRequest(bool isRetry)

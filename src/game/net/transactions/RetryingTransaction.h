@@ -16,6 +16,7 @@ public:
     bool Begin() override;
     bool Update() override;
     void Cancel() override { isCancelled = true; }
+    std::exception_ptr LastFailure() const override { return lastFailure; }
 
     bool IsFinished() const { return isFinished; }
 
@@ -37,6 +38,8 @@ protected:
     void StartTry(bool isRetry);
     /// Whether replies no longer matter.
     bool HasEnded() const { return isFinished || isCancelled; }
+    /// Keeps the error that the current try is failing with, for whoever tells the player.
+    void NoteFailure(std::exception_ptr error) { lastFailure = std::move(error); }
 
     int requestId = NothingSent;
     bool isTimeOutDisabled = false;
@@ -59,6 +62,7 @@ private:
     bool isStarted = false;
     bool isFinished = false;
     bool isCancelled = false;
+    std::exception_ptr lastFailure;
 };
 
 } // namespace glimmets

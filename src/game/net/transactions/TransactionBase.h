@@ -65,10 +65,11 @@ protected:
         if (HasEnded())
             return;
         const std::optional<E> refusal = std::is_same_v<E, std::exception> ? std::nullopt : ErrorAs<E>(exception);
+        if (refusal && IsErrorIgnorable(*refusal))
+            return;
+        NoteFailure(exception);
         if (!refusal)
             return HandleResponse(TransactionResult::Failure);
-        if (IsErrorIgnorable(*refusal))
-            return;
         if (!handlesErrors)
             return HandleResponse(TransactionResult::Failure, IsRecoverable::No);
         gameCallBackError.emplace(*refusal);

@@ -12,6 +12,8 @@ public:
     static constexpr int ErrorCode_PurchaseReceiptAlreadyRedeemed = 4353;
     static constexpr int ErrorCode_RequestIDPending = 4601;
     static constexpr int ErrorCode_RequestIDComplete = 4602;
+    /// The save holds too many changes, or would take the account past its room.
+    static constexpr int ErrorCode_TooLarge = 413;
 
     AmbervaultRequestException(int code, const std::string& message, std::optional<std::string> details = {})
         : Error(message), code(code), detailsString(std::move(details))

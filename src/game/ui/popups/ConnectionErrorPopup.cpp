@@ -24,7 +24,8 @@ void ConnectionErrorPopup::Describe(Type<ConnectionErrorPopup>& type)
     type.Method("OnCancelClicked", &ConnectionErrorPopup::OnCancelClicked);
 }
 
-void ConnectionErrorPopup::Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel, bool isDuringInitialization)
+void ConnectionErrorPopup::Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel, bool isDuringInitialization,
+                                std::string infoKey)
 {
     if (!SystemAlerts::Exists())
         return Log::Info("A connection failed, and there is no interface to say so");
@@ -32,6 +33,7 @@ void ConnectionErrorPopup::Open(OnRetryDelegate onRetry, OnCancelDelegate onCanc
     context->isDuringInitialization = isDuringInitialization;
     context->onCancel = std::move(onCancel);
     context->onRetry = std::move(onRetry);
+    context->infoKey = std::move(infoKey);
     SystemAlerts::Instance().Push<ConnectionErrorPopup>(context);
 }
 
@@ -41,7 +43,7 @@ void ConnectionErrorPopup::Show(const MenuContext&)
     context = ContextAs<ConnectionErrorPopupContext>();
     headerLabel->SetText(GetString("CONNECTION_HEADER"));
     exclaimLabel->SetText(GetString("CONNECTION_EXCLAIM"));
-    infoLabel->SetText(GetString("CONNECTION_INFO"));
+    infoLabel->SetText(GetString(context->infoKey));
     retyButtonLabel->SetText(GetString("MENU_RETRY"));
     centeredRetryButtonLabel->SetText(GetString("MENU_RETRY"));
     cancelButtonLabel->SetText(GetString(context->isDuringInitialization ? "CONNECTION_EXIT_GAME" : "MENU_CANCEL"));

@@ -24,11 +24,14 @@ public:
         // Empty when the failure may not be cancelled.
         OnCancelDelegate onCancel;
         OnRetryDelegate onRetry;
+        // The text that says what went wrong.
+        std::string infoKey = "CONNECTION_INFO";
     };
 
     static void Describe(Type<ConnectionErrorPopup>& type);
     // Pushes one on the system alerts.
-    static void Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel = {}, bool isDuringInitialization = false);
+    static void Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel = {}, bool isDuringInitialization = false,
+                     std::string infoKey = "CONNECTION_INFO");
 
     void Show(const MenuContext& context) override;
     // Cancels where that is offered.
