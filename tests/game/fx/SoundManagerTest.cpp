@@ -33,6 +33,12 @@ protected:
 
     static Musicbox& Music() { return SoundManager::Instance().MusicPlayer(); }
 
+    // Whether the library still holds a piece of music.
+    static bool IsHeld(const std::string& piece)
+    {
+        return VAMInternals::Instance().AssetManager()->FindAsset("Audio/Music/" + piece) != nullptr;
+    }
+
     // The names of the clips that are playing, each followed by a space.
     static std::string Playing()
     {
@@ -127,29 +133,23 @@ TEST_F(SoundManagerTest, AFailedLoadThatWasDroppedIsNotRetried)
 
 TEST_F(SoundManagerTest, ATrackIsLetGoOnceItHasLeftBothSourcesEvenTheFirstOfItsBundle)
 {
-    const auto isHeld = [](const std::string& piece) {
-        return VAMInternals::Instance().AssetManager()->FindAsset("Audio/Music/" + piece) != nullptr;
-    };
     // The music's bundle is still on its way when the first track is asked for.
     Music().Play("BossMusic");
     ASSERT_TRUE(RunUntil([&] { return Playing() == "Boss "; }));
     Music().Play("IntroMusic");
     ASSERT_TRUE(RunUntil([&] { return Playing() == "Intro "; }));
     Step();
-    EXPECT_FALSE(isHeld("Boss"));
+    EXPECT_FALSE(IsHeld("Boss"));
     Music().Play("BattleMusic");
     ASSERT_TRUE(RunUntil([&] { return Playing() == "Battle "; }));
     Step();
-    EXPECT_FALSE(isHeld("Intro"));
-    EXPECT_TRUE(isHeld("Battle"));
+    EXPECT_FALSE(IsHeld("Intro"));
+    EXPECT_TRUE(IsHeld("Battle"));
 }
 
 // The library takes back nothing of a load on its way, so a track given up while it loads is let go when it arrives.
 TEST_F(SoundManagerTest, ATrackGivenUpWhileItLoadsIsLetGoWhenItArrives)
 {
-    const auto isHeld = [](const std::string& piece) {
-        return VAMInternals::Instance().AssetManager()->FindAsset("Audio/Music/" + piece) != nullptr;
-    };
     Music().Play("BossMusic");
     ASSERT_TRUE(Music().LoadIsPending());
     Music().Play("IntroMusic");
@@ -157,11 +157,11 @@ TEST_F(SoundManagerTest, ATrackGivenUpWhileItLoadsIsLetGoWhenItArrives)
     Music().Play("BossMusic");
     ASSERT_TRUE(RunUntil([&] { return Playing() == "Boss "; }));
     Step();
-    EXPECT_FALSE(isHeld("Intro"));
+    EXPECT_FALSE(IsHeld("Intro"));
     Music().Play("BattleMusic");
     ASSERT_TRUE(RunUntil([&] { return Playing() == "Battle "; }));
     Step();
-    EXPECT_FALSE(isHeld("Boss"));
+    EXPECT_FALSE(IsHeld("Boss"));
 }
 
 TEST_F(SoundManagerTest, SoundsOverlapAndReuseTheirSources)
