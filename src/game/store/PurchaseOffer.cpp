@@ -180,7 +180,6 @@ void PurchaseOffer::OnExecuteActionSetForAppStorePurchase(const ActionSetResult&
     {
         // Only now may the billing service forget the purchase.
         tarnwickPurchase::finishPurchase(appStoreId);
-        tarnwickPurchaseAndroid::consumePurchase(appStoreId);
         FinishPurchase(EResult::Succeeded);
     }
     else if (onPurchaseComplete)

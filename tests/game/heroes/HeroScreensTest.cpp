@@ -317,6 +317,16 @@ TEST_F(HeroScreensTest, StarsLightUpOneAfterTheOther)
         RunFor(wait);
         EXPECT_EQ(count(UIStar::eStarState::ON), lit);
     }
+
+    // The wait runs on while the stars are hidden, so stars shown again late light the next one at once.
+    rating->SetStarRatingAnimated(3);
+    RunFor(0.3f);
+    ASSERT_EQ(count(UIStar::eStarState::ON), 1);
+    rating->GetObject().SetActive(false);
+    RunFor(2.0f);
+    rating->GetObject().SetActive(true);
+    Step(2);
+    EXPECT_EQ(count(UIStar::eStarState::ON), 2);
 }
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "driver/SceneSearch.h"
+#include "engine/widgets/text/Label.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/data/Database.h"
+#include "game/foundation/EventManager.h"
 #include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/heroes/portal/PortalHeroVisualization.h"
 #include "game/heroes/portal/PortalStage.h"
@@ -18,6 +20,7 @@
 #include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/buttons/ButtonLock.h"
 #include "game/ui/grids/UIGridScroller.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
@@ -324,6 +327,37 @@ TEST_F(GearScreensTest, TheRecycleScreenShowsOnlyThePieceItWasOpenedFor)
         game.Back();
         game.WaitUntilGone("HeroGearRecycleMenu");
     }
+}
+
+// The screen shows what a dismantling would cost, and leaves the sell button as a purchase under way has set it.
+TEST_F(GearScreensTest, TheRecycleScreenShowsTheDismantleCostAndKeepsThePurchaseLockOnSelling)
+{
+    const auto sellIsUsable = [] {
+        const auto sell = driver::FindActive("HeroGearRecycleMenu/Sell");
+        return sell.size() == 1 && sell[0]->GetComponent<TouchArea>()->Enabled();
+    };
+    game.Tap("GearPanel/Slot1");
+    game.Tap("IronSword");
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu");
+    game.Run(0.5f);
+    const int cost = GearManager::Instance().DismantleCostCatalogue.GetSoftCurrencyCostForDismantle("GEAR.IronSword_1");
+    const auto costText = driver::FindActive("HeroGearRecycleMenu/Cost");
+    EXPECT_EQ(costText.size(), 1u);
+    for (const auto& shown : costText)
+        EXPECT_EQ(shown->GetComponent<Label>()->Text(), "Costs " + std::to_string(cost) + " coins");
+    EXPECT_TRUE(sellIsUsable());
+    game.Back();
+    game.WaitUntilGone("HeroGearRecycleMenu");
+
+    EventManager::NotifyEvent(ButtonLock::lockEvent);
+    game.Tap("IronSword");
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu");
+    game.Run(0.5f);
+    EXPECT_FALSE(sellIsUsable());
+    EventManager::NotifyEvent(ButtonLock::unlockEvent);
+    EXPECT_TRUE(sellIsUsable());
 }
 
 // Each gummy cell is named for the order shown, and the names set the order: with equal names so far, the shorter one

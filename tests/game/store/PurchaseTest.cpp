@@ -1,6 +1,7 @@
 #include "device/Billing.h"
 #include "game/foundation/EventManager.h"
 #include "game/publisher/sdk/EngineMessageHandler.h"
+#include "game/publisher/sdk/NotificationCenter.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/PurchaseResponseListener.h"
 #include "game/store/ui/UIStore.h"
@@ -123,6 +124,25 @@ TEST_P(InterruptedPurchaseTest, IsGrantedOnceAtTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, InterruptedPurchaseTest, testing::Values(Mishap::DropRequest, Mishap::DropReply));
+
+// The store forgets a purchase once it is finished; consuming belongs to the restore at the start.
+TEST_F(PurchaseTest, APaidPurchaseIsFinishedWithTheStoreAndNotConsumed)
+{
+    // The center outlives the listener, and then skips it.
+    struct Listener : Tracked
+    {
+        void Hear(const std::string& productId) { heard.push_back(productId); }
+        std::vector<std::string> heard;
+    } consumptions;
+    for (const char* name : {"NOTIFICATION_PURCHASE_CONSUMPTION_SUCCEEDED", "NOTIFICATION_PURCHASE_CONSUMPTION_FAILED"})
+        NotificationCenter::Instance().AddObserver({&consumptions, &Listener::Hear}, name);
+    ASSERT_TRUE(Start("GemsSmall"));
+    Pay();
+    EXPECT_EQ(Outcome(), Results{EResult::Succeeded});
+    ExpectGems(StartingGems + 100);
+    Step(3);
+    EXPECT_THAT(consumptions.heard, testing::IsEmpty());
+}
 
 TEST_F(PurchaseTest, AReceiptLeftByAKilledGameDoesNotDisturbTheNextPurchase)
 {

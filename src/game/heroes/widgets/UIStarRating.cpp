@@ -78,6 +78,7 @@ void UIStarRating::SetStarRatingAnimated(int starRating)
     maxStarIndex = starRating - 1;
     nextStarToAnimIndex = 0;
     timeUntilNextAnimationStart = starRatingAnimDelay.at(0);
+    countedUntil = Time::PreciseNow();
     SetStarRating(0);
     for (const auto& star : starList)
         star->SelectFXLevel(starRating);
@@ -92,7 +93,8 @@ void UIStarRating::SetStarRatingAspirational(int starRating)
 
 void UIStarRating::Update()
 {
-    timeUntilNextAnimationStart -= Time::DeltaTime();
+    // Counts the time since the last update, so that the wait also runs while the stars are hidden.
+    timeUntilNextAnimationStart -= float(Time::PreciseNow() - std::exchange(countedUntil, Time::PreciseNow()));
     if (nextStarToAnimIndex > maxStarIndex || timeUntilNextAnimationStart > 0 ||
         nextStarToAnimIndex >= std::ssize(starList))
         return;

@@ -1,4 +1,5 @@
 // Five stars that show a rating at once, or light up one after the other with an effect that grows with the rating.
+// The waits between them run on while the stars are hidden.
 #pragma once
 
 #include "game/Prelude.h"
@@ -56,6 +57,8 @@ private:
     int maxStarIndex = -1;
     int nextStarToAnimIndex = 0;
     float timeUntilNextAnimationStart = 0;
+    /// The moment up to which the wait has been counted down.
+    double countedUntil = 0;
 };
 
 } // namespace glimmets

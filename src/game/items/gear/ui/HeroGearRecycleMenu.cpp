@@ -44,7 +44,7 @@ void HeroGearRecycleMenu::Show(const MenuContext&)
     sellPriceText->SetText(std::to_string(gear.SellCatalogue.GetSoftCurrencyIncreaseForSell(token->VirtualItemID)));
     dismantleCostText->SetText(LocalizeUtils::GetString(
         "GEAR_DISMANTLE_COST", gear.DismantleCostCatalogue.GetSoftCurrencyCostForDismantle(token->VirtualItemID)));
-    sellButton->OnUnlock();
+    // Selling stays as a purchase under way has set it; dismantling waits for the workshop.
     dismantleButton->OnLock();
     DisplayMaterialsForDismantle();
 }
