@@ -150,8 +150,27 @@ TEST_F(RewardScreensTest, AnIconShowsOnlyWhatItWasGivenLast)
     item->SetIcon(ECurrencyType::InGame_Soft);
     item->SetIcon(ECurrencyType::InGame_Hard);
     Settle();
-    ASSERT_EQ(item->GetTransform().ChildCount(), 1);
+    // The picture, beside the holder for models.
+    ASSERT_EQ(item->GetTransform().ChildCount(), 2);
     EXPECT_TRUE(item->GetComponentInChildren<TextureWidget>(Inactive::Include)->MainTexture());
+}
+
+// An item that has a model shows it, even where it also has a picture.
+TEST_F(RewardScreensTest, AnItemIconShowsTheModelOfAnItemThatHasOne)
+{
+    const auto item = Instantiate(Resources::Load<SceneObject>("UI/Rewards/RewardIcon"))
+                          ->GetComponentInChildren<IconSetter>(Inactive::Include);
+    item->GetObject().SetActive(true);
+    const Transform& models = item->GetObject().FindDescendant("Locator")->GetTransform();
+    for (const auto& [id, hasModel] :
+         {std::pair{"INVENTORY.EVENT_KEY", true}, {"INVENTORY.CURRENCY", false}, {"INVENTORY.EVENT_CURRENCY", true}})
+    {
+        SCOPED_TRACE(id);
+        item->SetIcon(id);
+        Settle();
+        EXPECT_EQ(models.ChildCount(), hasModel ? 1 : 0);
+        EXPECT_EQ(item->GetComponentInChildren<TextureWidget>() != nullptr, !hasModel);
+    }
 }
 
 TEST_F(RewardScreensTest, AMeterFillsOnceForEachLevelWithinThreeSeconds)

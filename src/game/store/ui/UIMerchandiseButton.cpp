@@ -4,6 +4,7 @@
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/fx/audio/SoundManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/profile/rewards/ui/IconSetter.h"
@@ -115,7 +116,11 @@ bool UIMerchandiseButton::CheckBalance() const
 
 void UIMerchandiseButton::OnItemClick()
 {
-    if (offerBeingBought || !CheckBalance())
+    if (offerBeingBought)
+        return;
+    if (SoundManager::Exists())
+        SoundManager::Instance().PlayClick();
+    if (!CheckBalance())
         return;
     offerBeingBought = offer;
     confirmationPopup = nullptr;

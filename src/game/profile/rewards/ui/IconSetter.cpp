@@ -13,6 +13,7 @@ REGISTER_TYPE(IconSetter, Component);
 void IconSetter::Describe(Type<IconSetter>& type)
 {
     type.Field("autoSetIcon", &IconSetter::autoSetIcon);
+    type.Field("modelLocator", &IconSetter::modelLocator);
 }
 
 void IconSetter::Awake()
@@ -56,21 +57,22 @@ void IconSetter::SetIcon(const std::string& virtualItemId)
     Destroy(std::exchange(currentIcon, nullptr));
     currentIconId = virtualItemId;
     const Handle<Component> shared = PublicAssetsBucket::Find(*this);
-    AssetsRegistrar::LoadAssets(
-        shared ? shared : Handle<Component>(this),
-        {item.HasTexture2D() ? item.texturePath : item.templatePath, VirtualItemDatabaseItem::Texture2DTemplatePath},
-        {this, [this, item] { Attach(item); }});
+    std::vector<std::string> assets{item.GetAssetPath()};
+    if (!item.Has3DIcon())
+        assets.emplace_back(VirtualItemDatabaseItem::Texture2DTemplatePath);
+    AssetsRegistrar::LoadAssets(shared ? shared : Handle<Component>(this), assets,
+                                {this, [this, item] { Attach(item); }});
 }
 
 void IconSetter::Attach(const VirtualItemData& item)
 {
     if (item.tag != currentIconId || currentIcon)
         return;
-    // A model would need a holder to give it a size among widgets.
-    currentIcon = item.HasTexture2D() ? item.Get2DIcon() : item.Get3DIcon();
+    currentIcon = item.GetIcon();
     if (!currentIcon)
         return;
-    currentIcon->GetTransform().SetParent(GetTransform(), Keep::Local);
+    // A model takes its size among the widgets from its locator; a picture fills the widget.
+    currentIcon->GetTransform().SetParent(item.Has3DIcon() ? *modelLocator : GetTransform(), Keep::Local);
     currentIcon->GetTransform().SetLocalPosition({});
     currentIcon->SetLayerRecursively(GetObject().Layer());
 }

@@ -1,4 +1,5 @@
-// Shows the icon of a currency or of another inventory item, once it has loaded.
+// Shows the icon of a currency or of another inventory item, once it has loaded: its model where it has one, else its
+// picture.
 #pragma once
 
 #include "game/Prelude.h"
@@ -27,6 +28,8 @@ private:
     /// The item asked for last, whose icon may still be loading.
     std::string currentIconId;
     Handle<SceneObject> currentIcon;
+    /// Where a model goes, scaled and turned to face the player.
+    Handle<Transform> modelLocator;
 };
 
 } // namespace glimmets
