@@ -123,6 +123,20 @@ TEST_P(InterruptedPurchaseTest, IsGrantedOnceAtTheNextStart)
     ExpectGems(StartingGems + 100);
 }
 
+// No notification follows a purchase that the store would not begin, so waiting for one would keep every button locked.
+TEST_F(PurchaseTest, APurchaseThatTheStoreWillNotBeginFailsAtOnce)
+{
+    device::Billing::Instance().BeginPurchase("glimmets.gems.medium");
+    ASSERT_TRUE(Await([] { return device::Billing::Instance().Pending() != nullptr; }));
+    ASSERT_TRUE(Start("GemsSmall"));
+    EXPECT_EQ(Outcome(), Results{EResult::Failed});
+    EXPECT_FALSE(isLocked);
+    EXPECT_FALSE(PurchaseOffer::OfferWaitingForPurchase());
+    device::Billing::Instance().Cancel();
+    Step(3);
+    EXPECT_EQ(results, Results{EResult::Failed});
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, InterruptedPurchaseTest, testing::Values(Mishap::DropRequest, Mishap::DropReply));
 
 // The store forgets a purchase once it is finished; consuming belongs to the restore at the start.
