@@ -33,9 +33,17 @@ std::string ReadableName(const std::type_info& type)
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     std::string name = demangled ? demangled.get() : type.name();
-    for (const std::string_view prefix : {"engine::", "glimmets::", "(anonymous namespace)::"})
-        for (size_t at; (at = name.find(prefix)) != std::string::npos;)
-            name.erase(at, prefix.size());
+    // Text reads as it is written in code, not as the standard library spells it inside.
+    for (const auto& [spelled, written] : {
+             std::pair<std::string_view, std::string_view>{
+                 "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string"},
+             {"std::__cxx11::", "std::"},
+             {"engine::", ""},
+             {"glimmets::", ""},
+             {"(anonymous namespace)::", ""},
+         })
+        for (size_t at; (at = name.find(spelled)) != std::string::npos;)
+            name.replace(at, spelled.size(), written);
     return name;
 }
 

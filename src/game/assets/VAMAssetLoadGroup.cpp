@@ -42,7 +42,10 @@ Routine VAMAssetLoadGroup::Run(std::shared_ptr<VAMAssetLoadGroup> group, Callbac
 
 void VAMAssetLoadGroup::StartSome()
 {
-    for (int started = 0; started < MaxStartsPerFrame && !isHaltedByError; ++started)
+    // The halt is looked at once a frame: a failure among this frame's starts stops the next frame's.
+    if (isHaltedByError)
+        return;
+    for (int started = 0; started < MaxStartsPerFrame; ++started)
     {
         auto& queue = waiting.empty() ? failed : waiting;
         if (queue.empty())

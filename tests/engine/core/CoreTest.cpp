@@ -1,5 +1,6 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeInfo.h"
 #include "support/EngineTest.h"
 
 namespace engine
@@ -136,6 +137,13 @@ TEST_F(CoreTest, RotationsAreLeftHandedAndSurviveDegenerateInput)
         EXPECT_EQ(Quaternion::LookRotation(direction) * Vector3::forward, direction);
     EXPECT_NEAR(Vector3::Angle(Vector3::Slerp(Vector3::forward, Vector3::back, 0.5f), Vector3::back), 90, 1e-3);
     EXPECT_EQ(Vector3::Slerp(Vector3::zero, Vector3::up, 0.5f), Vector3::up / 2);
+}
+
+TEST_F(CoreTest, TypeNamesReadAsTheyAreWritten)
+{
+    EXPECT_EQ(ReadableName(typeid(OrderedMap<std::string, std::vector<int>>)),
+              "OrderedMap<std::string, std::vector<int, std::allocator<int> > >");
+    EXPECT_EQ(ReadableName(typeid(std::list<std::string>)), "std::list<std::string, std::allocator<std::string > >");
 }
 
 TEST_F(CoreTest, RandomIntegersExcludeTheUpperEnd)

@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "game/assets/VAMAPI.h"
+#include "game/assets/VAMAssetLoadGroup.h"
 #include "game/assets/VAMInternals.h"
 #include "support/ContentFolder.h"
 #include "support/EngineTest.h"
@@ -180,6 +181,40 @@ TEST_F(LoadedAssetManagerTest, ABuiltInAssetIsReadWithoutItsExtensionAndAMultiAs
     const std::vector<Handle<Object>> all = VAMAPI::GetMultiAsset("Plain/Name.v2");
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all.front().As<TextAsset>()->Text(), "second");
+}
+
+// The same release with one more word, for a group of six.
+class LoadGroupTest : public LoadedAssetManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        content.Write("Words/Third.txt", "third");
+        LoadedAssetManagerTest::SetUp();
+    }
+};
+
+TEST_F(LoadGroupTest, AGroupStartsItsWholeFrameThoughALoadFailsWithinIt)
+{
+    // "Notes/Note.asset" read as a scene fails inside its start, once its bundle is in. A failure halts the group
+    // from the next frame on, not for the rest of the frame it happens in.
+    Load("Notes/Note.asset");
+    ASSERT_TRUE(RunUntil([this] { return !errors.empty(); }));
+    const auto group = std::make_shared<VAMAssetLoadGroup>();
+    group->AddAsset("Words/Hello");
+    group->AddScene("Notes/Note.asset");
+    for (const std::string id : {"Words/Other", "Plain/Name", "Plain/Name.v2", "Words/Third"})
+        group->AddAsset(id);
+    std::vector<std::string> told;
+    bool loaded = false;
+    group->StartLoading([&loaded] { loaded = true; }, [&told](const std::string& first) { told.push_back(first); });
+    Step(5);
+    EXPECT_EQ(told, std::vector<std::string>{"Group Asset Load Failed:  First Error: Bundle: 'notes' does not "
+                                             "contain Scene: 'Notes/Note.asset.'"});
+    EXPECT_TRUE(Manager().LoadedAssets().contains("Words/Hello"));
+    EXPECT_TRUE(Manager().LoadedAssets().contains("Words/Other"));
+    EXPECT_FALSE(Manager().LoadedAssets().contains("Words/Third"));
+    EXPECT_FALSE(loaded);
 }
 
 } // namespace

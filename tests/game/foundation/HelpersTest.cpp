@@ -33,10 +33,29 @@ TEST_F(HelpersTest, CollectionsKeepTheirOrderAndLimits)
     EXPECT_THROW(clamped.Add(0), OutOfRangeError);
 }
 
+class ScoreTable : public SerializableDictionary<std::string, int>
+{
+};
+} // namespace
+} // namespace glimmets
+
+SERIALIZABLE_DICTIONARY_CODEC(glimmets::ScoreTable);
+
+namespace glimmets
+{
+namespace
+{
+
 TEST_F(HelpersTest, AStoredDictionaryKeepsTheFirstOfARepeatedKey)
 {
-    using Map = SerializableDictionary<std::string, int>;
+    using Map = ScoreTable;
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning)
+            warnings.push_back(message);
+    });
     const auto map = FromJson<Map>(Json::Parse(R"({"keys": ["A", "B", "A"], "values": [1, 2, 3]})"));
+    EXPECT_EQ(warnings, std::vector<std::string>{"Duplicate key 'A' in SerializedDictionary 'ScoreTable'"});
     EXPECT_EQ(ToJson(map).Dump(), R"({"keys":["A","B"],"values":[1,2]})");
     EXPECT_EQ(FromJson<Map>(Json::Parse(R"({"A": 1, "B": 2})")), map);
     EXPECT_THROW(FromJson<Map>(Json::Parse(R"({"keys": ["A"], "values": []})")), OutOfRangeError);

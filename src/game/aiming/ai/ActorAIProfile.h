@@ -26,8 +26,19 @@ public:
     float GetValue(const Concern& concern, const Solution& solution) const override;
 };
 
-using ConcernPreferenceMap = SerializableDictionary<ConcernType, float>;
-using ProficiencyPreferenceMap = SerializableDictionary<ProficiencyType, float>;
+class ConcernPreferenceMap : public SerializableDictionary<ConcernType, float>
+{
+public:
+    using SerializableDictionary::SerializableDictionary;
+    ConcernPreferenceMap() = default;
+};
+
+class ProficiencyPreferenceMap : public SerializableDictionary<ProficiencyType, float>
+{
+public:
+    using SerializableDictionary::SerializableDictionary;
+    ProficiencyPreferenceMap() = default;
+};
 
 class ActorAIProfile
 {
@@ -71,3 +82,6 @@ private:
 };
 
 } // namespace glimmets
+
+SERIALIZABLE_DICTIONARY_CODEC(glimmets::ConcernPreferenceMap);
+SERIALIZABLE_DICTIONARY_CODEC(glimmets::ProficiencyPreferenceMap);

@@ -23,8 +23,17 @@ public:
     /// Throws for a hero that is not listed.
     EDevStatus GetDevStatusForHero(const std::string& heroTag) const { return devStatusMap.at(heroTag); }
 
+    class DevStatusMap : public SerializableDictionary<std::string, EDevStatus>
+    {
+    public:
+        using SerializableDictionary::SerializableDictionary;
+        DevStatusMap() = default;
+    };
+
 private:
-    SerializableDictionary<std::string, EDevStatus> devStatusMap;
+    DevStatusMap devStatusMap;
 };
 
 } // namespace glimmets
+
+SERIALIZABLE_DICTIONARY_CODEC(glimmets::HeroDevStatusData::DevStatusMap);
