@@ -3,6 +3,7 @@
 #include "game/actors/units/WeakAgainstDataComponent.h"
 #include "game/battle/layout/StageLayoutData.h"
 #include "game/battle/rules/GameRules.h"
+#include "game/battle/start/BattleStartOverlay.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
@@ -12,6 +13,7 @@
 #include "game/maps/data/MapProfileData.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/services/EventScheduleService.h"
+#include "game/profile/rewards/ui/UniversalRewardIcon.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -187,6 +189,18 @@ TEST_F(WorldsTest, RewardsAreRolledOncePerBattleAndTheFirstWinPaysOnce)
 
     EXPECT_EQ(Tile("Campaign.Map1.T9").HeroTagRewardedByTreasureChest(), "combo");
     EXPECT_THAT(Worlds().GetAllTilesRewardingEnumerator("GUMMIES.SHARD_COMBO"), Contains("Campaign.Map1.T9"));
+}
+
+// The map's panel over a selected mission has room for everything that the mission can give, so that a player sees
+// each thing that may come, and is given nothing that it left out.
+TEST_F(WorldsTest, TheMissionPanelHasRoomForAllThatAMissionCanGive)
+{
+    const auto overlay = Instantiate(Resources::Load<SceneObject>("UI/BattleStart/Overlay"));
+    overlay->GetComponent<BattleStartOverlay>()->Init({});
+    const int icons = static_cast<int>(overlay->GetComponentsInChildren<UniversalRewardIcon>(Inactive::Include).size());
+    ASSERT_GT(icons, 0);
+    for (const auto& tile : Worlds().GetAllTilesEnumerator())
+        EXPECT_LE(tile->GetMostSignificantPossibleRewards(1000).size(), static_cast<size_t>(icons)) << tile->Id();
 }
 
 TEST_F(WorldsTest, WinsStarsAndAutoPlayAreKeptAcrossStarts)

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, StatLeaderTest, testing::ValuesIn(statLeads), [
 TEST_F(LeaderAbilitiesTest, VikingsTeamHitsScorchedFoesHarderEvenAfterHeFalls)
 {
     LineUp("viking");
-    EXPECT_TRUE(Says(leader, "LEADER", "deals 120.00% of its damage to scorched"));
+    EXPECT_TRUE(Says(leader, "LEADER", "hits scorched enemies for 120.00% of its usual damage"));
     EXPECT_NEAR(Strike(ally, foe, 100), 100, 1);
     LetTheLeaderFall();
     Afflict(foe, std::make_shared<ScorchedStatusEffect>(ValuePackage::Of(1)), ally);

@@ -130,7 +130,7 @@ TEST_F(LeaderRevivalTest, ARevivedWatchingLeaderWatchesItsTeamAgain)
                                                     teammate, {}, 9);
     game.Run(0.5f);
     ASSERT_TRUE(foe->StatusEffects()->HasStatusEffect<ScorchedStatusEffect>());
-    EXPECT_TRUE(HeroKitTest::Says(Find("viking"), "LEADER", "deals 120.00% of its damage to scorched"));
+    EXPECT_TRUE(HeroKitTest::Says(Find("viking"), "LEADER", "hits scorched enemies for 120.00% of its usual damage"));
     const auto strike = [&] {
         const float before = foe->Data().Get<HealthDataComponent>().CurrentHealth();
         ApplyDamageAction(teammate, ValuePackage::Of(10), Damage::Type::True, {}, {foe}).Execute();
