@@ -59,4 +59,30 @@ void ParticleRenderer::Draw(DrawList& list)
     list.AddQuads(Style(), corners);
 }
 
+Bounds ParticleRenderer::GetBounds() const
+{
+    const auto system = GetComponent<ParticleSystem>();
+    if (!system || system->Particles().empty())
+        return Renderer::GetBounds();
+    const bool isLocal = system->simulationSpace == SimulationSpace::Local;
+    const Matrix4 toWorld = isLocal ? GetTransform().LocalToWorld() : Matrix4();
+    const float scale = isLocal ? UnitScale() : 1;
+
+    std::optional<Bounds> bounds;
+    for (const Particle& particle : system->Particles())
+    {
+        const float size = particle.size * scale * sizeOverLife.Evaluate(particle.NormalizedAge());
+        const float length = facing == Facing::Velocity
+                                 ? 1 + stretch * toWorld.MultiplyVector(particle.velocity).Magnitude() / UnitScale()
+                                 : 1;
+        // A turned picture reaches out to its corners.
+        const Bounds around{toWorld.MultiplyPoint(particle.position), Vector3::one * (std::abs(size) * length * 1.5f)};
+        if (bounds)
+            bounds->Encapsulate(around);
+        else
+            bounds = around;
+    }
+    return *bounds;
+}
+
 } // namespace engine

@@ -22,6 +22,8 @@ public:
     static void Describe(Type<ParticleRenderer>& type);
 
     void Draw(DrawList& list) override;
+    /// Round the live particles, each as large as it can be drawn from any side.
+    Bounds GetBounds() const override;
 
     Facing facing = Facing::Camera;
     Curve sizeOverLife{1};

@@ -56,4 +56,19 @@ void TrailRenderer::Draw(DrawList& list)
     list.AddQuads(Style(), corners);
 }
 
+Bounds TrailRenderer::GetBounds() const
+{
+    if (points.empty())
+        return Renderer::GetBounds();
+    Bounds bounds{points.front().position, {}};
+    float widest = 0;
+    for (const Point& point : points)
+    {
+        bounds.Encapsulate(point.position);
+        widest = std::max(widest, std::abs(widthOverLife.Evaluate(time > 0 ? point.age / time : 0)));
+    }
+    bounds.size += Vector3::one * (width * UnitScale() * widest);
+    return bounds;
+}
+
 } // namespace engine

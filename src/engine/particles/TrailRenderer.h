@@ -16,6 +16,8 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
     void Draw(DrawList& list) override;
+    /// Round the points kept, widened by the ribbon's width.
+    Bounds GetBounds() const override;
 
     // Seconds for which a point lasts; at 0 none is kept.
     float time = 0.3f;

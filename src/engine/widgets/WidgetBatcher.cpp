@@ -1,6 +1,8 @@
 #include "engine/widgets/WidgetBatcher.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/ModelWidget.h"
 
@@ -30,6 +32,21 @@ Rect ExtentOf(const std::vector<WidgetVertex>& vertices)
 bool IsClippedAway(const ShownItem& item, const Rect& pixels)
 {
     return item.clip && !item.clip->Overlaps(pixels);
+}
+
+// The pixels that a box of the world covers, as the root's camera sees it: straight on, whatever the depth.
+Rect ScreenRectOf(const Bounds& bounds, const InterfaceRoot& root)
+{
+    const Transform& space = root.GetTransform();
+    std::optional<Rect> area;
+    for (const float x : {bounds.Min().x, bounds.Max().x})
+        for (const float y : {bounds.Min().y, bounds.Max().y})
+            for (const float z : {bounds.Min().z, bounds.Max().z})
+            {
+                const Rect corner = RectAround(space.InverseTransformPoint({x, y, z}).XY(), {});
+                area = area ? Enclose(*area, corner) : corner;
+            }
+    return root.ToScreen(*area, space);
 }
 
 int FirstOrderOf(const InterfaceRoot& root)
@@ -86,9 +103,14 @@ void WidgetBatcher::AddModel(const ShownItem& item, ModelWidget& model)
     if (IsClippedAway(item, pixels) || alpha < FaintestAlpha)
         return model.SetPlace(std::nullopt);
 
+    // What a model draws often reaches far beyond its widget, so later widgets that overlap it must wait for it.
+    Rect drawn = pixels;
+    for (const Handle<Renderer>& renderer : model.GetComponentsInChildren<Renderer>())
+        if (renderer->Enabled())
+            drawn = Enclose(drawn, ScreenRectOf(renderer->GetBounds(), *item.root));
     Batch& batch = NewBatch(item.clip);
     batch.isModel = true;
-    batch.covered.push_back(pixels);
+    batch.covered.push_back(item.Clipped(drawn));
     batch.place.tint = model.GetColor().WithAlpha(alpha);
     model.SetPlace(batch.place);
 }

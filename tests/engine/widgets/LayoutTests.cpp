@@ -1,6 +1,10 @@
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/text/Label.h"
@@ -106,6 +110,62 @@ TEST_F(WidgetLayout, ARootOfAHigherSortingOrderDrawsWhollyInFrontOfALowerOne)
             lastOfScreen = i;
     ASSERT_TRUE(firstOfSheet);
     EXPECT_GT(*firstOfSheet, lastOfScreen);
+}
+
+TEST_F(WidgetLayout, WidgetsInFrontOfAModelCoverWhatItDrawsBeyondItsWidget)
+{
+    Atlas::Shared().Add("Frame", {.uv = {0, 0, 1, 1}, .size = {40, 40}, .border = {10, 10, 10, 10}});
+    const auto camera = Spawn<Camera>();
+    camera->orthographic = true;
+    camera->nearClipPlane = -1;
+    // The banner shares its picture with the card behind the model, and misses the model's own small widget.
+    Show(R"({"name":"Card","components":{"SpriteWidget":{"sprite":"Frame","size":[600,600]}},
+             "children":[{"name":"Hoard","components":{"ModelWidget":{"size":2,"depth":1}}},
+                         {"name":"Banner","position":[0,160,0],
+                          "components":{"SpriteWidget":{"sprite":"Frame","size":[500,100],"depth":2,
+                                                        "color":"#00FF00"}}}]})");
+    const std::array<Vector3, 4> corners{{{-100, -100, 0}, {-100, 100, 0}, {100, 100, 0}, {100, -100, 0}}};
+    Mesh::Geometry square{{}, {quadIndices.begin(), quadIndices.end()}, {}};
+    for (const Vector3 corner : corners)
+        square.vertices.push_back({.position = corner, .color = Color::red});
+    Mesh mesh(square);
+    Material unlit(Shader::Get("Unlit"));
+    const Color32 red(Color::red), green(Color{0, 1, 0, 1}), blue(Color::blue);
+
+    // Whether the banner's first triangle comes after the last of the given colour.
+    const auto bannerIsInFrontOf = [&](Color32 color) {
+        Step();
+        DrawList list;
+        list.Collect(*camera);
+        std::optional<std::size_t> firstOfBanner, lastOfModel;
+        for (std::size_t i = 0; i < list.Indices().size(); ++i)
+            if (const Color32 seen = list.Vertices()[list.Indices()[i]].color; seen == green)
+                firstOfBanner = firstOfBanner.value_or(i);
+            else if (seen == color)
+                lastOfModel = i;
+        return firstOfBanner && lastOfModel && *firstOfBanner > *lastOfModel;
+    };
+
+    // A chest that stands up into the banner.
+    const auto chest = Spawn<MeshRenderer>(The<Transform>("Hoard"));
+    chest->SetSharedMesh(mesh);
+    chest->SetSharedMaterial(unlit);
+    chest->GetTransform().SetLocalPosition({0, 100, 0});
+    EXPECT_TRUE(bannerIsInFrontOf(red));
+    chest->SetEnabled(false);
+
+    // A sparkle that rises into it.
+    const auto sparkles = Spawn<ParticleSystem>(The<Transform>("Hoard"));
+    sparkles->simulationSpace = SimulationSpace::World;
+    sparkles->GetObject().AddComponent<ParticleRenderer>();
+    sparkles->Emit(1);
+    Particle& sparkle = sparkles->Particles()[0];
+    sparkle = {.position = root->GetTransform().TransformPoint({0, 160, 0}),
+               .startLifetime = 10,
+               .remainingLifetime = 10,
+               .size = 40 * root->GetTransform().LocalScale().x,
+               .color = Color::blue};
+    EXPECT_TRUE(bannerIsInFrontOf(blue));
 }
 
 } // namespace engine

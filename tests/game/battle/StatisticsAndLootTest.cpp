@@ -1,8 +1,11 @@
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/layout/Layout.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
+#include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/loot/LootGenerators.h"
+#include "game/battle/loot/PrizeballBehavior.h"
 #include "game/battle/loot/TreasureChest.h"
 #include "game/battle/stats/ArenaDataTracker.h"
 #include "game/battle/stats/ArenaDataTrackerMenu.h"
@@ -122,6 +125,42 @@ TEST_F(BattleLootTest, AnObstacleDropsARewardOrElseAPowerUp)
 
     game.Run(1.5f);
     EXPECT_EQ(SceneObject::Find("LeftChain")->GetTransform().ChildCount(), 1);
+}
+
+TEST_F(BattleLootTest, TakenPrizesLieOnATrayOfTheHudThatHoldsTheirRow)
+{
+    Begin({.tile = "Campaign.Map1.T2"});
+    PlayUntilThePlayerAims();
+    const auto always = WeightedReward::CreateFromList({{{.id = "INVENTORY.CURRENCY", .amount = 5}, 1, 0}});
+    Battle().obstaclePrizeballGenerators[0] = std::make_shared<PrizeballGenerator>(always);
+    Battle().villainPrizeballGenerators[0] = std::make_shared<PrizeballGenerator>(always);
+    const SceneObject& prizes = MenuManager::Instance().GetFirst<ArenaHUDMenu>()->PrizeballTarget().GetObject();
+    const Handle<SceneObject> tray = prizes.FindDescendant("PrizeTray");
+    ASSERT_TRUE(tray);
+    EXPECT_FALSE(tray->ActiveSelf());
+
+    // Two crates and a foe give a row that leans to one side; the next foe evens it out.
+    ActorList victims = Alive(ActorCategory::Obstacle);
+    victims.push_back(Alive(ActorCategory::Villain).at(0));
+    victims.push_back(Alive(ActorCategory::Villain).at(1));
+    for (const std::size_t count : {3u, 4u})
+    {
+        while (Pending() < count)
+            Kill(Heroes().front(), {victims.at(Pending())});
+        game.Run(1.5f);
+        ASSERT_TRUE(tray->ActiveSelf()) << count;
+        const Rect held = Layout::RectIn(*tray->GetComponent<Widget>(), prizes.GetTransform());
+        int balls = 0;
+        for (const char* chain : {"LeftChain", "RightChain"})
+            for (const Transform* ball : prizes.FindDescendant(chain)->GetTransform().ChildList())
+            {
+                const float x = prizes.GetTransform().InverseTransformPoint(ball->Position()).x;
+                EXPECT_GE(x - 17, held.Min().x) << count;
+                EXPECT_LE(x + 17, held.Max().x) << count;
+                ++balls;
+            }
+        EXPECT_EQ(balls, int(count));
+    }
 }
 
 TEST_F(BattleLootTest, AChestGivesUpItsShard)

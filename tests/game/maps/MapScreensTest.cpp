@@ -84,9 +84,13 @@ TEST_F(MapScreensTest, TheMapOpensOnTheFirstMissionWithoutAStarAndOnlyOpenTilesC
     EXPECT_EQ(Selection(), HexPosition::At(1, -1));
     game.Expect("Crate Expectations");
 
+    // A locked one says what opens it.
     game.TapAt({0.4f, 0.51f});
     EXPECT_FALSE(Selection());
     game.WaitUntilGone("Attack");
+    game.Expect("Win Crate Expectations first to open this mission.");
+    game.Tap("SimpleMessagePopup/OK");
+    game.WaitUntilGone("SimpleMessagePopup");
 }
 
 TEST_F(MapScreensTest, TheBackKeyClosesWhatLiesInFrontBeforeTheScreenBehindIt)
@@ -171,8 +175,12 @@ TEST_F(MapScreensTest, TheArrowsGoRoundTheCampaignAndAMapWithNothingOpenIsNamedL
     ASSERT_EQ(maps.Count(), 3);
     EXPECT_EQ(turn("Previous"), maps.GetValueAtIndex(2)->Id());
     EXPECT_EQ(banner(), LocalizeUtils::GetString("MENU_LOCKED"));
+    const auto opener = maps.GetValueAtIndex(2)->GetTile(0)->GetPreReqTile();
+    ASSERT_EQ(&opener->Parent(), maps.GetValueAtIndex(1).get());
+    game.Expect(fmt::format("Win {} in {} to open this island", opener->Title(), opener->Parent().Title()));
     EXPECT_EQ(turn("Next"), maps.GetValueAtIndex(0)->Id());
     EXPECT_EQ(banner(), maps.GetValueAtIndex(0)->Title());
+    game.WaitUntilGone("CampaignHexMapMenu/Opens");
     EXPECT_EQ(turn("Next"), maps.GetValueAtIndex(1)->Id());
 }
 

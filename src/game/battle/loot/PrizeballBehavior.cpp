@@ -1,5 +1,6 @@
 #include "game/battle/loot/PrizeballBehavior.h"
 
+#include "engine/widgets/Widget.h"
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/battle/hud/ArenaHUDMenu.h"
 #include "game/data/Database.h"
@@ -33,12 +34,29 @@ REGISTER_TYPE(PrizeballBehavior, Component);
 void ArenaPrizeballTarget::Describe(Type<ArenaPrizeballTarget>& type)
 {
     type.Field("slotWidth", &ArenaPrizeballTarget::slotWidth);
+    type.OptionalField("tray", &ArenaPrizeballTarget::tray);
+    type.OptionalField("trayPadding", &ArenaPrizeballTarget::trayPadding);
 }
 
 void ArenaPrizeballTarget::Start()
 {
     leftChain = SceneObject::Create("LeftChain", GetTransform());
     rightChain = SceneObject::Create("RightChain", GetTransform());
+    FitTray();
+}
+
+void ArenaPrizeballTarget::FitTray() const
+{
+    if (!tray)
+        return;
+    tray->GetObject().SetActive(!collectedBalls.empty());
+    // The left chain reaches out towards +x, the right one towards -x, and the first ball of each sits in the middle.
+    const auto onLeft = static_cast<float>((collectedBalls.size() + 1) / 2);
+    const auto onRight = static_cast<float>(collectedBalls.size() / 2);
+    const float right = std::max(onLeft - 1, 0.0f) * slotWidth;
+    const float left = -std::max(onRight - 1, 0.0f) * slotWidth;
+    tray->size.x = right - left + slotWidth + 2 * trayPadding;
+    tray->GetTransform().SetLocalPosition({(left + right) / 2, 0, 0});
 }
 
 void ArenaPrizeballTarget::CollectPrizeball(SceneObject& ball)
@@ -49,6 +67,7 @@ void ArenaPrizeballTarget::CollectPrizeball(SceneObject& ball)
     ball.GetTransform().SetParent(chain);
     const float distance = static_cast<float>(chain.ChildCount() - 1) * slotWidth;
     ball.GetTransform().SetLocalPosition({isOdd ? distance : -distance, 0, 0});
+    FitTray();
 }
 
 void ArenaPrizeballTarget::Shutdown()
@@ -56,6 +75,7 @@ void ArenaPrizeballTarget::Shutdown()
     for (const Handle<SceneObject>& ball : std::exchange(collectedBalls, {}))
         if (ball)
             ball->GetComponent<PrefabCacheInstance>()->ReturnToCache();
+    FitTray();
 }
 
 void PrizeballBehavior::Describe(Type<PrizeballBehavior>& type)

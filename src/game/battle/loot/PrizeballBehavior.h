@@ -4,13 +4,19 @@
 
 #include "game/Prelude.h"
 
+namespace engine
+{
+class Widget;
+}
+
 namespace glimmets
 {
 
 class RewardBase;
 class UIColorWidgetCollection;
 
-// Lines the arrived balls up, from its centre outwards.
+// Lines the arrived balls up, from its centre outwards, on a tray of the HUD that grows with the row, so that they read
+// as taken and not as drops lying in the arena.
 class ArenaPrizeballTarget : public Component
 {
 public:
@@ -22,8 +28,12 @@ public:
 
 private:
     void Start() override;
+    void FitTray() const;
 
     float slotWidth = 46;
+    // Shown from the first ball on; its width is set to hold the row with this much to spare.
+    Handle<Widget> tray;
+    float trayPadding = 0;
     std::vector<Handle<SceneObject>> collectedBalls;
     Handle<SceneObject> leftChain;
     Handle<SceneObject> rightChain;

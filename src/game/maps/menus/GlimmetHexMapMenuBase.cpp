@@ -3,8 +3,10 @@
 #include "engine/widgets/text/Label.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/maps/data/BaseTileData.h"
 #include "game/maps/data/WorldData.h"
 #include "game/maps/view/WorldLandmass.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
@@ -12,6 +14,23 @@ namespace glimmets
 namespace
 {
 constexpr auto mapLockedLoc = "MENU_LOCKED";
+
+// What the player still has to do to open the tile, said of a mission or of its whole island as `kind` asks; empty
+// when it is open.
+std::string WhatOpens(const BaseTileData& tile, std::string_view kind)
+{
+    if (!tile.IsPreReqTileWon())
+    {
+        const std::shared_ptr<BaseTileData> before = tile.GetPreReqTile();
+        if (&before->Parent() == &tile.Parent())
+            return LocalizeUtils::GetString(fmt::format("MAP_{}_OPENS_AFTER", kind), before->Title());
+        return LocalizeUtils::GetString(fmt::format("MAP_{}_OPENS_AFTER_ELSEWHERE", kind), before->Title(),
+                                        before->Parent().Title());
+    }
+    if (!tile.IsMinPlayerLevelMet())
+        return LocalizeUtils::GetString(fmt::format("MAP_{}_OPENS_AT_LEVEL", kind), tile.Parent().MinLevel());
+    return "";
+}
 } // namespace
 
 REGISTER_TYPE(GlimmetHexMapMenuBase, HexMap::HexMapMenu);
@@ -26,6 +45,7 @@ REGISTER_TYPE(MissionHexMapMenu, GlimmetHexMapMenuBase);
 void MissionHexMapMenu::Describe(Type<MissionHexMapMenu>& type)
 {
     type.OptionalField("mapNameLabel", &MissionHexMapMenu::mapNameLabel);
+    type.OptionalField("mapLockLabel", &MissionHexMapMenu::mapLockLabel);
 }
 
 Handle<HexMap::TileController> MissionHexMapMenu::GetInitialCenteredOnTile() const
@@ -51,7 +71,22 @@ void MissionHexMapMenu::OnMapShown()
                                             [](const auto& tile) { return tile->IsUnlocked(); });
     if (mapNameLabel)
         mapNameLabel->SetText(isOpen ? map.Title() : LocalizeUtils::GetString(mapLockedLoc));
+    if (mapLockLabel)
+    {
+        const auto first = isOpen ? nullptr : GetInitialCenteredOnTile().As<GlimmetHexMapTileControllerBase>();
+        const std::string reason = first ? WhatOpens(*first->MissionData(), "ISLAND") : "";
+        mapLockLabel->GetObject().SetActive(!reason.empty());
+        mapLockLabel->SetText(reason);
+    }
     SetThemeColor(map.ThemeColor());
+}
+
+void MissionHexMapMenu::OnTileSelected(Handle<HexMap::TileController> tile)
+{
+    if (const auto mission = tile.As<GlimmetHexMapTileControllerBase>(); mission && !mission->IsSelectable())
+        if (const std::string reason = WhatOpens(*mission->MissionData(), "MISSION"); !reason.empty())
+            UIUtils::ShowMessage(mission->MissionData()->Title(), reason);
+    HexMapMenu::OnTileSelected(tile);
 }
 
 REGISTER_TYPE(MissionTileActionsPopup, HexMap::TileActionsPopup);

@@ -30,9 +30,13 @@ protected:
     // The first open mission without a star, or else the one with the lowest number.
     Handle<HexMap::TileController> GetInitialCenteredOnTile() const override;
     void OnMapShown() override;
+    // A locked mission cannot be selected; the tap says what opens it instead.
+    void OnTileSelected(Handle<HexMap::TileController> tile) override;
 
 private:
     Handle<Label> mapNameLabel;
+    // Under the name of a map with nothing open yet: what opens its first mission.
+    Handle<Label> mapLockLabel;
 };
 
 // Names the selected mission, and leads to its battle.
