@@ -1,6 +1,5 @@
 #include "game/pachinko/PachinkoStateMachine.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -30,6 +29,7 @@
 #include "game/pachinko/PachinkoBoard.h"
 #include "game/pachinko/PachinkoMenus.h"
 #include "game/pachinko/PachinkoService.h"
+#include "game/ui/input/TarnwickInput.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -75,7 +75,7 @@ public:
         body.SetFrozen({});
         body.SetIsKinematic(false);
         body.SetUseGravity(false);
-        body.SetDrag(0);
+        // Its launch controller would stop a ball as slow as one that starts to fall.
         physics.PhysicsController()->SetEnabled(false);
         const auto ball = physics.GetCollider().As<SphereCollider>();
         ball->SetMaterial(VAMAPI::GetAsset<PhysicsMaterial>(heroMaterialPath));
@@ -169,9 +169,10 @@ public:
     }
 
 private:
+    // Between the fingers, where there are more than one.
     static Vector3 AboveTouch()
     {
-        const Vector2 touch = Input::MousePosition();
+        const Vector3 touch = TarnwickInput::GetPosition(TarnwickInput::averageOfTouches);
         const auto camera = Session().currentLevelParent->GetComponentInChildren<Camera>();
         return {camera->ScreenToWorldPoint({touch.x, touch.y, 0}).x, heroEntryHeight, 0};
     }

@@ -36,14 +36,18 @@ TEST(StageLayoutTest, AnUnreadableRecurrenceIsNone)
 
 TEST(StageLayoutTest, WritesOnlyWhatDiffersFromTheDefaults)
 {
-    const StageLayoutData stage =
-        Read(R"(<Boss actorTag="king" turnCounter="0" abilityCooldown="0" recurring="1/1"/>)");
+    StageLayoutData stage =
+        Read(R"(<Boss actorTag="king" turnCounter="0" abilityCooldown="0" recurring="1/1"/><Boss recurring="2/3"/>)");
     const StageLayoutData::BossPlacement boss = Read(stage.bosses.at(0).ToElement({}).OuterXml()).bosses.at(0);
 
     EXPECT_EQ(boss.tag, "king");
     EXPECT_EQ(boss.initialTurnCounter, -1);
     EXPECT_EQ(boss.initialAbilityCooldown, 0);
     EXPECT_FALSE(boss.recurringInfo);
+    // Writing a single appearance drops it from the placement as well; any other stays, and is written.
+    EXPECT_FALSE(stage.bosses.at(0).recurringInfo);
+    EXPECT_EQ(stage.bosses.at(1).ToElement({}).Attribute("recurring"), "2/3");
+    EXPECT_EQ(stage.bosses.at(1).recurringInfo, (BossRecurringInfo{2, 3}));
 }
 
 } // namespace

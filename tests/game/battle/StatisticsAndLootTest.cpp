@@ -3,6 +3,7 @@
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/battle/hud/ArenaHUDMenu.h"
+#include "game/battle/hud/status/UICombatStatusIndicator.h"
 #include "game/battle/loading/BattleLoader.h"
 #include "game/battle/loot/LootGenerators.h"
 #include "game/battle/loot/PrizeballBehavior.h"
@@ -72,6 +73,24 @@ TEST_F(BattleStatisticsTest, TheDevelopersScreenListsTheCounters)
     game.Expect("DoubleHits");
     game.Run(2);
     game.Audit();
+}
+
+// The debug panel's button opens them as a popup: under another screen the battle screen would let go of its rings.
+TEST_F(BattleStatisticsTest, TheDebugButtonShowsTheCountersOverTheBattleWhichKeepsItsRings)
+{
+    Begin({});
+    PlayUntilThePlayerAims();
+    game.Run(3);
+    const size_t rings = Scenes::FindAll<UICombatStatusIndicator>().size();
+    ASSERT_GT(rings, 0u);
+    const auto button = SceneObject::Create("Statistics")->AddComponent(TypeRegistry::Get("UIDebugHitCountButton"));
+    ASSERT_TRUE(CallMethod(*button, "OnClick"));
+    game.Wait("ArenaDataTrackerMenu");
+    game.Run(6);
+    game.Back();
+    game.WaitUntilGone("ArenaDataTrackerMenu");
+    game.Run(1);
+    EXPECT_EQ(Scenes::FindAll<UICombatStatusIndicator>().size(), rings);
 }
 
 TEST_F(BattleStatisticsTest, TheComboShowsFromItsMinimumUntilTheLaunchEnds)

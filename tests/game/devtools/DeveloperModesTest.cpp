@@ -1,16 +1,27 @@
 #include "driver/Driver.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/text/Label.h"
+#include "game/actors/creation/ActorManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/loading/LevelParent.h"
 #include "game/battle/machine/GameStateManager.h"
+#include "game/battle/model/GlimmetCombatSettings.h"
+#include "game/data/Database.h"
 #include "game/devtools/feedback/FeedbackService.h"
 #include "game/devtools/panels/Playback.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/menus/CampaignHexMapMenu.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
+#include "game/pachinko/PachinkoData.h"
 #include "game/pachinko/PachinkoStateMachine.h"
+#include "game/social/pvp/screens/UIPvpBaseMenu.h"
 #include "game/ui/menus/MenuManager.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +47,64 @@ TEST(DebugPanel, PoppingTheCurrentMenuLeavesTheHub)
     pop();
     EXPECT_EQ(MenuManager::Instance().Count(), 1);
     game.Wait("LandingPage", 0);
+}
+
+// The save button saves without a word; the PvP button's screen is not left under the cheat menu.
+TEST(DebugPanel, SaveSaysNothingAndPvpLeavesTheCheatMenu)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    game.Tap("Menu");
+    game.Run(0.5f);
+    game.Tap("Debug");
+    game.Wait("CheatMenu");
+    game.Tap("DebugPanel");
+    game.Run(0.3f);
+    game.Tap("SaveButton");
+    game.Run(0.5f);
+    const Handle<Label> banner = SceneObject::Find("Banner")->GetComponent<Label>();
+    EXPECT_EQ(banner->Text(), "");
+    EXPECT_EQ(banner->Alpha(), 0);
+
+    game.Tap("PvpButton");
+    game.Wait("UIPvpBaseMenu");
+    game.WaitUntilGone("CheatMenu", 1);
+}
+
+TEST(Pachinko, TwoFingersHoldTheHeroBetweenThem)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    GameStateManager::Instance().StartMachine<PachinkoStateMachine>(PachinkoContext(EPachinkoDifficulty::EASY));
+    game.Wait("PachinkoHUDMenu");
+    game.Run(1);
+    const Vector2 size = Screen::Size();
+    const Vector2 left{size.x * 0.3f, size.y * 0.5f};
+    const Vector2 right{size.x * 0.7f, size.y * 0.5f};
+    // The first finger takes a hero; the second lets it fall and takes the next.
+    Input::PostPress(left, 0);
+    game.Run(0.05f);
+    Input::PostPress(right, 1);
+    game.Run(0.05f);
+
+    const auto camera = Game::pachinkoData()->currentLevelParent->GetComponentInChildren<Camera>();
+    const float between = camera->ScreenToWorldPoint({size.x * 0.5f, size.y * 0.5f, 0}).x;
+    const float drag = Database::Instance().GetItem<GlimmetCombatSettings>().powerTuning.GLOBAL_PHYSICS_DRAG;
+    int held = 0;
+    for (const auto& hero : ActorManager::Instance().GetActorsByCategory(ActorCategory::Hero))
+    {
+        const Handle<Rigidbody> body = hero->GetComponent<Rigidbody>();
+        // The balls fall against the same drag as they roll in battles.
+        EXPECT_EQ(body->Drag(), drag);
+        if (body->UseGravity())
+            continue;
+        ++held;
+        EXPECT_NEAR(hero->GetTransform().Position().x, between, 0.01f);
+    }
+    EXPECT_EQ(held, 1);
+    Input::PostRelease(left, 0);
+    Input::PostRelease(right, 1);
+    game.Run(0.1f);
 }
 
 TEST(Pachinko, ALevelIsPlayedToItsEndAndTheServerKeepsIt)
@@ -128,6 +197,26 @@ TEST(Playback, ARecordedPressWaitsUntilAFingerCouldMakeIt)
     game.Wait("CampaignHexMapMenu");
     game.Run(1.5f);
     EXPECT_EQ(MenuManager::Instance().GetFirst<CampaignHexMapMenu>()->currentMapID(), maps.GetValueAtIndex(1)->Id());
+}
+
+// The panel's PLAY pauses a recording and goes on with it; only with nothing left does it play the saved one.
+TEST(Playback, PlayPausesARecordingAndGoesOnWithIt)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    game.Run(1);
+    auto& manager = Playback::PlaybackManager::Instance();
+    manager.Play(R"(<Recording>
+	<ButtonClickEvent secondsSinceLastEvent="1" buttonInHeirarchy="Interface/Menus/UIRoot/LandingPage/Buttons/Battle" />
+</Recording>)");
+    const auto panel = SceneObject::Create("Panel")->AddComponent(TypeRegistry::Get("UIDebugPlayback"));
+    ASSERT_TRUE(CallMethod(*panel, "OnPLAY"));
+    EXPECT_FALSE(manager.IsPlaying());
+    game.Run(2);
+    EXPECT_FALSE(SceneObject::Find("Interface/Menus/UIRoot/LandingPage/BattleSet"));
+    ASSERT_TRUE(CallMethod(*panel, "OnPLAY"));
+    EXPECT_TRUE(manager.IsPlaying());
+    game.Wait("BattleSet", 5);
 }
 
 TEST(Playback, TheCommandLinePlaysARecordingFromTheStart)

@@ -30,7 +30,7 @@ StageLayoutData::StageLayoutData(const XmlNode& root, std::string arenaName) : b
     ReadAll(root, zones);
 }
 
-XmlNode StageLayoutData::SerializableData::ToElement(const XmlDocument& document) const
+XmlNode StageLayoutData::SerializableData::ToElement(const XmlDocument& document)
 {
     const XmlNode element = document.CreateElement(Name());
     ToXML(element);
@@ -42,7 +42,7 @@ void StageLayoutData::Placement::FromXML(const XmlNode& element)
     TryGetAttribute(element, "position", position);
 }
 
-void StageLayoutData::Placement::ToXML(const XmlNode& element) const
+void StageLayoutData::Placement::ToXML(const XmlNode& element)
 {
     Write(element, "position", position);
 }
@@ -53,7 +53,7 @@ void StageLayoutData::SpecificActorPlacement::FromXML(const XmlNode& element)
     TryGetAttribute(element, "actorTag", tag);
 }
 
-void StageLayoutData::SpecificActorPlacement::ToXML(const XmlNode& element) const
+void StageLayoutData::SpecificActorPlacement::ToXML(const XmlNode& element)
 {
     element.SetAttribute("actorTag", tag);
     Placement::ToXML(element);
@@ -67,7 +67,7 @@ void StageLayoutData::VillainPlacementBase::FromXML(const XmlNode& element)
     TryGetAttribute(element, "abilityCooldown", initialAbilityCooldown);
 }
 
-void StageLayoutData::VillainPlacementBase::ToXML(const XmlNode& element) const
+void StageLayoutData::VillainPlacementBase::ToXML(const XmlNode& element)
 {
     SpecificActorPlacement::ToXML(element);
     Write(element, "levelOffset", levelOffset);
@@ -83,7 +83,7 @@ void StageLayoutData::VillainPlacement::FromXML(const XmlNode& node)
     TryGetAttribute(node, "element", element);
 }
 
-void StageLayoutData::VillainPlacement::ToXML(const XmlNode& node) const
+void StageLayoutData::VillainPlacement::ToXML(const XmlNode& node)
 {
     VillainPlacementBase::ToXML(node);
     node.SetAttribute("element", element);
@@ -95,10 +95,13 @@ void StageLayoutData::BossPlacement::FromXML(const XmlNode& element)
     recurringInfo = BossRecurringInfo::Parse(element.Attribute("recurring").value_or(""));
 }
 
-void StageLayoutData::BossPlacement::ToXML(const XmlNode& element) const
+void StageLayoutData::BossPlacement::ToXML(const XmlNode& element)
 {
     VillainPlacementBase::ToXML(element);
-    if (recurringInfo && *recurringInfo != BossRecurringInfo{1, 1})
+    // A single appearance is what no record means too; the placement keeps the shorter form.
+    if (recurringInfo == BossRecurringInfo{1, 1})
+        recurringInfo.reset();
+    if (recurringInfo)
         element.SetAttribute("recurring", recurringInfo->ToString());
 }
 
@@ -109,7 +112,7 @@ void StageLayoutData::ObstaclePlacement::FromXML(const XmlNode& node)
     TryGetAttribute(node, "element", element);
 }
 
-void StageLayoutData::ObstaclePlacement::ToXML(const XmlNode& node) const
+void StageLayoutData::ObstaclePlacement::ToXML(const XmlNode& node)
 {
     SpecificActorPlacement::ToXML(node);
     Write(node, "rotation", rotation.EulerAngles());
@@ -124,7 +127,7 @@ void StageLayoutData::ZonePlacement::FromXML(const XmlNode& element)
     TryGetAttribute(element, "scale", scale);
 }
 
-void StageLayoutData::ZonePlacement::ToXML(const XmlNode& element) const
+void StageLayoutData::ZonePlacement::ToXML(const XmlNode& element)
 {
     SpecificActorPlacement::ToXML(element);
     element.SetAttribute("type", EnumName(type));

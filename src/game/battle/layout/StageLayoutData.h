@@ -17,14 +17,14 @@ public:
 
         // The name of the record's element.
         virtual std::string_view Name() const = 0;
-        virtual void ToXML(const XmlNode& element) const = 0;
-        XmlNode ToElement(const XmlDocument& document) const;
+        virtual void ToXML(const XmlNode& element) = 0;
+        XmlNode ToElement(const XmlDocument& document);
     };
 
     struct Placement : SerializableData
     {
         virtual void FromXML(const XmlNode& element);
-        void ToXML(const XmlNode& element) const override;
+        void ToXML(const XmlNode& element) override;
 
         Vector3 position;
     };
@@ -43,7 +43,7 @@ public:
     {
         explicit SpecificActorPlacement(std::string tag = {}) : tag(std::move(tag)) {}
         void FromXML(const XmlNode& element) override;
-        void ToXML(const XmlNode& element) const override;
+        void ToXML(const XmlNode& element) override;
 
         std::string tag;
     };
@@ -52,7 +52,7 @@ public:
     {
         using SpecificActorPlacement::SpecificActorPlacement;
         void FromXML(const XmlNode& element) override;
-        void ToXML(const XmlNode& element) const override;
+        void ToXML(const XmlNode& element) override;
 
         int levelOffset = 0;
         // Counts only above 0.
@@ -69,7 +69,7 @@ public:
         }
         std::string_view Name() const override { return "Villain"; }
         void FromXML(const XmlNode& node) override;
-        void ToXML(const XmlNode& node) const override;
+        void ToXML(const XmlNode& node) override;
 
         // Empty for the element of the villain's definition.
         std::string element;
@@ -80,7 +80,7 @@ public:
         using VillainPlacementBase::VillainPlacementBase;
         std::string_view Name() const override { return "Boss"; }
         void FromXML(const XmlNode& element) override;
-        void ToXML(const XmlNode& element) const override;
+        void ToXML(const XmlNode& element) override;
 
         std::optional<BossRecurringInfo> recurringInfo;
     };
@@ -90,7 +90,7 @@ public:
         using SpecificActorPlacement::SpecificActorPlacement;
         std::string_view Name() const override { return "Obstacle"; }
         void FromXML(const XmlNode& node) override;
-        void ToXML(const XmlNode& node) const override;
+        void ToXML(const XmlNode& node) override;
 
         Quaternion rotation;
         std::string element;
@@ -110,7 +110,7 @@ public:
         }
         std::string_view Name() const override { return "Zone"; }
         void FromXML(const XmlNode& element) override;
-        void ToXML(const XmlNode& element) const override;
+        void ToXML(const XmlNode& element) override;
 
         ZoneType type;
         float scale;

@@ -9,7 +9,6 @@
 #include "game/battle/model/ArenaData.h"
 #include "game/battle/stats/ArenaDataTrackerMenu.h"
 #include "game/data/Database.h"
-#include "game/devtools/cheats/CheatMenu.h"
 #include "game/devtools/cheats/CheatUtils.h"
 #include "game/devtools/panels/Playback.h"
 #include "game/devtools/panels/ReadOuts.h"
@@ -282,7 +281,7 @@ public:
             return;
         const auto context = std::make_shared<ArenaDataTrackerMenu::Context>();
         context->dataTracker = battle->dataTracker;
-        // Over the battle, which a screen would stall by hiding its HUD.
+        // A popup over the battle: hidden under a screen, the battle screen would let go of its units' rings for good.
         MenuManager::Instance().Push<ArenaDataTrackerMenu>(context, false);
     }
 };
@@ -306,12 +305,7 @@ class UIDebugPvpButton : public Component
 public:
     static void Describe(Type<UIDebugPvpButton>& type) { type.Method("OnTap", &UIDebugPvpButton::OnTap); }
 
-    void OnTap()
-    {
-        // The cheat menu lies over every menu.
-        CheatMenu::CloseIfOpen();
-        MenuManager::Instance().Push<UIPvpBaseMenu>(true);
-    }
+    void OnTap() { MenuManager::Instance().Push<UIPvpBaseMenu>(true); }
 };
 
 class UIDebugSaveButton : public DebugButton
@@ -323,7 +317,6 @@ public:
     {
         PlayClick();
         NetworkManager::BackgroundSavePlayer();
-        UIDebugMessage::ShowMessage("Saving");
     }
 };
 
@@ -373,10 +366,12 @@ public:
         UIDebugMessage::ShowMessage(manager.IsRecording() ? "Recording" : "Saved");
     }
 
+    /// Switches playing on and off. Switched on with nothing left to play, it plays the recording saved last.
     void OnPLAY()
     {
         Playback::PlaybackManager& manager = Playback::PlaybackManager::Instance();
-        manager.IsPlaying() ? manager.SetIsPlaying(false) : manager.PlaySavedRecording();
+        if (manager.IsPlaying() || manager.HasEventsLeft() || !manager.PlaySavedRecording())
+            manager.SetIsPlaying(!manager.IsPlaying());
     }
 };
 

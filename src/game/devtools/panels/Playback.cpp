@@ -205,10 +205,13 @@ void PlaybackManager::Play(const std::string& xml)
     SetIsPlaying(true);
 }
 
-void PlaybackManager::PlaySavedRecording()
+bool PlaybackManager::PlaySavedRecording()
 {
-    if (const std::string file = Platform::DataFolder().string() + recordingFile; std::filesystem::exists(file))
-        Play(Files::ReadText(file));
+    const std::string file = Platform::DataFolder().string() + recordingFile;
+    if (!std::filesystem::exists(file))
+        return false;
+    Play(Files::ReadText(file));
+    return true;
 }
 
 void PlaybackManager::Update()

@@ -93,6 +93,7 @@ public:
 
     void Update();
     std::optional<Vector2> TryGetTelegraphPosition() const;
+    bool IsFinished() const { return !activeEvent && events.empty(); }
 
 private:
     std::deque<std::unique_ptr<PlaybackEvent>> events;
@@ -112,8 +113,10 @@ public:
 
     /// Replaces what was playing. A text that cannot be read throws and leaves it.
     void Play(const std::string& xml);
-    /// Plays what SaveRecording wrote last, if anything.
-    void PlaySavedRecording();
+    /// Plays what SaveRecording wrote last, and answers whether there was anything.
+    bool PlaySavedRecording();
+    /// Whether the player still has events to wait for or perform.
+    bool HasEventsLeft() const { return !player->IsFinished(); }
     void TrackButtonClick(UIButton& button);
     /// Adds the end mark and writes everything recorded so far. Recording goes on.
     void SaveRecording();
