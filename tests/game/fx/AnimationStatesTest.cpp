@@ -8,6 +8,7 @@
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/path/PredictedPath.h"
 #include "game/aiming/targets/TargetValidators.h"
+#include "game/assets/pool/PrefabCacheManager.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
 #include "game/fx/animation/AnimationDataComponent.h"
@@ -147,6 +148,28 @@ TEST_F(AnimationStatesTest, AHerosAbilityGoesThroughItsCloseUpAndGivesOneCueEven
     EXPECT_EQ(exits, road);
     EXPECT_EQ(cues, std::vector{TriggerType_Action::ExecuteAbility});
     EXPECT_TRUE(IsShown(hero));
+}
+
+// A hero touched again while its ability is aimed goes back to its default ability, and a confirmation that comes
+// after that still plays the aimed ability's clips, which show that ability's own effects.
+TEST_F(AnimationStatesTest, AnAbilitysClipShowsItsOwnEffectAlsoAfterTheSelectionHasGoneBack)
+{
+    const auto yeti = SpawnHero("yeti", {0, 0, -3}, 3);
+    BeginRound();
+    Select(yeti);
+    auto& selection = yeti->Data().Get<SelectedAbilityDataComponent>();
+    selection.SelectAbility(AbilitySlot::SecondaryTriggered);
+    const auto tracks = selection.CurrentAbilityData();
+    selection.SelectDefaultAbility();
+    Bus().FireDirectEvent<TriggeredAbilityInitiated>(yeti, ActiveAbilityInitiatedPayload(tracks, {}, Vector3{0, 0, 2}));
+    const auto shown = [&] {
+        for (const auto& effect : yeti->GetObject().GetComponentsInChildren<PrefabCacheInstance>())
+            if (effect->GetObject().Name() == "Avalanche")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(RunUntil(shown, 5));
+    EXPECT_TRUE(Reaches(yeti, State::Idle));
 }
 
 // A hero that beams out of the close-up and into its place is squeezed and stretched, never flattened to a sheet.

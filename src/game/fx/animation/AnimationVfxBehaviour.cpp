@@ -1,7 +1,9 @@
 #include "game/fx/animation/AnimationVfxBehaviour.h"
 
+#include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/abilities/slots/SelectedAbilityDataComponent.h"
 #include "game/actors/combat/ElementDataComponent.h"
+#include "game/fx/animation/AnimStateID.h"
 #include "game/fx/effects/VFXActions.h"
 
 namespace glimmets
@@ -13,11 +15,25 @@ REGISTER_TYPE(AnimationVfxBehaviour);
 
 void AnimationVfxBehaviour::SubscribeToExecuteEvents()
 {
-    SubscribeToDirectEvent<AnimationVFXGlobalEvent, AnimationVFXActorEvent, AnimationVFXAbilityEvent>();
+    SubscribeToDirectEvent<AnimationVFXGlobalEvent, AnimationVFXActorEvent, AnimationVFXAbilityEvent,
+                           TriggeredAbilityInitiated, AnimationExitStateEvent>();
 }
 
 void AnimationVfxBehaviour::OnExecute(const ActorEvent& event)
 {
+    if (event.Is<TriggeredAbilityInitiated>())
+    {
+        if (const auto* initiated = event.TryAs<AbilityDataPayload>())
+            initiatedAbility = initiated->abilityData;
+        return;
+    }
+    if (event.Is<AnimationExitStateEvent>())
+    {
+        const AnimStateID left = event.As<AnimationExitStateEventPayload>().animStateID;
+        if (left == AnimStateID::PrimaryTriggeredAbility || left == AnimStateID::SecondaryTriggeredAbility)
+            initiatedAbility = {};
+        return;
+    }
     if (const auto* global = event.TryAs<AnimationEventVFXGlobalPayload>())
         QueueEffect(true).SetTag(global->vfxTag);
     else if (const auto* own = event.TryAs<AnimationEventVFXActorPayload>())
@@ -37,10 +53,17 @@ PlayVFXAction& AnimationVfxBehaviour::QueueEffect(bool attachToActor, bool scale
     return action;
 }
 
+Handle<IAbilityDataComponent> AnimationVfxBehaviour::PlayingAbility() const
+{
+    // The selection may be back on the default ability already: the hero was touched again while it was aimed.
+    if (initiatedAbility)
+        return initiatedAbility;
+    return MyActor()->Data().Get<SelectedAbilityDataComponent>().CurrentAbilityData();
+}
+
 PlayVFXAction& AnimationVfxBehaviour::QueueScaledEffect()
 {
-    const AbilityAttributeSet& ability =
-        MyActor()->Data().Get<SelectedAbilityDataComponent>().CurrentAbilityData()->AbilityXml();
+    const AbilityAttributeSet& ability = Require(PlayingAbility(), "playing ability").AbilityXml();
     auto& action = Actions().AddAction<PlayScaledVFXAction>();
     action.scale = ability.UsageType() == EAbilityUsageType::Launch ? ability.LaunchData().range
                                                                     : ability.TargetingData().maxRange;
@@ -49,11 +72,13 @@ PlayVFXAction& AnimationVfxBehaviour::QueueScaledEffect()
 
 VFXAbilitySlot AnimationVfxBehaviour::GetAbilitySlot() const
 {
-    const auto& selection = MyActor()->Data().Get<SelectedAbilityDataComponent>();
-    if (selection.IsCurrentPrimaryTriggeredAbility())
+    const Handle<IAbilityDataComponent> playing = PlayingAbility();
+    const auto& inventory = MyActor()->Data().Get<AbilityInventoryDataComponent>();
+    if (playing && playing == inventory.GetAbilityDataForSlot(AbilitySlot::PrimaryTriggered))
         return VFXAbilitySlot::PrimaryTriggered;
-    return selection.IsCurrentSecondaryTriggeredAbility() ? VFXAbilitySlot::SecondaryTriggered
-                                                          : VFXAbilitySlot::Default;
+    return playing && playing == inventory.GetAbilityDataForSlot(AbilitySlot::SecondaryTriggered)
+               ? VFXAbilitySlot::SecondaryTriggered
+               : VFXAbilitySlot::Default;
 }
 
 } // namespace glimmets
