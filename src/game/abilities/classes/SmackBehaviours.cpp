@@ -32,7 +32,7 @@ void SmackerComboUIBehaviour::OnExecute(const ActorEvent& event)
     DataSet().OnImpact();
     if (DataSet().ImpactThresholdReached() && MenuManager::Exists())
         MenuManager::Instance().Push<ArenaGreatShotPopup>(
-            std::make_shared<ArenaGreatShotPopup::ArenaGreatShotText>("GREAT_SHOT"), false);
+            std::make_shared<ArenaGreatShotPopup::ArenaGreatShotText>("GREAT_SHOT"), MenuManager::Options::None);
 }
 
 void SmackObstacleBehaviour::OnExecute(const ActorEvent& event)
