@@ -1,3 +1,4 @@
+#include "engine/core/Localization.h"
 #include "game/abilities/actions/OnHitEffectActions.h"
 #include "game/abilities/bases/LeaderAbility.h"
 #include "game/abilities/bases/PassiveAbility.h"
@@ -8,10 +9,13 @@
 #include "game/abilities/spawned/AuraConstructs.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/combat/ShieldDataComponent.h"
+#include "game/actors/creation/ActorCreationFilter.h"
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/status/StatModifierStatusEffects.h"
 #include "game/data/actors/ActorData.h"
 #include "support/AbilityTest.h"
+
+#include <gmock/gmock.h>
 
 namespace glimmets
 {
@@ -64,7 +68,7 @@ constexpr const char* sampleKit = R"(<Actor><DataCollection>
     <AbilityAttributeSet><AbilityLaunchData aimingUI="LaserSightDefault"/></AbilityAttributeSet><Damage baseValue="1"/>
   </SmackerDefaultAttributeSet>
   <SampleTriggeredAttributeSet>
-    <AbilityAttributeSet cooldown="3" evoRequirement="3"><AbilityTargetingData targetType="AOE"/></AbilityAttributeSet>
+    <AbilityAttributeSet id="SAMPLE_TRIGGERED" cooldown="3" evoRequirement="3"><AbilityTargetingData targetType="AOE"/></AbilityAttributeSet>
   </SampleTriggeredAttributeSet>
   <SamplePassiveAttributeSet>
     <AbilityAttributeSet evoRequirement="2"/><Amount baseValue="10" stat="StatCritMultiplier" statRatio="0" linearGrowth="2"/>
@@ -73,6 +77,16 @@ constexpr const char* sampleKit = R"(<Actor><DataCollection>
 </DataCollection><BehaviourCollection>
   <SmackerDefaultAbility/><SampleTriggeredAbility/><SamplePassiveAbility/><SampleLeaderAbility/>
 </BehaviourCollection></Actor>)";
+
+// An ability that the tests aim in different ways.
+struct AimedAttributeSet : TriggeredAbilityAttributeSet
+{
+};
+struct AimedDataComponent : ITriggeredAbilityDataComponent
+{
+};
+[[maybe_unused]] const bool aimedIsBound =
+    AbilityAttributeSet::Bind(typeid(AimedAttributeSet), TypeOf<AimedDataComponent>, TypeOf<BehaviourBase>);
 
 // Carries whichever reaction a test gives it.
 struct Carrier : BehaviourBase
@@ -121,6 +135,33 @@ protected:
         return actor->Data().Get<StatDataComponent>().GetStatValue(stat);
     }
     static StatPackage Of(float value) { return ValuePackage::Of(value); }
+
+    // Builds the sample hero as the factory would, but leaves those classes out, and loads it.
+    void LoadWithout(const std::set<std::string>& left)
+    {
+        const ActorCreationFilter filter(ActorCreationFilter::FilterStyle::Excludes, left);
+        const auto object = SceneObject::Create("incomplete");
+        object->SetActive(false);
+        const Handle<Actor> hero = object->AddComponent<Actor>();
+        hero->AssignIdentity("viking", ActorCategory::Hero, ActorFilterType::Combat);
+        hero->Data().BuildFromActorData(definition, filter);
+        for (const char* name :
+             {"LevelDataComponent", "AbilityLevelDataComponent", "SelectedAbilityDataComponent", "TeamDataComponent"})
+            if (const TypeInfo& type = TypeRegistry::Get(name); filter.CheckIfAllowed(type))
+                hero->Data().FactoryAddFromTypes({&type});
+        hero->Behaviours().BuildFromActorData(definition, filter);
+        hero->Data().FactoryAddFromTypes(hero->Behaviours().CollectMissingDataComponentTypes());
+        try
+        {
+            hero->Load();
+        }
+        catch (...)
+        {
+            DestroyImmediate(object);
+            throw;
+        }
+        DestroyImmediate(object);
+    }
 
     XmlDocument document = XmlDocument::Parse(sampleKit);
     std::optional<PartialActorData> kit;
@@ -214,7 +255,58 @@ TEST_F(AbilityBasesTest, DescriptionsWritePercentagesAndWholeNumbers)
     EXPECT_EQ(show(0.125f, true, 2), "12.50");
     EXPECT_EQ(show(12.5f, false, 2), "13");
     EXPECT_EQ(show(1234.4f, false, 0), "1,234");
-    EXPECT_TRUE(Triggered(SpawnVillain("tesla")).GetAbilityDescription().ends_with("in 4 turns."));
+}
+
+// A text is filled in only by an ability that gives it values; a triggered one then gets its cooldown last.
+TEST_F(AbilityBasesTest, ADescriptionIsFilledInOnlyByAnAbilityThatGivesItValues)
+{
+    Localization::AddTexts("SAMPLE_TRIGGERED_DESCRIPTION = Strikes {0} times.");
+    EXPECT_EQ(Triggered(SpawnSample(3)).GetAbilityDescription(), "Strikes {0} times.");
+    EXPECT_EQ(Triggered(SpawnVillain("tesla")).GetAbilityDescription(), "Strikes every hero with lightning.");
+
+    const auto yeti = SpawnHero("yeti", {0, 0, 3}, 3);
+    const auto tracks = yeti->Data()
+                            .Get<AbilityInventoryDataComponent>()
+                            .GetAbilityDataForSlot(AbilitySlot::SecondaryTriggered)
+                            .As<ILeveledAbilityDataComponent>();
+    EXPECT_TRUE(tracks->GetAbilityDescription().ends_with("Recharges in 2 turns.")) << tracks->GetAbilityDescription();
+}
+
+TEST_F(AbilityBasesTest, OnlyAnAbilityAimedAtTargetsHasTargetsToChoose)
+{
+    auto& ability = SpawnSample(1)->Data().FactoryAdd<AimedDataComponent>();
+    const auto count = [&](std::optional<AbilityLaunchData> launch, std::optional<AbilityTargetingData> targeting) {
+        const auto set = std::make_shared<AimedAttributeSet>();
+        set->launchData = launch;
+        set->targetingData = targeting;
+        ability.AssignAttributeSet(set);
+        return ability.GetPotentialTargetCount();
+    };
+    EXPECT_EQ(count({}, AbilityTargetingData{.maxTargets = 2}), 2);
+    EXPECT_EQ(count(AbilityLaunchData{}, {}), 0);
+    EXPECT_EQ(count({}, {}), 0);
+}
+
+// What the abilities cannot do without is looked for as the actor is built, not first when a turn needs it.
+TEST_F(AbilityBasesTest, AnAbilityFailsAtLoadWhenItsActorLacksWhatItNeeds)
+{
+    EXPECT_NO_THROW(LoadWithout({}));
+    const std::vector<std::pair<std::set<std::string>, std::string>> cases = {
+        {{"StatDataComponent"}, "StatDataComponent"},
+        {{"LevelDataComponent", "AbilityLevelDataComponent"}, "LevelDataComponent"},
+        {{"SelectedAbilityDataComponent"}, "SelectedAbilityDataComponent"},
+        {{"AppearanceDataComponent"}, "AppearanceDataComponent"},
+        {{"AbilityInventoryDataComponent", "SelectedAbilityDataComponent"}, "AbilityInventoryDataComponent"}};
+    for (const auto& [left, missing] : cases)
+        try
+        {
+            LoadWithout(left);
+            ADD_FAILURE() << "loaded without " << missing;
+        }
+        catch (const KeyNotFoundError& error)
+        {
+            EXPECT_THAT(error.what(), testing::HasSubstr("has no " + missing)) << missing;
+        }
 }
 
 TEST_F(AbilityBasesTest, ReflectionAnswersOnlyLivingAttackersAndIsNotReflected)

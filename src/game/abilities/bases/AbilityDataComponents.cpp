@@ -27,9 +27,14 @@ void IAbilityDataComponent::AssignAttributeSet(const std::shared_ptr<IAttributeS
     xml = std::move(abilitySet);
 }
 
+void IAbilityDataComponent::OnLoad()
+{
+    statData = MyActor()->Data().Get<StatDataComponent>();
+}
+
 StatDataComponent& IAbilityDataComponent::StatData() const
 {
-    return MyActor()->Data().Get<StatDataComponent>();
+    return *statData;
 }
 
 StatPackage IAbilityDataComponent::BuildAbilityStatPackage(const BasicStat& data) const
@@ -62,11 +67,18 @@ bool ILeveledAbilityDataComponent::MeetsEvoRequirements() const
     return !evoLevelData || evoLevelData->EvoLevel() >= AbilityXml().evoRequirement;
 }
 
+void ILeveledAbilityDataComponent::OnLoad()
+{
+    IAbilityDataComponent::OnLoad();
+    if (!MyActor()->Data().Contains<AbilityLevelDataComponent>())
+        levelData = MyActor()->Data().Get<LevelDataComponent>();
+}
+
 int ILeveledAbilityDataComponent::AbilityLevel() const
 {
     if (const auto* abilityLevelData = MyActor()->Data().TryGet<AbilityLevelDataComponent>())
         return abilityLevelData->GetAbilityLevel(AbilityXml().AbilityClassName());
-    return MyActor()->Data().Get<LevelDataComponent>().CurrentLevel();
+    return Require(levelData, "level data").CurrentLevel();
 }
 
 StatPackage ILeveledAbilityDataComponent::BuildAbilityStatPackage(const LeveledStat& data) const
@@ -77,6 +89,14 @@ StatPackage ILeveledAbilityDataComponent::BuildAbilityStatPackage(const LeveledS
 std::string ILeveledAbilityDataComponent::AbilityDisplayName() const
 {
     return AbilityXml().id.empty() ? "" : LocalizeUtils::GetString(AbilityXml().NameKey());
+}
+
+std::string ILeveledAbilityDataComponent::GetAbilityDescription() const
+{
+    Texts texts = DescriptionValues();
+    if (texts.empty())
+        return LocalizeUtils::GetString(AbilityXml().DescriptionKey());
+    return BuildAbilityDescription(std::move(texts));
 }
 
 std::string ILeveledAbilityDataComponent::BuildAbilityDescription(Texts texts) const
@@ -157,6 +177,13 @@ void ITriggeredAbilityDataComponent::SetTargetingData(std::optional<Vector3> pos
 {
     targetPosition = position;
     selectedTargets = std::move(targets);
+}
+
+int ITriggeredAbilityDataComponent::GetPotentialTargetCount() const
+{
+    if (AbilityXml().UsageType() != EAbilityUsageType::SelectTarget)
+        return 0;
+    return AbilityXml().TargetingData().maxTargets;
 }
 
 std::string ITriggeredAbilityDataComponent::BuildAbilityDescription(Texts texts) const

@@ -9,6 +9,7 @@ namespace glimmets
 {
 
 class CombatCalculationModifierBase;
+class LevelDataComponent;
 class StatDataComponent;
 
 class IAbilityDataComponent : public DataComponent, public IXmlDataComponent
@@ -21,6 +22,9 @@ public:
     void AssignAttributeSet(const std::shared_ptr<IAttributeSet>& set) override;
 
 protected:
+    // Takes what the ability cannot do without, so that an actor that lacks it fails as it is built.
+    void OnLoad() override;
+
     template <class Set>
     const Set& XmlAs() const
     {
@@ -29,6 +33,7 @@ protected:
 
 private:
     std::shared_ptr<AbilityAttributeSet> xml;
+    Handle<StatDataComponent> statData;
 };
 
 class IDefaultAbilityDataComponent : public IAbilityDataComponent
@@ -67,13 +72,18 @@ public:
     StatPackage BuildAbilityStatPackage(const LeveledStat& data) const;
 
     std::string AbilityDisplayName() const;
-    std::string GetAbilityDescription() const { return BuildAbilityDescription(DescriptionValues()); }
+    // The text as it stands, unless the ability gives values to fill in. One that has none of its own but wants the
+    // text filled in (with a triggered ability's cooldown) overrides this.
+    virtual std::string GetAbilityDescription() const;
     std::string GetAbilityUpgradeDescription(int targetLevel) const;
 
     // A fraction times 100 (the text carries the percent sign), or anything else as a whole number.
     static std::string AbilityValueToDisplayString(float value, bool isPercentage, int decimals = PercentDigitsToShow);
 
 protected:
+    // Without ability levels, the actor's own level is the ability's.
+    void OnLoad() override;
+
     // What fills the placeholders of the two texts, in order.
     virtual Texts DescriptionValues() const { return {}; }
     virtual Texts UpgradeValues(int /*targetLevel*/) const { return {}; }
@@ -86,6 +96,9 @@ protected:
     // What an upgrade to that level adds.
     std::string PercentGain(int targetLevel, const LeveledStat& data, int digits = PercentDigitsToShow) const;
     std::string WholeGain(int targetLevel, const LeveledStat& data) const;
+
+private:
+    Handle<LevelDataComponent> levelData;
 };
 
 class ITriggeredAbilityDataComponent : public ILeveledAbilityDataComponent
@@ -108,7 +121,8 @@ public:
     const ActorList& SelectedTargets() const { return selectedTargets; }
     const std::optional<Vector3>& TargetPosition() const { return targetPosition; }
     void SetTargetingData(std::optional<Vector3> position, ActorList targets);
-    int GetPotentialTargetCount() const { return AbilityXml().TargetingData().maxTargets; }
+    // How many targets may be chosen: none for an ability that is launched, or not aimed at all.
+    int GetPotentialTargetCount() const;
 
 protected:
     void OnInitialize() override;

@@ -6,10 +6,17 @@
 namespace glimmets
 {
 
+void PassiveAbility::OnLoad()
+{
+    abilityInventory = MyActor()->Data().Get<AbilityInventoryDataComponent>();
+    abilitySelectionData = MyActor()->Data().Get<SelectedAbilityDataComponent>();
+    LeveledAbilityBehaviour::OnLoad();
+}
+
 std::vector<Handle<IAbilityDataComponent>> PassiveAbility::CollectApplicableAbilityData() const
 {
     using enum AbilityConstraints;
-    const auto& inventory = MyActor()->Data().Get<AbilityInventoryDataComponent>();
+    const auto& inventory = *abilityInventory;
     std::vector<Handle<IAbilityDataComponent>> served;
     for (const auto& [flag, slot] : {std::pair(DefaultAbility, AbilitySlot::Default),
                                      std::pair(PrimaryTriggeredAbility, AbilitySlot::PrimaryTriggered),
@@ -50,7 +57,7 @@ void PassiveAbility::OnShutdown()
 
 void PassiveAbility::FollowSelection()
 {
-    const auto& selected = MyActor()->Data().Get<SelectedAbilityDataComponent>().CurrentAbilityData();
+    const auto& selected = abilitySelectionData->CurrentAbilityData();
     selectionBlock.Set(*this, std::ranges::count(CollectApplicableAbilityData(), selected) == 0);
 }
 

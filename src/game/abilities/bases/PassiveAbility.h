@@ -7,6 +7,9 @@
 namespace glimmets
 {
 
+class AbilityInventoryDataComponent;
+class SelectedAbilityDataComponent;
+
 class PassiveAbility : public LeveledAbilityBehaviour
 {
 public:
@@ -22,6 +25,7 @@ protected:
     virtual AbilityConstraints ApplicableAbilities() const { return AbilityConstraints::DefaultAbility; }
     void BlockApplicableAbilities(bool block);
 
+    void OnLoad() override;
     void OnPostInitialize() override;
     void OnShutdown() override;
 
@@ -29,6 +33,8 @@ private:
     std::vector<Handle<IAbilityDataComponent>> CollectApplicableAbilityData() const;
     void FollowSelection();
 
+    Handle<AbilityInventoryDataComponent> abilityInventory;
+    Handle<SelectedAbilityDataComponent> abilitySelectionData;
     SelfBlock selectionBlock;
 };
 ENUM_FLAGS(PassiveAbility::AbilityConstraints)

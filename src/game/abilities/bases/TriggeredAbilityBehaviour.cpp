@@ -4,6 +4,7 @@
 #include "game/abilities/slots/SelectedAbilityDataComponent.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/creation/ActorManager.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/model/PivotPoint.h"
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/ArenaData.h"
@@ -39,6 +40,9 @@ ITriggeredAbilityDataComponent& TriggeredAbilityBehaviour::TriggeredAbilityDataS
 void TriggeredAbilityBehaviour::OnLoad()
 {
     LeveledAbilityBehaviour::OnLoad();
+    selectedAbilityData = MyActor()->Data().Get<SelectedAbilityDataComponent>();
+    // Its clips play the ability: an actor without a model cannot use one.
+    MyActor()->Data().Get<AppearanceDataComponent>();
     for (const Precache& actors : ActorsToPrecache())
         ActorManager::Instance().PrecacheActors(actors.count, actors.actorTag, actors.category);
 }
@@ -99,7 +103,7 @@ void TriggeredAbilityBehaviour::OnExecute(const ActorEvent& event)
     else if (event.Is<AnimationTriggerActionEvent>())
         OnCue(event.As<AnimationEventGenericPayload>().triggerType);
     else if (event.Is<ActorTurnEnd, ActorDeath>())
-        MyActor()->Data().Get<SelectedAbilityDataComponent>().SelectDefaultAbility();
+        selectedAbilityData->SelectDefaultAbility();
 }
 
 void TriggeredAbilityBehaviour::OnCue(TriggerType_Action cue)

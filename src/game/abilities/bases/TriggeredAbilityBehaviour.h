@@ -7,6 +7,8 @@
 namespace glimmets
 {
 
+class SelectedAbilityDataComponent;
+
 class TriggeredAbilityBehaviour : public LeveledAbilityBehaviour
 {
 public:
@@ -49,6 +51,7 @@ private:
     void StartAbility();
     void PlaceAttacker();
 
+    Handle<SelectedAbilityDataComponent> selectedAbilityData;
     bool activatedThisTurn = false;
     Vector3 targetLocation;
     float targetRotation = 0;

@@ -225,6 +225,8 @@ class YetiSecondaryTriggeredAttributeSet : public TriggeredAbilityAttributeSet
 
 class YetiSecondaryTriggeredDataComponent : public TriggeredAbilityDataComponent<YetiSecondaryTriggeredAttributeSet>
 {
+    // No values of its own, but it tells when it is back.
+    std::string GetAbilityDescription() const override { return BuildAbilityDescription({}); }
 };
 
 class YetiSecondaryTriggeredAbility : public TriggeredAbilityBehaviourBase<YetiSecondaryTriggeredDataComponent>

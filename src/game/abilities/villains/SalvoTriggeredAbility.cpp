@@ -47,6 +47,7 @@ class SalvoTriggeredDataComponent : public TriggeredAbilityDataComponent<SalvoTr
 {
     void OnLoad() override
     {
+        ILeveledAbilityDataComponent::OnLoad();
         const ActorData& trap = Database::Instance().GetItem<ActorsDatabaseItem>().GetActor(Xml().ConstructActorTag);
         trapCollisionRadius = trap.Get<PhysicsAttributeSet>().colliderRadius;
         trapScaleRadius = trap.Get<AppearanceAttributeSet>().scale.x / 2;
