@@ -296,6 +296,7 @@ TEST_F(AbilityBasesTest, AnAbilityFailsAtLoadWhenItsActorLacksWhatItNeeds)
         {{"LevelDataComponent", "AbilityLevelDataComponent"}, "LevelDataComponent"},
         {{"SelectedAbilityDataComponent"}, "SelectedAbilityDataComponent"},
         {{"AppearanceDataComponent"}, "AppearanceDataComponent"},
+        {{"TeamDataComponent"}, "TeamDataComponent"},
         {{"AbilityInventoryDataComponent", "SelectedAbilityDataComponent"}, "AbilityInventoryDataComponent"}};
     for (const auto& [left, missing] : cases)
         try

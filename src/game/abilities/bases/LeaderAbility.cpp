@@ -24,9 +24,15 @@ bool Allows(Flags allowed, std::string_view name, std::initializer_list<std::str
 
 } // namespace
 
+void LeaderAbility::OnLoad()
+{
+    LeveledAbilityBehaviour::OnLoad();
+    teamData = MyActor()->Data().Get<TeamDataComponent>();
+}
+
 bool LeaderAbility::IsActorLeader() const
 {
-    const auto& team = MyActor()->Data().Get<TeamDataComponent>().team;
+    const auto& team = teamData->team;
     return team && team->LeaderTag() == MyActor()->Tag();
 }
 
@@ -102,7 +108,7 @@ void LeaderAbility::Welcome(const Handle<Actor>& newcomer)
 // by itself.
 void LeaderAbility::Resume()
 {
-    const auto& team = MyActor()->Data().Get<TeamDataComponent>().team;
+    const auto& team = teamData->team;
     if (teamAnnounced || !team || !team->IsAnnounced())
         return;
     teamAnnounced = true;

@@ -8,6 +8,8 @@
 namespace glimmets
 {
 
+class TeamDataComponent;
+
 class LeaderAbility : public LeveledAbilityBehaviour
 {
 public:
@@ -69,6 +71,7 @@ protected:
     EBehaviourAttributes AssignAttributes() const override { return EBehaviourAttributes::leaderAbility; }
     void SubscribeToExecuteEvents() override;
     void OnExecute(const ActorEvent& event) override;
+    void OnLoad() override;
     void OnInitialize() override;
     void OnShutdown() override;
 
@@ -79,6 +82,7 @@ private:
     void Welcome(const Handle<Actor>& newcomer);
     void Resume();
 
+    Handle<TeamDataComponent> teamData;
     bool teamAnnounced = false;
     ActorList applicableTeammates;
     std::vector<std::pair<ActorEventKind, ActorDelegate>> teamSubscriptions;
