@@ -95,6 +95,11 @@ Database::Database(const std::filesystem::path& file, bool durable, const std::f
     });
 }
 
+Database::Database(const std::filesystem::path& file, ReadOnly)
+    : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY, BusyWaitMilliseconds))
+{
+}
+
 Database::~Database() = default;
 
 void Database::Atomically(const std::function<void()>& work)
