@@ -107,16 +107,40 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
              Files::WriteText(file, bytes);
          }},
     };
-    for (const Damage& damage : damages)
+    const std::filesystem::path log = store.string() + "-wal";
+    const Damage crash{// A crash leaves the last commits in the log, and a bit of the first of them flips later.
+                       "store, a bit flipped in its log after a crash",
+                       {store, log},
+                       [&log](auto& file) {
+                           if (file == log)
+                               return;
+                           std::string bytes, crashLog;
+                           {
+                               server::Database db(file, false);
+                               db.Execute("CREATE TABLE late (id INTEGER PRIMARY KEY)");
+                               for (int save = 0; save < 3; ++save)
+                                   db.Execute("INSERT INTO late DEFAULT VALUES");
+                               bytes = Files::ReadText(file);
+                               crashLog = Files::ReadText(log);
+                           }
+                           crashLog[32 + 24 + 100] ^= 1;
+                           Files::WriteText(file, bytes);
+                           Files::WriteText(log, crashLog);
+                       }};
+    for (const Damage& damage : [&] {
+             std::vector<Damage> all(std::begin(damages), std::end(damages));
+             all.push_back(crash);
+             return all;
+         }())
     {
         SCOPED_TRACE(damage.kind);
         std::map<std::filesystem::path, std::optional<std::string>> intact, damaged;
         for (const std::filesystem::path& file : damage.files)
-        {
             intact[file] = TextOf(file);
+        for (const std::filesystem::path& file : damage.files)
             damage.damage(file);
+        for (const std::filesystem::path& file : damage.files)
             damaged[file] = TextOf(file);
-        }
         {
             driver::Driver game({.dataFolder = data.Path()});
             game.Expect("Your progress can't be read");
@@ -132,7 +156,10 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
         for (const auto& [file, text] : damaged)
         {
             EXPECT_EQ(TextOf(file), text) << file;
-            Files::WriteText(file, *intact[file]);
+            if (intact[file])
+                Files::WriteText(file, *intact[file]);
+            else
+                Files::Delete(file);
         }
     }
 
