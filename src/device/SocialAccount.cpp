@@ -26,6 +26,8 @@ constexpr std::chrono::seconds VerifyTimeout(15);
 constexpr std::size_t IdDigits = 24;
 constexpr int TooManyRequests = 429;
 
+RunState<std::function<bool()>> pastProgressCheck;
+
 SignInResult ReadVerdict(const HttpResponse& response)
 {
     if (!response.error && response.status == TooManyRequests)
@@ -93,13 +95,25 @@ SocialAccount::SocialAccount()
             throw FormatError("The account file names no account");
         state = std::move(stored);
     });
-    if (found == TwoCopies::None)
+    if (found == TwoCopies::None && *pastProgressCheck && (*pastProgressCheck)())
+    {
+        damagedFile = PrivateFile(StateFile);
+        Log::Warning(fmt::format("Both copies of the account file '{}' are gone, though saved progress shows that "
+                                 "this device has had an account",
+                                 damagedFile->string()));
+    }
+    else if (found == TwoCopies::None)
         Store({Digest::RandomToken(), NewGuest()});
     else if (found == TwoCopies::Unreadable)
     {
         damagedFile = PrivateFile(StateFile);
         Log::Warning(fmt::format("Neither copy of the account file '{}' can be read", damagedFile->string()));
     }
+}
+
+void SocialAccount::SetPastProgressCheck(std::function<bool()> holdsProgress)
+{
+    *pastProgressCheck = std::move(holdsProgress);
 }
 
 void SocialAccount::SetDisplayName(const std::string& name)

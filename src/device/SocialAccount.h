@@ -7,6 +7,7 @@
 #include "engine/core/Type.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace device
@@ -49,9 +50,14 @@ public:
     // Goes on as a new guest.
     void SignOut();
 
-    // The account file, when it is there but neither of its copies can be read. Then no account is current and the
-    // file is never written, so that whoever looks after the device may still rescue it.
+    // The account file, when it is there but neither of its copies can be read, or when both are gone though saved
+    // progress shows that the device had an account. Then no account is current and the file is never written, so
+    // that whoever looks after the device may still rescue it.
     const std::optional<std::filesystem::path>& DamagedFile() const { return damagedFile; }
+    // Asked when neither copy of the account file exists: whether progress saved elsewhere, such as in the local
+    // server's store, shows that the device has held an account before, whose key is then lost rather than never
+    // made. Set it before the account is first used; it holds until the run is reset.
+    static void SetPastProgressCheck(std::function<bool()> holdsProgress);
 
     // Whether the current account was made or signed into here and the local server's store has not yet been seen
     // to hold it with its secret, so that a store without it may simply be too new. Any other account that the store

@@ -91,16 +91,22 @@ TwoCopies ReadKeptTwice(std::string_view name, const std::function<void(const Js
 {
     const Files::Path file = PrivateFile(name);
     const Files::Path secondFile = SecondCopyOf(file);
+    // The second copy is looked at first, so that `read` takes the first copy last whenever both are sound.
+    const Copy second = ReadCopy(secondFile, read);
     const Copy first = ReadCopy(file, read);
     if (first.text)
     {
-        // This makes the second copy of a file saved before there were two. An existing one that differs is left as it
-        // is: only a change that has been made on purpose is written over it.
-        if (!Files::Exists(secondFile))
+        // This makes the second copy of a file saved before there were two, and mends a damaged one, which would
+        // otherwise fail the player on the day the first is damaged too. An intact one that differs is left as it is:
+        // only a change that has been made on purpose is written over it.
+        if (!second.text)
+        {
+            if (second.exists)
+                SetAside(secondFile);
             Files::WriteText(secondFile, *first.text);
+        }
         return TwoCopies::Read;
     }
-    const Copy second = ReadCopy(secondFile, read);
     if (second.text)
     {
         Log::Warning(fmt::format("Restoring '{}' from its second copy", file.string()));

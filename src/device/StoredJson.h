@@ -10,7 +10,8 @@ namespace device
 // written the same safe way and sealed with a checksum of their contents (`contents` must be an object). Reading
 // takes the first copy that matches its checksum and that `read` accepts (it throws for one that it cannot use); a
 // damaged first copy is set aside before the second restores it. A copy without a checksum, from before there were
-// any, is accepted as it stands. Reading never writes over an existing second copy: it only makes a missing one.
+// any, is accepted as it stands. Reading never writes over an intact second copy: it only makes a missing one, and
+// sets a damaged one aside and makes it again.
 // When neither can be read, both stay exactly as they are, for someone to rescue.
 enum class TwoCopies
 {

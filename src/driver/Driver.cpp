@@ -91,6 +91,7 @@ void Driver::Quit()
 {
     BackgroundWork::WaitUntilIdle();
     game.reset();
+    SetDiskFull(false);
     ThrowLoggedError();
 }
 
@@ -288,6 +289,12 @@ void Driver::Audit()
 {
     if (const std::vector<std::string> faults = AuditInterface(); !faults.empty())
         throw DriveError(fmt::format("the interface has faults:\n  {}", fmt::join(faults, "\n  ")));
+}
+
+void Driver::SetDiskFull(bool full)
+{
+    engine::Files::FailWritesUnder(engine::Platform::DataFolder(),
+                                   full ? std::make_error_code(std::errc::no_space_on_device) : std::error_code());
 }
 
 void Driver::AllowError(std::string text)

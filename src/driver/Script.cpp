@@ -100,6 +100,7 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", [](Driver& driver, Line& line) { driver.Shot(line.Rest()); }},
     {"audit", "", [](Driver& driver, Line&) { driver.Audit(); }},
     {"allow", "TEXT", [](Driver& driver, Line& line) { driver.AllowError(line.Rest()); }},
+    {"disk", "full|room", [](Driver& driver, Line& line) { driver.SetDiskFull(line.Word() == "full"); }},
 };
 
 void Execute(Driver& driver, Line line)

@@ -15,6 +15,7 @@
 #include "game/net/NetworkConfig.h"
 #include "game/net/boot/UnreadableSaves.h"
 #include "server/LocalServer.h"
+#include "server/accounts/StoredAccounts.h"
 #include "server/store/FolderLock.h"
 
 namespace launcher
@@ -43,6 +44,10 @@ RunningGame::RunningGame(const Options& options)
     Platform::SetCommandLineArguments(std::move(arguments));
     Random::Seed(options.seed ? *options.seed : Digest::RandomNumber());
     folderLock = std::make_unique<server::FolderLock>(Platform::DataFolder());
+    // A store that holds progress shows that the account file once was there: a new guest would bury its key.
+    device::SocialAccount::SetPastProgressCheck([local = options.serverUrl.empty()] {
+        return local && server::StoredAccounts::HoldsAnyAccount(StoreFolder() / "server.sqlite");
+    });
     // The account comes first: the store must still hold any but a new one.
     if (const auto& damaged = device::SocialAccount::Instance().DamagedFile())
         glimmets::UnreadableSaves::Report(damaged->parent_path());

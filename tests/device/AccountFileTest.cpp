@@ -126,6 +126,29 @@ TEST_F(AccountFileTest, WhenNoCopyCanBeReadNoGuestIsMadeAndNothingIsWritten)
     }
 }
 
+TEST_F(AccountFileTest, ADamagedSecondCopyBesideASoundFirstIsWrittenAgain)
+{
+    for (const Damage& damage : damages)
+    {
+        SCOPED_TRACE(damage.kind);
+        Platform::SetDataFolder(TempFolder() / ("second " + damage.kind));
+        const std::string id = Start().Id();
+        const std::string saved = Files::ReadText(File());
+        const std::string damaged = damage.damage(Files::ReadText(Backup()));
+        Files::WriteText(Backup(), damaged);
+
+        EXPECT_EQ(Start().Id(), id);
+        EXPECT_EQ(Files::ReadText(File()), saved);
+        EXPECT_EQ(Files::ReadText(Backup()), saved);
+        EXPECT_EQ(Files::ReadText(Backup().string() + ".damaged"), damaged);
+
+        // The first copy damaged later still has a second to come back from.
+        Files::WriteText(File(), "");
+        EXPECT_EQ(Start().Id(), id);
+        EXPECT_FALSE(SocialAccount::Instance().DamagedFile());
+    }
+}
+
 TEST_F(AccountFileTest, AFileSavedBeforeThereWereTwoCopiesOrChecksumsGainsThem)
 {
     const std::string id = Start().Id();

@@ -58,5 +58,72 @@ TEST_F(StoreTest, ADamagedStoreIsRefusedAndLeftAsItWas)
     EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM notes").Int(), 400);
 }
 
+// The log as a crash leaves it, put back beside the store: ten marks made since the last clean close, one commit of
+// one page each, are in the log alone. Gives the log.
+std::string Crashed(const std::filesystem::path& file)
+{
+    const std::filesystem::path log = file.string() + "-wal";
+    std::string store, crashLog;
+    {
+        Database db(file, false);
+        db.Execute("CREATE TABLE IF NOT EXISTS marks (id INTEGER PRIMARY KEY)");
+        db.Execute("DELETE FROM marks");
+    }
+    {
+        Database db(file, false);
+        for (int mark = 0; mark < 10; ++mark)
+            db.Execute("INSERT INTO marks DEFAULT VALUES");
+        store = Files::ReadText(file);
+        crashLog = Files::ReadText(log);
+    }
+    Files::WriteText(file, store);
+    Files::WriteText(log, crashLog);
+    return crashLog;
+}
+
+TEST_F(StoreTest, AFlippedBitInTheLogIsDamageWhereSoundCommitsFollowIt)
+{
+    const std::filesystem::path log = file.string() + "-wal";
+    constexpr std::size_t header = 32, frameHeader = 24, frame = frameHeader + 4096;
+    struct Flip
+    {
+        const char* kind;
+        // From the end of the log, where the last frame is the last mark's commit; 0 for the log's own header.
+        std::size_t framesBack;
+        std::size_t at;
+        bool refused;
+    };
+    const Flip flips[] = {
+        {"the page of the fourth mark from the end", 4, frameHeader + 100, true},
+        {"the page number of the third mark from the end", 3, 3, true},
+        {"the checksum of the second mark from the end", 2, 17, true},
+        {"a salt in the log's header", 0, 17, true},
+        // A last write cut short by a crash looks the same, and it was never answered.
+        {"the page of the last mark", 1, frameHeader + 100, false},
+    };
+    for (const Flip& flip : flips)
+    {
+        SCOPED_TRACE(flip.kind);
+        std::string damaged = Crashed(file);
+        ASSERT_EQ((damaged.size() - header) % frame, 0u);
+        damaged[flip.framesBack ? damaged.size() - flip.framesBack * frame + flip.at : flip.at] ^= 4;
+        Files::WriteText(log, damaged);
+        if (flip.refused)
+        {
+            EXPECT_THAT([&] { Database(file, true); },
+                        testing::ThrowsMessage<DamagedStoreError>(testing::HasSubstr(log.string())));
+            EXPECT_TRUE(Files::Exists(log) && Files::ReadText(log) == damaged);
+            Files::Delete(log);
+        }
+        else
+            EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM marks").Int(), 9);
+    }
+
+    // A crash with its log intact loses nothing.
+    Crashed(file);
+    EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM marks").Int(), 10);
+    EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM notes").Int(), 400);
+}
+
 } // namespace
 } // namespace server

@@ -1,6 +1,7 @@
 // The game.
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     catch (const std::exception& error)
     {
         fmt::print(stderr, "glimmets: {}\n", error.what());
+        // Started from a desktop, the player would otherwise see nothing at all.
+        engine::Platform::ShowErrorMessage("Glimmets cannot go on", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Errors.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace engine::Files
@@ -14,7 +16,36 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code cause)
 {
-    throw IoError(fmt::format("Cannot {} '{}': {}", action, path.string(), cause.message()));
+    std::string message = fmt::format("Cannot {} '{}': {}", action, path.string(), cause.message());
+    if (cause == std::errc::no_space_on_device || cause.value() == EDQUOT)
+        throw StorageFullError(std::move(message));
+    throw IoError(std::move(message));
+}
+
+struct InjectedFailure
+{
+    std::mutex mutex;
+    Path folder;
+    std::error_code cause;
+};
+
+InjectedFailure& Injected()
+{
+    static InjectedFailure failure;
+    return failure;
+}
+
+// Throws what a test has asked writes under a folder to fail with.
+void CheckWritable(std::string_view action, const Path& path)
+{
+    InjectedFailure& failure = Injected();
+    const std::lock_guard lock(failure.mutex);
+    if (!failure.cause)
+        return;
+    const Path normal = fs::absolute(path).lexically_normal();
+    const auto [end, _] = std::ranges::mismatch(failure.folder, normal);
+    if (end == failure.folder.end())
+        Fail(action, path, failure.cause);
 }
 
 void Check(std::string_view action, const Path& path, std::error_code cause)
@@ -111,6 +142,7 @@ Bytes ReadBytes(const Path& file)
 void WriteText(const Path& file, std::string_view text)
 {
     CreateParent(file);
+    CheckWritable("write", file);
     const Path temporary = TemporaryBeside(file);
     try
     {
@@ -136,11 +168,13 @@ void WriteBytes(const Path& file, ByteView bytes)
 void Append(const Path& file, std::string_view data)
 {
     CreateParent(file);
+    CheckWritable("append to", file);
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND, "append to", file).WriteAll(data);
 }
 
 void Overwrite(const Path& file, std::int64_t offset, std::string_view data)
 {
+    CheckWritable("write", file);
     OpenFile output(file, O_WRONLY, "write", file);
     output.Seek(offset);
     output.WriteAll(data);
@@ -162,6 +196,8 @@ std::int64_t Size(const Path& file)
 
 void CreateFolder(const Path& folder)
 {
+    if (!Exists(folder))
+        CheckWritable("create the folder", folder);
     std::error_code error;
     fs::create_directories(folder, error);
     Check("create the folder", folder, error);
@@ -207,6 +243,16 @@ Path Confine(const Path& root, std::string_view relative)
     if (escapes || relative.find('\0') != std::string_view::npos)
         throw IoError(fmt::format("The path '{}' leaves the folder '{}'", relative, root.string()));
     return root / normal;
+}
+
+void FailWritesUnder(const Path& folder, std::error_code cause)
+{
+    InjectedFailure& failure = Injected();
+    const std::lock_guard lock(failure.mutex);
+    failure.folder = folder.empty() ? Path() : fs::absolute(folder).lexically_normal();
+    if (!failure.folder.has_filename())
+        failure.folder = failure.folder.parent_path();
+    failure.cause = cause;
 }
 
 } // namespace engine::Files

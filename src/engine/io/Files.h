@@ -2,9 +2,16 @@
 // leaves the previous file as it was. Safe to call from any thread.
 #pragma once
 
+#include "engine/core/Errors.h"
 #include "engine/io/Bytes.h"
 
 #include <filesystem>
+
+namespace engine
+{
+// A write that found no room left on the disk, or none left to this user.
+DECLARE_ERROR(StorageFullError, IoError);
+} // namespace engine
 
 namespace engine::Files
 {
@@ -35,5 +42,10 @@ std::vector<Path> List(const Path& folder);
 
 // Joins a name from outside to a root, and refuses one that is absolute or climbs out of the root.
 Path Confine(const Path& root, std::string_view relative);
+
+// For tests: from now on every write, append and new folder under `folder` fails with `cause`, as on a full disk
+// (std::errc::no_space_on_device) or in a read-only folder (std::errc::read_only_file_system); reads go on. An empty
+// cause ends it.
+void FailWritesUnder(const Path& folder, std::error_code cause);
 
 } // namespace engine::Files

@@ -21,9 +21,11 @@ struct Store
     Json values;
     bool changed = false;
     int framesUnsaved = 0;
+    bool failing = false;
 };
 
 std::optional<Store> loaded;
+RunState<Event<>> storageFull;
 
 Json ReadValues(const Files::Path& file)
 {
@@ -125,8 +127,26 @@ void Save()
     if (!loaded || !loaded->changed)
         return;
     loaded->framesUnsaved = 0;
-    Files::WriteText(loaded->file, loaded->values.Dump(2));
-    loaded->changed = false;
+    try
+    {
+        Files::WriteText(loaded->file, loaded->values.Dump(2));
+        loaded->changed = false;
+        loaded->failing = false;
+    }
+    catch (const IoError& error)
+    {
+        // Settings are worth less than the battle that changed them, which must play on.
+        if (std::exchange(loaded->failing, true))
+            return;
+        Log::Warning(fmt::format("The preferences stay unsaved for now: {}", error.what()));
+        if (dynamic_cast<const StorageFullError*>(&error))
+            storageFull->RaiseGuarded();
+    }
+}
+
+Event<>& StorageFull()
+{
+    return *storageFull;
 }
 
 void Unload()

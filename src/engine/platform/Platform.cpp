@@ -48,7 +48,26 @@ bool HasLinkOpener()
     return false;
 }
 
+// A display on which a window of the desktop's own could show.
+bool HasDisplay()
+{
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy"))
+        return false;
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 } // namespace
+
+bool ShowErrorMessage(const std::string& title, const std::string& message)
+{
+    if (!HasDisplay())
+        return false;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0)
+        return true;
+    Log::Warning(fmt::format("Cannot show the message \"{}\": {}", title, SDL_GetError()));
+    return false;
+}
 
 fs::path DataFolder()
 {

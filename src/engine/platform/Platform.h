@@ -25,6 +25,11 @@ int VersionCode();
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 
+// Tells the player of a failure in a window of the desktop's own, for when the game has none to show it in, and waits
+// until they close it. False at once where there is no display: a run without one, or one with SDL's offscreen or
+// dummy driver, has only its standard error.
+bool ShowErrorMessage(const std::string& title, const std::string& message);
+
 // Hands a web or mail link to the desktop's browser. False when it could not: there is no desktop, or none that
 // opens links, or the link is of another kind (which is also warned about).
 bool OpenUrl(const std::string& url);

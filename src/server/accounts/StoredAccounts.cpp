@@ -95,6 +95,21 @@ void RequireKnownItems(Database& db, const std::filesystem::path& file, const st
 
 } // namespace
 
+bool HoldsAnyAccount(const std::filesystem::path& file)
+{
+    if (!std::filesystem::exists(file))
+        return false;
+    try
+    {
+        Database db(file, Database::ReadOnly{});
+        return HasTable(db, "accounts") && db.Scalar("SELECT 1 FROM accounts LIMIT 1").Bool();
+    }
+    catch (const std::exception&)
+    {
+        return true;
+    }
+}
+
 std::filesystem::path File(const ServerOptions& options)
 {
     std::filesystem::path file = options.dataFolder / "server.sqlite";

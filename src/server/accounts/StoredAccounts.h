@@ -15,4 +15,8 @@ std::filesystem::path File(const ServerOptions& options);
 /// Throws DamagedStoreError, naming the file.
 void Check(Database& db, const std::filesystem::path& file, const ServerOptions& options);
 
+/// Whether the store's file holds an account, looked at without writing to it. A file that is there but cannot be
+/// read counts as holding one: whatever it held is out of sight.
+bool HoldsAnyAccount(const std::filesystem::path& file);
+
 } // namespace server::StoredAccounts

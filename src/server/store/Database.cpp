@@ -1,6 +1,9 @@
 #include "server/store/Database.h"
 
+#include "engine/io/Files.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fstream>
 #include <sqlite3.h>
 
 namespace server
@@ -63,6 +66,163 @@ void CheckIntact(SQLite::Database& connection, const std::filesystem::path& file
     throw DamagedStoreError(fmt::format("The store '{}' is damaged: {}", file.string(), finding));
 }
 
+/// What a crash leaves of the log of commits that had not yet reached the store's file. On opening, SQLite takes its
+/// frames up to the first that fails its checksum, and drops the rest without a word: right for a last write that
+/// the crash cut short, but a frame damaged later on the disk would take every commit after it along. Since each
+/// commit waits for the disk, a sound commit frame after the damage that is not of the damaged frame's own commit
+/// shows that the damage was on the disk already, so that sound commits would be lost.
+class CrashLog
+{
+public:
+    explicit CrashLog(std::string bytes) : bytes(std::move(bytes)) {}
+
+    /// Whether SQLite would drop commits that were on the disk before the crash. `pageSize` is the store's own.
+    bool LosesCommits(std::size_t pageSize) const
+    {
+        if (bytes.size() < HeaderSize)
+            return false;
+        const bool headerIsSound = HeaderIsSound(pageSize);
+        const std::size_t frames = (bytes.size() - HeaderSize) / FrameSize(pageSize);
+        if (frames == 0)
+            return false;
+        // The salts of the log's present round: the header's, or when it is damaged those of its first frame.
+        const std::string_view salts = headerIsSound ? At(16, 8) : At(HeaderSize + 8, 8);
+        std::size_t first = 0;
+        Checksum running = Stored(24);
+        for (; headerIsSound && first < frames; ++first)
+        {
+            const Checksum computed = OfFrame(first, pageSize, running);
+            if (FrameSalts(first, pageSize) != salts || computed != StoredOf(first, pageSize))
+                break;
+            running = computed;
+        }
+        if (first == frames)
+            return false;
+        // The frames after the first that SQLite refuses, each checked against the checksum stored before it.
+        int soundCommits = 0;
+        for (std::size_t frame = first + 1; frame < frames; ++frame)
+        {
+            if (FrameSalts(frame, pageSize) == salts && IsCommit(frame, pageSize) && IsSound(frame, pageSize))
+                ++soundCommits;
+        }
+        const bool damagedFrameCommits =
+            FrameSalts(first, pageSize) == salts && IsCommit(first, pageSize) && headerIsSound;
+        return soundCommits >= 2 || (soundCommits == 1 && damagedFrameCommits);
+    }
+
+private:
+    static constexpr std::size_t HeaderSize = 32;
+    static constexpr std::size_t FrameHeaderSize = 24;
+    static constexpr std::uint32_t Magic = 0x377f0682;
+    static constexpr std::uint32_t Version = 3007000;
+    using Checksum = std::pair<std::uint32_t, std::uint32_t>;
+
+    static std::size_t FrameSize(std::size_t pageSize) { return FrameHeaderSize + pageSize; }
+
+    std::string_view At(std::size_t offset, std::size_t length) const
+    {
+        return std::string_view(bytes).substr(offset, length);
+    }
+    std::uint32_t BigEndian(std::size_t offset) const
+    {
+        std::uint32_t value = 0;
+        for (std::size_t index = 0; index < 4; ++index)
+            value = value << 8 | static_cast<std::uint8_t>(bytes[offset + index]);
+        return value;
+    }
+    Checksum Stored(std::size_t offset) const { return {BigEndian(offset), BigEndian(offset + 4)}; }
+    // The log says in which byte order its checksums read the words.
+    bool WordsAreBigEndian() const { return (BigEndian(0) & 1) != 0; }
+
+    bool HeaderIsSound(std::size_t pageSize) const
+    {
+        return (BigEndian(0) & ~1u) == Magic && BigEndian(4) == Version && BigEndian(8) == pageSize &&
+               Of({At(0, 24)}, {0, 0}) == Stored(24);
+    }
+
+    std::size_t FrameStart(std::size_t frame, std::size_t pageSize) const
+    {
+        return HeaderSize + frame * FrameSize(pageSize);
+    }
+    /// A frame's checksum covers the page's number and the commit's size, then the page.
+    Checksum OfFrame(std::size_t frame, std::size_t pageSize, Checksum seed) const
+    {
+        const std::size_t start = FrameStart(frame, pageSize);
+        return Of({At(start, 8), At(start + FrameHeaderSize, pageSize)}, seed);
+    }
+    std::string_view FrameSalts(std::size_t frame, std::size_t pageSize) const
+    {
+        return At(FrameStart(frame, pageSize) + 8, 8);
+    }
+    Checksum StoredOf(std::size_t frame, std::size_t pageSize) const
+    {
+        return Stored(FrameStart(frame, pageSize) + 16);
+    }
+    bool IsCommit(std::size_t frame, std::size_t pageSize) const
+    {
+        return BigEndian(FrameStart(frame, pageSize) + 4) != 0;
+    }
+
+    /// A frame whose checksum follows from the one stored in the frame before it, or, should that one itself be what
+    /// changed, from the checksum that the frame before it should have stored.
+    bool IsSound(std::size_t frame, std::size_t pageSize) const
+    {
+        const Checksum before = StoredOf(frame - 1, pageSize);
+        if (OfFrame(frame, pageSize, before) == StoredOf(frame, pageSize))
+            return true;
+        const Checksum twoBefore = frame >= 2 ? StoredOf(frame - 2, pageSize) : Stored(24);
+        return OfFrame(frame, pageSize, OfFrame(frame - 1, pageSize, twoBefore)) == StoredOf(frame, pageSize);
+    }
+
+    Checksum Of(std::initializer_list<std::string_view> parts, Checksum seed) const
+    {
+        auto [first, second] = seed;
+        const bool bigEndian = WordsAreBigEndian();
+        const auto word = [bigEndian](std::string_view data, std::size_t offset) {
+            std::uint32_t value = 0;
+            for (std::size_t index = 0; index < 4; ++index)
+            {
+                const auto byte = static_cast<std::uint8_t>(data[offset + (bigEndian ? index : 3 - index)]);
+                value = value << 8 | byte;
+            }
+            return value;
+        };
+        for (const std::string_view part : parts)
+        {
+            for (std::size_t offset = 0; offset + 8 <= part.size(); offset += 8)
+            {
+                first += word(part, offset) + second;
+                second += word(part, offset + 4) + first;
+            }
+        }
+        return {first, second};
+    }
+
+    std::string bytes;
+};
+
+/// The page size that the store's own header gives.
+std::optional<std::size_t> PageSizeOf(const std::filesystem::path& file)
+{
+    std::ifstream store(file, std::ios::binary);
+    std::array<unsigned char, 18> header{};
+    if (!store.read(reinterpret_cast<char*>(header.data()), header.size()))
+        return std::nullopt;
+    const std::size_t size = header[16] << 8 | header[17];
+    return size == 1 ? 65536 : size;
+}
+
+void CheckLog(const std::filesystem::path& file)
+{
+    const std::filesystem::path log = file.string() + "-wal";
+    if (!engine::Files::Exists(log))
+        return;
+    const std::optional<std::size_t> pageSize = PageSizeOf(file);
+    if (pageSize && CrashLog(engine::Files::ReadText(log)).LosesCommits(*pageSize))
+        throw DamagedStoreError(
+            fmt::format("The store's log '{}' is damaged where sound commits follow", log.string()));
+}
+
 } // namespace
 
 int64_t SqlValue::Int64() const
@@ -81,8 +241,9 @@ Schema::Schema(Sql statements)
 }
 
 Database::Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check)
-    : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                    BusyWaitMilliseconds))
+    : connection((CheckLog(file),
+                  std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                     BusyWaitMilliseconds)))
 {
     CheckIntact(*connection, file);
     if (check)
@@ -93,6 +254,11 @@ Database::Database(const std::filesystem::path& file, bool durable, const std::f
         for (const char* piece : SchemaPieces())
             connection->exec(piece);
     });
+}
+
+Database::Database(const std::filesystem::path& file, ReadOnly)
+    : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY, BusyWaitMilliseconds))
+{
 }
 
 Database::~Database() = default;

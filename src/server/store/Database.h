@@ -77,6 +77,11 @@ public:
     /// writing to it could only lose more of what may still be rescued. `check` looks at an intact store before
     /// anything is written to it, and throws DamagedStoreError for one that has lost what it must hold.
     Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check = {});
+    struct ReadOnly
+    {
+    };
+    /// Opens an existing file only to look into it: it is neither checked nor given tables, and nothing is written.
+    Database(const std::filesystem::path& file, ReadOnly);
     ~Database();
 
     /// Returns the number of rows changed.

@@ -11,11 +11,13 @@ namespace server
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    // A folder that cannot be made, as on a read-only disk, is the cause to name rather than the missing lock file.
+    std::error_code making;
+    std::filesystem::create_directories(folder, making);
     descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        throw engine::IoError(fmt::format("Cannot use the data folder {}: {}", folder.string(), std::strerror(errno)));
+        throw engine::IoError(fmt::format("Cannot use the data folder {}: {}", folder.string(),
+                                          making ? making.message() : std::strerror(errno)));
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
     {
         close(descriptor);

@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +75,80 @@ TEST_F(PreferencesTest, SaveThemselvesAndKeepTheirKinds)
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
     EXPECT_EQ(Preferences::GetInt("name", 7), 7);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+// While it lives every write under a folder fails with a cause, as on a full disk or a read-only folder.
+struct FailingWrites
+{
+    FailingWrites(const std::filesystem::path& folder, std::errc cause)
+    {
+        Files::FailWritesUnder(folder, std::make_error_code(cause));
+    }
+    ~FailingWrites() { Files::FailWritesUnder({}, {}); }
+};
+
+TEST_F(FilesTest, WritesThatATestMakesFailKeepThePreviousFileAndSayWhetherTheDiskIsFull)
+{
+    const auto file = TempFolder() / "save.txt";
+    Files::WriteText(file, "first");
+    {
+        const FailingWrites full(TempFolder(), std::errc::no_space_on_device);
+        EXPECT_THAT([&] { Files::WriteText(file, "second"); },
+                    ThrowsMessage<StorageFullError>(AllOf(HasSubstr("save.txt"), HasSubstr("No space left"))));
+        EXPECT_THROW(Files::Append(TempFolder() / "log.txt", "line"), StorageFullError);
+        EXPECT_THROW(Files::CreateFolder(TempFolder() / "new"), StorageFullError);
+        // Beside the folder, writes go on.
+        Files::WriteText(TempFolder().string() + "-beside/save.txt", "elsewhere");
+    }
+    {
+        const FailingWrites readOnly(TempFolder(), std::errc::read_only_file_system);
+        try
+        {
+            Files::WriteText(file, "third");
+            ADD_FAILURE() << "the write went through";
+        }
+        catch (const IoError& error)
+        {
+            EXPECT_FALSE(dynamic_cast<const StorageFullError*>(&error)) << error.what();
+        }
+    }
+    EXPECT_EQ(Files::ReadText(file), "first");
+    EXPECT_EQ(Files::List(TempFolder()), std::vector<std::filesystem::path>{file});
+    Files::Delete(TempFolder().string() + "-beside");
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgainWhilePlayGoesOn)
+{
+    int toldFull = 0;
+    Preferences::StorageFull() += [&toldFull] { ++toldFull; };
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&warnings](LogLevel level, const std::string& message) {
+        if (level >= LogLevel::Warning)
+            warnings.push_back(message);
+    });
+    for (const std::errc cause : {std::errc::no_space_on_device, std::errc::read_only_file_system})
+    {
+        SCOPED_TRACE(static_cast<int>(cause));
+        warnings.clear();
+        {
+            const FailingWrites failing(TempFolder(), cause);
+            Preferences::SetInt("count", 1);
+            EXPECT_NO_THROW(Preferences::Save());
+            Preferences::SetInt("count", 2);
+            RunFor(2.5f);
+            EXPECT_EQ(Preferences::GetInt("count"), 2);
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("preferences.json"));
+        // Room again: the changes kept in memory are written.
+        RunFor(1.1f);
+        Preferences::Unload();
+        EXPECT_EQ(Preferences::GetInt("count"), 2);
+        Preferences::SetInt("count", 0);
+        Preferences::Save();
+    }
+    // Only the full disk is told, once for each time writes begin to fail.
+    EXPECT_EQ(toldFull, 1);
 }
 
 TEST_F(PreferencesTest, ADamagedFileCountsAsEmpty)

@@ -63,6 +63,8 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
         {"account, both copies",
          {account, account.string() + ".backup"},
          [](auto& file) { Files::WriteText(file, "{"); }},
+        // The store still holds the player's progress, which a new guest could never reach.
+        {"account, both copies gone", {account, account.string() + ".backup"}, [](auto& file) { Files::Delete(file); }},
         {"store, unreadable at once", {store}, [](auto& file) { Overwrite(file, 0, 100); }},
         {"store, damaged part way in", {store}, [](auto& file) { Overwrite(file, 0.02, 4096); }},
         // A store that no longer holds the device's account would start the player again from nothing.
@@ -105,16 +107,40 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
              Files::WriteText(file, bytes);
          }},
     };
-    for (const Damage& damage : damages)
+    const std::filesystem::path log = store.string() + "-wal";
+    const Damage crash{// A crash leaves the last commits in the log, and a bit of the first of them flips later.
+                       "store, a bit flipped in its log after a crash",
+                       {store, log},
+                       [&log](auto& file) {
+                           if (file == log)
+                               return;
+                           std::string bytes, crashLog;
+                           {
+                               server::Database db(file, false);
+                               db.Execute("CREATE TABLE late (id INTEGER PRIMARY KEY)");
+                               for (int save = 0; save < 3; ++save)
+                                   db.Execute("INSERT INTO late DEFAULT VALUES");
+                               bytes = Files::ReadText(file);
+                               crashLog = Files::ReadText(log);
+                           }
+                           crashLog[32 + 24 + 100] ^= 1;
+                           Files::WriteText(file, bytes);
+                           Files::WriteText(log, crashLog);
+                       }};
+    for (const Damage& damage : [&] {
+             std::vector<Damage> all(std::begin(damages), std::end(damages));
+             all.push_back(crash);
+             return all;
+         }())
     {
         SCOPED_TRACE(damage.kind);
         std::map<std::filesystem::path, std::optional<std::string>> intact, damaged;
         for (const std::filesystem::path& file : damage.files)
-        {
             intact[file] = TextOf(file);
+        for (const std::filesystem::path& file : damage.files)
             damage.damage(file);
+        for (const std::filesystem::path& file : damage.files)
             damaged[file] = TextOf(file);
-        }
         {
             driver::Driver game({.dataFolder = data.Path()});
             game.Expect("Your progress can't be read");
@@ -130,7 +156,10 @@ TEST_F(UnreadableSavesTest, TheStartUpNamesTheFolderOfWhatCannotBeReadAndChanges
         for (const auto& [file, text] : damaged)
         {
             EXPECT_EQ(TextOf(file), text) << file;
-            Files::WriteText(file, *intact[file]);
+            if (intact[file])
+                Files::WriteText(file, *intact[file]);
+            else
+                Files::Delete(file);
         }
     }
 
@@ -182,6 +211,20 @@ TEST_F(UnreadableSavesTest, StartingAfreshSetsTheDamagedFilesAside)
     EXPECT_EQ(TextOf(account.string() + ".damaged"), "{");
     EXPECT_EQ(TextOf(account.string() + ".backup.damaged"), "[");
 
+    // Both copies gone: a new guest, and the store keeps what it holds.
+    Files::Delete(account);
+    Files::Delete(account.string() + ".backup");
+    {
+        driver::Driver game({.dataFolder = data.Path()});
+        game.Expect("Your progress can't be read");
+        game.Tap("StartAfresh");
+        game.Wait("LandingPage", 60);
+        EXPECT_NE(tarnwickRave::currentViveRu(), player);
+        player = tarnwickRave::currentViveRu();
+        game.Quit();
+    }
+    EXPECT_FALSE(Files::Exists(data.Path() / "server.damaged.2"));
+
     // Afterwards the game starts as it should.
     driver::Driver game({.dataFolder = data.Path()});
     game.Wait("LandingPage", 60);
@@ -211,10 +254,22 @@ TEST(FirstStartTest, AnAccountThatHasNotReachedTheStoreYetIsNoDamage)
     }
     ASSERT_EQ(server::Database(store, false).Scalar("SELECT COUNT(*) FROM accounts").Int(), 0);
     Files::Delete(store);
+    {
+        driver::Driver game({.dataFolder = data.Path()});
+        game.Wait("LandingPage");
+        EXPECT_EQ(tarnwickRave::currentViveRu(), player);
+        game.Quit();
+    }
 
+    // A store that holds no account yet has no progress that the lost account file could have been the key to.
+    Files::Delete(data.Path() / "server");
+    {
+        driver::Driver game({.dataFolder = data.Path()});
+        game.Quit();
+    }
+    Files::Delete(data.Path() / "device");
     driver::Driver game({.dataFolder = data.Path()});
     game.Wait("LandingPage");
-    EXPECT_EQ(tarnwickRave::currentViveRu(), player);
     game.Quit();
 }
 

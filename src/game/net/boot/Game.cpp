@@ -45,6 +45,7 @@
 #include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/SystemAlerts.h"
+#include "game/ui/popups/StorageFullNotice.h"
 #include "game/ui/tutorial/FTUEManager.h"
 
 namespace glimmets
@@ -180,6 +181,7 @@ void Game::CreateStore()
 
 Routine Game::Init()
 {
+    StorageFullNotice::Listen();
     co_await InitStoreAndMissions();
     CinematicPlayer::Instance();
     co_await LocalizationInitialization();
