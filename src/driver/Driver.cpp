@@ -29,7 +29,6 @@ using namespace engine;
 
 // Game seconds that a tap or an expected text waits for its moment.
 constexpr float briefPatience = 5;
-constexpr int framesPerMove = 12;
 constexpr float monkeyPause = 0.2f;
 
 Vector2 ToPixel(Vector2 place)
@@ -171,10 +170,10 @@ void Driver::TapAt(Vector2 place)
     Release();
 }
 
-void Driver::Drag(Vector2 from, Vector2 to)
+void Driver::Drag(Vector2 from, Vector2 to, int frames)
 {
     Press(from);
-    MoveTo(to);
+    MoveTo(to, frames);
     Release();
 }
 
@@ -185,12 +184,14 @@ void Driver::Press(Vector2 place)
     DeliverInput();
 }
 
-void Driver::MoveTo(Vector2 place)
+void Driver::MoveTo(Vector2 place, int frames)
 {
+    if (frames < 1)
+        throw DriveError("a move takes at least one frame");
     const Vector2 start = std::exchange(finger, ToPixel(place));
-    for (int frame = 1; frame <= framesPerMove; ++frame)
+    for (int frame = 1; frame <= frames; ++frame)
     {
-        Input::PostMove(Vector2::Lerp(start, finger, static_cast<float>(frame) / framesPerMove));
+        Input::PostMove(Vector2::Lerp(start, finger, static_cast<float>(frame) / static_cast<float>(frames)));
         Frame();
     }
 }

@@ -42,10 +42,12 @@ public:
     void Tap(const std::string& name);
     // Places are fractions of the screen from its top left, as in a screenshot.
     void TapAt(engine::Vector2 place);
-    void Drag(engine::Vector2 from, engine::Vector2 to);
+    static constexpr int framesPerMove = 12;
+    // Moves the finger over that many frames, one place a frame; a quick flick of the mouse takes one or two.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames = framesPerMove);
     // The pieces of a drag, for looking at the screen in the middle of one.
     void Press(engine::Vector2 place);
-    void MoveTo(engine::Vector2 place);
+    void MoveTo(engine::Vector2 place, int frames = framesPerMove);
     void Release();
     void Back();
     void Type(const std::string& text);

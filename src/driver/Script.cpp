@@ -66,10 +66,22 @@ void Gone(Driver& driver, Line& line)
     driver.WaitUntilGone(name, line.Patience());
 }
 
+int Frames(Line& line)
+{
+    return line.AtEnd() ? Driver::framesPerMove : line.Number<int>();
+}
+
 void Drag(Driver& driver, Line& line)
 {
     const engine::Vector2 from = line.Place();
-    driver.Drag(from, line.Place());
+    const engine::Vector2 to = line.Place();
+    driver.Drag(from, to, Frames(line));
+}
+
+void Move(Driver& driver, Line& line)
+{
+    const engine::Vector2 to = line.Place();
+    driver.MoveTo(to, Frames(line));
 }
 
 struct Command
@@ -84,9 +96,9 @@ constexpr Command commands[] = {
     {"gone", "NAME [SECONDS]", Gone},
     {"tap", "NAME", [](Driver& driver, Line& line) { driver.Tap(line.Rest()); }},
     {"touch", "X Y", [](Driver& driver, Line& line) { driver.TapAt(line.Place()); }},
-    {"drag", "X1 Y1 X2 Y2", Drag},
+    {"drag", "X1 Y1 X2 Y2 [FRAMES]", Drag},
     {"press", "X Y", [](Driver& driver, Line& line) { driver.Press(line.Place()); }},
-    {"move", "X Y", [](Driver& driver, Line& line) { driver.MoveTo(line.Place()); }},
+    {"move", "X Y [FRAMES]", Move},
     {"release", "", [](Driver& driver, Line&) { driver.Release(); }},
     {"back", "", [](Driver& driver, Line&) { driver.Back(); }},
     {"type", "TEXT", [](Driver& driver, Line& line) { driver.Type(line.Rest()); }},

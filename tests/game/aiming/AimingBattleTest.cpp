@@ -88,6 +88,26 @@ TEST_F(AimingBattleTest, OnlyAPullThatIsReleasedOnTheScreenLaunches)
     EXPECT_FALSE(Battle().turnData.CanActorTakeAction(hero));
 }
 
+// A flick of the mouse moves the finger in one or two frames and lets it go in the next, before the aim has steered.
+TEST_F(AimingBattleTest, AQuickPullLaunchesAsASlowOneDoes)
+{
+    for (const int frames : {1, 2})
+    {
+        const Handle<Actor> hero = Selected();
+        launch.reset();
+        game.Press(middle);
+        game.MoveTo({0.3f, 0.45f}, frames);
+        game.Release();
+        game.Run(0.1f);
+        ASSERT_TRUE(launch) << frames;
+        EXPECT_EQ(launch->actor, hero);
+        EXPECT_GT(launch->power, 0);
+        EXPECT_NEAR(launch->path->startingDirection.Yaw(), 90, 0.5f);
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+    }
+}
+
 TEST_F(AimingBattleTest, ATapSelectsAnotherHeroButNoEnemy)
 {
     Tap(Heroes().at(2));

@@ -4,6 +4,8 @@
 #include "game/heroes/detail/HeroDetailMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/profile/daily/ui/DailyMissionsMenu.h"
+#include "game/ui/menus/MenuManager.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,14 @@ TEST_F(GreyButtonsTest, AGreyButtonSaysWhatItWaitsFor)
              game.Wait("HeroSkillDetailPanel");
          },
          "Upgrade", "raise Viking to level 2 first"},
+        // No screen here leads to the portals.
+        {[](driver::Driver& game) {
+             MenuManager::Instance().Push<DailyMissionsMenu>();
+             game.Wait("DailyMissionsMenu");
+             game.Run(1);
+             game.Drag({0.5f, 0.75f}, {0.5f, 0.3f});
+         },
+         "UsePortal/Go", "tap Portals"},
     };
     const std::string progress = Progress();
     const int coins = Game::user()->SoftCurrencyBalance();

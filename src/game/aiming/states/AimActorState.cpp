@@ -132,6 +132,8 @@ void AimActorState::OnPress(bool isDown)
         display.ResetAimUI();
     }
 
+    if (!isDown)
+        AimQuickPull();
     isPressed = isDown;
     HandleHeroTouchSelection(isDown);
     if (!CurrentlySelected())
@@ -161,6 +163,21 @@ void AimActorState::HandleHeroTouchSelection(bool isDown)
         return;
     if (!ActorUtils::IsActorPlayerOwned(*tapped) || !TurnData().TrySelectActor(tapped))
         display.InspectActor(*tapped);
+}
+
+// The places that steer are held back for two frames, so a pull let go within a frame or two of its press, as a quick
+// flick of the mouse is, has not steered yet: it is aimed from where it was let go and launches as a slow one would.
+void AimActorState::AimQuickPull()
+{
+    if (!isPressed || !launchData || !CurrentlySelected() || launchData->currentPower > 0)
+        return;
+    const Vector3 position = TarnwickInput::GetNormalizedPosition(0);
+    if (DragAim::IsNormalizedInputOnScreenEdge(position.x, position.y))
+        return;
+    // However far it went before the first frame that saw it move, it is a pull and not a tap on the hero.
+    if (HasLeftPendingSelection(position))
+        ClearHeroTouchSelection();
+    Steer(position);
 }
 
 bool AimActorState::HasLeftPendingSelection(Vector3 position) const

@@ -45,6 +45,7 @@ private:
     void EndAction();
 
     void OnPress(bool isDown);
+    void AimQuickPull();
     void HandleHeroTouchSelection(bool isDown);
     bool HasLeftPendingSelection(Vector3 position) const;
     void ClearHeroTouchSelection() { pendingTouchSelectionActor = nullptr; }

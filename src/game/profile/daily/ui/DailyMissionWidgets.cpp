@@ -9,6 +9,7 @@
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
 #include "game/profile/daily/ui/DailyMissionsMenu.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -56,8 +57,15 @@ void UIDailyMissionsButton::Describe(Type<UIDailyMissionsButton>& type)
     type.Field("softCurrencyReward", &UIDailyMissionsButton::softCurrencyReward);
     type.Field("gumption", &UIDailyMissionsButton::gumption);
     type.Field("virtualItemRewardCount", &UIDailyMissionsButton::virtualItemRewardCount);
+    type.OptionalField("goButton", &UIDailyMissionsButton::goButton);
     type.Method("CollectPrize", &UIDailyMissionsButton::CollectPrize);
     type.Method("GoToMission", &UIDailyMissionsButton::GoToMission);
+    type.Method("SayWhereToGo", &UIDailyMissionsButton::SayWhereToGo);
+}
+
+bool UIDailyMissionsButton::CanJumpTo(std::string_view menu)
+{
+    return menu == "CampaignHexMapMenu" || menu == TowerMenu || menu == "HeroImprovePanel" || menu == "UIGummySelect";
 }
 
 void UIDailyMissionsButton::Init(const std::string& missionName)
@@ -75,6 +83,8 @@ void UIDailyMissionsButton::Init(const std::string& missionName)
     description->SetText(isRepeatable ? LocalizeUtils::GetString(key, goal) : LocalizeUtils::GetString(key));
     ShowReward(*softCurrencyReward, *softCurrency, missions.GetMissionCurrencyReward(missionId));
     ShowReward(*virtualItemRewardCount, *gumption, missions.GetMissionVirtualItemRewardCount(missionId));
+    if (goButton)
+        goButton->SetIsEnabled(CanJumpTo(missions.GetMissionMenu(missionId)));
 }
 
 void UIDailyMissionsButton::JumpToMenu() const
@@ -88,6 +98,12 @@ void UIDailyMissionsButton::JumpToMenu() const
         MenuManager::Instance().Push<HeroImprovePanel>();
     else if (menu == "UIGummySelect")
         MenuManager::Instance().Push<UIGummySelect>();
+}
+
+void UIDailyMissionsButton::SayWhereToGo() const
+{
+    const std::string& key = DailyMissionsManager::Instance().GetMissionDescription(missionId);
+    UIUtils::ShowMessage(LocalizeUtils::GetString(key), LocalizeUtils::GetString(key + "_WHERE"));
 }
 
 void UIMetaRewardPanel::Describe(Type<UIMetaRewardPanel>& type)

@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/widgets/text/Label.h"
 #include "game/Prelude.h"
+#include "game/ui/buttons/UIButton.h"
 
 namespace glimmets
 {
@@ -30,17 +31,22 @@ public:
     static constexpr std::string_view TowerMenu = "ChallengeSelectMenu";
 
     static void Describe(Type<UIDailyMissionsButton>& type);
+    /// Whether the go button can lead to a mission's `menu`.
+    static bool CanJumpTo(std::string_view menu);
 
     void Init(const std::string& missionName);
     void CollectPrize() { onButtonClickEvent(std::string(missionId)); }
     void GoToMission() { JumpToMenu(); }
     void JumpToMenu() const;
+    /// For a mission that no screen here leads to: the go button is grey and says where the mission is done.
+    void SayWhereToGo() const;
 
     Event<const std::string&> onButtonClickEvent;
 
 private:
     Handle<Label> description, completedCount, softCurrencyReward, virtualItemRewardCount;
     Handle<SceneObject> counter, softCurrency, gumption;
+    Handle<UIButton> goButton;
     std::string missionId;
 };
 
