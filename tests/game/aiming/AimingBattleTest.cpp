@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
+#include "game/abilities/slots/SelectedAbilityDataComponent.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/BehaviourBase.h"
 #include "game/actors/events/ActorEventManager.h"
@@ -246,6 +247,58 @@ TEST_F(TargetingPanelTest, GivingUpCostsNoTurnAndAutoPlayTakesOver)
     EXPECT_FALSE(IsOpen());
     PlayUntil([this] { return launch.has_value(); }, 5);
     EXPECT_FALSE(initiated);
+}
+
+// A hero of its own squad, whose abilities are ready.
+class HeroAbilityAimTest : public BattleTest
+{
+protected:
+    HeroAbilityAimTest() : BattleTest("veteran")
+    {
+        Begin({.tile = "Campaign.Map1.T3", .squad = {"yeti"}});
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+        for (const auto& ability : yeti()->Data().Get<AbilityInventoryDataComponent>().TriggeredAbilities())
+            ability->ClearCooldown();
+    }
+
+    Handle<Actor> yeti() const { return Battle().turnData.CurrentlySelected(); }
+    static bool IsOpen() { return !!MenuManager::Instance().GetFirst<ActiveAbilityPanel>(); }
+};
+
+// The arena's debug menu picks the hero again while its ability is aimed, which puts its default ability back; the aim
+// is given up with it: the panel closes, and the hero keeps its turn and the ability its charge.
+TEST_F(HeroAbilityAimTest, PickingTheHeroAgainGivesUpTheAimedAbility)
+{
+    const Handle<Actor> hero = yeti();
+    auto& selection = hero->Data().Get<SelectedAbilityDataComponent>();
+    game.Tap("AbilityButton");
+    game.Expect("Drag back to place the circle");
+    const auto aimed = selection.CurrentAbilityData().As<ITriggeredAbilityDataComponent>();
+    ASSERT_TRUE(selection.IsCurrentATriggeredAbility());
+
+    game.Tap("ArenaDebug");
+    game.Tap("Reselect");
+    game.WaitUntilGone("ArenaDebugMenu", 1);
+    game.Run(0.3f);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(IsIn<AimActorState>());
+    EXPECT_EQ(yeti(), hero);
+    EXPECT_TRUE(selection.IsCurrentDefaultAbility());
+    EXPECT_TRUE(Battle().turnData.CanActorTakeAction(hero));
+    EXPECT_TRUE(aimed->AbilityIsReady());
+
+    // The ability is still there to be used, and Go carries it out.
+    game.Tap("AbilityButton");
+    game.Press(middle);
+    game.MoveTo({0.5f, 0.49f});
+    game.Run(0.2f);
+    game.Release();
+    game.Tap("Instructions/Go");
+    game.Run(0.3f);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(aimed->AbilityIsReady());
+    EXPECT_FALSE(Battle().turnData.CanActorTakeAction(hero));
 }
 
 } // namespace

@@ -43,6 +43,7 @@ void ActiveAbilityPanel::Show(const MenuContext&)
     ActorEventManager& events = ActorEventManager::Instance();
     events.SubscribeToBroadcast<TriggeredAbilityCancelled>({this, &ActiveAbilityPanel::OnAbilityCancelled});
     events.SubscribeToBroadcast<GameOver>({this, &ActiveAbilityPanel::RemoveFromStack});
+    events.SubscribeToDirectEvent<AbilitySelected>(User(), {this, &ActiveAbilityPanel::OnAbilitySelected});
     events.FireDirectEventAndBroadcast<TriggeredAbilityAiming>(User());
     components->Clean();
     StartScreenEffect();
@@ -55,6 +56,7 @@ MenuContext ActiveAbilityPanel::Hide()
     ActorEventManager& events = ActorEventManager::Instance();
     events.UnsubscribeFromBroadcast<TriggeredAbilityCancelled>({this, &ActiveAbilityPanel::OnAbilityCancelled});
     events.UnsubscribeFromBroadcast<GameOver>({this, &ActiveAbilityPanel::RemoveFromStack});
+    StopFollowingSelection();
     HideCurrentStep();
     components->Clean();
     context->currentStep = currentStep;
@@ -115,6 +117,7 @@ void ActiveAbilityPanel::ClosePanel()
 
 void ActiveAbilityPanel::Initiate()
 {
+    StopFollowingSelection();
     ActiveAbilityInitiatedPayload payload(context->abilityData, {}, {});
     for (const auto& step : steps)
         step->AddToPayload(payload);
@@ -127,8 +130,25 @@ void ActiveAbilityPanel::Cancel()
     ActorEventManager::Instance().FireDirectEventAndBroadcast<TriggeredAbilityCancelled>(User());
 }
 
+// A hero that is picked again starts over from its default ability. The ability on show could then no longer act, so
+// it is given up as if the panel had been closed, and the hero keeps its turn.
+void ActiveAbilityPanel::OnAbilitySelected(const ActorEvent& event)
+{
+    if (event.As<AbilityDataPayload>().abilityData != context->abilityData)
+        ClosePanel();
+}
+
+void ActiveAbilityPanel::StopFollowingSelection()
+{
+    // The hero may be gone already when the battle is taken down with the panel open.
+    if (context->abilityData)
+        ActorEventManager::Instance().UnsubscribeFromDirectEvent<AbilitySelected>(
+            context->abilityData->MyActor(), {this, &ActiveAbilityPanel::OnAbilitySelected});
+}
+
 void ActiveAbilityPanel::OnAbilityCancelled()
 {
+    StopFollowingSelection();
     User()->Data().Get<SelectedAbilityDataComponent>().SelectDefaultAbility();
     RemoveFromStack();
 }

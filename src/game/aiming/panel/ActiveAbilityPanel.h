@@ -45,6 +45,8 @@ private:
     void Initiate();
     void Cancel();
     void OnAbilityCancelled();
+    void OnAbilitySelected(const ActorEvent& event);
+    void StopFollowingSelection();
     void RemoveFromStack();
 
     Handle<ActiveAbilityComponents> components;
