@@ -55,7 +55,8 @@ PlayVFXAction& AnimationVfxBehaviour::QueueEffect(bool attachToActor, bool scale
 
 Handle<IAbilityDataComponent> AnimationVfxBehaviour::PlayingAbility() const
 {
-    // The selection may be back on the default ability already: the hero was touched again while it was aimed.
+    // The selection may be back on the default ability before the clip has shown its effects, as it goes back
+    // when the hero is picked again or its turn ends.
     if (initiatedAbility)
         return initiatedAbility;
     return MyActor()->Data().Get<SelectedAbilityDataComponent>().CurrentAbilityData();
