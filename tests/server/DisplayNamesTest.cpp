@@ -92,5 +92,64 @@ TEST_F(ServerTest, HiddenCharactersAndLookAlikesDoNotMakeANewName)
         EXPECT_EQ(found(bob, name), outcome) << name;
 }
 
+// Names are taken as they are drawn: what draws nothing and a pile of marks on one letter are refused, small
+// capitals and struck-through letters read as the letters beneath, and a no-break space is kept as a plain one.
+TEST_F(ServerTest, NamesAreReadAsTheyAreDrawn)
+{
+    const Peer alice = LogInAs("alice");
+    const auto setName = [&](const std::string& name) {
+        return Send("/java06/v1/playerprofile/setMyDisplayName", name, alice.headers).body;
+    };
+    ASSERT_EQ(setName("Alice"), "Alice");
+    const auto create = [&](const Peer& founder, const std::string& name) {
+        return Post(founder, "guilds/create", Json::Object{{"name", name}, {"joinPolicy", "Open"}});
+    };
+    ASSERT_TRUE(create(LogInAs("carol"), "Glimmer Knights").IsInteger());
+    // Bob disbands each guild that he founds here, so only Carol's stands.
+    const Peer bob = LogInAs("bob");
+    const auto found = [&](const std::string& name) {
+        const Json reply = create(bob, name);
+        if (!reply.IsInteger())
+            return reply.At("errorCode").AsString();
+        const std::string stored = Post(bob, "guilds/getDetails", reply).At("name").AsString();
+        Post(bob, "guilds/destroy", reply);
+        return stored;
+    };
+
+    const auto marks = [](int count) {
+        std::string piled = "x";
+        for (int mark = 0; mark < count; ++mark)
+            piled += "\u0301";
+        return piled;
+    };
+    const std::string smallCapitals =
+        "\u0262\u029F\u026A\u1D0D\u1D0D\u1D07\u0280 \u1D0B\u0274\u026A\u0262\u029C\u1D1B\uA731";
+    const std::string struck = "G\u0336l\u0336i\u0336m\u0336mer Knights";
+    const std::string thai = "\u0E2A\u0E21\u0E28\u0E31\u0E01\u0E14\u0E34\u0E4C";
+    // The display name that the server keeps ("Alice" when it refuses one), and the guild name or the refusal.
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"System\uFFFC", "Alice", "BadName"},
+        {"\uFFFC\uFFFC\uFFFC", "Alice", "BadName"},
+        {"Bob (\u1D04\u1D18\u1D1C)", "Alice", "BadName"},
+        {"SYSTE\u1D0D", "Alice", "SYSTE\u1D0D"},
+        {smallCapitals, smallCapitals, "NameTaken"},
+        {"S\u0336y\u0336s\u0336t\u0336e\u0336m\u0336", "Alice", "S\u0336y\u0336s\u0336t\u0336e\u0336m\u0336"},
+        {"System\u0336", "Alice", "System\u0336"},
+        {struck, struck, "NameTaken"},
+        {marks(19), "Alice", "BadName"},
+        {marks(5), "Alice", "BadName"},
+        {marks(4), marks(4), marks(4)},
+        {thai, thai, thai},
+        {"Sys\u00A0tem", "Sys tem", "Sys tem"},
+        {"Night\u202FOwls\u00A0", "Night Owls", "Night Owls"},
+    };
+    for (const auto& [name, displayName, guild] : cases)
+    {
+        ASSERT_EQ(setName("Alice"), "Alice");
+        EXPECT_EQ(setName(name), displayName) << name;
+        EXPECT_EQ(found(name), guild) << name;
+    }
+}
+
 } // namespace
 } // namespace engine

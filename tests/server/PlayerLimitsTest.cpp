@@ -57,6 +57,32 @@ TEST_F(PlayerLimitsTest, ASaveHoldsSoManyEntriesAndAnAccountSoManyBytes)
     EXPECT_EQ(SaveRecords(alice, "More.", 1, 10)["errorCode"], 413);
 }
 
+TEST_F(PlayerLimitsTest, AnAccountSendsSoMuchFeedbackInADay)
+{
+    options.feedback = {.messagesPerDay = 3, .bytesPerDay = 10'000};
+    const auto send = [&](const Peer& peer, size_t bytes) {
+        return Post(peer, "playerfeedback/upload", Json::Object{{"message", std::string(bytes, 'x')}})["success"]
+            .AsBool();
+    };
+    const Peer alice = LogInAs("alice");
+    for (int message = 0; message < 3; ++message)
+        EXPECT_EQ(send(alice, 100), true) << message;
+    EXPECT_EQ(send(alice, 100), false);
+
+    const Peer bob = LogInAs("bob");
+    EXPECT_EQ(send(bob, 8000), true);
+    EXPECT_EQ(send(bob, 2001), false);
+    EXPECT_EQ(send(bob, 2000), true);
+
+    Server().GetClock().Set(Server().GetClock().Now() + server::Day);
+    EXPECT_EQ(send(alice, 100), true);
+    EXPECT_EQ(send(bob, 8000), true);
+    int64_t kept = 0;
+    Server().Transact(
+        [&](server::Context& context) { kept = context.db.Scalar("SELECT COUNT(*) FROM feedback").Int64(); });
+    EXPECT_EQ(kept, 3 + 1 + 2 + 1);
+}
+
 TEST_F(PlayerLimitsTest, OneAddressMakesSoManyAccountsInATime)
 {
     options.accountsPerAddress = {.burst = 3, .every = 10 * Minute};

@@ -53,6 +53,50 @@ TEST_F(ServerTest, ARepeatedSaveIsAppliedOnceHoweverLateItComes)
     EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
 }
 
+// A session keeps its last 32 changing requests with their replies; those before them are only known to be done.
+TEST_F(ServerTest, TheRecordOfRequestsHoldsWhatARepeatNeedsAndNoMore)
+{
+    const auto rowsKept = [&] {
+        int64_t rows = 0;
+        Server().Transact([&](server::Context& context) {
+            rows = context.db.Scalar("SELECT COUNT(*) FROM backend_requests").Int64();
+        });
+        return rows;
+    };
+    const Peer alice = LogInAs("alice");
+    const Json first = BackendRequest(alice, "changeItemsAndSaveData", Save({Change("COIN", 5)}));
+    CallBackend(first);
+    for (int i = 0; i < 100; ++i)
+        CallBackend(BackendRequest(alice, "changeItemsAndSaveData", Save({Change("GEM", 1)})));
+    const Json recent = BackendRequest(alice, "changeItemsAndSaveData", Save({Change("GEM", 1)}));
+    const Json recentReply = CallBackend(recent);
+    EXPECT_EQ(rowsKept(), 32);
+    EXPECT_EQ(CallBackend(first)["errorCode"], 4602);
+    EXPECT_EQ(CallBackend(recent), recentReply);
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
+    EXPECT_EQ(AmountOnServer(alice.account, "GEM"), 101);
+
+    // An older store kept an id without its reply for every earlier request; it lets them go as it opens, and they
+    // stay done.
+    const Peer bob = LogInAs("bob");
+    std::vector<Json> saves;
+    for (int i = 0; i < 3; ++i)
+    {
+        saves.push_back(BackendRequest(bob, "changeItemsAndSaveData", Save({Change("COIN", 1)})));
+        CallBackend(saves.back());
+    }
+    Server().Transact([&](server::Context& context) {
+        context.db.Execute("UPDATE backend_requests SET reply = NULL WHERE request_id IN (?, ?)",
+                           saves[0]["reqID"].AsInt(), saves[1]["reqID"].AsInt());
+    });
+    StopServer();
+    EXPECT_EQ(rowsKept(), 32 + 1);
+    EXPECT_EQ(CallBackend(saves[0])["errorCode"], 4602);
+    EXPECT_EQ(CallBackend(saves[1])["errorCode"], 4602);
+    EXPECT_TRUE(CallBackend(saves[2]).Contains("reply"));
+    EXPECT_EQ(AmountOnServer(bob.account, "COIN"), 3);
+}
+
 TEST_F(ServerTest, EachSessionsRepeatIsAnsweredOnceWhateverTheAccountsOtherDevicesSend)
 {
     const Peer phone = LogInAs("alice", "phone");

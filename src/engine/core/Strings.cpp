@@ -58,6 +58,35 @@ const USpoofChecker& SpoofChecker()
     }();
     return *checker;
 }
+
+/// The combining class of marks drawn over a letter, such as a stroke through it.
+constexpr uint8_t OverlayClass = 1;
+
+/// The capital letter that a small capital stands for, found by its name: "LATIN LETTER SMALL CAPITAL M" reads as
+/// "LATIN CAPITAL LETTER M". The character itself when it is none, or its capital does not exist.
+UChar32 CapitalOfSmallCapital(UChar32 character)
+{
+    if (character < 0x80 || !u_islower(character))
+        return character;
+    UErrorCode status = U_ZERO_ERROR;
+    char name[128];
+    u_charName(character, U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+    std::string wanted = U_SUCCESS(status) ? name : "";
+    const size_t smallCapital = wanted.find(" LETTER SMALL CAPITAL ");
+    if (smallCapital == std::string::npos)
+        return character;
+    wanted.replace(smallCapital, std::string_view(" LETTER SMALL CAPITAL ").size(), " CAPITAL LETTER ");
+    const UChar32 capital = u_charFromName(U_UNICODE_CHAR_NAME, wanted.c_str(), &status);
+    return U_SUCCESS(status) ? capital : character;
+}
+
+const icu::Normalizer2& Normalizer(const icu::Normalizer2* (*instance)(UErrorCode&), const char* what)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = instance(status);
+    RequireSuccess(status, what);
+    return *normalizer;
+}
 } // namespace
 
 std::vector<std::string> Split(std::string_view text, char separator)
@@ -188,16 +217,22 @@ NameSkeletons NameSkeleton(std::string_view text)
     RequireSuccess(status, "folded");
 
     // The folding drops most invisible characters already, but not every format character nor the blank glyphs. A
-    // small i or j shows no second dot above its own, so the one that folding a dotted capital I leaves is dropped.
+    // small i or j shows no second dot above its own, so the one that folding a dotted capital I leaves is dropped. A
+    // mark laid over a letter, such as a stroke through it, leaves the letter to be read. Small capitals read as the
+    // capitals they are drawn like.
     icu::UnicodeString visible;
     for (int32_t offset = 0; offset < folded.length(); offset = folded.moveIndex32(offset, 1))
     {
         const UChar32 character = folded.char32At(offset);
         const bool isDotOnDotted = character == U'\u0307' && !visible.isEmpty() &&
                                    u_hasBinaryProperty(visible.char32At(visible.length() - 1), UCHAR_SOFT_DOTTED);
+        const bool isOverlay = u_getCombiningClass(character) == OverlayClass;
         if (u_charType(character) != U_FORMAT_CHAR && !IsBlankGlyph(character) && !IsControl(character) &&
-            !isDotOnDotted)
-            visible.append(character);
+            !isDotOnDotted && !isOverlay)
+        {
+            const UChar32 capital = CapitalOfSmallCapital(character);
+            visible.append(capital == character ? character : u_foldCase(capital, U_FOLD_CASE_DEFAULT));
+        }
     }
 
     const auto skeletonOf = [&](const icu::UnicodeString& form) {
@@ -210,6 +245,36 @@ NameSkeletons NameSkeleton(std::string_view text)
     icu::UnicodeString capitals = visible;
     capitals.toUpper(icu::Locale::getRoot());
     return {.lower = skeletonOf(visible), .upper = skeletonOf(capitals)};
+}
+
+int MostMarksOnOneCharacter(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString composed =
+        Normalizer(icu::Normalizer2::getNFCInstance, "composed").normalize(icu::UnicodeString::fromUTF8(text), status);
+    RequireSuccess(status, "composed");
+    int most = 0;
+    int run = 0;
+    for (int32_t offset = 0; offset < composed.length(); offset = composed.moveIndex32(offset, 1))
+    {
+        const int8_t type = u_charType(composed.char32At(offset));
+        run = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? run + 1 : 0;
+        most = std::max(most, run);
+    }
+    return most;
+}
+
+std::string PlainSpaces(std::string_view text)
+{
+    return MapCharacters(text, [](char32_t character) {
+        icu::UnicodeString decomposition;
+        const bool isNoBreakSpace =
+            u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_DECOMPOSITION_TYPE) == U_DT_NOBREAK &&
+            Normalizer(icu::Normalizer2::getNFKCInstance, "decomposed")
+                .getDecomposition(static_cast<UChar32>(character), decomposition) &&
+            decomposition.length() == 1 && decomposition.charAt(0) == u' ';
+        return isNoBreakSpace ? U' ' : character;
+    });
 }
 
 std::u16string ToUtf16(std::string_view text)
@@ -274,6 +339,7 @@ bool IsBlankGlyph(char32_t character)
     case U'\u1160': // Hangul jungseong filler
     case U'\u3164': // Hangul filler
     case U'\uFFA0': // halfwidth Hangul filler
+    case U'\uFFFC': // object replacement: it stands for something outside the text and draws nothing of its own
         return true;
     default:
         return false;

@@ -27,10 +27,10 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// The forms in which two names that read alike are equal: compatibility forms and case are folded, what draws
-/// nothing is dropped (format characters, blank glyphs, the dot that a dotted capital I brings to its small i),
-/// look-alike letters of other scripts are replaced by those they pass for, and white space is trimmed. Some letters
-/// pass for others in one case only (Cyrillic "т" reads as "T" in capitals, "rn" as "m" in small letters), so there is
-/// a form for each. Only for comparing; never shown.
+/// nothing is dropped (format characters, blank glyphs, the dot that a dotted capital I brings to its small i), and so
+/// are marks laid over a letter; small capitals read as capitals, look-alike letters of other scripts are replaced by
+/// those they pass for, and white space is trimmed. Some letters pass for others in one case only (Cyrillic "т" reads
+/// as "T" in capitals, "rn" as "m" in small letters), so there is a form for each. Only for comparing; never shown.
 struct NameSkeletons
 {
     std::string lower;
@@ -47,6 +47,10 @@ struct NameSkeletons
     bool IsEmpty() const { return lower.empty(); }
 };
 NameSkeletons NameSkeleton(std::string_view text);
+/// The most combining marks, drawn over, under or round one character, that follow one another in the composed text.
+int MostMarksOnOneCharacter(std::string_view text);
+/// The text with each no-break space, of whatever width, as a plain space.
+std::string PlainSpaces(std::string_view text);
 
 /// Length and positions in UTF-16 units, which is how every limit on characters is counted.
 int Utf16Length(std::string_view text);
@@ -66,7 +70,7 @@ bool IsWhiteSpace(char32_t character);
 /// C0 and C1 control characters and DEL.
 bool IsControl(char32_t character);
 /// A character that draws as blank although it is neither white space nor a format character: the braille blank and
-/// the Hangul fillers, which count as a symbol and as letters.
+/// the Hangul fillers, which count as a symbol and as letters, and the object replacement character.
 bool IsBlankGlyph(char32_t character);
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);

@@ -29,12 +29,13 @@ bool IsReserved(const std::string& name)
 }
 
 /// The game can answer a refusal only by sending the same name again, so one that is not allowed changes nothing, and
-/// the reply is the name that still holds.
+/// the reply is the name that still holds. A no-break space is kept as a plain one.
 Json SetMyDisplayName(Call& call)
 {
-    const std::string name = Strings::Trim(call.request.body);
+    const std::string name = Strings::Trim(Strings::PlainSpaces(call.request.body));
     if (!name.empty() && !IsReserved(name) && !ReservedNames::HasHiddenCharacters(name) &&
-        Strings::Utf16Length(name) <= MaxNameLength && std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
+        !ReservedNames::PilesUpMarks(name) && Strings::Utf16Length(name) <= MaxNameLength &&
+        std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
         call.account.SetDisplayName(name);
     return call.account.DisplayName();
 }

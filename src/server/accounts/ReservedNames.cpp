@@ -34,6 +34,11 @@ bool HasHiddenCharacters(std::string_view name)
                                [](char32_t c) { return Strings::IsControl(c) || Strings::IsBlankGlyph(c); });
 }
 
+bool PilesUpMarks(std::string_view name)
+{
+    return Strings::MostMarksOnOneCharacter(name) > MostMarksOnOneLetter;
+}
+
 bool PassesForSystem(std::string_view name)
 {
     return Strings::NameSkeleton(name).ReadAlike(SystemSkeleton());

@@ -12,7 +12,12 @@ namespace
 constexpr int RequestIdComplete = 4602;
 constexpr int RepliesKeptPerSession = 32;
 
-// Every request that changed something. Old ones keep their id and lose their reply.
+/// A session numbers its requests from 0 to one below this, and then starts again from 0.
+constexpr int64_t RequestIdCount = 2147483647;
+
+// The last requests of each session that changed something, with their replies, and the latest of those that were let
+// go. A session's ids run upward from where it started and wrap round, so an id at or before that one names a request
+// that was answered long ago. The rows that an older store kept without a reply are let go as it opens.
 const Schema schema{R"(
     CREATE TABLE IF NOT EXISTS backend_requests (
         id INTEGER PRIMARY KEY,
@@ -20,7 +25,13 @@ const Schema schema{R"(
         request_id INTEGER NOT NULL,
         reply BLOB,
         UNIQUE (session_id, request_id));
-    CREATE INDEX IF NOT EXISTS backend_replies ON backend_requests (session_id, id) WHERE reply IS NOT NULL)"};
+    CREATE TABLE IF NOT EXISTS backend_forgotten (
+        session_id INTEGER PRIMARY KEY REFERENCES sessions(id) ON DELETE CASCADE,
+        request_id INTEGER NOT NULL);
+    REPLACE INTO backend_forgotten SELECT session_id, request_id FROM backend_requests
+        WHERE id IN (SELECT MAX(id) FROM backend_requests WHERE reply IS NULL GROUP BY session_id);
+    DELETE FROM backend_requests WHERE reply IS NULL;
+    DROP INDEX IF EXISTS backend_replies)"};
 
 std::string Envelope(Json reply)
 {
@@ -59,12 +70,27 @@ std::string ResumeSession(Context& context, const HttpRequest& http, const Json&
 void RememberReply(Database& db, const Session& session, int requestId, const std::string& reply)
 {
     db.Execute("INSERT INTO backend_requests VALUES (NULL, ?, ?, ?)", session.id, requestId, reply);
-    db.Execute("UPDATE backend_requests SET reply = NULL WHERE id IN (SELECT id FROM backend_requests "
-               "WHERE session_id = ? AND reply IS NOT NULL ORDER BY id DESC LIMIT -1 OFFSET ?)",
-               session.id, RepliesKeptPerSession);
+    const auto forgotten = db.First("SELECT id, request_id FROM backend_requests WHERE session_id = ? "
+                                    "ORDER BY id DESC LIMIT 1 OFFSET ?",
+                                    session.id, RepliesKeptPerSession);
+    if (!forgotten)
+        return;
+    db.Execute("REPLACE INTO backend_forgotten VALUES (?, ?)", session.id, forgotten->back().Int64());
+    db.Execute("DELETE FROM backend_requests WHERE session_id = ? AND id <= ?", session.id, forgotten->front().Int64());
 }
 
-/// A request that changed something is never applied again: its repeat gets the first reply.
+/// Whether the id comes at or before the latest that the session let go, counting round from there.
+bool WasLetGo(Database& db, const Session& session, int requestId)
+{
+    const auto latest = db.First("SELECT request_id FROM backend_forgotten WHERE session_id = ?", session.id);
+    if (!latest)
+        return false;
+    const int64_t behind = ((latest->front().Int64() - requestId) % RequestIdCount + RequestIdCount) % RequestIdCount;
+    return behind < RequestIdCount / 2;
+}
+
+/// A request that changed something is never applied again: a recent one's repeat gets the first reply, an older
+/// one's error 4602.
 std::string CallInSession(Context& context, const HttpRequest&, const Json& request)
 {
     Database& db = context.db;
@@ -72,11 +98,9 @@ std::string CallInSession(Context& context, const HttpRequest&, const Json& requ
     const int requestId = request.At("reqID").AsInt();
     if (const auto earlier = db.First("SELECT reply FROM backend_requests WHERE session_id = ? AND request_id = ?",
                                       session.id, requestId))
-    {
-        if (earlier->front().IsNull())
-            throw Refusal("RequestIDComplete", "That request is already complete", RequestIdComplete);
         return earlier->front().Text();
-    }
+    if (WasLetGo(db, session, requestId))
+        throw Refusal("RequestIDComplete", "That request is already complete", RequestIdComplete);
 
     const auto* handler = BackendEndpoint::Find(request.At("api").AsString());
     if (!handler)

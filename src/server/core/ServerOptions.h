@@ -35,6 +35,13 @@ struct StorageLimits
     int entriesPerSave = 5'000;
 };
 
+/// What one account may send to the developers in a day: so many messages, and so many bytes of them together.
+struct FeedbackLimits
+{
+    int messagesPerDay = 20;
+    int64_t bytesPerDay = 64 * 1024;
+};
+
 /// The settings of one server.
 struct ServerOptions
 {
@@ -74,6 +81,7 @@ struct ServerOptions
     Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};
     /// The lines that one player may say in the chat rooms.
     Rate chatLines{.burst = 5, .every = 2 * Second};
+    FeedbackLimits feedback;
 };
 
 } // namespace server

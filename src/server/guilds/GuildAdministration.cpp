@@ -44,12 +44,13 @@ bool IsNameTaken(Context& context, const std::string& name, int ownId)
 /// The settings as they are stored. `ownId` is the guild that may already have that name.
 GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0)
 {
+    settings.name = Strings::PlainSpaces(settings.name);
     CheckText(settings.name, "name", MaxNameLength);
     CheckText(settings.description, "description", MaxDescriptionLength);
     CheckText(settings.language, "language", MaxLanguageLength);
     CheckText(settings.nation, "nation", MaxNameLength);
     if (ReservedNames::IsInvisible(settings.name) || ReservedNames::HasHiddenCharacters(settings.name) ||
-        ReservedNames::PassesForComputer(settings.name))
+        ReservedNames::PilesUpMarks(settings.name) || ReservedNames::PassesForComputer(settings.name))
         throw Refusal("BadName", "A guild cannot have that name.");
     if (IsNameTaken(context, settings.name, ownId))
         throw Refusal("NameTaken", "Another guild has that name.");
