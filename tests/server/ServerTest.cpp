@@ -53,9 +53,11 @@ TEST_F(ServerTest, ARepeatedSaveIsAppliedOnceHoweverLateItComes)
     EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
 }
 
-// A session keeps its last 32 changing requests with their replies; those before them are only known to be done.
+// A session keeps its last 32 changing requests with their replies, within its share of bytes; those before them are
+// only known to be done.
 TEST_F(ServerTest, TheRecordOfRequestsHoldsWhatARepeatNeedsAndNoMore)
 {
+    options.storage.replyBytesPerSession = 8 * 1024;
     const auto rowsKept = [&] {
         int64_t rows = 0;
         Server().Transact([&](server::Context& context) {
@@ -76,6 +78,23 @@ TEST_F(ServerTest, TheRecordOfRequestsHoldsWhatARepeatNeedsAndNoMore)
     EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
     EXPECT_EQ(AmountOnServer(alice.account, "GEM"), 101);
 
+    // Each of these replies names 100 items, over half of the session's share.
+    const Peer carol = LogInAs("carol");
+    Json::Array manyItems;
+    for (int item = 0; item < 100; ++item)
+        manyItems.push_back(Change(fmt::format("GEAR.Item_{}", item), 1));
+    std::vector<Json> largeSaves;
+    for (int i = 0; i < 3; ++i)
+    {
+        largeSaves.push_back(BackendRequest(carol, "changeItemsAndSaveData", Save(manyItems)));
+        CallBackend(largeSaves.back());
+    }
+    const Json lastReply = CallBackend(largeSaves[2]);
+    EXPECT_EQ(CallBackend(largeSaves[1])["errorCode"], 4602);
+    EXPECT_EQ(CallBackend(largeSaves[2]), lastReply);
+    EXPECT_EQ(AmountOnServer(carol.account, "GEAR.Item_99"), 3);
+    EXPECT_EQ(rowsKept(), 32 + 1);
+
     // An older store kept an id without its reply for every earlier request; it lets them go as it opens, and they
     // stay done.
     const Peer bob = LogInAs("bob");
@@ -90,7 +109,7 @@ TEST_F(ServerTest, TheRecordOfRequestsHoldsWhatARepeatNeedsAndNoMore)
                            saves[0]["reqID"].AsInt(), saves[1]["reqID"].AsInt());
     });
     StopServer();
-    EXPECT_EQ(rowsKept(), 32 + 1);
+    EXPECT_EQ(rowsKept(), 32 + 1 + 1);
     EXPECT_EQ(CallBackend(saves[0])["errorCode"], 4602);
     EXPECT_EQ(CallBackend(saves[1])["errorCode"], 4602);
     EXPECT_TRUE(CallBackend(saves[2]).Contains("reply"));

@@ -67,12 +67,18 @@ std::string ResumeSession(Context& context, const HttpRequest& http, const Json&
                                  {"gametime", Json::Date{context.Now()}}});
 }
 
-void RememberReply(Database& db, const Session& session, int requestId, const std::string& reply)
+/// Keeps the reply for a repeat, and lets go of the session's requests beyond the last `RepliesKeptPerSession` or past
+/// its share of bytes, keeping the latest whatever its size.
+void RememberReply(Context& context, const Session& session, int requestId, const std::string& reply)
 {
+    Database& db = context.db;
     db.Execute("INSERT INTO backend_requests VALUES (NULL, ?, ?, ?)", session.id, requestId, reply);
-    const auto forgotten = db.First("SELECT id, request_id FROM backend_requests WHERE session_id = ? "
-                                    "ORDER BY id DESC LIMIT 1 OFFSET ?",
-                                    session.id, RepliesKeptPerSession);
+    const auto forgotten =
+        db.First("SELECT id, request_id FROM (SELECT id, request_id, ROW_NUMBER() OVER newest AS place, "
+                 "SUM(LENGTH(CAST(reply AS BLOB))) OVER newest AS bytes FROM backend_requests WHERE session_id = ? "
+                 "WINDOW newest AS (ORDER BY id DESC)) WHERE place > ? OR (place > 1 AND bytes > ?) "
+                 "ORDER BY id DESC LIMIT 1",
+                 session.id, RepliesKeptPerSession, context.options.storage.replyBytesPerSession);
     if (!forgotten)
         return;
     db.Execute("REPLACE INTO backend_forgotten VALUES (?, ?)", session.id, forgotten->back().Int64());
@@ -109,7 +115,7 @@ std::string CallInSession(Context& context, const HttpRequest&, const Json& requ
     BackendCall call{context, request, Account(context, session.account)};
     const std::string reply = Envelope((*handler)(call));
     if (db.TotalChanges() != changesBefore)
-        RememberReply(db, session, requestId, reply);
+        RememberReply(context, session, requestId, reply);
     return reply;
 }
 

@@ -33,6 +33,9 @@ struct StorageLimits
     int64_t bytesPerAccount = 2 * 1024 * 1024;
     /// Item changes and records together.
     int entriesPerSave = 5'000;
+    /// The replies that one session keeps for the repeats of its last backend requests, at most; the latest is always
+    /// kept.
+    int64_t replyBytesPerSession = 1024 * 1024;
 };
 
 /// What one account may send to the developers in a day: so many messages, and so many bytes of them together.
