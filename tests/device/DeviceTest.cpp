@@ -238,7 +238,7 @@ struct ListeningSocket : server::Socket
     }
     void SendBinary(std::string) override {}
     void Close() override {}
-    void MarkLoggedIn() override {}
+    void MarkLoggedIn(int64_t) override {}
 
     std::mutex mutex;
     std::vector<std::string> frames;

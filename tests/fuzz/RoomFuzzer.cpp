@@ -24,7 +24,7 @@ struct GameSide : server::Socket
     void SendText(std::string) override {}
     void SendBinary(std::string bytes) override { Receive(bytes); }
     void Close() override {}
-    void MarkLoggedIn() override {}
+    void MarkLoggedIn(int64_t) override {}
 
     void Receive(const std::string& bytes)
     {

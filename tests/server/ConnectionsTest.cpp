@@ -407,5 +407,191 @@ TEST_F(ServerTest, TheServerRaisesItsDescriptorLimitToWhatTheSystemAllows)
     EXPECT_EQ(after.rlim_cur, before.rlim_max == RLIM_INFINITY ? rlim_t{1} << 20 : before.rlim_max);
 }
 
+/// Opens a connection from that address on which the player has had a request served, so that it counts as theirs.
+std::unique_ptr<RawConnection> PlayersConnection(uint16_t port, const char* address, const HttpHeaders& session)
+{
+    auto connection = std::make_unique<RawConnection>(port, address);
+    connection->Send(PostHead("mailbox/getMail", 2, session) + "{}");
+    EXPECT_THAT(connection->ReadUntil("mail"), HasSubstr("200 OK")) << address;
+    return connection;
+}
+
+TEST_F(ServerTest, APlayersUnfinishedBodiesAndMessagesCountAgainstItsAccountAndItsAddress)
+{
+    options.listen.playerBytesPerAccount = 1 << 20;
+    options.listen.playerBytesPerAddress = 1'200'000;
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol");
+    const uint16_t port = Server().Port();
+    const std::string body = Padding(900'000);
+    const std::string begun = body.substr(0, 800'000);
+
+    // The account's share holds across addresses; another account has its own.
+    const auto first = PlayersConnection(port, "127.0.0.2", alice.headers);
+    first->Send(PostHead("mailbox/getMail", body.size(), alice.headers) + begun);
+    const auto second = PlayersConnection(port, "127.0.0.3", alice.headers);
+    second->Send(PostHead("mailbox/getMail", body.size(), alice.headers));
+    EXPECT_THAT(second->ReadUntil("}"), HasSubstr("503"));
+    const auto other = PlayersConnection(port, "127.0.0.3", bob.headers);
+    other->Send(PostHead("mailbox/getMail", body.size(), bob.headers) + begun);
+    EXPECT_FALSE(other->IsClosed(200));
+
+    // The address's share holds across accounts: bob's body and carol's do not both fit.
+    const auto third = PlayersConnection(port, "127.0.0.3", carol.headers);
+    third->Send(PostHead("mailbox/getMail", body.size(), carol.headers));
+    EXPECT_THAT(third->ReadUntil("}"), HasSubstr("503"));
+
+    // An unfinished WebSocket message counts against the same share.
+    RawConnection socket(port, "127.0.0.4");
+    OpenRoomSocket(socket, &alice.headers);
+    socket.SendFrame(std::string(150'000, 'f'), false);
+    EXPECT_TRUE(socket.IsClosed(5000));
+
+    // A small request of the account still fits beside what it holds, and what has come is served.
+    const auto small = PlayersConnection(port, "127.0.0.4", alice.headers);
+    first->Send(body.substr(begun.size()));
+    EXPECT_THAT(first->ReadUntil("mail"), HasSubstr("200 OK"));
+    other->Send(body.substr(begun.size()));
+    EXPECT_THAT(other->ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)
+{
+    const Peer player = LogInAs("player");
+    const std::string largest = Padding(server::Listener::MaxBodyBytes - 1000);
+    const auto client = PlayersConnection(Server().Port(), "127.0.0.2", player.headers);
+    client->Send(PostHead("mailbox/getMail", largest.size(), player.headers) + largest);
+    EXPECT_THAT(client->ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, APlayerHoldsSoManyConnectionsForItsAccountAndItsAddress)
+{
+    options.listen.playerConnectionsPerAccount = 3;
+    options.listen.playerConnectionsPerAddress = 4;
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol"), dave = LogInAs("dave");
+    const uint16_t port = Server().Port();
+    std::vector<std::unique_ptr<RawConnection>> held;
+    const auto closed = [&] {
+        std::vector<bool> closed;
+        for (const auto& connection : held)
+            closed.push_back(connection->IsClosed(100));
+        return closed;
+    };
+    using testing::ElementsAre;
+
+    // Each new one is served, and the account's connection that has idled the longest makes room.
+    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.3"})
+        held.push_back(PlayersConnection(port, address, alice.headers));
+    EXPECT_THAT(closed(), ElementsAre(true, false, false, false));
+
+    // The same for one address, across accounts.
+    for (const Peer* player : {&bob, &bob, &carol, &carol})
+        held.push_back(PlayersConnection(port, "127.0.0.2", player->headers));
+    EXPECT_THAT(closed(), ElementsAre(true, false, true, false, false, false, false, false));
+
+    // A connection that is under way is not closed: then the newcomer ends with its reply.
+    for (size_t i = 4; i < 8; ++i)
+        held[i]->Send(PostHead("mailbox/getMail", 10, i < 6 ? bob.headers : carol.headers) + "{");
+    held.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+    held.back()->Send(PostHead("mailbox/getMail", 2, dave.headers) + "{}");
+    EXPECT_THAT(held.back()->ReadUntil("mail"), HasSubstr("200 OK"));
+    EXPECT_THAT(closed(), ElementsAre(true, false, true, false, false, false, false, false, true));
+}
+
+TEST_F(ServerTest, NearTheDescriptorLimitThePlayersConnectionsThatIdleTheLongestMakeRoom)
+{
+    options.listen.descriptors = 64;
+    options.listen.spareDescriptors = 16;
+    options.listen.connectionsPerAddress = 8;
+    const uint16_t port = Server().Port();
+
+    // The oldest of the players' connections is a WebSocket, which goes after those that idle between requests.
+    const Peer first = LogInAs("first");
+    RawConnection socket(port, "127.0.0.2");
+    OpenRoomSocket(socket, &first.headers);
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int address = 3; address < 9; ++address)
+    {
+        const Peer player = LogInAs(fmt::format("player{}", address));
+        for (int i = 0; i < 8; ++i)
+            held.push_back(PlayersConnection(port, fmt::format("127.0.0.{}", address).c_str(), player.headers));
+    }
+
+    // No more than 48 connections are held; past them each newcomer closes the one that has idled the longest.
+    const Peer late = LogInAs("late");
+    EXPECT_EQ(Post(late, "mailbox/getMail")["mail"].IsArray(), true);
+    const auto open = [&] { return std::ranges::count_if(held, [](const auto& raw) { return !raw->IsClosed(); }); };
+    EXPECT_TRUE(Eventually([&] { return open() <= 46; }));
+    EXPECT_TRUE(held[0]->IsClosed());
+    EXPECT_FALSE(held.back()->IsClosed());
+    EXPECT_FALSE(socket.IsClosed());
+}
+
+TEST_F(ServerTest, AChatSocketClosedForARefusedFrameCountsUntilItIsClosed)
+{
+    options.listen.connectionsPerAddress = 2;
+    const uint16_t port = Server().Port();
+    const std::string upgrade = std::string(RoomsUpgrade).replace(RoomsUpgrade.find("/rooms"), 6, "/chat");
+
+    // Neither answers the server's goodbye.
+    std::vector<std::unique_ptr<RawConnection>> refused;
+    for (int i = 0; i < 2; ++i)
+    {
+        refused.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+        refused.back()->Send(upgrade);
+        ASSERT_THAT(refused.back()->ReadUntil("\r\n\r\n"), HasSubstr("101"));
+        refused.back()->SendFrame(R"({"op":"nothing"})");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection third(port, "127.0.0.2");
+    EXPECT_TRUE(third.IsClosed(1000)) << "the address's slots are still taken";
+    for (const auto& connection : refused)
+        EXPECT_TRUE(connection->IsClosed(4000));
+}
+
+/// Serves one bundle of that many bytes, which ends in "<end>", and answers the request for it.
+std::string ServeBundle(const std::filesystem::path& content, std::string_view bundle)
+{
+    const std::filesystem::path release = content / "release/android";
+    Files::WriteText(
+        release / "FileManifest.json",
+        R"({"releaseVersion": "1", "infoTable": {"big": {"fullDownloadInfo": {"fileName": "big.bundle"}}}})");
+    Files::WriteText(release / "big.bundle", bundle);
+    return "GET /assets/android/big.bundle HTTP/1.1\r\nHost: test\r\n\r\n";
+}
+
+TEST_F(ServerTest, NewStrangersCloseThoseThatIdleFromTheAddressesThatHoldTheMostAndNotADownload)
+{
+    options.listen.strangerConnections = 16;
+    options.listen.connectionsPerAddress = 8;
+    options.listen.headLimit = std::chrono::minutes(1);
+    options.content = TempFolder() / "content";
+    const std::string bundle = std::string(2 << 20, 'b') + "<end>";
+    const std::string request = ServeBundle(options.content, bundle);
+    const uint16_t port = Server().Port();
+
+    // A game that has just come, and one that downloads slowly, as the game's downloads go without a session.
+    RawConnection arrived(port, "127.0.0.2");
+    RawConnection download(port, "127.0.0.3", 4096);
+    download.Send(request);
+    std::string reply = download.ReadUntil("\r\n\r\n");
+    ASSERT_THAT(reply, HasSubstr("200 OK"));
+
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int address = 4; address < 7; ++address)
+    {
+        for (int i = 0; i < 8; ++i)
+        {
+            flood.push_back(std::make_unique<RawConnection>(port, fmt::format("127.0.0.{}", address).c_str()));
+            flood.back()->Send("GET / HTTP/1.1\r\n");
+            reply += download.ReadUntil("b");
+        }
+    }
+    const auto open = [&] { return std::ranges::count_if(flood, [](const auto& raw) { return !raw->IsClosed(); }); };
+    EXPECT_TRUE(Eventually([&] { return open() == 14; }));
+    EXPECT_FALSE(arrived.IsClosed());
+    reply += download.ReadUntil("<end>");
+    EXPECT_TRUE(reply.substr(reply.find("\r\n\r\n") + 4) == bundle) << "cut at " << reply.size();
+}
+
 } // namespace
 } // namespace engine

@@ -50,11 +50,13 @@ Refusal UnknownCall()
     return Refusal("NotFound", "No such call", Refusal::NotFound);
 }
 
-std::string ResumeSession(Context& context, const HttpRequest& http, const Json& request)
+std::string ResumeSession(Context& context, const HttpRequest& http, const Json& request,
+                          std::optional<int64_t>& player)
 {
     if (request.At("api").AsString() != "resumeSession")
         throw UnknownCall();
     const Session session = RequireSession(context, request.At("sessionID"), request.At("sessionKey"));
+    player = session.account;
     if (request.At("viveRu").AsString() != session.socialId)
         throw Refusal("InvalidSession", "The session belongs to another account", Refusal::Unauthorized);
     Identities::Require(context, session.socialId, request.At("raveToken").AsString(), http.peer);
@@ -97,10 +99,11 @@ bool WasLetGo(Database& db, const Session& session, int requestId)
 
 /// A request that changed something is never applied again: a recent one's repeat gets the first reply, an older
 /// one's error 4602.
-std::string CallInSession(Context& context, const HttpRequest&, const Json& request)
+std::string CallInSession(Context& context, const HttpRequest&, const Json& request, std::optional<int64_t>& player)
 {
     Database& db = context.db;
     const Session session = RequireSession(context, request.At("sessionId"), request.At("sessionKey"));
+    player = session.account;
     const int requestId = request.At("reqID").AsInt();
     if (const auto earlier = db.First("SELECT reply FROM backend_requests WHERE session_id = ? AND request_id = ?",
                                       session.id, requestId))
@@ -119,16 +122,17 @@ std::string CallInSession(Context& context, const HttpRequest&, const Json& requ
     return reply;
 }
 
-Route::Handler Serve(std::string (*answer)(Context&, const HttpRequest&, const Json&))
+/// Each answer begins by checking the session, and names the player whose it is.
+Route::Handler Serve(std::string (*answer)(Context&, const HttpRequest&, const Json&, std::optional<int64_t>&))
 {
     return [answer](Context& context, const HttpRequest& request) {
         HttpResponse response{.contentType = "application/octet-stream"};
         try
         {
+            std::optional<int64_t> player;
             context.db.Atomically(
-                [&] { response.body = answer(context, request, engine::Bson::Decode(request.body)); });
-            // Each answer begins by checking the session.
-            response.fromPlayer = true;
+                [&] { response.body = answer(context, request, engine::Bson::Decode(request.body), player); });
+            response.player = player;
         }
         catch (const std::exception&)
         {

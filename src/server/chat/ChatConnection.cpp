@@ -61,8 +61,7 @@ private:
     void Connect(const std::string& token)
     {
         tokenDigest = engine::Digest::Sha256(token);
-        Speaker();
-        socket->MarkLoggedIn();
+        socket->MarkLoggedIn(Speaker().Id());
         socket->SendText(Json(Json::Object{{"event", "connected"}}).Dump());
     }
 

@@ -53,13 +53,15 @@ std::string EndpointName(const HttpRequest& request)
     return request.path.substr(endpointRoot.size());
 }
 
-Json CallEndpoint(Context& context, const HttpRequest& request)
+/// Names the player whose session the call carried.
+Json CallEndpoint(Context& context, const HttpRequest& request, std::optional<int64_t>& player)
 {
     const std::string name = EndpointName(request);
     if (const auto* handler = PublicEndpoint::Find(name))
         return (*handler)(context, request);
 
     const Session session = RequireSession(context, request);
+    player = session.account;
     const auto* handler = Endpoint::Find(name);
     if (!handler)
         throw Refusal("NotFound", "No such endpoint", Refusal::NotFound);
@@ -69,10 +71,9 @@ Json CallEndpoint(Context& context, const HttpRequest& request)
 
 HttpResponse Serve(Context& context, const HttpRequest& request)
 {
-    const Json result = CallEndpoint(context, request);
-    // Only a valid session gets past an endpoint that is not public.
-    return {.body = result.IsString() ? result.AsString() : result.Dump(),
-            .fromPlayer = !PublicEndpoint::Find(EndpointName(request))};
+    std::optional<int64_t> player;
+    const Json result = CallEndpoint(context, request, player);
+    return {.body = result.IsString() ? result.AsString() : result.Dump(), .player = player};
 }
 
 const Route route{endpointRoot, Serve};

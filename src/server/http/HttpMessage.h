@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server
@@ -36,8 +37,8 @@ struct HttpResponse
     std::string body;
     /// Sent in place of `body` when set: bytes that many replies send at once, such as an asset file, held once.
     std::shared_ptr<const std::string> sharedBody;
-    /// Whether the request carried a valid session, which makes its connection a player's.
-    bool fromPlayer = false;
+    /// The account whose valid session the request carried, which makes its connection that player's.
+    std::optional<int64_t> player;
 };
 
 } // namespace server

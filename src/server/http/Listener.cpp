@@ -61,9 +61,17 @@ void LimitUnsent(tcp::socket& socket, size_t bytes)
 
 Strangers::Limits StrangerLimits(const ListenOptions& options)
 {
-    return {.connections = std::min(options.strangerConnections, RaiseDescriptorLimit() / 2),
+    const size_t allowed = RaiseDescriptorLimit();
+    const size_t descriptors = options.descriptors == 0 ? allowed : std::min(options.descriptors, allowed);
+    return {.connections = std::min(options.strangerConnections, descriptors / 2),
             .bytes = options.strangerBytes,
-            .bytesPerAddress = options.strangerBytesPerAddress};
+            .bytesPerAddress = options.strangerBytesPerAddress,
+            .playerConnectionsPerAccount = options.playerConnectionsPerAccount,
+            .playerConnectionsPerAddress = options.playerConnectionsPerAddress,
+            .playerBytesPerAccount = options.playerBytesPerAccount,
+            .playerBytesPerAddress = options.playerBytesPerAddress,
+            .allConnections =
+                descriptors > 2 * options.spareDescriptors ? descriptors - options.spareDescriptors : descriptors / 2};
 }
 
 awaitable<void> Wait(std::chrono::milliseconds time)
@@ -144,7 +152,8 @@ class WebSocket : public Socket, public std::enable_shared_from_this<WebSocket<S
 {
 public:
     WebSocket(Stream stream, size_t outboxLimit, std::chrono::milliseconds loginLimit)
-        : socket(std::move(stream)), outboxLimit(outboxLimit), loginLimit(loginLimit), loginWait(socket.get_executor())
+        : socket(std::move(stream)), outboxLimit(outboxLimit), loginLimit(loginLimit), loginWait(socket.get_executor()),
+          closeWait(socket.get_executor())
     {
     }
 
@@ -155,21 +164,26 @@ public:
     /// Without a goodbye, and at once.
     void CloseAtOnce() { beast::get_lowest_layer(socket).close(); }
 
-    void MarkLoggedIn() override
+    /// A socket past its player's share of connections goes.
+    void MarkLoggedIn(int64_t account) override
     {
-        asio::post(socket.get_executor(), [self = this->shared_from_this()] {
-            if (self->visitor)
-                self->visitor->LogIn();
+        asio::post(socket.get_executor(), [self = this->shared_from_this(), account] {
+            if (self->visitor && !self->visitor->LogIn(account))
+                self->CloseAtOnce();
             self->loginWait.cancel();
         });
     }
 
     awaitable<void> Refuse(HttpResponse response) { return Write(socket.next_layer(), std::move(response), false); }
 
-    /// A stranger, whose connection this is until a login succeeds on it, has a while to log in.
+    /// A stranger, whose connection this is until a login succeeds on it, has a while to log in. A socket that ends,
+    /// for a refused frame or the peer's goodbye, counts until it is closed: its closing handshake has a moment, and
+    /// then it is closed whether the peer has answered or not.
     awaitable<void> Run(const RawRequest& upgrade, SocketHandler& handler, Strangers::Visitor& stranger)
     {
         visitor = &stranger;
+        visitor->MarkSocket();
+        bool isClosing = false;
         beast::get_lowest_layer(socket).expires_never();
         socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         socket.read_message_max(Listener::MaxFrameBytes);
@@ -184,7 +198,15 @@ public:
         catch (const std::exception&)
         {
             Close();
+            isClosing = true;
         }
+        if (isClosing && isOpen && !hasClosed)
+        {
+            closeWait.expires_after(DrainLimit);
+            beast::error_code ignored;
+            co_await closeWait.async_wait(asio::redirect_error(use_awaitable, ignored));
+        }
+        CloseAtOnce();
         visitor = nullptr;
         loginWait.cancel();
         handler.OnClose();
@@ -220,9 +242,11 @@ private:
         while (true)
         {
             beast::flat_buffer buffer;
+            visitor->SetActivity(Strangers::Activity::Idle);
             do
             {
                 co_await socket.async_read_some(buffer, ReadChunkBytes, use_awaitable);
+                visitor->SetActivity(Strangers::Activity::Reading);
                 if (!visitor->Hold(buffer.capacity()))
                 {
                     CloseAtOnce();
@@ -259,17 +283,29 @@ private:
     /// A failed write leaves `isWriting` set, so nothing more is tried.
     static awaitable<void> WriteFrames(std::shared_ptr<WebSocket> self)
     {
-        while (!self->outbox.empty())
+        beast::error_code error;
+        while (!error && !self->outbox.empty())
         {
             const Frame& frame = self->outbox.front();
             if (frame.kind == Frame::Close)
-                co_return co_await self->socket.async_close(websocket::close_code::normal, use_awaitable);
+            {
+                co_await self->socket.async_close(websocket::close_code::normal,
+                                                  asio::redirect_error(use_awaitable, error));
+                break;
+            }
             self->socket.text(frame.kind == Frame::Text);
-            co_await self->socket.async_write(asio::buffer(frame.bytes), use_awaitable);
+            co_await self->socket.async_write(asio::buffer(frame.bytes), asio::redirect_error(use_awaitable, error));
             self->outboxBytes -= frame.bytes.size();
             self->outbox.pop_front();
         }
-        self->isWriting = false;
+        if (!error && self->outbox.empty())
+            self->isWriting = false;
+        else
+        {
+            // Closed, or failed: the socket is done with.
+            self->hasClosed = true;
+            self->closeWait.cancel();
+        }
     }
 
     websocket::stream<Stream> socket;
@@ -279,6 +315,9 @@ private:
     const size_t outboxLimit;
     const std::chrono::milliseconds loginLimit;
     asio::steady_timer loginWait;
+    /// Ended by the writer once the closing handshake is over.
+    asio::steady_timer closeWait;
+    bool hasClosed = false;
     /// Set while the socket runs.
     Strangers::Visitor* visitor = nullptr;
     bool isOpen = false;
@@ -405,6 +444,7 @@ private:
             // A client may idle between its requests, but a request's head must come in good time once it has begun,
             // and on a new connection at once: a connection that is only held open takes a slot that others need.
             // A stranger's may idle only briefly.
+            visitor.SetActivity(Strangers::Activity::Idle);
             if (!isFirst && buffer.size() == 0)
             {
                 connection.expires_after(IdleLimitOf(visitor));
@@ -416,6 +456,7 @@ private:
             }
             connection.expires_after(options.headLimit);
             co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            visitor.SetActivity(Strangers::Activity::Reading);
             if (!error)
                 error = co_await ReadBody(stream, buffer, parser, visitor);
             if (error == beast::error::timeout)
@@ -434,8 +475,10 @@ private:
                 answer = application.Serve(request);
                 keepAlive = raw.keep_alive();
             }
-            if (answer.response && answer.response->fromPlayer)
-                visitor.LogIn();
+            // A connection past its player's share ends with this reply.
+            if (answer.response && answer.response->player && !visitor.LogIn(*answer.response->player))
+                keepAlive = false;
+            visitor.SetActivity(Strangers::Activity::Replying);
             visitor.Hold(buffer.capacity());
             if (answer.delay.count() > 0)
                 co_await Wait(answer.delay);

@@ -39,6 +39,24 @@ struct ListenOptions
     /// that hold any are closed. The share must take the largest body.
     size_t strangerBytes = 64 << 20;
     size_t strangerBytesPerAddress = 8 << 20;
+
+    // A player's connections, and what their unfinished requests and WebSocket messages hold, are bounded per account
+    // and per address. The game opens at most 8 HTTP connections and two WebSockets; the memory must take the largest
+    // body, which an honest save never comes near.
+
+    /// Past these, the connection of theirs that has idled the longest is closed as the next logs in; when none
+    /// idles, the new one ends once it has had its reply.
+    size_t playerConnectionsPerAccount = 16;
+    size_t playerConnectionsPerAddress = 32;
+    /// A request or message that would pass either is refused.
+    size_t playerBytesPerAccount = 8 << 20;
+    size_t playerBytesPerAddress = 16 << 20;
+    /// The descriptors that the server may use; 0 for as many as the system allows. Connections take all but
+    /// `spareDescriptors` of them (or half, when there are few), which the store, asset files and new arrivals need: a
+    /// new connection past that closes the player's connection that has idled the longest, HTTP before WebSocket, or
+    /// else a stranger's.
+    size_t descriptors = 0;
+    size_t spareDescriptors = 128;
 };
 
 /// Accepts HTTP and WebSocket connections and serves them all on one thread of its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace server
@@ -15,8 +16,9 @@ public:
     virtual void SendBinary(std::string bytes) = 0;
     /// Closes once everything sent so far has left.
     virtual void Close() = 0;
-    /// A player has logged in on this socket: it is no longer held to the limits of strangers.
-    virtual void MarkLoggedIn() = 0;
+    /// A player of that account has logged in on this socket: it is held to the limits of players, no longer to those
+    /// of strangers.
+    virtual void MarkLoggedIn(int64_t account) = 0;
 };
 
 /// The receiving side of one WebSocket. An exception from a frame closes the connection.

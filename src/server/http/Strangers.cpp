@@ -4,6 +4,18 @@
 
 namespace server
 {
+namespace
+{
+
+/// Changes a count that cannot go below nothing, and drops its entry once it is nothing.
+template <class Map, class Key>
+void Forget(Map& counts, const Key& key)
+{
+    if (const auto entry = counts.find(key); entry != counts.end() && entry->second == decltype(entry->second){})
+        counts.erase(entry);
+}
+
+} // namespace
 
 Strangers::Visitor::Visitor(std::shared_ptr<Record> record) : record(std::move(record)) {}
 
@@ -11,7 +23,7 @@ Strangers::Visitor::Visitor(Visitor&& other) noexcept : record(std::move(other.r
 
 Strangers::Visitor::~Visitor()
 {
-    if (record && record->state == State::Stranger)
+    if (record && record->state != State::Closed)
         record->strangers.Leave(*record, State::Closed);
 }
 
@@ -23,19 +35,27 @@ bool Strangers::Visitor::IsStranger() const
 bool Strangers::Visitor::Hold(size_t wanted)
 {
     Record& self = *record;
-    if (self.state != State::Stranger)
-        return self.state == State::Player;
+    if (self.state == State::Closed)
+        return false;
     Strangers& strangers = self.strangers;
+    const Limits& limits = strangers.limits;
     if (wanted <= self.bytes)
     {
         strangers.SetBytes(self, wanted);
         return true;
     }
     const size_t more = wanted - self.bytes;
-    if (strangers.bytesOfAddress[self.address] + more > strangers.limits.bytesPerAddress ||
-        wanted > strangers.limits.bytes)
+    if (self.state == State::Player)
+    {
+        if (strangers.ofAccount[self.account].bytes + more > limits.playerBytesPerAccount ||
+            strangers.ofPlayerAddress[self.address].bytes + more > limits.playerBytesPerAddress)
+            return false;
+        strangers.SetBytes(self, wanted);
+        return true;
+    }
+    if (strangers.bytesOfAddress[self.address] + more > limits.bytesPerAddress || wanted > limits.bytes)
         return false;
-    for (auto next = strangers.arrivals.begin(); strangers.bytes + more > strangers.limits.bytes;)
+    for (auto next = strangers.arrivals.begin(); strangers.bytes + more > limits.bytes;)
     {
         const std::shared_ptr<Record> oldest = *next++;
         if (oldest.get() != &self && oldest->bytes > 0)
@@ -45,10 +65,46 @@ bool Strangers::Visitor::Hold(size_t wanted)
     return true;
 }
 
-void Strangers::Visitor::LogIn()
+bool Strangers::Visitor::LogIn(int64_t account)
 {
-    if (record->state == State::Stranger)
-        record->strangers.Leave(*record, State::Player);
+    Record& self = *record;
+    if (self.state != State::Stranger)
+        return self.state == State::Player;
+    Strangers& strangers = self.strangers;
+    strangers.Leave(self, State::Player);
+    self.account = account;
+    self.place = strangers.players.insert(strangers.players.end(), record);
+    ++strangers.ofAccount[account].connections;
+    ++strangers.ofPlayerAddress[self.address].connections;
+
+    const auto makeRoom = [&](const Share& share, size_t limit, auto matches) {
+        while (share.connections > limit)
+        {
+            Record* idlest = strangers.IdlestPlayer(matches);
+            if (!idlest)
+                return false;
+            strangers.Close(*idlest);
+        }
+        return true;
+    };
+    const Share& ofAccount = strangers.ofAccount[account];
+    const Share& ofAddress = strangers.ofPlayerAddress[self.address];
+    return makeRoom(ofAccount, strangers.limits.playerConnectionsPerAccount,
+                    [&](const Record& other) { return &other != &self && other.account == account; }) &&
+           makeRoom(ofAddress, strangers.limits.playerConnectionsPerAddress,
+                    [&](const Record& other) { return &other != &self && other.address == self.address; });
+}
+
+void Strangers::Visitor::SetActivity(Activity activity)
+{
+    if (activity == Activity::Idle && record->activity != Activity::Idle)
+        record->idleSince = std::chrono::steady_clock::now();
+    record->activity = activity;
+}
+
+void Strangers::Visitor::MarkSocket()
+{
+    record->isSocket = true;
 }
 
 void Strangers::Visitor::SetClose(std::function<void()> close)
@@ -63,27 +119,60 @@ Strangers::Strangers(const Limits& limits) : limits(limits) {}
 Strangers::Visitor Strangers::Arrive(const std::string& address)
 {
     while (!arrivals.empty() && arrivals.size() >= std::max<size_t>(limits.connections, 1))
-        Close(*arrivals.front());
-    const auto record = std::make_shared<Record>(Record{.strangers = *this, .address = address});
+        Close(*StrangerToClose());
+    while (arrivals.size() + players.size() >= std::max<size_t>(limits.allConnections, 1))
+    {
+        Record* idlest = IdlestPlayer([](const Record&) { return true; });
+        if (!idlest && arrivals.empty())
+            break;
+        Close(idlest ? *idlest : *StrangerToClose());
+    }
+    const auto record = std::make_shared<Record>(
+        Record{.strangers = *this, .address = address, .idleSince = std::chrono::steady_clock::now()});
     record->place = arrivals.insert(arrivals.end(), record);
+    ++strangersOfAddress[address];
     return Visitor(record);
 }
 
 void Strangers::SetBytes(Record& record, size_t wanted)
 {
-    bytes = bytes - record.bytes + wanted;
-    size_t& ofAddress = bytesOfAddress[record.address];
-    ofAddress = ofAddress - record.bytes + wanted;
-    if (ofAddress == 0)
-        bytesOfAddress.erase(record.address);
+    if (record.state == State::Player)
+    {
+        Share& account = ofAccount[record.account];
+        Share& address = ofPlayerAddress[record.address];
+        account.bytes = account.bytes - record.bytes + wanted;
+        address.bytes = address.bytes - record.bytes + wanted;
+    }
+    else
+    {
+        bytes = bytes - record.bytes + wanted;
+        size_t& ofAddress = bytesOfAddress[record.address];
+        ofAddress = ofAddress - record.bytes + wanted;
+        Forget(bytesOfAddress, record.address);
+    }
     record.bytes = wanted;
 }
 
 void Strangers::Leave(Record& record, State state)
 {
     SetBytes(record, 0);
+    if (record.state == State::Player)
+    {
+        players.erase(record.place);
+        --ofAccount[record.account].connections;
+        --ofPlayerAddress[record.address].connections;
+        if (ofAccount[record.account].connections == 0)
+            ofAccount.erase(record.account);
+        if (ofPlayerAddress[record.address].connections == 0)
+            ofPlayerAddress.erase(record.address);
+    }
+    else
+    {
+        arrivals.erase(record.place);
+        --strangersOfAddress[record.address];
+        Forget(strangersOfAddress, record.address);
+    }
     record.state = state;
-    arrivals.erase(record.place);
 }
 
 void Strangers::Close(Record& record)
@@ -93,6 +182,36 @@ void Strangers::Close(Record& record)
     Leave(record, State::Closed);
     if (kept->close)
         std::exchange(kept->close, nullptr)();
+}
+
+Strangers::Record* Strangers::StrangerToClose() const
+{
+    Record* chosen = nullptr;
+    size_t chosenHeld = 0;
+    for (const auto& record : arrivals)
+    {
+        const size_t held = strangersOfAddress.at(record->address);
+        if (!chosen || record->activity < chosen->activity ||
+            (record->activity == chosen->activity && held > chosenHeld))
+        {
+            chosen = record.get();
+            chosenHeld = held;
+        }
+    }
+    return chosen;
+}
+
+Strangers::Record* Strangers::IdlestPlayer(const std::function<bool(const Record&)>& matches) const
+{
+    Record* chosen = nullptr;
+    for (const auto& record : players)
+    {
+        if (record->activity != Activity::Idle || !matches(*record))
+            continue;
+        if (!chosen || std::pair(record->isSocket, record->idleSince) < std::pair(chosen->isSocket, chosen->idleSince))
+            chosen = record.get();
+    }
+    return chosen;
 }
 
 } // namespace server

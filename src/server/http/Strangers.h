@@ -1,9 +1,16 @@
-// The connections on which no player has logged in, and the memory that they make the server hold, kept within
-// bounds so that strangers cannot crowd out the players. A new stranger past their number closes the oldest one;
-// memory past what all of them may hold closes the oldest that hold any; memory past what one address may hold is
-// refused. Once a player has logged in on a connection it is no longer counted. All calls come from one thread.
+// The connections that the server holds, and the memory that they make it hold, kept within bounds so that no one
+// can crowd out the players. A connection is a stranger's until a player has logged in on it, and a player's after.
+//
+// Strangers are bounded in number, in all, and in memory, in all and per address: a new stranger past their number
+// closes one that idles, from the address that holds the most; memory past what all of them may hold closes the
+// oldest that hold any; memory past what one address may hold is refused. A player's connections are bounded per
+// account and per address, and their memory too, which is refused past its share. As all the connections together
+// near what the process may open, the player's connection that has idled the longest makes room for the next. All
+// calls come from one thread.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -23,6 +30,23 @@ public:
         size_t connections = 0;
         size_t bytes = 0;
         size_t bytesPerAddress = 0;
+        size_t playerConnectionsPerAccount = 0;
+        size_t playerConnectionsPerAddress = 0;
+        size_t playerBytesPerAccount = 0;
+        size_t playerBytesPerAddress = 0;
+        /// Strangers' and players' together.
+        size_t allConnections = 0;
+    };
+
+    /// What a connection is doing, which decides which one goes when room is needed.
+    enum class Activity
+    {
+        /// Waiting for a request, or a WebSocket between messages.
+        Idle,
+        /// A request or message is arriving.
+        Reading,
+        /// Its reply is on its way.
+        Replying
     };
 
     /// One connection, from its acceptance until it ends.
@@ -35,12 +59,18 @@ public:
 
         /// False once a player has logged in on it.
         bool IsStranger() const;
-        /// Sets how much the connection holds. Answers false, changing nothing, when more would not fit in its
-        /// address's share or in the whole, or when it has been closed to make room; to fit in the whole, the oldest
-        /// other strangers that hold anything are closed. A player's connection may hold anything.
+        /// Sets how much the connection holds. Answers false, changing nothing, when more would not fit in its share
+        /// (its address's for a stranger, its account's and its address's for a player) or, for a stranger, in the
+        /// whole, or when it has been closed to make room; to fit a stranger in the whole, the oldest other strangers
+        /// that hold anything are closed.
         bool Hold(size_t bytes);
-        /// A player has logged in on it: it holds nothing more that counts.
-        void LogIn();
+        /// A player of that account has logged in on it: it now counts as theirs, and holds nothing yet. Past the
+        /// connections that the account or the address may hold, the one of theirs that has idled the longest is
+        /// closed; answers false when none idles, and then this one should end once its reply has left.
+        bool LogIn(int64_t account);
+        void SetActivity(Activity activity);
+        /// A WebSocket idles after an HTTP connection, when room is made among players.
+        void MarkSocket();
         /// How to close the connection when room is made. Called at once when that has already happened.
         void SetClose(std::function<void()> close);
 
@@ -54,10 +84,13 @@ public:
     explicit Strangers(const Limits& limits);
     Strangers(const Strangers&) = delete;
 
-    /// A new connection from that address; the oldest strangers are closed as its room needs.
+    /// A new connection from that address; others are closed as its room needs.
     Visitor Arrive(const std::string& address);
 
 private:
+    using Time = std::chrono::steady_clock::time_point;
+    using Records = std::list<std::shared_ptr<Record>>;
+
     enum class State
     {
         Stranger,
@@ -69,22 +102,42 @@ private:
     {
         Strangers& strangers;
         std::string address;
+        int64_t account = 0;
         size_t bytes = 0;
         State state = State::Stranger;
+        Activity activity = Activity::Idle;
+        Time idleSince;
+        bool isSocket = false;
         std::function<void()> close;
-        std::list<std::shared_ptr<Record>>::iterator place;
+        Records::iterator place;
+    };
+
+    /// The counts of players, of one account or of one address.
+    struct Share
+    {
+        size_t connections = 0;
+        size_t bytes = 0;
     };
 
     void SetBytes(Record& record, size_t bytes);
     /// Stops counting it, as it ends, logs in or is closed.
     void Leave(Record& record, State state);
     void Close(Record& record);
+    /// The stranger to close for a new one: one that idles before one that reads, and that before one that replies;
+    /// then one from the address that holds the most; then the oldest.
+    Record* StrangerToClose() const;
+    /// Of the players that idle and match, the HTTP connection that has idled the longest, else the WebSocket.
+    Record* IdlestPlayer(const std::function<bool(const Record&)>& matches) const;
 
     const Limits limits;
     /// The oldest first.
-    std::list<std::shared_ptr<Record>> arrivals;
+    Records arrivals;
+    Records players;
     std::map<std::string, size_t> bytesOfAddress;
+    std::map<std::string, size_t> strangersOfAddress;
     size_t bytes = 0;
+    std::map<int64_t, Share> ofAccount;
+    std::map<std::string, Share> ofPlayerAddress;
 };
 
 } // namespace server

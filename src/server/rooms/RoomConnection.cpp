@@ -92,7 +92,7 @@ private:
         session = Sessions::FindGame(context, credentials.At("sessionId").AsString(),
                                      credentials.At("sessionKey").AsString());
         if (session)
-            socket->MarkLoggedIn();
+            socket->MarkLoggedIn(session->account);
         socket->SendText(RoomFrame("login", "login", Json::Object{{"result", session ? "success" : "failure"}}));
     }
 
