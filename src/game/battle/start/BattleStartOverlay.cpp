@@ -30,6 +30,7 @@ void BattleStartOverlay::Describe(Type<BattleStartOverlay>& type)
     type.Field("objectivesDisplay", &BattleStartOverlay::objectivesDisplay);
     type.Field("rewardIconPrefab", &BattleStartOverlay::rewardIconPrefab);
     type.Field("rewardLocators", &BattleStartOverlay::rewardLocators);
+    type.OptionalField("noRewardsLine", &BattleStartOverlay::noRewardsLine);
     type.Field("mainKinetry", &BattleStartOverlay::mainKinetry);
     type.Method("OnToggleShowScoring", &BattleStartOverlay::OnToggleShowScoring);
     type.Method("OnToggleShowRewards", &BattleStartOverlay::OnToggleShowRewards);
@@ -78,6 +79,8 @@ void BattleStartOverlay::ShowRewards(const BaseTileData& mission)
         if (i < rewards.size())
             rewardIcons[i]->Set(rewards[i]);
     }
+    if (noRewardsLine)
+        noRewardsLine->GetObject().SetActive(rewards.empty());
 }
 
 void BattleStartOverlay::Flip(const char* flag)

@@ -36,6 +36,8 @@ private:
     Handle<UIObjectiveDisplay> objectivesDisplay;
     Handle<UniversalRewardIcon> rewardIconPrefab;
     std::vector<Handle<Transform>> rewardLocators;
+    // Said in place of the rewards by a mission that gives nothing, such as a practice one.
+    Handle<Transform> noRewardsLine;
     Handle<Animator> mainKinetry;
     Callback onClose;
     std::vector<Handle<UniversalRewardIcon>> rewardIcons;
