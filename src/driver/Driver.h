@@ -71,7 +71,7 @@ public:
     // From now on, logged errors that contain this text fail nothing.
     void AllowError(std::string text);
     // Makes every file that the game writes in its data folder fail as on a full disk, or writes go through again.
-    // The local server's store is not touched.
+    // The local server's store, which lies in it, refuses its commits as well.
     void SetDiskFull(bool full);
     // Ends the run ahead of the destructor, which cannot report what goes wrong while quitting.
     void Quit();

@@ -139,6 +139,27 @@ TEST_F(ServerTest, EachSessionsRepeatIsAnsweredOnceWhateverTheAccountsOtherDevic
     EXPECT_EQ(AmountOnServer(phone.account, "GEAR.TwigSword_1"), 4);
 }
 
+// A full disk refuses the commit; the player is told so, not that the network failed, and nothing is half kept.
+TEST_F(ServerTest, AFullDiskIsAnsweredAsSuchAndTheSameRequestGoesThroughOnceThereIsRoom)
+{
+    const Peer alice = LogInAs("alice");
+    const std::string save = Bson::Encode(BackendRequest(alice, "changeItemsAndSaveData", Save({Change("COIN", 5)})));
+    const std::string login = R"({"raveUserID":"bob","raveAccessToken":"secret.device"})";
+    Files::FailWritesUnder(TempFolder(), std::make_error_code(std::errc::no_space_on_device));
+    for (const auto& [path, body] : {std::pair{"/v1/session", save}, {"/java06/v1/login/ambsession", login}})
+    {
+        const HttpResponse response = Send(path, body);
+        EXPECT_EQ(response.status, 507) << path;
+        EXPECT_EQ(Json::Parse(response.body)["errorCode"], "DiskFull") << path;
+    }
+    Files::FailWritesUnder({}, {});
+
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 0);
+    EXPECT_TRUE(Bson::Decode(Send("/v1/session", save).body).Contains("reply"));
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
+    EXPECT_EQ(Send("/java06/v1/login/ambsession", login).status, 200);
+}
+
 TEST_F(ServerTest, ChangesApplyInOrderAndStayWithinLimits)
 {
     const Peer alice = LogInAs("alice");

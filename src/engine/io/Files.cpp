@@ -38,14 +38,8 @@ InjectedFailure& Injected()
 // Throws what a test has asked writes under a folder to fail with.
 void CheckWritable(std::string_view action, const Path& path)
 {
-    InjectedFailure& failure = Injected();
-    const std::lock_guard lock(failure.mutex);
-    if (!failure.cause)
-        return;
-    const Path normal = fs::absolute(path).lexically_normal();
-    const auto [end, _] = std::ranges::mismatch(failure.folder, normal);
-    if (end == failure.folder.end())
-        Fail(action, path, failure.cause);
+    if (const std::error_code cause = InjectedWriteFailure(path))
+        Fail(action, path, cause);
 }
 
 void Check(std::string_view action, const Path& path, std::error_code cause)
@@ -243,6 +237,17 @@ Path Confine(const Path& root, std::string_view relative)
     if (escapes || relative.find('\0') != std::string_view::npos)
         throw IoError(fmt::format("The path '{}' leaves the folder '{}'", relative, root.string()));
     return root / normal;
+}
+
+std::error_code InjectedWriteFailure(const Path& path)
+{
+    InjectedFailure& failure = Injected();
+    const std::lock_guard lock(failure.mutex);
+    if (!failure.cause)
+        return {};
+    const Path normal = fs::absolute(path).lexically_normal();
+    const auto [end, _] = std::ranges::mismatch(failure.folder, normal);
+    return end == failure.folder.end() ? failure.cause : std::error_code();
 }
 
 void FailWritesUnder(const Path& folder, std::error_code cause)

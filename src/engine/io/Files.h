@@ -47,5 +47,7 @@ Path Confine(const Path& root, std::string_view relative);
 // (std::errc::no_space_on_device) or in a read-only folder (std::errc::read_only_file_system); reads go on. An empty
 // cause ends it.
 void FailWritesUnder(const Path& folder, std::error_code cause);
+// What `FailWritesUnder` has writes to `path` fail with, or no error. For stores that write by other means.
+std::error_code InjectedWriteFailure(const Path& path);
 
 } // namespace engine::Files

@@ -39,15 +39,21 @@ namespace
 RunState<Handle<NetworkManager>> instance;
 
 // What the connection-error dialog says of a failure. Where the server was reached and said no, a lost connection
-// would be untrue, and Retry would only be refused again.
-std::string FailureInfoKey(std::exception_ptr failure)
+// would be untrue, and Retry would only be refused again. A full disk is no connection error at all: Retry works once
+// the player has made room.
+ConnectionErrorPopup::Wording FailureWording(std::exception_ptr failure)
 {
-    if (AmbervaultRequestException::CodeOf(failure) == AmbervaultRequestException::ErrorCode_TooLarge)
-        return "CONNECTION_INFO_TOO_LARGE";
+    const std::optional<int> backendCode = AmbervaultRequestException::CodeOf(failure);
     const auto refusal = ErrorAs<Quarb::QuarbRequestException>(failure);
+    if (backendCode == AmbervaultRequestException::ErrorCode_DiskFull || (refusal && refusal->errorCode == "DiskFull"))
+        return {.headerKey = "STORAGE_FULL_TITLE",
+                .exclaimKey = "STORAGE_FULL_EXCLAIM",
+                .infoKey = "CONNECTION_INFO_DISK_FULL"};
+    if (backendCode == AmbervaultRequestException::ErrorCode_TooLarge)
+        return {.infoKey = "CONNECTION_INFO_TOO_LARGE"};
     if (refusal && refusal->errorCode == "TooManyAccounts")
-        return "CONNECTION_INFO_TOO_MANY_ACCOUNTS";
-    return "CONNECTION_INFO";
+        return {.infoKey = "CONNECTION_INFO_TOO_MANY_ACCOUNTS"};
+    return {};
 }
 } // namespace
 
@@ -349,12 +355,13 @@ std::string NetworkManager::FailureText() const
 void NetworkManager::ShowErrorDialog()
 {
     isUIShowing = true;
-    failureInfoKey = FailureInfoKey(loginMachine        ? loginMachine->Failure()
-                                    : activeTransaction ? activeTransaction->LastFailure()
-                                                        : nullptr);
+    ConnectionErrorPopup::Wording wording = FailureWording(loginMachine        ? loginMachine->Failure()
+                                                           : activeTransaction ? activeTransaction->LastFailure()
+                                                                               : nullptr);
+    failureInfoKey = wording.infoKey;
     ConnectionErrorPopup::Open({this, &NetworkManager::OnRetry},
                                OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn,
-                               failureInfoKey);
+                               std::move(wording));
 }
 
 void NetworkManager::ShowHeldFailure()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "server/store/Database.h"
 
 namespace server
 {
@@ -35,6 +36,13 @@ Refusal Refusal::FromCurrentException(std::string_view where)
     }
     catch (const std::exception& error)
     {
+        if (Database::IsFull(error))
+        {
+            engine::Log::Warning(
+                fmt::format("Server: {} changed nothing, as the disk is full: {}", where, error.what()));
+            return Refusal("DiskFull", "The server has no room left on its disk to save the request",
+                           InsufficientStorage);
+        }
         engine::Log::Error(fmt::format("Server: {} failed: {}", where, error.what()));
         return Refusal("InternalError", "The server could not complete the request", Internal);
     }

@@ -18,6 +18,8 @@ public:
     static constexpr int TooLarge = 413;
     static constexpr int TooManyRequests = 429;
     static constexpr int Internal = 500;
+    /// The store had no room on the disk for what the request changed.
+    static constexpr int InsufficientStorage = 507;
 
     Refusal(std::string code, const std::string& message, int status = BadRequest)
         : std::runtime_error(message), code(std::move(code)), status(status)
@@ -25,7 +27,8 @@ public:
     }
 
     /// What to tell the client of the exception being handled. A value of the wrong shape is the client's
-    /// mistake; anything else is ours, so it is logged and not shown.
+    /// mistake; a full disk is said as such ("DiskFull"), so that nobody looks for a fault in the network; anything
+    /// else is ours, so it is logged and not shown.
     static Refusal FromCurrentException(std::string_view where);
 
     std::string code;

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <cerrno>
 #include <fstream>
 #include <sqlite3.h>
 
@@ -241,9 +242,9 @@ Schema::Schema(Sql statements)
 }
 
 Database::Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check)
-    : connection((CheckLog(file),
-                  std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                     BusyWaitMilliseconds)))
+    : file(file), connection((CheckLog(file),
+                              std::make_unique<SQLite::Database>(
+                                  file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyWaitMilliseconds)))
 {
     CheckIntact(*connection, file);
     if (check)
@@ -257,7 +258,8 @@ Database::Database(const std::filesystem::path& file, bool durable, const std::f
 }
 
 Database::Database(const std::filesystem::path& file, ReadOnly)
-    : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY, BusyWaitMilliseconds))
+    : file(file),
+      connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY, BusyWaitMilliseconds))
 {
 }
 
@@ -266,17 +268,39 @@ Database::~Database() = default;
 void Database::Atomically(const std::function<void()>& work)
 {
     connection->exec("SAVEPOINT work");
+    ++depth;
     try
     {
         work();
+        if (depth == 1)
+            RefuseInjectedCommit();
         connection->exec("RELEASE work");
+        --depth;
     }
     catch (...)
     {
+        --depth;
         // A full disk has already rolled back by itself, so this may find nothing to undo.
         connection->tryExec("ROLLBACK TO work; RELEASE work");
         throw;
     }
+}
+
+bool Database::IsFull(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    return failure && (failure->getErrorCode() & 0xff) == SQLITE_FULL;
+}
+
+void Database::RefuseInjectedCommit()
+{
+    const std::error_code cause = engine::Files::InjectedWriteFailure(file);
+    if (!cause || sqlite3_txn_state(connection->getHandle(), nullptr) != SQLITE_TXN_WRITE)
+        return;
+    // What SQLite answers when the log cannot take the commit's pages.
+    if (cause == std::errc::no_space_on_device || cause.value() == EDQUOT)
+        throw SQLite::Exception("database or disk is full", SQLITE_FULL);
+    throw SQLite::Exception("disk I/O error", SQLITE_IOERR_WRITE);
 }
 
 std::vector<Row> Database::Run(Sql sql, std::initializer_list<SqlValue> values)

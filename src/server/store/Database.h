@@ -124,15 +124,25 @@ public:
     /// Grows with every row that any statement changes.
     int64_t TotalChanges() const;
 
-    /// Keeps all that `work` changes, or nothing of it when it throws. Calls may nest.
+    /// Keeps all that `work` changes, or nothing of it when it throws. Calls may nest. Where the disk has no room
+    /// for the changes, nothing of them is kept and the error is one that `IsFull` knows. A test makes the disk
+    /// full with `engine::Files::FailWritesUnder`, which fails the commit as a full disk would.
     void Atomically(const std::function<void()>& work);
 
+    /// Whether the store failed for want of room on the disk.
+    static bool IsFull(const std::exception& error);
+
 private:
+    void RefuseInjectedCommit();
+
     std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
     int ChangedRows() const;
     int64_t LastInsertedId() const;
 
+    std::filesystem::path file;
     std::unique_ptr<SQLite::Database> connection;
+    /// How many calls of `Atomically` are under way; the outermost one commits.
+    int depth = 0;
 };
 
 } // namespace server

@@ -1,4 +1,5 @@
 #include "device/SocialAccount.h"
+#include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
 #include "game/net/account/RaveManager.h"
 #include "game/net/services/EventScheduleService.h"
@@ -93,6 +94,22 @@ TEST_F(LoginTest, ASaveOverTheServersLimitIsShownAndKeptBack)
     EXPECT_TRUE(Await([] { return Hub().IsUIShowing(); }));
     EXPECT_THAT(Hub().FailureText(), testing::StartsWith("Your progress is too large for the server to keep."));
     EXPECT_EQ(AmountOnServer("TEST.COIN0"), 0);
+}
+
+TEST_F(LoginTest, ASaveThatTheFullDiskRefusesSaysSoAndRetryKeepsItOnceThereIsRoom)
+{
+    ASSERT_TRUE(LogIn());
+    Inventory().IncrementAmount("TEST.COIN", 3, "found");
+    Files::FailWritesUnder(options.dataFolder / "server.sqlite", std::make_error_code(std::errc::no_space_on_device));
+    NetworkManager::SavePlayer();
+    EXPECT_TRUE(Await([] { return Hub().IsUIShowing(); }));
+    EXPECT_THAT(Hub().FailureText(), testing::StartsWith("The disk that keeps your progress is full"));
+    EXPECT_EQ(AmountOnServer("TEST.COIN"), 0);
+
+    Files::FailWritesUnder({}, {});
+    Hub().OnRetry();
+    EXPECT_TRUE(AwaitIdle());
+    EXPECT_EQ(AmountOnServer("TEST.COIN"), 3);
 }
 
 TEST_F(LoginTest, ANewAccountOverTheServersLimitIsShown)

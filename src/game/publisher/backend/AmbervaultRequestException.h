@@ -14,6 +14,8 @@ public:
     static constexpr int ErrorCode_RequestIDComplete = 4602;
     /// The save holds too many changes, or would take the account past its room.
     static constexpr int ErrorCode_TooLarge = 413;
+    /// The server's disk has no room left for the save; it stays as it was.
+    static constexpr int ErrorCode_DiskFull = 507;
 
     AmbervaultRequestException(int code, const std::string& message, std::optional<std::string> details = {})
         : Error(message), code(code), detailsString(std::move(details))

@@ -28,6 +28,9 @@ Json DecodeEnvelope(const HttpResponse& response)
 {
     if (response.error)
         throw *response.error;
+    // The server was reached and answered; only it knows that its disk is full.
+    if (response.status == AmbervaultRequestException::ErrorCode_DiskFull)
+        throw AmbervaultRequestException(response.status, "The server has no room left on its disk");
     if (response.status >= FirstErrorStatus)
         throw NetworkError(fmt::format("The backend answered with status {}", response.status));
     return Bson::Decode(response.body);

@@ -25,7 +25,7 @@ void ConnectionErrorPopup::Describe(Type<ConnectionErrorPopup>& type)
 }
 
 void ConnectionErrorPopup::Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel, bool isDuringInitialization,
-                                std::string infoKey)
+                                Wording wording)
 {
     if (!SystemAlerts::Exists())
         return Log::Info("A connection failed, and there is no interface to say so");
@@ -33,7 +33,7 @@ void ConnectionErrorPopup::Open(OnRetryDelegate onRetry, OnCancelDelegate onCanc
     context->isDuringInitialization = isDuringInitialization;
     context->onCancel = std::move(onCancel);
     context->onRetry = std::move(onRetry);
-    context->infoKey = std::move(infoKey);
+    context->wording = std::move(wording);
     SystemAlerts::Instance().Push<ConnectionErrorPopup>(context);
 }
 
@@ -41,9 +41,9 @@ void ConnectionErrorPopup::Show(const MenuContext&)
 {
     using LocalizeUtils::GetString;
     context = ContextAs<ConnectionErrorPopupContext>();
-    headerLabel->SetText(GetString("CONNECTION_HEADER"));
-    exclaimLabel->SetText(GetString("CONNECTION_EXCLAIM"));
-    infoLabel->SetText(GetString(context->infoKey));
+    headerLabel->SetText(GetString(context->wording.headerKey));
+    exclaimLabel->SetText(GetString(context->wording.exclaimKey));
+    infoLabel->SetText(GetString(context->wording.infoKey));
     retyButtonLabel->SetText(GetString("MENU_RETRY"));
     centeredRetryButtonLabel->SetText(GetString("MENU_RETRY"));
     cancelButtonLabel->SetText(GetString(context->isDuringInitialization ? "CONNECTION_EXIT_GAME" : "MENU_CANCEL"));

@@ -11,11 +11,21 @@ class Label;
 namespace glimmets
 {
 
+// The texts of the connection-error dialog that say what went wrong, by their keys.
+struct ConnectionErrorWording
+{
+    std::string headerKey = "CONNECTION_HEADER";
+    std::string exclaimKey = "CONNECTION_EXCLAIM";
+    std::string infoKey = "CONNECTION_INFO";
+};
+
 class ConnectionErrorPopup : public AlertBase
 {
 public:
     using OnCancelDelegate = Callback;
     using OnRetryDelegate = Callback;
+
+    using Wording = ConnectionErrorWording;
 
     struct ConnectionErrorPopupContext : MenuContextData
     {
@@ -24,14 +34,13 @@ public:
         // Empty when the failure may not be cancelled.
         OnCancelDelegate onCancel;
         OnRetryDelegate onRetry;
-        // The text that says what went wrong.
-        std::string infoKey = "CONNECTION_INFO";
+        Wording wording;
     };
 
     static void Describe(Type<ConnectionErrorPopup>& type);
     // Pushes one on the system alerts.
     static void Open(OnRetryDelegate onRetry, OnCancelDelegate onCancel = {}, bool isDuringInitialization = false,
-                     std::string infoKey = "CONNECTION_INFO");
+                     Wording wording = {});
 
     void Show(const MenuContext& context) override;
     // Cancels where that is offered.
