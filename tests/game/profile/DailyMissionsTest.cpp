@@ -1,9 +1,14 @@
 #include "driver/Driver.h"
+#include "driver/TapTarget.h"
+#include "engine/render/Screen.h"
+#include "game/maps/menus/HexMapMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/profile/daily/DailyMissionsManager.h"
 #include "game/profile/daily/DailyMissionsProfileDataManager.h"
+#include "game/profile/rewards/ui/RewardListPopup.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/menus/MenuManager.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -111,6 +116,61 @@ TEST(DailyRewardsTest, ACollectedMissionShowsWhatItGave)
     game.Wait("DailyMissionsMenu");
     EXPECT_EQ(Game::user()->SoftCurrencyBalance(), coins + 100);
     EXPECT_EQ(DailyMissionsProfileDataManager::Instance().GetUnclaimedDailyMissionsList().size(), open - 1);
+}
+
+// A mouse's double click on Collect: the list is built again at the first click, so the second lands on the row that
+// has moved up, an open mission's Go or the next one's Collect.
+TEST(DailyRewardsTest, ADoubleTapOnCollectCollectsOneMissionAndShowsItsRewards)
+{
+    struct Case
+    {
+        const char* profile;
+        const char* completed;
+        const char* under;
+    };
+    for (const Case& each : {Case{"shopper", "", "Play5Battles/Collect"}, Case{"veteran", "LevelUp", "PlayBattle/Go"}})
+    {
+        SCOPED_TRACE(each.profile);
+        driver::Driver game({.profile = each.profile});
+        // The guild event is advertised to the shopper first.
+        if (*each.completed == 0)
+        {
+            game.Wait("AdvertMenu");
+            game.Tap("Continue");
+        }
+        game.Wait("LandingPage");
+        DailyMissionsProfileDataManager& progress = DailyMissionsProfileDataManager::Instance();
+        if (*each.completed)
+            progress.SetDailyMissionCompleted(each.completed);
+        game.Tap("Dailies");
+        game.Wait("DailyMissionsMenu");
+        game.Run(1);
+        const std::string first = *each.completed ? each.completed : progress.GetUnclaimedDailyMissionsList().front();
+        const std::optional<Vector2> pixel = driver::TapTarget::Find("Collect").pixel;
+        ASSERT_TRUE(pixel);
+        const Vector2 place{pixel->x / Screen::Size().x, 1 - pixel->y / Screen::Size().y};
+        game.TapAt(place);
+        game.Run(0.05f);
+        const std::optional<Vector2> under = driver::TapTarget::Find(each.under).pixel;
+        ASSERT_TRUE(under && (*under - *pixel).Magnitude() < 20) << "the row below has moved up";
+        game.TapAt(place);
+        game.Run(1);
+        game.WaitUntilGone("RewardRevealPopup", 10);
+
+        EXPECT_TRUE(progress.isDailyMissionCollected(first));
+        EXPECT_EQ(progress.GetNumberOfReadyToClaimDailyMissions(), each.completed[0] ? 0 : 6);
+        MenuManager& menus = MenuManager::Instance();
+        EXPECT_FALSE(menus.IsMenuTypeInStack<HexMap::HexMapMenu>());
+        std::string stack;
+        for (const auto& token : menus.EditorStack())
+            stack += token->MenuType().Name() + (token->IsShowing() ? "* " : " ");
+        ASSERT_TRUE(menus.Peek().As<RewardListPopup>()) << stack;
+        game.Expect(first == "LevelUp" ? "200 Coins" : "5 Gumption");
+        game.Tap("RewardListPopup/Continue");
+        game.Wait("DailyMissionsMenu");
+        game.Run(1);
+        EXPECT_EQ(menus.Count(), 2) << "the hub and the daily missions";
+    }
 }
 
 } // namespace

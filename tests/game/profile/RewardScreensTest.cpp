@@ -16,6 +16,7 @@
 #include "game/profile/rewards/VirtualItemReward.h"
 #include "game/profile/rewards/ui/IconSetter.h"
 #include "game/profile/rewards/ui/RewardListPopup.h"
+#include "game/profile/rewards/ui/RewardRevealNode.h"
 #include "game/profile/rewards/ui/RewardRevealPopup.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
 #include "game/profile/tables/PlayerLevelRewardDatabaseItem.h"
@@ -133,6 +134,43 @@ TEST_F(RewardScreensTest, TheListIsAnnouncedOnlyOnceItsLastRowHasSettled)
     Tap("Continue");
     reveal(true);
     EXPECT_EQ(lastRowAtRest.size(), 2);
+}
+
+// A screen opened over the list while a reward is on its way to its row, as a second quick tap on the screen beneath
+// may do: back on the list, that reward comes in again and nothing of its first flight is left behind.
+TEST_F(RewardScreensTest, ARevealCoveredHalfwayStartsAgainWhenTheListComesBack)
+{
+    // On its way to the middle, and opened there.
+    for (const float covered : {0.1f, 0.7f})
+    {
+        SCOPED_TRACE(covered);
+        const auto context = std::make_shared<PostBattleController::ContextData>();
+        context->RewardsHeaderTag = "MISSION_REWARDS";
+        context->RewardsToShow = {Reward("INVENTORY.CURRENCY", 10), Reward("INVENTORY.HARD_CURRENCY", 5)};
+        Menus().Push<RewardListPopup>(context);
+        ASSERT_TRUE(RunUntil([] { return bool(Menus().Peek().As<RewardRevealPopup>()); }));
+        RunFor(covered);
+        const auto first = Menus().GetFirst<RewardListPopup>()->GetComponentInChildren<RewardListItem>();
+        const auto node = first->Target->GetComponentInChildren<RewardRevealNode>();
+        ASSERT_TRUE(Menus().Peek().As<RewardRevealPopup>() && node);
+        EXPECT_EQ(first->IconLoader->GetTransform().IsChildOf(node->GetTransform()), covered > 0.5f)
+            << "the node holds the row's picture once opened";
+        ASSERT_TRUE(Open<HeroImprovePanel>());
+        Back();
+        ASSERT_TRUE(RunUntil([] { return !Menus().IsMenuTypeInStack<RewardRevealPopup>(); }));
+
+        const auto list = Menus().Peek().As<RewardListPopup>();
+        ASSERT_TRUE(list);
+        const auto rows = list->GetComponentsInChildren<RewardListItem>();
+        ASSERT_EQ(rows.size(), 2);
+        for (const auto& row : rows)
+        {
+            EXPECT_EQ(row->Target->GetComponentsInChildren<RewardRevealNode>().size(), 1) << row->Name();
+            EXPECT_TRUE(row->IconLoader->GetComponent<TextureWidget>()->MainTexture()) << row->Name();
+        }
+        Tap("Continue");
+        EXPECT_EQ(Menus().Count(), 0);
+    }
 }
 
 TEST_F(RewardScreensTest, AnIconShowsOnlyWhatItWasGivenLast)

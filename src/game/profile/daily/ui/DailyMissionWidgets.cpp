@@ -87,6 +87,20 @@ void UIDailyMissionsButton::Init(const std::string& missionName)
         goButton->SetIsEnabled(CanJumpTo(missions.GetMissionMenu(missionId)));
 }
 
+// A quick second tap on Collect belongs to the mission just collected: it must neither collect the one that has moved
+// up nor lead away while the rewards of the first are on their way in.
+void UIDailyMissionsButton::CollectPrize()
+{
+    if (!IsStrayTap())
+        onButtonClickEvent(std::string(missionId));
+}
+
+void UIDailyMissionsButton::GoToMission()
+{
+    if (!IsStrayTap())
+        JumpToMenu();
+}
+
 void UIDailyMissionsButton::JumpToMenu() const
 {
     const std::string& menu = DailyMissionsManager::Instance().GetMissionMenu(missionId);
@@ -102,6 +116,8 @@ void UIDailyMissionsButton::JumpToMenu() const
 
 void UIDailyMissionsButton::SayWhereToGo() const
 {
+    if (IsStrayTap())
+        return;
     const std::string& key = DailyMissionsManager::Instance().GetMissionDescription(missionId);
     UIUtils::ShowMessage(LocalizeUtils::GetString(key), LocalizeUtils::GetString(key + "_WHERE"));
 }

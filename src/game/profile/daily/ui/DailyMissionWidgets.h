@@ -35,8 +35,11 @@ public:
     static bool CanJumpTo(std::string_view menu);
 
     void Init(const std::string& missionName);
-    void CollectPrize() { onButtonClickEvent(std::string(missionId)); }
-    void GoToMission() { JumpToMenu(); }
+    /// The list was built again at this time (unscaled seconds) by a tap on one of its rows, so this one may have moved
+    /// up under the pointer.
+    void MovedUnderTap(double time) { movedUnderTapAt = time; }
+    void CollectPrize();
+    void GoToMission();
     void JumpToMenu() const;
     /// For a mission that no screen here leads to: the go button is grey and says where the mission is done.
     void SayWhereToGo() const;
@@ -44,10 +47,14 @@ public:
     Event<const std::string&> onButtonClickEvent;
 
 private:
+    // Whether the tap now running is the second of a double tap whose first went to the row that stood here before.
+    bool IsStrayTap() const { return movedUnderTapAt && UIButton::IsStrayDoubleTap(*movedUnderTapAt); }
+
     Handle<Label> description, completedCount, softCurrencyReward, virtualItemRewardCount;
     Handle<SceneObject> counter, softCurrency, gumption;
     Handle<UIButton> goButton;
     std::string missionId;
+    std::optional<double> movedUnderTapAt;
 };
 
 /// Offers the reward for having collected every mission.

@@ -1,5 +1,6 @@
 #include "game/profile/daily/ui/DailyMissionsMenu.h"
 
+#include "engine/core/Time.h"
 #include "game/battle/results/PostBattleController.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/maps/data/TowersMapData.h"
@@ -91,6 +92,8 @@ void DailyMissionsMenu::AddDailyMission(const std::string& missionId)
         UIUtils::AddChild(*dailiesGrid, isCompleted ? dailyMissionsCompletedButtonPrefab : dailyMissionsButtonPrefab);
     const auto button = card->GetComponent<UIDailyMissionsButton>();
     button->Init(missionId);
+    if (rebuiltByTapAt)
+        button->MovedUnderTap(*rebuiltByTapAt);
     button->onButtonClickEvent += {this, &DailyMissionsMenu::RevealReward};
 }
 
@@ -111,7 +114,9 @@ void DailyMissionsMenu::RevealReward(const std::string& missionId)
     const bool isCollectable =
         Progress().isDailyMissionComplete(missionId) && !Progress().isDailyMissionCollected(missionId);
     Progress().SetDailyMissionCollected(missionId);
+    rebuiltByTapAt = Time::PreciseUnscaledNow();
     SetUpMenuElements();
+    rebuiltByTapAt.reset();
     if (isCollectable)
         ShowRewards(missionId);
 }

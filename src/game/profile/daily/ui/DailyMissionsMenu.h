@@ -37,6 +37,8 @@ private:
     Handle<Label> dailiesTitle, dailiesDescription, dailiesCompletedCount;
     Handle<DailyMissionsTimer> dailyMissionsTimer;
     bool cheatAllMissionsComplete = false;
+    /// While a collect builds the list again: when its tap came, in unscaled seconds.
+    std::optional<double> rebuiltByTapAt;
 };
 
 } // namespace glimmets

@@ -33,7 +33,11 @@ void RewardRevealPopup::Show(const MenuContext&)
 {
     const auto context = ContextAs<Context>();
     Layout::Update(GetObject());
-    node = AddNode(*context);
+    // A reveal that another screen covered on its way starts again when it comes back, with the node it had made: it
+    // may hold the row's picture already, and a second one would sit on the row for good.
+    node = context->rewardTarget->GetComponentInChildren<RewardRevealNode>();
+    if (!node)
+        node = AddNode(*context);
     StartRoutine(Reveal(context->openTarget ? Handle<Transform>(context->openTarget->GetTransform()) : OpenPosition));
 }
 
