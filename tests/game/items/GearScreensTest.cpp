@@ -329,7 +329,8 @@ TEST_F(GearScreensTest, TheRecycleScreenShowsOnlyThePieceItWasOpenedFor)
     }
 }
 
-// The screen shows what a dismantling would cost, and leaves the sell button as a purchase under way has set it.
+// The screen shows what a dismantling would cost and yield, as the server's dismantling of a two-star piece of level
+// 1 says, and leaves the sell button as a purchase under way has set it.
 TEST_F(GearScreensTest, TheRecycleScreenShowsTheDismantleCostAndKeepsThePurchaseLockOnSelling)
 {
     const auto sellIsUsable = [] {
@@ -341,11 +342,13 @@ TEST_F(GearScreensTest, TheRecycleScreenShowsTheDismantleCostAndKeepsThePurchase
     game.Tap("Recycle");
     game.Wait("HeroGearRecycleMenu");
     game.Run(0.5f);
-    const int cost = GearManager::Instance().DismantleCostCatalogue.GetSoftCurrencyCostForDismantle("GEAR.IronSword_1");
     const auto costText = driver::FindActive("HeroGearRecycleMenu/Cost");
     EXPECT_EQ(costText.size(), 1u);
     for (const auto& shown : costText)
-        EXPECT_EQ(shown->GetComponent<Label>()->Text(), "Costs " + std::to_string(cost) + " coins");
+        EXPECT_EQ(shown->GetComponent<Label>()->Text(), "Costs 50 coins");
+    const auto yield = driver::FindActive("HeroGearRecycleMenu/Yield");
+    ASSERT_EQ(yield.size(), 1u);
+    EXPECT_EQ(yield[0]->GetTransform().ChildCount(), 1);
     EXPECT_TRUE(sellIsUsable());
     game.Back();
     game.WaitUntilGone("HeroGearRecycleMenu");
@@ -358,6 +361,32 @@ TEST_F(GearScreensTest, TheRecycleScreenShowsTheDismantleCostAndKeepsThePurchase
     EXPECT_FALSE(sellIsUsable());
     EventManager::NotifyEvent(ButtonLock::unlockEvent);
     EXPECT_TRUE(sellIsUsable());
+}
+
+// A reply gives back only the button that was pressed, also when the server refused: here with the workshop open and
+// the sell button held by something else.
+TEST_F(GearScreensTest, ARecycleReplyGivesBackOnlyThePressedButton)
+{
+    const auto usable = [](const Handle<SceneObject>& button) { return button->GetComponent<TouchArea>()->Enabled(); };
+    game.Tap("GearPanel/Slot1");
+    game.Tap("IronSword");
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu");
+    game.Run(0.5f);
+    EventManager::NotifyEvent(ButtonLock::unlockEvent);
+    const Handle<SceneObject> sell = driver::FindActive("HeroGearRecycleMenu/Sell").at(0);
+    const Handle<SceneObject> dismantle = driver::FindActive("HeroGearRecycleMenu/Dismantle").at(0);
+    sell->GetComponent<ButtonLock>()->OnLock();
+    ASSERT_TRUE(usable(dismantle));
+
+    RefuseAndCancel("gear/dismantlegeartoken", [&] { game.Tap("HeroGearRecycleMenu/Dismantle"); });
+    EXPECT_TRUE(usable(dismantle));
+    EXPECT_FALSE(usable(sell));
+    game.Tap("HeroGearRecycleMenu/Dismantle");
+    game.WaitUntilGone("HeroGearRecycleMenu");
+    EXPECT_EQ(GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count, 1);
+    EXPECT_TRUE(usable(dismantle));
+    EXPECT_FALSE(usable(sell));
 }
 
 // Each gummy cell is named for the order shown, and the names set the order: with equal names so far, the shorter one

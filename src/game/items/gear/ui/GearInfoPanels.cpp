@@ -152,7 +152,11 @@ void HeroGearComparePanel::PressRecycleButton()
         if (menu->IsActiveAndEnabled())
             MenuManager::Instance().Push<HeroGearRecycleMenu>(context, false);
     };
-    GearManager::Instance().SellCatalogue.RefreshCatalogueFromServer({menu, open});
+    // The screen shows the price of a sale and the fee and yield of a dismantling, so it waits for both.
+    const auto refreshDismantling = [menu, open] {
+        GearManager::Instance().DismantleCostCatalogue.RefreshCatalogueFromServer({menu, open});
+    };
+    GearManager::Instance().SellCatalogue.RefreshCatalogueFromServer({menu, refreshDismantling});
     menu->ChangeSlotAndUpdatePanels(token->SlotNumber);
 }
 

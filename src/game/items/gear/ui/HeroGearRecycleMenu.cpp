@@ -61,19 +61,31 @@ void HeroGearRecycleMenu::DisplayMaterialsForDismantle()
 void HeroGearRecycleMenu::SellGearPiece()
 {
     sellButton->OnLock();
-    GearManager::Instance().SellGear("sell", token->VirtualItemID, {this, &HeroGearRecycleMenu::OnRecycleComplete});
+    GearManager::Instance().SellGear("sell", token->VirtualItemID, {this, &HeroGearRecycleMenu::OnSellGearComplete});
 }
 
 void HeroGearRecycleMenu::DismantleGearPiece()
 {
     dismantleButton->OnLock();
     GearManager::Instance().DismantleGear("dismantle", token->VirtualItemID,
-                                          {this, &HeroGearRecycleMenu::OnRecycleComplete});
+                                          {this, &HeroGearRecycleMenu::OnDismantleGearComplete});
 }
 
-void HeroGearRecycleMenu::OnRecycleComplete(const GearResponsePayloadBase& payload)
+void HeroGearRecycleMenu::OnSellGearComplete(const GearResponsePayloadBase& payload)
 {
-    sellButton->OnUnlock();
+    OnRecycleComplete(*sellButton, payload);
+}
+
+void HeroGearRecycleMenu::OnDismantleGearComplete(const GearResponsePayloadBase& payload)
+{
+    OnRecycleComplete(*dismantleButton, payload);
+}
+
+// Only the button that was pressed comes back, and it comes back after a refusal or a cancel too, so that the player
+// can try again; the screen is also kept a while for the next visit, which would find it still locked.
+void HeroGearRecycleMenu::OnRecycleComplete(ButtonLock& pressed, const GearResponsePayloadBase& payload)
+{
+    pressed.OnUnlock();
     if (payload.Success)
         Dismiss();
 }

@@ -36,7 +36,9 @@ public:
 
 private:
     void DisplayMaterialsForDismantle();
-    void OnRecycleComplete(const GearResponsePayloadBase& payload);
+    void OnSellGearComplete(const GearResponsePayloadBase& payload);
+    void OnDismantleGearComplete(const GearResponsePayloadBase& payload);
+    void OnRecycleComplete(ButtonLock& pressed, const GearResponsePayloadBase& payload);
 
     Handle<Label> gearName;
     Handle<Label> inStock;
