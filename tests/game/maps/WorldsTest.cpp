@@ -13,6 +13,8 @@
 #include "game/maps/data/MapProfileData.h"
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/services/EventScheduleService.h"
+#include "game/profile/rewards/VirtualItemReward.h"
+#include "game/social/events/GuildEventManager.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
 #include "support/WorldTest.h"
 
@@ -201,6 +203,70 @@ TEST_F(WorldsTest, TheMissionPanelHasRoomForAllThatAMissionCanGive)
     ASSERT_GT(icons, 0);
     for (const auto& tile : Worlds().GetAllTilesEnumerator())
         EXPECT_LE(tile->GetMostSignificantPossibleRewards(1000).size(), static_cast<size_t>(icons)) << tile->Id();
+}
+
+// What the panel shows is what the battle can give: the first-win and every-win lists, the drops of the villains and
+// obstacles that its stages place, and the chest's shards when a stage places the chest. Experience alone has no
+// picture to show. Once the mission is won, what only its first win gave leaves the panel.
+TEST_F(WorldsTest, TheMissionPanelShowsExactlyWhatTheBattleCanGive)
+{
+    using Ids = std::set<std::string>;
+    const auto idsOf = [](const TileRewards::RolledRewards* list, Ids& into) {
+        if (list)
+            for (const auto& [id, amount] : *list)
+                into.insert(id);
+    };
+    const auto dropsOf = [](const TileRewards::Drops& drops, Ids& into) {
+        if (drops)
+            into.insert(drops->GetAllPossibleIdsEnumerator().begin(), drops->GetAllPossibleIdsEnumerator().end());
+    };
+    const auto overlay = Instantiate(Resources::Load<SceneObject>("UI/BattleStart/Overlay"));
+    overlay->GetComponent<BattleStartOverlay>()->Init({});
+    const int icons = static_cast<int>(overlay->GetComponentsInChildren<UniversalRewardIcon>(Inactive::Include).size());
+    const std::map<std::string, std::string> specialIds = {{"CompleteMap1", "INVENTORY.COMPLETED_MAP1"},
+                                                           {"GuildEventCurrencyDef", "INVENTORY.EVENT_CURRENCY"},
+                                                           {"GuildEventKeyDef", "INVENTORY.EVENT_KEY"}};
+    const auto shown = [&](const BaseTileData& tile) {
+        Ids ids;
+        for (const RewardPtr& reward : tile.GetMostSignificantPossibleRewards(icons))
+        {
+            const auto item = std::dynamic_pointer_cast<VirtualItemReward>(reward);
+            const auto special = specialIds.find(reward->TypeName());
+            ids.insert(item ? item->AmbItemName() : special != specialIds.end() ? special->second : reward->TypeName());
+        }
+        return ids;
+    };
+    // Between guild events their items are neither shown nor given.
+    const auto pictured = [](Ids ids) {
+        ids.erase("HeroXP");
+        if (!GuildEventManager::RunningEvent())
+            std::erase_if(ids, [](const std::string& id) { return id.starts_with("INVENTORY.EVENT_"); });
+        return ids;
+    };
+    for (const auto& tile : Worlds().GetAllTilesEnumerator())
+    {
+        SCOPED_TRACE(tile->Id());
+        Ids first, every;
+        idsOf(tile->GetFirstWinRewards(), first);
+        idsOf(tile->GetRepeatRewards(), every);
+        const auto& stages = tile->LayoutData()->stages;
+        for (int stage = 0; stage < std::ssize(stages); ++stage)
+        {
+            if (!stages[stage]->villains.empty() || !stages[stage]->bosses.empty())
+                dropsOf(tile->GetVillainRewards(stage), every);
+            if (!stages[stage]->obstacles.empty())
+                dropsOf(tile->GetObstacleRewards(stage), every);
+            for (const auto& prop : stages[stage]->obstacles)
+                if (prop.tag == TileRewards::TREASURE_CHEST_OBSTACLE_ID)
+                    dropsOf(tile->GetAllSpecificObstableRewards(prop.tag), every);
+        }
+        Ids all = every;
+        all.insert(first.begin(), first.end());
+        EXPECT_EQ(shown(*tile), pictured(all));
+        tile->Stats().IncrementWins();
+        if (tile->IsWon())
+            EXPECT_EQ(shown(*tile), pictured(every));
+    }
 }
 
 TEST_F(WorldsTest, WinsStarsAndAutoPlayAreKeptAcrossStarts)
