@@ -6,6 +6,7 @@
 #include "game/assets/AssetsRegistrar.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Database.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/HeroLookup.h"
@@ -370,6 +371,40 @@ TEST_F(ProgressionScreensTest, EachDropOfAPullHasItsOwnPoolAndEveryOfferedDropEx
                 entries += size_t(entry.maxDrops = 1);
         }
         EXPECT_EQ(PortalPullPopup::RollRewards(offered).size(), entries) << offered.name;
+    }
+}
+
+// A portal's card names the grades of crystal that it gives, and no other, so that a player who opens it for what the
+// card promised finds it among the rewards.
+TEST_F(ProgressionScreensTest, APortalsCardNamesTheMaterialsThatItGives)
+{
+    const auto& materials = Database::Instance().GetItem<EvoMaterialDatabaseItem>();
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    const auto& pulls = Database::Instance().GetItem<PortalPullDatabaseItem>().Pulls();
+    ASSERT_FALSE(pulls.empty());
+    for (const PortalPullSet& set : pulls)
+    {
+        SCOPED_TRACE(set.name);
+        std::set<size_t> grades;
+        for (const PortalPullSet::Drop& drop : set.drops)
+            for (const RewardSpecWithWeightDTO& entry : *drop.weightedRewardDefinition.possibilites)
+            {
+                const std::string material = entry.id.substr(entry.id.find('.') + 1);
+                if (entry.id.starts_with("EVOMATERIALS.") && materials.IsMaterial(material))
+                {
+                    const auto group = materials.GetAllMaterialsFromSameGroup(material);
+                    grades.insert(size_t(std::ranges::find(group, material) - group.begin()));
+                }
+            }
+        const std::string body = lower(LocalizeUtils::GetString("PORTALPULL_BODY_" + lower(set.name)));
+        for (size_t grade = 0; grade < 3; ++grade)
+        {
+            const std::string name = lower(LocalizeUtils::GetString("EVO_MAT_GRADE_" + std::to_string(grade)));
+            EXPECT_EQ(body.find(name) != std::string::npos, grades.contains(grade)) << body << " / " << name;
+        }
     }
 }
 
