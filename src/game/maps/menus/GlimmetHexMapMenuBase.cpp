@@ -73,19 +73,35 @@ void MissionHexMapMenu::OnMapShown()
         mapNameLabel->SetText(isOpen ? map.Title() : LocalizeUtils::GetString(mapLockedLoc));
     if (mapLockLabel)
     {
-        const auto first = isOpen ? nullptr : GetInitialCenteredOnTile().As<GlimmetHexMapTileControllerBase>();
-        const std::string reason = first ? WhatOpens(*first->MissionData(), "ISLAND") : "";
+        const std::string reason = WhatOpensIsland("ISLAND");
         mapLockLabel->GetObject().SetActive(!reason.empty());
         mapLockLabel->SetText(reason);
     }
     SetThemeColor(map.ThemeColor());
 }
 
+std::string MissionHexMapMenu::WhatOpensIsland(std::string_view kind) const
+{
+    const bool isOpen = std::ranges::any_of(MapInstance().GetTileControllerEnumerator(),
+                                            [](const auto& tile) { return tile->IsUnlocked(); });
+    const auto first = isOpen ? nullptr : GetInitialCenteredOnTile().As<GlimmetHexMapTileControllerBase>();
+    return first ? WhatOpens(*first->MissionData(), kind) : "";
+}
+
 void MissionHexMapMenu::OnTileSelected(Handle<HexMap::TileController> tile)
 {
     if (const auto mission = tile.As<GlimmetHexMapTileControllerBase>(); mission && !mission->IsSelectable())
-        if (const std::string reason = WhatOpens(*mission->MissionData(), "MISSION"); !reason.empty())
-            UIUtils::ShowMessage(mission->MissionData()->Title(), reason);
+    {
+        // On an island that is locked as a whole, a mission that waits for another of the island waits for the
+        // island first: naming that other mission would send the player to one that cannot be played either.
+        const BaseTileData& data = *mission->MissionData();
+        const bool waitsHere = !data.IsPreReqTileWon() && &data.GetPreReqTile()->Parent() == &data.Parent();
+        std::string reason = waitsHere ? WhatOpensIsland("MISSION_ISLAND") : "";
+        if (reason.empty())
+            reason = WhatOpens(data, "MISSION");
+        if (!reason.empty())
+            UIUtils::ShowMessage(data.Title(), reason);
+    }
     HexMapMenu::OnTileSelected(tile);
 }
 

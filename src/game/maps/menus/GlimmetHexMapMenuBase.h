@@ -34,6 +34,9 @@ protected:
     void OnTileSelected(Handle<HexMap::TileController> tile) override;
 
 private:
+    // What opens the island when none of its missions is open yet, worded as `kind` asks; empty once one is open.
+    std::string WhatOpensIsland(std::string_view kind) const;
+
     Handle<Label> mapNameLabel;
     // Under the name of a map with nothing open yet: what opens its first mission.
     Handle<Label> mapLockLabel;
