@@ -122,6 +122,20 @@ TEST_F(Items, GearWonDuringAnotherRequestIsNotLost)
     EXPECT_GT(MaterialsManager::GetMaterialCount("SLOT1_PART"), 0);
 }
 
+TEST_F(Items, ADismantlingThatArrivesTwiceForOneGearIsReportedAndTheFirstStays)
+{
+    AddGear(Sword);
+    int opened = 0;
+    // A second refresh sent before the first is answered gets the same gear's record again.
+    Gear().DismantleCostCatalogue.RefreshCatalogueFromServer([&] { ++opened; });
+    Gear().DismantleCostCatalogue.RefreshCatalogueFromServer([&] { ++opened; });
+    ExpectError("GEAR.Dismantle.TwigSword_1");
+    AwaitIdle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_GT(Gear().DismantleCostCatalogue.GetSoftCurrencyCostForDismantle(Sword), 0);
+    EXPECT_FALSE(Gear().DismantleCostCatalogue.GetMaterialsRewardedForDismantle(Sword).empty());
+}
+
 TEST(GearStatModifierTest, EachGearLevelAddsTheIncrementOnceToTheBase)
 {
     GearModStatAdditive flat;

@@ -120,8 +120,12 @@ std::vector<std::string> GearDismantleCostCatalogue::RetrieveActionSetsToLoad()
 
 void GearDismantleCostCatalogue::AddActionSetDataToCatalogue(const ActionSetData& data)
 {
-    dismantleCostByGearVirtualItemID.emplace(GearIdOf(data),
-                                             GearDismantleInfo{MaterialsOf(data), SoftCurrencyOf(data)});
+    // Each gear has one way of being dismantled; a second record for it means the servers disagree with themselves.
+    const std::string gearId = GearIdOf(data);
+    if (!dismantleCostByGearVirtualItemID.emplace(gearId, GearDismantleInfo{MaterialsOf(data), SoftCurrencyOf(data)})
+             .second)
+        throw InvalidOperationError(fmt::format("{} names the dismantling of {}, which is already known",
+                                                data.FullName, gearId));
 }
 
 GearDismantleCostCatalogue::GearDismantleInfo GearDismantleCostCatalogue::Find(const std::string& gearId) const
