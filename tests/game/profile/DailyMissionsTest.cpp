@@ -1,6 +1,9 @@
 #include "driver/Driver.h"
+#include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/text/Label.h"
 #include "game/maps/menus/HexMapMenu.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
@@ -116,6 +119,75 @@ TEST(DailyRewardsTest, ACollectedMissionShowsWhatItGave)
     game.Wait("DailyMissionsMenu");
     EXPECT_EQ(Game::user()->SoftCurrencyBalance(), coins + 100);
     EXPECT_EQ(DailyMissionsProfileDataManager::Instance().GetUnclaimedDailyMissionsList().size(), open - 1);
+}
+
+// Each mission's row shows by icon and number the coins and gumption that collecting it gives (the XP it also gives
+// only in the list of what it gave), and the final reward's button the gems that it gives.
+TEST(DailyRewardsTest, EachRowAndTheFinalRewardShowWhatCollectingGives)
+{
+    struct Shown
+    {
+        const char* icon;
+        const char* item;
+        const char* name;
+    };
+    const std::vector<Shown> pictures{{"Icon_Coin", ItemIds::SoftCurrency, "Coins"},
+                                      {"Icon_Energy", ItemIds::Stamina, "Gumption"},
+                                      {"Icon_Gem", ItemIds::HardCurrency, "Gems"},
+                                      {"", ItemIds::PlayerXP, "XP"}};
+    const auto pictureOf = [&](const std::string& item) {
+        const auto found = std::ranges::find(pictures, item, &Shown::item);
+        return found != pictures.end() ? *found : Shown{"?", "?", "?"};
+    };
+    // The items shown, each by an icon beside its amount; a hidden icon shows nothing.
+    const auto shownIn = [&](const std::vector<std::pair<std::string, std::string>>& iconsAndAmounts) {
+        std::map<std::string, int> shown;
+        for (const auto& [iconPlace, amountPlace] : iconsAndAmounts)
+            for (const auto& icon : driver::FindActive(iconPlace))
+            {
+                const std::string& sprite = icon->GetComponent<SpriteWidget>()->SpriteName();
+                const auto found = std::ranges::find(pictures, sprite, &Shown::icon);
+                const std::string item = found != pictures.end() ? found->item : sprite;
+                shown[item] += std::stoi(driver::FindActive(amountPlace).at(0)->GetComponent<Label>()->Text());
+            }
+        return shown;
+    };
+    std::map<std::string, int> given;
+    driver::Driver game({.profile = "shopper"});
+    game.Wait("AdvertMenu");
+    game.Tap("Continue");
+    game.Tap("Dailies");
+    game.Wait("DailyMissionsMenu");
+    game.Run(0.5f);
+    Game::user()->OnInventoryChange += [&](const std::string& item, int delta) { given[item] += delta; };
+    DailyMissionsProfileDataManager& progress = DailyMissionsProfileDataManager::Instance();
+    const std::vector<std::string> missions = progress.GetReadyToClaimDailyMissionsList();
+    ASSERT_EQ(missions.size(), Database::Instance().GetItem<DailyMissionsData>().Missions().size());
+    for (const std::string& id : missions)
+    {
+        SCOPED_TRACE(id);
+        const std::map<std::string, int> shown =
+            shownIn({{id + "/Coins/Icon", id + "/Coins/Label"}, {id + "/Gumption/Icon", id + "/Gumption/Label"}});
+        given.clear();
+        game.Tap(id + "/Collect");
+        game.Wait("RewardListPopup", 1);
+        std::map<std::string, int> givenButXP = given;
+        givenButXP.erase(ItemIds::PlayerXP);
+        EXPECT_EQ(shown, givenButXP);
+        for (const auto& [item, amount] : given)
+            if (const Shown picture = pictureOf(item); *picture.name != '?')
+                game.Expect(fmt::format("{} {}", amount, picture.name));
+        game.Run(1);
+        game.Tap("RewardListPopup/Continue");
+        game.Wait("DailyMissionsMenu");
+        game.Run(0.5f);
+    }
+    game.Wait("FinalReward/Claim");
+    const std::map<std::string, int> shown = shownIn({{"FinalReward/Claim/Currency", "FinalReward/Claim/Price"}});
+    given.clear();
+    game.Tap("FinalReward/Claim");
+    game.Wait("AllDone");
+    EXPECT_EQ(shown, given);
 }
 
 // A mouse's double click on Collect: the list is built again at the first click, so the second lands on the row that

@@ -124,8 +124,8 @@ void GearDismantleCostCatalogue::AddActionSetDataToCatalogue(const ActionSetData
     const std::string gearId = GearIdOf(data);
     if (!dismantleCostByGearVirtualItemID.emplace(gearId, GearDismantleInfo{MaterialsOf(data), SoftCurrencyOf(data)})
              .second)
-        throw InvalidOperationError(fmt::format("{} names the dismantling of {}, which is already known",
-                                                data.FullName, gearId));
+        throw InvalidOperationError(
+            fmt::format("{} names the dismantling of {}, which is already known", data.FullName, gearId));
 }
 
 GearDismantleCostCatalogue::GearDismantleInfo GearDismantleCostCatalogue::Find(const std::string& gearId) const
