@@ -14,8 +14,9 @@
 #include "game/maps/data/TowersMapData.h"
 #include "game/net/services/EventScheduleService.h"
 #include "game/profile/rewards/VirtualItemReward.h"
-#include "game/social/events/GuildEventManager.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
+#include "game/social/events/GuildEventManager.h"
+#include "game/social/guilds/GlimmetsGuildServer.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -208,7 +209,7 @@ TEST_F(WorldsTest, TheMissionPanelHasRoomForAllThatAMissionCanGive)
 // What the panel shows is what the battle can give: the first-win and every-win lists, the drops of the villains and
 // obstacles that its stages place, and the chest's shards when a stage places the chest. Experience alone has no
 // picture to show. Once the mission is won, what only its first win gave leaves the panel.
-TEST_F(WorldsTest, TheMissionPanelShowsExactlyWhatTheBattleCanGive)
+void ExpectEachPanelToShowWhatItsBattleCanGive(BattleDataManager& worlds, const std::function<void(BaseTileData&)>& win)
 {
     using Ids = std::set<std::string>;
     const auto idsOf = [](const TileRewards::RolledRewards* list, Ids& into) {
@@ -243,7 +244,7 @@ TEST_F(WorldsTest, TheMissionPanelShowsExactlyWhatTheBattleCanGive)
             std::erase_if(ids, [](const std::string& id) { return id.starts_with("INVENTORY.EVENT_"); });
         return ids;
     };
-    for (const auto& tile : Worlds().GetAllTilesEnumerator())
+    for (const auto& tile : worlds.GetAllTilesEnumerator())
     {
         SCOPED_TRACE(tile->Id());
         Ids first, every;
@@ -263,10 +264,45 @@ TEST_F(WorldsTest, TheMissionPanelShowsExactlyWhatTheBattleCanGive)
         Ids all = every;
         all.insert(first.begin(), first.end());
         EXPECT_EQ(shown(*tile), pictured(all));
-        tile->Stats().IncrementWins();
+        win(*tile);
         if (tile->IsWon())
             EXPECT_EQ(shown(*tile), pictured(every));
     }
+}
+
+TEST_F(WorldsTest, TheMissionPanelShowsExactlyWhatTheBattleCanGive)
+{
+    ExpectEachPanelToShowWhatItsBattleCanGive(Worlds(), [](BaseTileData& tile) { tile.Stats().IncrementWins(); });
+}
+
+// While a guild event runs, its medals and keys are shown where its battles can give them.
+class WorldsInAGuildEventTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        Clock::Set(DateTime::Parse("2020-01-04T04:31:00Z").ToUniversalTime());
+        WorldTest::SetUp();
+        NetworkManager::GuildsServer()->CreateGuild("Rollers", "", "", "en", JoinPolicy::Open, {}, {});
+        ASSERT_TRUE(AwaitIdle());
+        ASSERT_TRUE(Finish(GuildEventManager::Instance().Initialize()));
+        ASSERT_TRUE(GuildEventManager::RunningEvent());
+    }
+};
+
+// A guild mission counts as won once the guild's event says so.
+TEST_F(WorldsInAGuildEventTest, TheMissionPanelShowsExactlyWhatTheBattleCanGive)
+{
+    int guildTiles = 0;
+    ExpectEachPanelToShowWhatItsBattleCanGive(Worlds(), [&](BaseTileData& tile) {
+        tile.Stats().IncrementWins();
+        if (!tile.IsGuildBattle())
+            return;
+        GuildEventManager::Instance().OnNodeUpdated(tile.Id(), {tile.Id(), {{.starNumber = 1, .timesCompleted = 1}}});
+        EXPECT_TRUE(tile.IsWon());
+        ++guildTiles;
+    });
+    EXPECT_GT(guildTiles, 0);
 }
 
 TEST_F(WorldsTest, WinsStarsAndAutoPlayAreKeptAcrossStarts)
