@@ -11,6 +11,7 @@
 #include "game/heroes/portal/PortalStage.h"
 #include "game/items/gear/GearManager.h"
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
+#include "game/items/gear/ui/HeroGearRecycleMenu.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
 #include "game/items/gummies/ui/GummyCapacity.h"
@@ -387,6 +388,36 @@ TEST_F(GearScreensTest, ARecycleReplyGivesBackOnlyThePressedButton)
     EXPECT_EQ(GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count, 1);
     EXPECT_TRUE(usable(dismantle));
     EXPECT_FALSE(usable(sell));
+}
+
+// A sale asked for while an equip is still on its way cannot be sent; the sell button comes back at once, so that the
+// player can sell once the equip has been answered. (The driver's frames wait for every reply, so the equip is sent
+// and the sell button pressed within one frame, as a slow connection lets the player do.)
+TEST_F(GearScreensTest, ASaleAskedForWhileAnEquipIsOnItsWayGivesTheSellButtonBack)
+{
+    const auto sellIsUsable = [] {
+        const auto sell = driver::FindActive("HeroGearRecycleMenu/Sell");
+        return sell.size() == 1 && sell[0]->GetComponent<TouchArea>()->Enabled();
+    };
+    const auto ironSwords = [] { return GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count; };
+    game.Tap("GearPanel/Slot1");
+    game.Tap("IronSword");
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu");
+    game.Run(0.5f);
+    ASSERT_TRUE(sellIsUsable());
+
+    GearManager::Instance().EquipGear("equip", "viking", Twig, {});
+    ASSERT_TRUE(NetworkManager::IsBusy());
+    MenuManager::Instance().GetFirst<HeroGearRecycleMenu>()->SellGearPiece();
+    EXPECT_TRUE(sellIsUsable());
+    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+    EXPECT_EQ(Worn(1), Twig);
+    EXPECT_EQ(ironSwords(), 2);
+
+    game.Tap("HeroGearRecycleMenu/Sell");
+    game.WaitUntilGone("HeroGearRecycleMenu");
+    EXPECT_EQ(ironSwords(), 1);
 }
 
 // Each gummy cell is named for the order shown, and the names set the order: with equal names so far, the shorter one

@@ -122,6 +122,40 @@ TEST_F(Items, GearWonDuringAnotherRequestIsNotLost)
     EXPECT_GT(MaterialsManager::GetMaterialCount("SLOT1_PART"), 0);
 }
 
+// The hub takes no change while another that the player waits for is under way; the caller hears at once that this
+// one failed, and nothing of it is made, so that the screen that asked does not wait for ever.
+TEST_F(Items, AChangeAskedForWhileAnotherIsUnderWayFailsAtOnceAndChangesNothing)
+{
+    AddGear(Sword);
+    AddGear(BetterSword);
+    const int coins = Amount(ItemIds::SoftCurrency);
+    std::vector<std::string> answered;
+    const auto note = [&](const char* name) {
+        return [&answered, name](const GearResponsePayloadBase& payload) {
+            answered.push_back(fmt::format("{} {}", name, payload.Success));
+        };
+    };
+    Gear().EquipGear("Test", "viking", Sword, [&](const BasicResponsePayload& payload) {
+        answered.push_back(fmt::format("equip {}", payload.success));
+    });
+    Gear().SellGear("Test", BetterSword, note("sell"));
+    Gear().DismantleGear("Test", BetterSword, note("dismantle"));
+    Gear().UpgradeGearNotEquipped("Test", BetterSword, note("upgrade"));
+    Gear().UnequipGear("Test", "viking", Sword, [&](const BasicResponsePayload& payload) {
+        answered.push_back(fmt::format("unequip {}", payload.success));
+    });
+    EXPECT_EQ(answered, (std::vector<std::string>{"sell false", "dismantle false", "upgrade false", "unequip false"}));
+    AwaitIdle();
+    EXPECT_EQ(answered.back(), "equip true");
+    EXPECT_EQ(Worn("viking"), Sword);
+    EXPECT_EQ(Amount(BetterSword), 1);
+    EXPECT_EQ(Amount(ItemIds::SoftCurrency), coins);
+
+    // Once the equip has been answered, the same sale goes through.
+    EXPECT_TRUE(Sell(BetterSword));
+    EXPECT_EQ(Amount(BetterSword), 0);
+}
+
 TEST_F(Items, ADismantlingThatArrivesTwiceForOneGearIsReportedAndTheFirstStays)
 {
     AddGear(Sword);

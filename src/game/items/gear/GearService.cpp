@@ -136,10 +136,13 @@ template <class Response, class Request, class Payload>
 void Send(const Handle<GlimmetServer>& server, const char* endpoint, Request request, OptionalText usedUp,
           Delegate<void(const Payload&)> onFinished, bool showConnectionWait = false)
 {
-    NetworkManager::SaveThenAddTransaction(
-        std::make_shared<GearTransaction<Request, Response, Payload>>(server, endpoint, std::move(request),
-                                                                      std::move(usedUp), std::move(onFinished)),
-        {.triggersUI = true, .showConnectionWait = showConnectionWait, .canCancelOnFail = true});
+    const auto transaction = std::make_shared<GearTransaction<Request, Response, Payload>>(
+        server, endpoint, std::move(request), std::move(usedUp), onFinished);
+    // While another change that the player waits for is under way the hub takes none, and the screen that asked waits
+    // with its button locked: it hears that nothing was done, as after a cancelled failure.
+    if (!NetworkManager::SaveThenAddTransaction(
+            transaction, {.triggersUI = true, .showConnectionWait = showConnectionWait, .canCancelOnFail = true}))
+        onFinished(Payload{});
 }
 
 /// The hub takes nothing while a request that the player waits for is under way, and a reward must not be lost.

@@ -1,8 +1,9 @@
 // The requests by which the server changes the player's gear. A reply is applied to the inventory, the records, the
 // catalogues and the tokens before the caller hears of it. A request that fails, also one the server refuses, puts up
 // the connection error: Retry sends it again, and Cancel calls back with an empty payload, whose success is false.
-// No callback comes when its owner is gone, nor for a change asked for while another request that the player waits
-// for is under way: the network hub does not take it, so it is never sent. An added gear waits for the hub instead.
+// A change asked for while another request that the player waits for is under way is not taken by the network hub:
+// it is never sent, and calls back at once with such an empty payload. No callback comes when its owner is gone. An
+// added gear waits for the hub instead.
 #pragma once
 
 #include "game/items/gear/GearPayloads.h"
