@@ -15,8 +15,9 @@ std::shared_ptr<LoadActionSetListTransaction> ActionSetCatalogueBase::Instantiat
 
 void ActionSetCatalogueBase::BeforeNotifyRefreshComplete(const LoadActionSetListResponsePayload& payload)
 {
+    // A set that does not fit is reported on its own: the others are still kept, and the refresh still completes.
     for (const ActionSetData& data : payload.ReceivedActionSetDataList)
-        AddActionSetDataToCatalogue(data);
+        Guarded([&] { AddActionSetDataToCatalogue(data); });
 }
 
 } // namespace glimmets

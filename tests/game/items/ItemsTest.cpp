@@ -170,6 +170,44 @@ TEST_F(Items, ADismantlingThatArrivesTwiceForOneGearIsReportedAndTheFirstStays)
     EXPECT_FALSE(Gear().DismantleCostCatalogue.GetMaterialsRewardedForDismantle(Sword).empty());
 }
 
+TEST_F(Items, GearMetadataThatArrivesTwiceIsReportedAndTheRestOfTheReplyIsKept)
+{
+    // Gear given outside the gear requests has no metadata yet, so that each refresh asks for it.
+    Give(BetterSword, 1);
+    int refreshed = 0;
+    Gear().ServerGearItemCatalogue.RefreshCatalogueFromServer([&] { ++refreshed; });
+    Me().AddInventory(Sword, 1, "Test");
+    // Sent before the first is answered, this one asks for the iron sword again, ahead of the twig sword.
+    Gear().ServerGearItemCatalogue.RefreshCatalogueFromServer([&] { ++refreshed; });
+    ExpectError(BetterSword);
+    AwaitIdle();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(Gear().ServerGearItemCatalogue.GetMetaData(BetterSword).virtualItemName, BetterSword);
+    EXPECT_EQ(Gear().ServerGearItemCatalogue.GetMetaData(Sword).virtualItemName, Sword);
+}
+
+TEST_F(Items, AnUpgradeCostThatNoGearWaitsForIsReportedAndPricesNothing)
+{
+    // Given outside the gear requests, the sword's upgrade costs are not known yet when the game starts.
+    Give(Sword, 1);
+    StartAgain();
+    const std::string upgrade = Gear().ServerGearItemCatalogue.GetMetaData(Sword).upgradeActionsetName;
+    int refreshed = 0;
+    Gear().UpgradeCostCatalogue.RefreshCatalogueFromServer([&] { ++refreshed; });
+    // While that refresh is under way the sword's costs come by another way, and a second refresh, with nothing left to
+    // ask for, forgets what the first waits for: its answer then belongs to no gear.
+    ActionSetData known;
+    known.FullName = upgrade;
+    known.ItemChanges[ItemIds::SoftCurrency] = -7;
+    Gear().UpgradeCostCatalogue.AddActionSetDataToCatalogue(known, Sword);
+    Gear().UpgradeCostCatalogue.RefreshCatalogueFromServer([&] { ++refreshed; });
+    EXPECT_EQ(refreshed, 1);
+    ExpectError(upgrade);
+    AwaitIdle();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(Gear().UpgradeCostCatalogue.GetSoftCurrencyCostRequiredForUpgrade(Sword), 7);
+}
+
 TEST(GearStatModifierTest, EachGearLevelAddsTheIncrementOnceToTheBase)
 {
     GearModStatAdditive flat;

@@ -59,8 +59,15 @@ std::shared_ptr<RetrieveGearMetaDataTransaction> GearItemServerCatalogue::Instan
 
 void GearItemServerCatalogue::BeforeNotifyRefreshComplete(const RetrieveGearMetaDataResponsePayload& payload)
 {
+    // A refresh asks only for the ids still missing, so a known one coming back means that two refreshes crossed or
+    // that the server repeats itself. The first record stays, and the rest of the reply is kept all the same, so that
+    // the gear still loads.
     for (const ServerGearItemDTO& gear : payload.ServerGearItemList)
-        UpdateFromServer(gear);
+        Guarded([&] {
+            if (!serverGearMetaDataByVirtualItemName.emplace(gear.virtualItemName, gear).second)
+                throw InvalidOperationError(fmt::format(
+                    "The game server sent the metadata of {}, which is already known", gear.virtualItemName));
+        });
 }
 
 const GearUpgradeCostCatalogue::GearUpgradeCost& GearUpgradeCostCatalogue::GetUpgradeRequirements(
@@ -87,7 +94,11 @@ void GearUpgradeCostCatalogue::AddActionSetDataToCatalogue(const ActionSetData& 
     for (MaterialCostInfo& material : cost.MaterialReqs)
         material.Count = std::abs(material.Count);
     upgradeCostByActionSetName.emplace(data.FullName, std::move(cost));
-    for (const std::string& gearId : actionsetNameToGearVirtualItemID[data.FullName])
+    // Only sets asked for on behalf of some gear are expected; one that no gear waits for prices nothing.
+    const auto waiting = actionsetNameToGearVirtualItemID.find(data.FullName);
+    if (waiting == actionsetNameToGearVirtualItemID.end())
+        throw InvalidOperationError(fmt::format("No gear waits for the upgrade costs of {}", data.FullName));
+    for (const std::string& gearId : waiting->second)
         upgradeCostActionSetNameByGearVirtualItemID.emplace(gearId, data.FullName);
 }
 

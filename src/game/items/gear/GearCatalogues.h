@@ -1,5 +1,6 @@
 // What the servers say that gear is, costs and yields. A refresh asks only for what is missing, and a gear id keeps
-// the first answer it got. Looking up an id that has none throws.
+// the first answer it got; a refresh that brings an answer again, or one that no gear asked for, reports it. Looking up
+// an id that has none throws.
 #pragma once
 
 #include "game/items/gear/GearPayloads.h"
