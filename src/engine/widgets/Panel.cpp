@@ -14,6 +14,7 @@ void Panel::Describe(Type<Panel>& type)
     type.Field("clipCenter", &Panel::clipCenter);
     type.Field("clipSize", &Panel::clipSize);
     type.Field("clipFollowsParent", &Panel::clipFollowsParent);
+    type.Field("takesTouches", &Panel::takesTouches);
 }
 
 Rect Panel::ClipRect() const

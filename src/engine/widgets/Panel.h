@@ -22,6 +22,8 @@ public:
     Vector2 clipSize;
     /// Keeps the clip as large as the nearest widget above.
     bool clipFollowsParent = true;
+    /// Off, nothing below it takes touches: they go to what lies behind, as if its touch areas were disabled.
+    bool takesTouches = true;
 };
 
 } // namespace engine

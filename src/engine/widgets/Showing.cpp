@@ -12,6 +12,7 @@ void Inherit(ShownItem& item, const Panel& panel)
 {
     item.panelDepth += panel.depth;
     item.alpha *= panel.alpha;
+    item.takesTouches = item.takesTouches && panel.takesTouches;
     if (panel.clips && !item.root->worldSpace)
         item.clip = item.Clipped(item.root->ToScreen(panel.ClipRect(), panel.GetTransform()));
 }
@@ -36,6 +37,8 @@ void Collect(SceneObject& object, ShownItem item, std::vector<ShownItem>& items)
         else if (auto* root = dynamic_cast<InterfaceRoot*>(component.get()); root && root != item.root)
             return;
     }
+    if (!item.takesTouches)
+        item.touchArea = nullptr;
     if (item.widget)
         item.depth += item.widget->depth;
     if (item.widget || item.touchArea)

@@ -21,6 +21,8 @@ struct ShownItem
     /// Its place in the hierarchy, which decides between equal depths.
     int order = 0;
     float alpha = 1;
+    /// False below a panel that lets touches through.
+    bool takesTouches = true;
     /// In pixels; none outside clipping panels.
     std::optional<Rect> clip;
 

@@ -2,6 +2,7 @@
 #include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/Showing.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/text/Label.h"
 #include "game/maps/menus/HexMapMenu.h"
@@ -223,8 +224,13 @@ TEST(DailyRewardsTest, ADoubleTapOnCollectCollectsOneMissionAndShowsItsRewards)
         const Vector2 place{pixel->x / Screen::Size().x, 1 - pixel->y / Screen::Size().y};
         game.TapAt(place);
         game.Run(0.05f);
-        const std::optional<Vector2> under = driver::TapTarget::Find(each.under).pixel;
-        ASSERT_TRUE(under && (*under - *pixel).Magnitude() < 20) << "the row below has moved up";
+        // Where the row below lies, whether or not the screen takes touches while it slides away.
+        const auto isUnderThePointer = [&](const engine::ShownItem& item) {
+            const auto same = [&](const Handle<SceneObject>& object) { return object.Get() == item.object; };
+            return std::ranges::any_of(driver::FindActive(each.under), same) &&
+                   item.Clipped(item.ScreenRect()).Contains(*pixel);
+        };
+        ASSERT_TRUE(std::ranges::any_of(engine::ShownItems(), isUnderThePointer)) << "the row below has moved up";
         game.TapAt(place);
         game.Run(1);
         game.WaitUntilGone("RewardRevealPopup", 10);

@@ -261,6 +261,53 @@ TEST_F(MenuStackTest, OnlyAnAnimatedPopHoldsTheInputBlockerWhileItsMenuSlidesAwa
     EXPECT_EQ(Stack(), "a*");
 }
 
+// A mouse's second click lands while the covered menu slides away, so the menu takes no touches until its hide ends;
+// whatever cuts that hide short, no menu may be left deaf.
+TEST_F(MenuStackTest, TheCoveredMenuTakesNoTouchesWhileItSlidesAwayAndAnswersAgainWhateverCutsThatShort)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const Handle<ProbeMenu>&)> interrupt;
+        const char* stack;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](const Handle<ProbeMenu>&) {}, "b*a"},
+        {"an instant pop", [](const Handle<ProbeMenu>&) { Menus().Pop(Options::None); }, "b*"},
+        {"a removal", [](const Handle<ProbeMenu>& menu) { Menus().Remove(menu); }, "b*"},
+        {"emptying the stack", [](const Handle<ProbeMenu>&) { Menus().PopAll(); }, "b*"},
+        // Taken back from the cache by a new push before its outro has ended.
+        {"a removal and a new push",
+         [](const Handle<ProbeMenu>& menu) {
+             Menus().Remove(menu);
+             Menus().Push<ProbeMenu>(Named("c"));
+         },
+         "b*c"},
+        {"the menu's destruction", [](const Handle<ProbeMenu>& menu) { Destroy(menu->GetObject()); }, "b*a"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        Menus().PopAll();
+        Settle();
+        const auto covered = Open<ProbeMenu>(Named("a"));
+        Menus().Push<ProbeMenu>(Named("b"));
+        Step(2);
+        ASSERT_EQ(Stack(), "a*") << "the covered menu is still on its way out";
+        EXPECT_FALSE(covered->GetComponent<Panel>()->takesTouches);
+        each.interrupt(covered);
+        RunFor(3.5f);
+        EXPECT_EQ(Stack(), each.stack);
+        for (const auto& token : Menus().EditorStack())
+            if (token->MenuInstance())
+                EXPECT_TRUE(token->MenuInstance()->GetComponent<Panel>()->takesTouches) << Stack();
+        if (covered)
+            EXPECT_TRUE(covered->GetComponent<Panel>()->takesTouches) << "in the cache, for the next to take it";
+    }
+    Back();
+    EXPECT_TRUE(Menus().Peek()->GetComponent<Panel>()->takesTouches);
+}
+
 TEST_F(MenuStackTest, TheBackKeyWaitsWhileAPushSlidesTheCoveredMenuAway)
 {
     Open<ProbeMenu>(Named("r"));

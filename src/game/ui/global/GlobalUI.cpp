@@ -1,5 +1,6 @@
 #include "game/ui/global/GlobalUI.h"
 
+#include "engine/widgets/Panel.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/assets/VAMAPI.h"
 #include "game/battle/results/PostBattleQuickNav.h"
@@ -7,6 +8,7 @@
 #include "game/ui/global/NavStack.h"
 #include "game/ui/global/ShowGlobalUI.h"
 #include "game/ui/hub/HamburgerMenu.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
@@ -143,6 +145,10 @@ void GlobalUI::LateUpdate()
 {
     if (!initialized)
         return;
+    // While a push slides the screen beneath away, the bars and the side menu take no taps either: a mouse's second
+    // click on what opened the new screen would open it again. Asked every frame, so nothing can leave them deaf.
+    if (const auto panel = GetComponent<Panel>(); panel && MenuManager::Exists())
+        panel->takesTouches = !MenuManager::Instance().IsPushUnderWay();
     // The post-battle bar goes with its screens; once hidden it runs no update of its own, so it is driven from here.
     if (const auto quickNav = postBattle ? postBattle->GetComponent<PostBattleQuickNav>() : nullptr)
         quickNav->FollowScreens(PostBattle());

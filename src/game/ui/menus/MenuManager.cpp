@@ -1,6 +1,7 @@
 #include "game/ui/menus/MenuManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/widgets/Panel.h"
 #include "game/ui/menus/LoadScreenBase.h"
 #include "game/ui/menus/MenuManagerSettings.h"
 
@@ -98,6 +99,11 @@ void MenuManager::Push(const TypeInfo& type, MenuContext context, PushOptions op
 void MenuManager::PushToken(const Token& token, Options options, const Delegate<void(Token)>& onDone)
 {
     const Token covered = TopOpenToken();
+    const bool hidesCovered = covered && HasFlag(options, Options::UnloadActiveMenu) &&
+                              MenuManagerSettings::Instance().ShouldHideOnPush(*covered);
+    // The covered menu takes no taps while it slides away: a second tap on what opened the new one would open it again.
+    const Handle<Panel> coveredPanel =
+        hidesCovered && covered->MenuInstance() ? covered->MenuInstance()->GetComponent<Panel>() : nullptr;
     // The covered token keeps this callback until its hide ends, so it is only watched here: holding it would keep
     // both alive for good when the game ends while the hide plays.
     const std::weak_ptr<MenuToken> watched = covered;
@@ -105,6 +111,8 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
                              const Token uncovered = watched.lock();
                              if (uncovered)
                                  uncovered->isMakingWay = false;
+                             if (coveredPanel)
+                                 coveredPanel->takesTouches = true;
                              // Another menu may have taken the top while this one was on its way out.
                              if (const Token top = TopOpenToken(); top && top != uncovered)
                                  return PushToken(token, options, onDone);
@@ -113,8 +121,6 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
                              stack.push_back(token);
                              onDone(token);
                          }};
-    const bool hidesCovered = covered && HasFlag(options, Options::UnloadActiveMenu) &&
-                              MenuManagerSettings::Instance().ShouldHideOnPush(*covered);
     token->showsOverBelow = covered && !hidesCovered;
     if (hidesCovered)
     {
@@ -122,8 +128,11 @@ void MenuManager::PushToken(const Token& token, Options options, const Delegate<
             for (const Token& behind : EditorStack())
                 if (behind != covered && behind->IsShowing() && !behind->isClosing)
                     behind->PutAway(FindAppropriateActivator(options));
-        // Only a pop holds the input blocker: the covered menu stays in reach while it slides away.
+        // Only a pop holds the input blocker: what lies in front of the covered menu stays in reach while it slides
+        // away.
         covered->isMakingWay = true;
+        if (coveredPanel)
+            coveredPanel->takesTouches = false;
         covered->Hide(FindAppropriateActivator(options), place);
     }
     else
