@@ -64,6 +64,27 @@ protected:
         ExpectSameHoldings(before, HoldingsInGame(before));
     }
 
+    /// Wears the twig sword and upgrades it level by level, first calling `atLevel` on the upgrade screen of each.
+    void RaiseTwigToItsTopLevel(const std::function<void(int level)>& atLevel)
+    {
+        game.Tap("GearPanel/Slot1");
+        game.Tap("TwigSword");
+        game.Tap("Equip");
+        game.Wait("EquippedPanel");
+        game.Tap("EquippedPanel/Upgrade");
+        game.Wait("HeroGearUpgradeMenu");
+        game.Run(0.5f);
+        for (int level = 1; level < GearData::MaxGearLevel; ++level)
+        {
+            atLevel(level);
+            game.Tap("Offer/Upgrade");
+            game.Wait("Continue");
+            game.Run(0.7f);
+            game.Tap("Continue");
+            game.Run(0.5f);
+        }
+    }
+
     static std::string Worn(int slot)
     {
         const GearTokenPtr token = GearManager::Instance().GetGearTokenEquippedForSlot(slot, "viking");
@@ -160,21 +181,7 @@ TEST_F(GearScreensTest, RefusedOrCancelledGearRequestsChangeNothingAndCanBeMadeA
 
 TEST_F(GearScreensTest, GearRaisedToItsTopLevelKeepsItsUpgradeInSightLockedAndShowsNothingBeyondTheTop)
 {
-    game.Tap("GearPanel/Slot1");
-    game.Tap("TwigSword");
-    game.Tap("Equip");
-    game.Wait("EquippedPanel");
-    game.Tap("EquippedPanel/Upgrade");
-    game.Wait("HeroGearUpgradeMenu");
-    game.Run(0.5f);
-    for (int level = 1; level < GearData::MaxGearLevel; ++level)
-    {
-        game.Tap("Offer/Upgrade");
-        game.Wait("Continue");
-        game.Run(0.7f);
-        game.Tap("Continue");
-        game.Run(0.5f);
-    }
+    RaiseTwigToItsTopLevel([](int) {});
     ASSERT_EQ(Worn(1), "GEAR.TwigSword_5");
 
     const auto shown = [](const std::string& path) { return driver::FindActive("HeroGearUpgradeMenu/" + path).size(); };
@@ -184,6 +191,18 @@ TEST_F(GearScreensTest, GearRaisedToItsTopLevelKeepsItsUpgradeInSightLockedAndSh
     EXPECT_EQ(shown("Materials/MaterialItem"), 0u);
     for (const char* beyondTheTop : {"Levels/Next", "Row1/Next", "Upgrade/Price", "Upgrade/Currency"})
         EXPECT_EQ(shown(beyondTheTop), 0u) << beyondTheTop;
+}
+
+TEST_F(GearScreensTest, TheUpgradeScreenShowsTheStatAtEachLevelAsAWholeShare)
+{
+    // The twig sword gives 4% attack and 2% more a level, worked out in floats: at level 3 it comes to 9.9999994%.
+    RaiseTwigToItsTopLevel([](int level) {
+        const auto shown = [](const std::string& path) {
+            return driver::FindActive("HeroGearUpgradeMenu/" + path).at(0)->GetComponent<Label>()->Text();
+        };
+        EXPECT_EQ(shown("Row1/Now"), std::to_string(4 + 2 * level) + "%") << level;
+        EXPECT_EQ(shown("Row1/Next/Value"), std::to_string(6 + 2 * level) + "%") << level;
+    });
 }
 
 TEST_F(GearScreensTest, ARefusedFusionChangesNothingAndCanBeMadeAgain)

@@ -1,7 +1,10 @@
 #include "game/actors/stats/StatType.h"
 
+#include "engine/core/Format.h"
 #include "game/actors/stats/StatSettings.h"
 #include "game/data/Database.h"
+
+#include <cmath>
 
 namespace glimmets
 {
@@ -43,6 +46,21 @@ std::optional<float> StatUtils::MaxValueOf(StatType stat)
     default:
         return std::nullopt;
     }
+}
+
+float StatUtils::WithoutRoundOff(float value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    const double exact = value;
+    const double scale = std::pow(10.0, 5 - std::floor(std::log10(std::abs(exact))));
+    const double figure = std::round(exact * scale) / scale;
+    return std::abs(figure - exact) <= std::abs(exact) * 5e-7 ? static_cast<float>(figure) : value;
+}
+
+std::string StatUtils::FigureText(float value)
+{
+    return ToText(WithoutRoundOff(value));
 }
 
 } // namespace glimmets

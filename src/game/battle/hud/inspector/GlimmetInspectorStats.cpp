@@ -37,7 +37,7 @@ void GlimmetInspectorStat::Update()
 void GlimmetInspectorStat::Redraw()
 {
     const float value = actor->Data().Get<StatDataComponent>().GetStatValue(statType);
-    statValueLabel->SetText(std::to_string(static_cast<int>(value)));
+    statValueLabel->SetText(std::to_string(static_cast<int>(StatUtils::WithoutRoundOff(value))));
 }
 
 std::string GlimmetInspectorStat::Title() const
@@ -59,8 +59,9 @@ std::string GlimmetInspectorStat::Content() const
 void GlimmetInspectorHealthStat::Redraw()
 {
     const auto& health = actor->Data().Get<HealthDataComponent>();
-    statValueLabel->SetText(LocalizeUtils::GetString(healthDisplayLocKey, static_cast<int>(health.CurrentHealth()),
-                                                     static_cast<int>(health.GetMaxHealth())));
+    const auto whole = [](float value) { return static_cast<int>(StatUtils::WithoutRoundOff(value)); };
+    statValueLabel->SetText(
+        LocalizeUtils::GetString(healthDisplayLocKey, whole(health.CurrentHealth()), whole(health.GetMaxHealth())));
     if (const auto bar = GetComponentInChildren<ProgressBar>(Inactive::Include))
         bar->SetValue(health.PercentRemaining());
 }

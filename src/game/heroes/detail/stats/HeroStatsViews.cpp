@@ -54,8 +54,9 @@ void HeroStatsPanel_Core::Draw(const ActorData& actorData, Actor& dataOnlyActor)
 {
     using enum StatType;
     const auto& stats = dataOnlyActor.Data().Get<StatDataComponent>();
-    const auto whole = [&](StatType stat) { return std::to_string(int(stats.GetStatValue(stat))); };
-    const auto percent = [&](StatType stat) { return std::to_string(int(stats.GetStatValue(stat) * 100)) + "%"; };
+    const auto truncated = [](float value) { return std::to_string(int(StatUtils::WithoutRoundOff(value))); };
+    const auto whole = [&](StatType stat) { return truncated(stats.GetStatValue(stat)); };
+    const auto percent = [&](StatType stat) { return truncated(stats.GetStatValue(stat) * 100) + "%"; };
 
     ElementWidgets->ShowColorType(HeroLookup::BaseElement(actorData));
     hitPointsLabel->SetText(whole(StatHP));

@@ -25,9 +25,9 @@ std::string Quantity(const StatModInfo& info, int level, float extra = 0)
     info.mod->SetGearInfo(level, info.increment);
     const float additive = info.mod->GetAdditive();
     if (additive > 0 && !StatUtils::IsStatPercentage(info.mod->applicableStat))
-        return Format("{0}", additive + extra);
+        return StatUtils::FigureText(additive + extra);
     const float share = additive > 0 ? additive : info.mod->GetMultiplier();
-    return Format("{0}%", extra * 100 + share * 100);
+    return StatUtils::FigureText(extra * 100 + share * 100) + "%";
 }
 
 int Rounded(float value, bool asPercentage)
