@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace engine
@@ -32,11 +33,11 @@ Touch* FindTouch(int fingerId)
     return found == state->touches.end() ? nullptr : &*found;
 }
 
-bool Press(Vector2 position, int fingerId)
+bool Press(Vector2 position, int fingerId, double pressedAt)
 {
     if (const Touch* touch = FindTouch(fingerId))
         return touch->IsDown();
-    state->touches.push_back({fingerId, TouchPhase::Began, position, {}});
+    state->touches.push_back({fingerId, TouchPhase::Began, position, {}, pressedAt});
     if (fingerId == 0)
         state->mouse = position;
     return true;
@@ -186,7 +187,7 @@ bool Input::TextEntry()
 
 void Input::PostPress(Vector2 position, int fingerId)
 {
-    state->posted.push_back([=] { return Press(position, fingerId); });
+    state->posted.push_back([=, pressedAt = Time::Realtime()] { return Press(position, fingerId, pressedAt); });
 }
 
 void Input::PostMove(Vector2 position, int fingerId)

@@ -1,6 +1,7 @@
 #include "engine/widgets/touch/TouchRouter.h"
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
@@ -81,7 +82,7 @@ void RouteInput()
     for (const Touch& touch : std::vector(Input::Touches().begin(), Input::Touches().end()))
     {
         if (touch.phase == TouchPhase::Began)
-            TouchRouter::Press(touch.fingerId, touch.position);
+            TouchRouter::Press(touch.fingerId, touch.position, touch.pressedAt);
         else
             TouchRouter::Move(touch.fingerId, touch.position);
         if (!touch.IsDown())
@@ -156,9 +157,9 @@ void TouchRouter::Select(Handle<SceneObject> object)
     Notify(object, &TouchReceiver::OnSelect, true);
 }
 
-void TouchRouter::Press(int id, Vector2 pixel)
+void TouchRouter::Press(int id, Vector2 pixel, std::optional<double> pressedAt)
 {
-    RoutedTouch& touch = state->current = {.id = id, .position = pixel};
+    RoutedTouch& touch = state->current = {.id = id, .position = pixel, .pressedAt = pressedAt.value_or(Time::Realtime())};
     touch.pressed = TargetOf(touch);
     for (const Handle<ScrollView>& view : ScrollViewsOf(touch.pressed))
         view->StopGliding();

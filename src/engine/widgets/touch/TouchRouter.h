@@ -29,6 +29,8 @@ struct RoutedTouch
     Vector2 position;
     Vector2 delta;
     Vector2 totalDelta;
+    /// When the finger went down, in the seconds of Time::Realtime.
+    double pressedAt = 0;
     Handle<SceneObject> pressed;
     /// The camera and the point of the hit, for a touch on a collider in the world.
     Handle<Camera> camera;
@@ -60,7 +62,8 @@ public:
     static void Select(Handle<SceneObject> object);
 
     // The steps of a touch. The frame loop feeds them from the input.
-    static void Press(int id, Vector2 pixel);
+    /// `pressedAt` is when the finger went down, in the seconds of Time::Realtime; by default, now.
+    static void Press(int id, Vector2 pixel, std::optional<double> pressedAt = {});
     static void Move(int id, Vector2 pixel);
     static void Release(int id, bool cancelled = false);
     /// Ends every touch in progress as a cancelled one, without a click; the fingers' later moves and releases are

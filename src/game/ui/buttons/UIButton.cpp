@@ -12,11 +12,25 @@ namespace
 {
 RunState<Handle<UIButton>> current;
 RunState<Event<UIButton&>> anyClicked;
-// Of the last two clicks, in unscaled seconds.
-RunState<std::optional<double>> lastClickTime;
-RunState<std::optional<double>> previousClickTime;
-// Longer than the gap between the taps of a quick double tap.
-constexpr double doubleTapTime = 0.4;
+struct Click
+{
+    /// The frame, in unscaled seconds.
+    double frameTime = 0;
+    /// When the finger went down, in real seconds: frames may be slow and uneven, but the player's gap between the two
+    /// presses of a double click is what tells it from two clicks.
+    double pressedAt = 0;
+    Vector2 pressedWhere;
+};
+
+// The last two clicks.
+RunState<std::optional<Click>> lastClick;
+RunState<std::optional<Click>> previousClick;
+// A second press this soon after the first is too quick to aim at what has just come up, wherever it lands.
+constexpr double quickTapTime = 0.4;
+// A slower one still makes a double tap when it is this soon and this near the first, in pixels: a slow double click
+// on a desktop takes half a second, a little more here for one at the limit.
+constexpr double doubleTapTime = 0.6;
+constexpr float doubleTapReach = 40;
 } // namespace
 
 REGISTER_TYPE(UIButton, Button);
@@ -41,8 +55,13 @@ Event<UIButton&>& UIButton::AnyClicked()
 
 bool UIButton::IsStrayDoubleTap(double shownAt)
 {
-    return *previousClickTime && **previousClickTime <= shownAt &&
-           Time::PreciseUnscaledNow() - **previousClickTime < doubleTapTime;
+    const std::optional<Click>& first = *previousClick;
+    const std::optional<Click>& second = *lastClick;
+    if (!first || !second || first->frameTime > shownAt)
+        return false;
+    const double gap = second->pressedAt - first->pressedAt;
+    return gap < quickTapTime ||
+           (gap < doubleTapTime && (second->pressedWhere - first->pressedWhere).Magnitude() <= doubleTapReach);
 }
 
 void UIButton::SetIsEnabled(bool value)
@@ -120,7 +139,9 @@ void UIButton::OnClick()
         return Refuse();
     if (stopAnimsOnClick)
         StopAnimations();
-    *previousClickTime = std::exchange(*lastClickTime, Time::PreciseUnscaledNow());
+    const RoutedTouch& touch = TouchRouter::Current();
+    *previousClick = std::exchange(
+        *lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt, touch.position - touch.totalDelta});
     AnyClicked()(*this);
     *current = this;
     Button::OnClick();

@@ -21,7 +21,8 @@ public:
     /// Raised before any button's click callbacks.
     static Event<UIButton&>& AnyClicked();
     /// Whether the click now running is the second tap of a double tap whose first tap went to another button, before
-    /// this one appeared at `shownAt` (unscaled seconds) where that one was.
+    /// this one appeared at `shownAt` (unscaled seconds) where that one was. The taps are a double tap by the time
+    /// between their presses and the distance between them, as the player made them.
     static bool IsStrayDoubleTap(double shownAt);
 
     bool IsEnabled() const { return IsInteractable(); }
