@@ -15,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/text/Label.h"
+#include "game/ui/menus/MenuManager.h"
 
 #include <fmt/ranges.h>
 
@@ -30,6 +31,14 @@ using namespace engine;
 // Game seconds that a tap or an expected text waits for its moment.
 constexpr float briefPatience = 5;
 constexpr float monkeyPause = 0.2f;
+
+// A menu that has closed leaves the input blocker up for a moment after the last request for it has ended, to bridge
+// the gap to whatever its closing opens next. A touch in that moment lands on the blocker and is lost.
+bool IsInputBlockerLingering()
+{
+    return !FindActive("InputBlocker").empty() && glimmets::MenuManager::Exists() &&
+           !glimmets::MenuManager::Instance().Transition().IsInputBlockerActive();
+}
 
 Vector2 ToPixel(Vector2 place)
 {
@@ -149,6 +158,9 @@ void Driver::WaitUntilGone(const std::string& name, float seconds)
 {
     if (!RunUntil([&] { return FindActive(name).empty(); }, seconds))
         throw DriveError(fmt::format("\"{}\" is still there after {} s", name, seconds));
+    if (!RunUntil([] { return !IsInputBlockerLingering(); }, briefPatience))
+        throw DriveError(
+            fmt::format("\"{}\" has gone, but the input blocker is still up after {} s", name, briefPatience));
 }
 
 void Driver::Tap(const std::string& name)

@@ -37,6 +37,8 @@ public:
 
     // Names are those of FindActive.
     void Wait(const std::string& name, float seconds = defaultPatience);
+    // Then lets the input blocker that a closed menu leaves up for a moment come down, so that a touch straight after
+    // lands.
     void WaitUntilGone(const std::string& name, float seconds = defaultPatience);
     // Gives the control a few seconds to appear, come to rest and be uncovered.
     void Tap(const std::string& name);
