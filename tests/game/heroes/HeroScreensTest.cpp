@@ -24,6 +24,8 @@
 #include "game/items/gummies/GummyManager.h"
 #include "game/ui/hints/ActionablesManager.h"
 #include "game/ui/hints/IActionable.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
 #include "support/DataTest.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
@@ -74,6 +76,10 @@ TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
         editor->OnListHeroSelected(tag);
     EXPECT_EQ(squad->GetHeroes(), (Tags{"viking", "gaia"}));
     EXPECT_EQ(filled, 1);
+    // The last one found no free slot, and says so.
+    ASSERT_TRUE(RunUntil([] { return Shows(LocalizeUtils::GetString("SQUAD_FULL_TITLE")); }));
+    Tap("OK");
+    ASSERT_TRUE(RunUntil([] { return !MenuManager::Instance().GetFirst<SimpleMessagePopup>(); }));
     EXPECT_FALSE(Shows(LocalizeUtils::GetString("BATTLESTART_LEADERABILITY_EMPTY")));
     EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
     EXPECT_EQ(driver::AuditInterface(), Tags{});

@@ -13,6 +13,7 @@
 #include "game/heroes/squads/UISquadSummary.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
+#include "game/ui/UIUtils.h"
 
 namespace glimmets
 {
@@ -89,8 +90,12 @@ void HeroSquadPanel::OnListHeroSelected(const std::string& heroTag)
     int slot = 0;
     while (slot < context->heroSlotCount && HeroLookup::Exists(squad->GetHeroInSlot(slot)))
         ++slot;
-    if (slot == context->heroSlotCount || squad->ContainsHero(heroTag))
+    if (squad->ContainsHero(heroTag))
         return;
+    // A tap on a hero with every slot taken would otherwise do nothing at all.
+    if (slot == context->heroSlotCount)
+        return UIUtils::ShowMessage(LocalizeUtils::GetString("SQUAD_FULL_TITLE"),
+                                    LocalizeUtils::GetString("SQUAD_FULL_BODY"));
     squad->AssignHeroSlot(heroTag, slot);
     squadSelect->UpdateSlot(slot);
     if (slot == context->heroSlotCount - 1)
