@@ -209,6 +209,24 @@ TEST_F(ProgressionScreensTest, ARefusedSkillUpgradeChangesNothingAndCanBeMadeAga
     EXPECT_LT(Coins(), coins);
 }
 
+// A grey Evolve lists what is missing as a sentence: one of a material is named once, and the last two are joined by
+// "and".
+TEST_F(ProgressionScreensTest, AGreyEvolveListsTheMissingMaterialsAsASentence)
+{
+    const HeroEvoPanel::Costs costs = HeroEvoPanel::GetMaterialCosts("viking");
+    ASSERT_GE(costs.size(), 2u);
+    ASSERT_GE(costs[1].Cost, 2);
+    EvoMaterialsManager::RemoveEvoMaterial(costs[0].MaterialTag, "test", costs[0].Available - costs[0].Cost + 1);
+    EvoMaterialsManager::RemoveEvoMaterial(costs[1].MaterialTag, "test", costs[1].Available);
+    HeroDetailMenu::Open("viking", Tab::Evo);
+    game.Run(1);
+    game.Tap("Evolve");
+    game.Wait("SimpleMessagePopup", 1);
+    game.Expect(fmt::format("takes 1 more {} and {} more {}s.", LocalizeUtils::GetString(costs[0].MaterialTag),
+                            costs[1].Cost, LocalizeUtils::GetString(costs[1].MaterialTag)));
+    game.Audit();
+}
+
 // The hammers on the two upgrade tabs are for developers: each gives exactly what the next step lacks.
 TEST_F(ProgressionScreensTest, TheUpgradeTabsDeveloperButtonsGiveWhatTheNextStepLacks)
 {

@@ -145,12 +145,19 @@ void HeroEvoPanel::OnModifyRefused()
         return tell("EVO_PANEL_MAXED_OUT");
     std::vector<std::string> missing;
     for (const auto& cost : shownCosts)
-        if (cost.Available < cost.Cost)
-            missing.push_back(LocalizeUtils::GetString("EVO_PANEL_MISSING_MATERIAL", cost.Cost - cost.Available,
-                                                       LocalizeUtils::GetString(cost.MaterialTag)));
+        if (const int shortBy = cost.Cost - cost.Available; shortBy > 0)
+            missing.push_back(
+                LocalizeUtils::GetString(shortBy == 1 ? "EVO_PANEL_MISSING_ONE" : "EVO_PANEL_MISSING_MATERIAL", shortBy,
+                                         LocalizeUtils::GetString(cost.MaterialTag)));
     // With nothing missing the button is only off while an evolution is under way.
-    if (!missing.empty())
-        tell("EVO_PANEL_MISSING", Strings::Join(", ", missing));
+    if (missing.empty())
+        return;
+    // Read as a sentence: "a, b and c".
+    std::string list = missing.back();
+    if (missing.size() > 1)
+        list = LocalizeUtils::GetString("EVO_PANEL_MISSING_LAST",
+                                        Strings::Join(", ", {missing.begin(), missing.end() - 1}), missing.back());
+    tell("EVO_PANEL_MISSING", list);
 }
 
 void HeroEvoPanel::OnHeroEvolveComplete(bool success, const StatIncrease::List& statIncreases)
