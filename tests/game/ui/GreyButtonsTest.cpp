@@ -47,6 +47,7 @@ TEST_F(GreyButtonsTest, AGreyButtonSaysWhatItWaitsFor)
     const std::vector<Case> cases{
         {[](driver::Driver& game) { game.Tap("Battle"); }, "Guilds", "beat Warlock of the Weeds"},
         {[](driver::Driver&) { HeroDetailMenu::Open("viking", Tab::Evo); }, "Evolve", "4 more Fire Slivers"},
+        {[](driver::Driver&) { HeroDetailMenu::Open("viking", Tab::StarUp); }, "StarUp", "10 more Viking shards"},
         {[](driver::Driver& game) {
              HeroDetailMenu::Open("viking", Tab::Skills);
              game.Tap("Skill1");

@@ -59,6 +59,7 @@ void HeroStarUpPanel::Describe(Type<HeroStarUpPanel>& type)
     type.Field("starUpSequencePrefab", &HeroStarUpPanel::starUpSequencePrefab);
     type.Method("OnFindShardClicked", &HeroStarUpPanel::OnFindShardClicked);
     type.Method("OnUpgradeClicked", &HeroStarUpPanel::OnUpgradeClicked);
+    type.Method("OnUpgradeRefused", &HeroStarUpPanel::OnUpgradeRefused);
     type.Method("OnCheatAddRequirementsPressed", &HeroStarUpPanel::OnCheatAddRequirementsPressed);
 }
 
@@ -148,6 +149,19 @@ void HeroStarUpPanel::OnUpgradeClicked()
         OnHeroStarUpComplete(payload.Success, increases);
     };
     NetworkManager::heroUpgradeService()->DoStarUpgrade({this, onFinished}, requestReason, HeroTag());
+}
+
+void HeroStarUpPanel::OnUpgradeRefused()
+{
+    // The button is also off for a hero not summoned yet, and while a star is on its way.
+    const int missing = costGummies - HeroLookup::ShardsOwned(HeroTag());
+    if (!IsOwned() || missing <= 0)
+        return;
+    UIUtils::ShowMessage(LocalizeUtils::GetString("PROFILE_PANEL_STAR_UP_WAITS_TITLE"),
+                         LocalizeUtils::GetString(missing == 1 ? "PROFILE_PANEL_STAR_UP_WAITS_ONE_SHARD"
+                                                               : "PROFILE_PANEL_STAR_UP_WAITS_SHARDS",
+                                                  currentStarRating + 1, missing,
+                                                  ActorUtils::GetLocalizedName(HeroTag())));
 }
 
 void HeroStarUpPanel::OnHeroStarUpComplete(bool success, const StatIncrease::List& statIncreases)

@@ -30,6 +30,8 @@ public:
     void Redraw() override;
     void OnFindShardClicked();
     void OnUpgradeClicked();
+    /// A tap on the grey button: says how many shards the next star still takes.
+    void OnUpgradeRefused();
 
     /// For developers: gives the shards and coins of the next star.
     void OnCheatAddRequirementsPressed();
