@@ -26,6 +26,8 @@ TEST(StatFiguresTest, FiguresReadWithoutTheirRoundOff)
         {12.5f, "12.5"},
         {33.33333f, "33.33333"}, // seven real digits stay
         {1234567.0f, "1234567"},
+        {5000002.0f, "5000002"}, // a whole number carries no round-off, however many digits it has
+        {9999999.0f, "9999999"},
         {0.0f, "0"},
     };
     for (const auto& figure : figures)
@@ -40,8 +42,8 @@ TEST(StatFiguresTest, TruncatedFiguresKeepTheirWholeNumber)
         float value;
         int whole;
     } figures[] = {
-        {0.01f * 5 * 100, 5}, {0.01f * 30 * 100, 30}, {249.99997f, 250},
-        {0.155f * 100, 15},   {28.99f, 28},           {-0.01f * 5 * 100, -5},
+        {0.01f * 5 * 100, 5}, {0.01f * 30 * 100, 30}, {249.99997f, 250},     {0.155f * 100, 15},
+        {28.99f, 28},         {-0.01f * 5 * 100, -5}, {2000001.0f, 2000001}, {-9999999.0f, -9999999},
     };
     for (const auto& figure : figures)
         EXPECT_EQ(int(StatUtils::WithoutRoundOff(figure.value)), figure.whole) << figure.value;

@@ -50,7 +50,9 @@ std::optional<float> StatUtils::MaxValueOf(StatType stat)
 
 float StatUtils::WithoutRoundOff(float value)
 {
-    if (value == 0 || !std::isfinite(value))
+    // A whole number is exact in a float as far as it shows (up to seven digits, and truncation shows it whole), so
+    // there is nothing to take off: 2000001 hit points stay 2000001.
+    if (!std::isfinite(value) || value == std::trunc(value))
         return value;
     const double exact = value;
     const double scale = std::pow(10.0, 5 - std::floor(std::log10(std::abs(exact))));
