@@ -91,8 +91,12 @@ class GummyRewards : public ItemRewardKind
     }
     OptionalText Caption(const Reward& reward) const override
     {
-        const std::string name = GummyOf(reward).LocalizedRewardName();
-        return reward.Amount() < 2 ? name : LocalizeUtils::GetString("REWARDS_MULTIPLE_GUMMIES", name, reward.Amount());
+        const auto& gummy = GummyOf(reward);
+        const std::string name = gummy.LocalizedRewardName();
+        // The plural name comes third, so that the text can read "3 Fire Gummy Drops".
+        return reward.Amount() < 2 ? name
+                                   : LocalizeUtils::GetString("REWARDS_MULTIPLE_GUMMIES", name, reward.Amount(),
+                                                              gummy.LocalizedRewardPluralName());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "engine/core/Localization.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/text/Label.h"
 #include "game/assets/VAMAPI.h"
 #include "game/profile/rewards/RewardFactory.h"
 #include "game/profile/rewards/SpecialRewards.h"
@@ -90,6 +92,34 @@ TEST_F(RewardsTest, ListsAreMergedAndSortedByTier)
     for (const RewardPtr& reward : rewards)
         captions.push_back(reward->Caption());
     EXPECT_THAT(captions, testing::ElementsAre("30 XP", "12 Coins", std::nullopt, "1 Gem"));
+}
+
+// A reward row reads as a person would write it: the count first, then the name in the plural. A single gummy or
+// shard is named alone, as a material is.
+TEST_F(RewardsTest, ARewardRowReadsAsCountAndName)
+{
+    const Handle<SceneObject> row = SceneObject::Create("Row");
+    const auto label = row->AddComponent<Label>();
+    const std::tuple<const char*, int, const char*> rows[]{
+        {"INVENTORY.CURRENCY", 1, "1 Coin"},
+        {"INVENTORY.CURRENCY", 2600, "2,600 Coins"},
+        {"INVENTORY.HARD_CURRENCY", 10, "10 Gems"},
+        {"INVENTORY.SUMMON", 2, "2 Portal Tickets"},
+        {"GUMMIES.Fire_SML", 3, "3 Fire Gummy Drops"},
+        {"GUMMIES.Magic_MED", 2, "2 Magic Gummies"},
+        {"GUMMIES.Water_LRG", 1200, "1,200 Water Jumbo Gummies"},
+        {"GUMMIES.Earth_MED", 1, "Earth Gummy"},
+        {"GUMMIES.SHARD_BLIZZARD", 3, "3 Blizzard Shards"},
+        {"GUMMIES.SHARD_BLIZZARD", 1, "Blizzard Shard"},
+        {"EVOMATERIALS.Earth1", 1, "Earth Sliver"},
+        {"PlayerXP", 25, "25 XP"},
+    };
+    for (const auto& [id, amount, caption] : rows)
+    {
+        label->SetText("");
+        Reward(id, amount)->SetupLabelText(label);
+        EXPECT_EQ(label->Text(), caption) << id << " " << amount;
+    }
 }
 
 TEST_F(RewardsTest, MergingLevelRewardsLeavesTheTableAsItWas)

@@ -39,6 +39,11 @@ std::string GummiesDatabaseItem::GummyData::LocalizedRewardName() const
     return LocalizeUtils::GetString("GUMMY_REWARD_" + Id);
 }
 
+std::string GummiesDatabaseItem::GummyData::LocalizedRewardPluralName() const
+{
+    return LocalizeUtils::GetString("GUMMY_REWARD_" + Id + "_P");
+}
+
 void GummiesDatabaseItem::RefreshHeroesActionables()
 {
     ActionableModuleHeroes::RefreshAll();

@@ -15,6 +15,8 @@ public:
     {
         std::string LocalizedName() const;
         std::string LocalizedRewardName() const;
+        /// The reward name of several, as in "3 Fire Gummy Drops".
+        std::string LocalizedRewardPluralName() const;
         bool IsHero() const { return Group == "hero"; }
         bool IsElement() const { return Group == "element"; }
 
