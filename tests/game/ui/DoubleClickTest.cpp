@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 #include "driver/TapTarget.h"
 #include "engine/input/Input.h"
+#include "game/ui/global/GlobalUI.h"
+#include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/LoadScreenBase.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MenuToken.h"
@@ -39,6 +41,8 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         const char* clicked;
         // The menu that must be in the stack once, and showing.
         const char* opens;
+        // Between the two clicks, in seconds: a quick double click, or a slow one.
+        float gap = 0.07f;
     };
     const std::vector<Case> cases = {
         {"veteran", {}, "Heroes", "HeroImprovePanel"},
@@ -49,9 +53,14 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         {"veteran", {"Dailies"}, "PlayBattle/Go", "CampaignHexMapMenu"},
         {"veteran", {"Heroes"}, "viking", "HeroDetailMenu"},
         {"veteran", {"Dailies", "LevelUp/Go"}, "TitleBar/Back", "DailyMissionsMenu"},
+        // The side menu's button comes up where the back arrow was.
+        {"veteran", {"Dailies", "LevelUp/Go"}, "TitleBar/Back", "DailyMissionsMenu", 0.3f},
+        {"veteran", {"Heroes"}, "TitleBar/Back", "LandingPage", 0.3f},
         {"veteran", {"Dailies", "LevelUp/Go", "viking"}, "BackBar/Back", "HeroImprovePanel"},
         {"veteran", {"Dailies"}, "BackBar/Back", "LandingPage"},
         {"veteran", {"Battle", "Campaign", "@0.5,0.59"}, "Attack", "BattleStartMenu"},
+        {"veteran", {"Battle"}, "Arena", "UIPvpBaseMenu"},
+        {"veteran", {"Battle", "Guilds"}, "Create", "GuildCreateMenu"},
         {"veteran", {"Battle", "Campaign", "@0.5,0.59", "Attack"}, "Play", "ArenaHUDMenu"},
     };
     for (const Case& each : cases)
@@ -76,7 +85,7 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         {
             Input::PostPress(*pixel);
             Input::PostRelease(*pixel);
-            game.Run(0.07f);
+            game.Run(each.gap);
         }
         game.Run(3);
         EXPECT_EQ(Count(each.opens), 1) << Stack();
@@ -84,6 +93,51 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
             return token->MenuType().Name() == each.opens && token->IsShowing();
         })) << Stack();
         EXPECT_FALSE(MenuManager::Instance().Transition().SharedLoadScreen()->IsShowing()) << Stack();
+        EXPECT_FALSE(GlobalUI::Instance().Hamburger()->IsShowing()) << Stack();
+    }
+}
+
+// The side menu's button sits where other screens have their back arrow, but a click that is not the second of a
+// double click on something else there opens the menu, however soon after the button came up.
+TEST(DoubleClickTest, AClickOfItsOwnOpensTheSideMenu)
+{
+    struct Case
+    {
+        std::vector<std::string> before;
+        // Clicked first, then the side menu's button after the gap, in seconds.
+        const char* first;
+        float gap;
+    };
+    const std::vector<Case> cases = {
+        {{}, "Dailies", 1.5f},
+        {{"Dailies"}, "BackBar/Back", 0.35f},
+        {{"Dailies", "LevelUp/Go"}, "TitleBar/Back", 0.7f},
+        {{"Heroes"}, "TitleBar/Back", 0.7f},
+        {{"Dailies", "PlayBattle/Go"}, "BackBar/Back", 0.35f},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} then {} and the side menu's button", fmt::join(each.before, ", "), each.first));
+        driver::Driver game({.profile = "veteran"});
+        game.Wait("LandingPage");
+        game.Run(1);
+        for (const std::string& name : each.before)
+        {
+            game.Tap(name);
+            game.Run(1.5f);
+        }
+        game.Wait(each.first);
+        game.Run(1);
+        for (const std::string& name : {std::string(each.first), std::string("Menu")})
+        {
+            const std::optional<Vector2> pixel = driver::TapTarget::Find(name).pixel;
+            ASSERT_TRUE(pixel) << name;
+            Input::PostPress(*pixel);
+            Input::PostRelease(*pixel);
+            game.Run(each.gap);
+        }
+        game.Run(1);
+        EXPECT_TRUE(GlobalUI::Instance().Hamburger()->IsShowing()) << Stack();
     }
 }
 

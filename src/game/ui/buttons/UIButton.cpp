@@ -53,14 +53,14 @@ Event<UIButton&>& UIButton::AnyClicked()
     return *anyClicked;
 }
 
-bool UIButton::IsStrayDoubleTap(double shownAt)
+bool UIButton::IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas)
 {
     const std::optional<Click>& first = *previousClick;
     const std::optional<Click>& second = *lastClick;
     if (!first || !second || first->frameTime > shownAt)
         return false;
     const double gap = second->pressedAt - first->pressedAt;
-    return gap < quickTapTime ||
+    return (gap < quickTapTime && !onlyWhereTheFirstWas) ||
            (gap < doubleTapTime && (second->pressedWhere - first->pressedWhere).Magnitude() <= doubleTapReach);
 }
 

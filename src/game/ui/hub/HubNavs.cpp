@@ -31,6 +31,11 @@ void LandingHeaderNav::Start()
     actionableBadge->SetNodeToListen(ActionableModuleHamburgerMenu::HamburgerPath);
 }
 
+void LandingHeaderNav::OnEnable()
+{
+    shownAt = Time::PreciseUnscaledNow();
+}
+
 void LandingHeaderNav::OnGotoStore()
 {
     MenuManager::Instance().Push<UIStore>();
@@ -38,7 +43,10 @@ void LandingHeaderNav::OnGotoStore()
 
 void LandingHeaderNav::OnHamburgerPressed()
 {
-    GlobalUI::Instance().Hamburger()->Show();
+    // The header comes up where the screen before may have had its back arrow; a click elsewhere just before is no
+    // double click on this.
+    if (!UIButton::IsStrayDoubleTap(shownAt, true))
+        GlobalUI::Instance().Hamburger()->Show();
 }
 
 void HubBankNav::Describe(Type<HubBankNav>& type)
@@ -67,9 +75,17 @@ void HubBankNav::ShowCurrencyStore(const std::string& currencyType)
         menus.PushOrReplace<UIStore>(std::make_shared<UIStore::Context>(currencyType));
 }
 
+void HubBankNav::OnEnable()
+{
+    shownAt = Time::PreciseUnscaledNow();
+}
+
 void HubBankNav::OnTapOptions()
 {
-    GlobalUI::Instance().Hamburger()->Show();
+    // The bar comes up where the screen before may have had its back arrow; a click elsewhere just before is no
+    // double click on this.
+    if (!UIButton::IsStrayDoubleTap(shownAt, true))
+        GlobalUI::Instance().Hamburger()->Show();
 }
 
 void HubBankNav::OnTapStore()

@@ -24,8 +24,11 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
 
     Handle<ActionableBadge> actionableBadge;
+    /// In unscaled seconds.
+    double shownAt = 0;
 };
 
 /// The player's currencies, each of which leads to its offers in the store.
@@ -47,7 +50,11 @@ public:
 private:
     static constexpr const char* storeButtonKinetryKey = "ShopButtonActive";
 
+    void OnEnable() override;
+
     Handle<Animator> mainKinetry;
+    /// In unscaled seconds.
+    double shownAt = 0;
 };
 
 class HubBackNav : public Component
