@@ -5,6 +5,7 @@
 #include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/text/Label.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/menus/MenuManager.h"
 
 #include <fmt/ranges.h>
@@ -173,6 +175,14 @@ void Driver::Tap(const std::string& name)
     // Something that never rests is tapped as it moves.
     if (!RunUntil(isAtRest, briefPatience) && !target.pixel)
         throw DriveError(fmt::format("\"{}\" {}", name, target.obstacle));
+    // A player aims at what has come up under the last tap only once the moment has passed in which a second press
+    // there makes a double tap, which the game keeps from what was not under the first.
+    if (lastPress && (*target.pixel - lastPress->pixel).Magnitude() <= glimmets::UIButton::doubleTapReach)
+    {
+        RunUntil([&] { return Time::Realtime() - lastPress->time >= glimmets::UIButton::doubleTapTime; }, 1);
+        if (!(target = TapTarget::Find(name)).pixel)
+            throw DriveError(fmt::format("\"{}\" {}", name, target.obstacle));
+    }
     TapAt(ToPlace(*target.pixel));
 }
 
@@ -192,6 +202,7 @@ void Driver::Drag(Vector2 from, Vector2 to, int frames)
 void Driver::Press(Vector2 place)
 {
     finger = ToPixel(place);
+    lastPress = {finger, Time::Realtime()};
     Input::PostPress(finger);
     DeliverInput();
 }

@@ -97,6 +97,13 @@ private:
     // Apart from the game's, so that the monkey does not change the game's luck.
     std::mt19937_64 monkeyRandom;
     engine::Vector2 finger;
+    struct PressMade
+    {
+        engine::Vector2 pixel;
+        /// In the seconds of Time::Realtime.
+        double time = 0;
+    };
+    std::optional<PressMade> lastPress;
 };
 
 } // namespace driver

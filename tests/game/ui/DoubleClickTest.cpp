@@ -1,6 +1,9 @@
 #include "driver/Driver.h"
+#include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
 #include "engine/input/Input.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/LoadScreenBase.h"
@@ -138,6 +141,62 @@ TEST(DoubleClickTest, AClickOfItsOwnOpensTheSideMenu)
         }
         game.Run(1);
         EXPECT_TRUE(GlobalUI::Instance().Hamburger()->IsShowing()) << Stack();
+    }
+}
+
+// A popup that closes uncovers what lay beneath it, and one that opens may put its own button where the pointer is: the
+// second click of a double click acts on neither, and the player ends up where one click would have led.
+TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
+{
+    struct Case
+    {
+        const char* profile;
+        std::vector<std::string> before;
+        const char* clicked;
+    };
+    const std::vector<Case> cases = {
+        // The welcome card over the hub's bubble that leads to signing in.
+        {"newcomer", {}, "GotIt"},
+        // The count popup, whose Sell comes up where the gummy's Sell was.
+        {"veteran",
+         {"Dailies", "SellGummy/Go", "Sort", "Sort", "a.earth.097500.earth.Earth Jumbo Gummy"},
+         "UIGummyInfoPopup/Sell"},
+        // An offer and its "Buy This?".
+        {"veteran", {"Store", "Coins"}, "Row2/Offer1"},
+        // Gear for a slot that is taken, and the question whether to take off what is there.
+        {"veteran", {"Heroes", "viking", "GearTab", "GearPanel/Slot1", "TwigSword", "Equip", "Sunsplitter"}, "Equip"},
+        {"veteran", {"Heroes", "viking", "GearTab", "GearPanel/Slot1", "TwigSword", "Equip"}, "EquippedPanel/Unequip"},
+        // A mail's gift, and the list of what it gave.
+        {"veteran", {"Menu", "Icon_Mail"}, "Collect"},
+    };
+    // What the clicks led to: the menus, the purse and the sign-in sheet.
+    const auto click = [](const Case& each, int times) {
+        driver::Driver game({.profile = each.profile});
+        game.Run(1);
+        for (const std::string& name : each.before)
+        {
+            game.Tap(name);
+            game.Run(1.5f);
+        }
+        game.Wait(each.clicked);
+        game.Run(1);
+        const std::optional<Vector2> pixel = driver::TapTarget::Find(each.clicked).pixel;
+        if (!pixel)
+            throw driver::DriveError(fmt::format("{} is out of reach", each.clicked));
+        for (int time = 0; time < times; ++time)
+        {
+            Input::PostPress(*pixel);
+            Input::PostRelease(*pixel);
+            game.Run(0.15f);
+        }
+        game.Run(3);
+        return fmt::format("{}coins {}, gems {}, sign-in {}", Stack(), Game::user()->SoftCurrencyBalance(),
+                           Game::user()->HardCurrencyBalance(), driver::FindActive("SignInSheet").size());
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} then a double click on {}", fmt::join(each.before, ", "), each.clicked));
+        EXPECT_EQ(click(each, 2), click(each, 1));
     }
 }
 

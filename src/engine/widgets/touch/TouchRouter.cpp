@@ -9,6 +9,7 @@
 #include "engine/widgets/Showing.h"
 #include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/touch/TouchArea.h"
+#include "engine/widgets/touch/TouchMap.h"
 #include "engine/widgets/touch/TouchReceiver.h"
 #include "engine/widgets/touch/WorldTouchCamera.h"
 
@@ -100,19 +101,7 @@ const FrameSystem routing{FramePhase::Input, RouteInput, 100};
 
 Handle<SceneObject> TouchRouter::HitAt(Vector2 pixel)
 {
-    const std::vector<ShownItem> items = ShownItems();
-    const ShownItem* nearMiss = nullptr;
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-    {
-        if (!item->touchArea || item->alpha <= 0 || (item->clip && !item->clip->Contains(pixel)))
-            continue;
-        // The extra reach of a small control wins over what it lies on, but not over a neighbour that is really hit.
-        if (const Rect area = item->ScreenRect(); area.Contains(pixel))
-            return nearMiss && area.Contains(nearMiss->ScreenRect().Center()) ? nearMiss->object : item->object;
-        if (!nearMiss && item->root->ToScreen(item->touchArea->Reach(), item->object->GetTransform()).Contains(pixel))
-            nearMiss = &*item;
-    }
-    return nearMiss ? nearMiss->object : nullptr;
+    return TouchMap::Now().HitAt(pixel);
 }
 
 bool TouchRouter::CanReach(const SceneObject& object)

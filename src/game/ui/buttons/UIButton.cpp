@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/touch/TouchMap.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "game/fx/audio/SoundManager.h"
 
@@ -20,6 +21,8 @@ struct Click
     /// presses of a double click is what tells it from two clicks.
     double pressedAt = 0;
     Vector2 pressedWhere;
+    /// What a touch anywhere would have reached as the click came.
+    TouchMap screen;
 };
 
 // The last two clicks.
@@ -27,10 +30,22 @@ RunState<std::optional<Click>> lastClick;
 RunState<std::optional<Click>> previousClick;
 // A second press this soon after the first is too quick to aim at what has just come up, wherever it lands.
 constexpr double quickTapTime = 0.4;
-// A slower one still makes a double tap when it is this soon and this near the first, in pixels: a slow double click
-// on a desktop takes half a second, a little more here for one at the limit.
-constexpr double doubleTapTime = 0.6;
-constexpr float doubleTapReach = 40;
+
+// Whether the click now running is the second of a double click whose first went to something else where this button
+// is now: the button has come up under the pointer since, as a popup sprang up or went, and the player never aimed at
+// it.
+bool CameUpUnderDoubleClick(const SceneObject& button)
+{
+    const std::optional<Click>& first = *previousClick;
+    const std::optional<Click>& second = *lastClick;
+    // A click made in code, not by a finger, comes with the last touch, and so with the press of the click before.
+    if (!first || !second || second->pressedAt == first->pressedAt ||
+        second->pressedAt - first->pressedAt >= UIButton::doubleTapTime ||
+        (second->pressedWhere - first->pressedWhere).Magnitude() > UIButton::doubleTapReach)
+        return false;
+    const Handle<SceneObject> before = first->screen.HitAt(second->pressedWhere);
+    return !before || !before->GetTransform().IsChildOf(button.GetTransform());
+}
 } // namespace
 
 REGISTER_TYPE(UIButton, Button);
@@ -140,8 +155,10 @@ void UIButton::OnClick()
     if (stopAnimsOnClick)
         StopAnimations();
     const RoutedTouch& touch = TouchRouter::Current();
-    *previousClick = std::exchange(
-        *lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt, touch.position - touch.totalDelta});
+    *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
+                                                     touch.position - touch.totalDelta, TouchMap::Now()});
+    if (CameUpUnderDoubleClick(GetObject()))
+        return;
     AnyClicked()(*this);
     *current = this;
     Button::OnClick();

@@ -13,6 +13,10 @@ class UIButton : public Button
 public:
     using Theme = UIButtonColorTweener::Theme;
     static constexpr float defaultTweenDuration = 0.15f;
+    /// A second press still makes a double tap with the first when it comes this soon and this near, in pixels: a slow
+    /// double click on a desktop takes half a second, a little more here for one at the limit.
+    static constexpr double doubleTapTime = 0.6;
+    static constexpr float doubleTapReach = 40;
 
     static void Describe(Type<UIButton>& type);
     /// The button whose click callbacks are running.
