@@ -22,7 +22,7 @@ struct Touch
     Vector2 position;
     Vector2 deltaPosition;
     /// When the press was posted, in the seconds of Time::Realtime. The window posts what it fetched at the start of a
-    /// frame, and each press waits for a frame of its own, so this may be a frame or more before the frame that shows it.
+    /// frame, and each press waits for a frame of its own, so this may be a frame or more before the frame showing it.
     double pressedAt = 0;
 
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }

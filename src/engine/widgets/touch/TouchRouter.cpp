@@ -148,7 +148,8 @@ void TouchRouter::Select(Handle<SceneObject> object)
 
 void TouchRouter::Press(int id, Vector2 pixel, std::optional<double> pressedAt)
 {
-    RoutedTouch& touch = state->current = {.id = id, .position = pixel, .pressedAt = pressedAt.value_or(Time::Realtime())};
+    RoutedTouch& touch =
+        state->current = {.id = id, .position = pixel, .pressedAt = pressedAt.value_or(Time::Realtime())};
     touch.pressed = TargetOf(touch);
     for (const Handle<ScrollView>& view : ScrollViewsOf(touch.pressed))
         view->StopGliding();
