@@ -200,5 +200,49 @@ TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
     }
 }
 
+// A brisk player clicks on at one place as each button comes up there: a press made once the new button has been in
+// sight for a moment is aimed at it, and counts, though it comes within a double click's time of the last.
+TEST(DoubleClickTest, AQuickClickOnWhatCameUpAMomentBeforeCounts)
+{
+    struct Case
+    {
+        std::vector<std::string> before;
+        const char* clicked;
+        // Presses at the place, and the popup that must be up once they have all answered.
+        int clicks;
+        const char* popup;
+        int popups;
+    };
+    const std::vector<Case> cases = {
+        // The offer, then the No of its "Buy This?" that comes up there, then the offer again.
+        {{"Store", "Coins"}, "Row2/Offer1", 2, "UIPurchaseConfirmPopup", 0},
+        {{"Store", "Coins"}, "Row2/Offer1", 3, "UIPurchaseConfirmPopup", 1},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} then {} clicks on {}", fmt::join(each.before, ", "), each.clicks, each.clicked));
+        driver::Driver game({.profile = "veteran"});
+        game.Wait("LandingPage");
+        game.Run(1);
+        for (const std::string& name : each.before)
+        {
+            game.Tap(name);
+            game.Run(1.5f);
+        }
+        game.Wait(each.clicked);
+        game.Run(1);
+        const std::optional<Vector2> pixel = driver::TapTarget::Find(each.clicked).pixel;
+        ASSERT_TRUE(pixel);
+        for (int click = 0; click < each.clicks; ++click)
+        {
+            Input::PostPress(*pixel);
+            Input::PostRelease(*pixel);
+            game.Run(0.45f);
+        }
+        game.Run(3);
+        EXPECT_EQ(Count(each.popup), each.popups) << Stack();
+    }
+}
+
 } // namespace
 } // namespace glimmets

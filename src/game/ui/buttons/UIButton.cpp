@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/widgets/touch/TouchMap.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "game/fx/audio/SoundManager.h"
@@ -23,6 +24,8 @@ struct Click
     Vector2 pressedWhere;
     /// What a touch anywhere would have reached as the click came.
     TouchMap screen;
+    /// And at the end of each frame after it, in real seconds, while a second press may still come that long after.
+    std::vector<std::pair<double, TouchMap>> after;
 };
 
 // The last two clicks.
@@ -30,10 +33,13 @@ RunState<std::optional<Click>> lastClick;
 RunState<std::optional<Click>> previousClick;
 // A second press this soon after the first is too quick to aim at what has just come up, wherever it lands.
 constexpr double quickTapTime = 0.4;
+// What has been under the pointer this long is in plain sight, and a press may be aimed at it.
+constexpr double aimTime = 0.3;
 
 // Whether the click now running is the second of a double click whose first went to something else where this button
-// is now: the button has come up under the pointer since, as a popup sprang up or went, and the player never aimed at
-// it.
+// is now: the button has come up under the pointer since, as a popup sprang up or went, too late before the second
+// press for the player to have aimed at it. A button that was already there a moment before the press is the player's
+// aim, as when clicking briskly through a chain of popups.
 bool CameUpUnderDoubleClick(const SceneObject& button)
 {
     const std::optional<Click>& first = *previousClick;
@@ -43,9 +49,22 @@ bool CameUpUnderDoubleClick(const SceneObject& button)
         second->pressedAt - first->pressedAt >= UIButton::doubleTapTime ||
         (second->pressedWhere - first->pressedWhere).Magnitude() > UIButton::doubleTapReach)
         return false;
-    const Handle<SceneObject> before = first->screen.HitAt(second->pressedWhere);
+    const TouchMap* seen = &first->screen;
+    for (const auto& [time, screen] : first->after)
+        if (time <= second->pressedAt - aimTime)
+            seen = &screen;
+    const Handle<SceneObject> before = seen->HitAt(second->pressedWhere);
     return !before || !before->GetTransform().IsChildOf(button.GetTransform());
 }
+
+void WatchAfterClick()
+{
+    std::optional<Click>& click = *lastClick;
+    const double now = Time::Realtime();
+    if (click && now - click->pressedAt <= UIButton::doubleTapTime - aimTime)
+        click->after.emplace_back(now, TouchMap::Now());
+}
+const FrameSystem watching{FramePhase::EndOfFrame, WatchAfterClick};
 } // namespace
 
 REGISTER_TYPE(UIButton, Button);
