@@ -153,6 +153,8 @@ TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
         const char* profile;
         std::vector<std::string> before;
         const char* clicked;
+        // Between the two clicks, in seconds.
+        float gap = 0.15f;
     };
     const std::vector<Case> cases = {
         // The welcome card over the hub's bubble that leads to signing in.
@@ -168,6 +170,14 @@ TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
         {"veteran", {"Heroes", "viking", "GearTab", "GearPanel/Slot1", "TwigSword", "Equip"}, "EquippedPanel/Unequip"},
         // A mail's gift, and the list of what it gave.
         {"veteran", {"Menu", "Icon_Mail"}, "Collect"},
+        // A slow double click on what opens a screen: what the new one puts under the pointer (the squad's "Fight!",
+        // the top daily's Collect, the portal's free pull, a hero, the back arrow a screen further down) stays put.
+        {"veteran", {"Battle", "Campaign", "@0.5,0.59"}, "Attack", 0.3f},
+        {"veteran", {}, "Dailies", 0.3f},
+        {"veteran", {}, "Portals", 0.3f},
+        {"veteran", {}, "Heroes", 0.3f},
+        {"veteran", {"Heroes", "viking"}, "BackBar/Back", 0.3f},
+        {"veteran", {"Dailies"}, "LevelUp/Go", 0.3f},
     };
     // What the clicks led to: the menus, the purse and the sign-in sheet.
     const auto click = [](const Case& each, int times) {
@@ -175,7 +185,10 @@ TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
         game.Run(1);
         for (const std::string& name : each.before)
         {
-            game.Tap(name);
+            if (name.starts_with('@'))
+                game.TapAt({std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))});
+            else
+                game.Tap(name);
             game.Run(1.5f);
         }
         game.Wait(each.clicked);
@@ -187,7 +200,7 @@ TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
         {
             Input::PostPress(*pixel);
             Input::PostRelease(*pixel);
-            game.Run(0.15f);
+            game.Run(each.gap);
         }
         game.Run(3);
         return fmt::format("{}coins {}, gems {}, sign-in {}", Stack(), Game::user()->SoftCurrencyBalance(),

@@ -6,6 +6,7 @@
 #include "engine/widgets/touch/TouchMap.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
 {
@@ -14,6 +15,25 @@ namespace
 {
 RunState<Handle<UIButton>> current;
 RunState<Event<UIButton&>> anyClicked;
+
+// What a touch anywhere would reach, and the menu on top, as the screen stands at one moment.
+struct Sight
+{
+    TouchMap touches;
+    std::weak_ptr<MenuToken> topMenu;
+
+    static Sight Now()
+    {
+        if (!MenuManager::Exists() || MenuManager::Instance().Count() == 0)
+            return {TouchMap::Now(), {}};
+        return {TouchMap::Now(), MenuManager::Instance().EditorStack().front()};
+    }
+    bool SameTopMenuAs(const Sight& other) const
+    {
+        return !topMenu.owner_before(other.topMenu) && !other.topMenu.owner_before(topMenu);
+    }
+};
+
 struct Click
 {
     /// The frame, in unscaled seconds.
@@ -22,10 +42,10 @@ struct Click
     /// presses of a double click is what tells it from two clicks.
     double pressedAt = 0;
     Vector2 pressedWhere;
-    /// What a touch anywhere would have reached as the click came.
-    TouchMap screen;
+    /// The screen as the click came.
+    Sight screen;
     /// And at the end of each frame after it, in real seconds, while a second press may still come that long after.
-    std::vector<std::pair<double, TouchMap>> after;
+    std::vector<std::pair<double, Sight>> after;
 };
 
 // The last two clicks.
@@ -39,7 +59,9 @@ constexpr double aimTime = 0.3;
 // Whether the click now running is the second of a double click whose first went to something else where this button
 // is now: the button has come up under the pointer since, as a popup sprang up or went, too late before the second
 // press for the player to have aimed at it. A button that was already there a moment before the press is the player's
-// aim, as when clicking briskly through a chain of popups.
+// aim, as when clicking briskly through a chain of popups. A button of a bar that stays through a change of screens,
+// like the bottom back arrow, acts on the screen on top: if that has changed since the moment of aim, the second click
+// was aimed at the screen before.
 bool CameUpUnderDoubleClick(const SceneObject& button)
 {
     const std::optional<Click>& first = *previousClick;
@@ -49,12 +71,12 @@ bool CameUpUnderDoubleClick(const SceneObject& button)
         second->pressedAt - first->pressedAt >= UIButton::doubleTapTime ||
         (second->pressedWhere - first->pressedWhere).Magnitude() > UIButton::doubleTapReach)
         return false;
-    const TouchMap* seen = &first->screen;
+    const Sight* seen = &first->screen;
     for (const auto& [time, screen] : first->after)
         if (time <= second->pressedAt - aimTime)
             seen = &screen;
-    const Handle<SceneObject> before = seen->HitAt(second->pressedWhere);
-    return !before || !before->GetTransform().IsChildOf(button.GetTransform());
+    const Handle<SceneObject> before = seen->touches.HitAt(second->pressedWhere);
+    return !before || !before->GetTransform().IsChildOf(button.GetTransform()) || !seen->SameTopMenuAs(second->screen);
 }
 
 void WatchAfterClick()
@@ -62,7 +84,7 @@ void WatchAfterClick()
     std::optional<Click>& click = *lastClick;
     const double now = Time::Realtime();
     if (click && now - click->pressedAt <= UIButton::doubleTapTime - aimTime)
-        click->after.emplace_back(now, TouchMap::Now());
+        click->after.emplace_back(now, Sight::Now());
 }
 const FrameSystem watching{FramePhase::EndOfFrame, WatchAfterClick};
 } // namespace
@@ -175,7 +197,7 @@ void UIButton::OnClick()
         StopAnimations();
     const RoutedTouch& touch = TouchRouter::Current();
     *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
-                                                     touch.position - touch.totalDelta, TouchMap::Now()});
+                                                     touch.position - touch.totalDelta, Sight::Now()});
     if (CameUpUnderDoubleClick(GetObject()))
         return;
     AnyClicked()(*this);
