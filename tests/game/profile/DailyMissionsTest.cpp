@@ -21,6 +21,16 @@ namespace glimmets
 namespace
 {
 
+// A shopper past the store's advert, on the daily missions screen once it has come in.
+void OpenDailies(driver::Driver& game)
+{
+    game.Wait("AdvertMenu");
+    game.Tap("Continue");
+    game.Tap("Dailies");
+    game.Wait("DailyMissionsMenu");
+    game.Run(0.5f);
+}
+
 class DailyMissionsTest : public PlayerTest
 {
 protected:
@@ -104,11 +114,7 @@ TEST_F(DailyMissionsTest, ADamagedRepetitionCountStartsAgainFromNothing)
 TEST(DailyRewardsTest, ACollectedMissionShowsWhatItGave)
 {
     driver::Driver game({.profile = "shopper"});
-    game.Wait("AdvertMenu");
-    game.Tap("Continue");
-    game.Tap("Dailies");
-    game.Wait("DailyMissionsMenu");
-    game.Run(0.5f);
+    OpenDailies(game);
     const int coins = Game::user()->SoftCurrencyBalance();
     const size_t open = DailyMissionsProfileDataManager::Instance().GetUnclaimedDailyMissionsList().size();
     game.Tap("Collect");
@@ -155,11 +161,7 @@ TEST(DailyRewardsTest, EachRowAndTheFinalRewardShowWhatCollectingGives)
     };
     std::map<std::string, int> given;
     driver::Driver game({.profile = "shopper"});
-    game.Wait("AdvertMenu");
-    game.Tap("Continue");
-    game.Tap("Dailies");
-    game.Wait("DailyMissionsMenu");
-    game.Run(0.5f);
+    OpenDailies(game);
     Game::user()->OnInventoryChange += [&](const std::string& item, int delta) { given[item] += delta; };
     DailyMissionsProfileDataManager& progress = DailyMissionsProfileDataManager::Instance();
     const std::vector<std::string> missions = progress.GetReadyToClaimDailyMissionsList();

@@ -32,6 +32,33 @@ long Count(std::string_view type)
                                  [&](const auto& token) { return token->MenuType().Name() == type; });
 }
 
+// Taps its way along `before` (a name, or "@x,y" for a place on the screen as fractions), then clicks `clicked` as a
+// mouse does, `clicks` times with `gap` seconds between, and lets the game settle.
+void TapThenClick(driver::Driver& game, const std::vector<std::string>& before, const std::string& clicked, int clicks,
+                  float gap)
+{
+    for (const std::string& name : before)
+    {
+        if (name.starts_with('@'))
+            game.TapAt({std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))});
+        else
+            game.Tap(name);
+        game.Run(1.5f);
+    }
+    game.Wait(clicked);
+    game.Run(1);
+    const std::optional<Vector2> pixel = driver::TapTarget::Find(clicked).pixel;
+    if (!pixel)
+        throw driver::DriveError(fmt::format("{} is out of reach", clicked));
+    for (int click = 0; click < clicks; ++click)
+    {
+        Input::PostPress(*pixel);
+        Input::PostRelease(*pixel);
+        game.Run(gap);
+    }
+    game.Run(3);
+}
+
 // A mouse's double click lands its second click a few frames after the first, while the screen that the first
 // opened is still on its way in and the one beneath it on its way out.
 TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
@@ -72,25 +99,7 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         driver::Driver game({.profile = each.profile});
         game.Wait("LandingPage");
         game.Run(1);
-        for (const std::string& name : each.before)
-        {
-            if (name.starts_with('@'))
-                game.TapAt({std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))});
-            else
-                game.Tap(name);
-            game.Run(1.5f);
-        }
-        game.Wait(each.clicked);
-        game.Run(1);
-        const std::optional<Vector2> pixel = driver::TapTarget::Find(each.clicked).pixel;
-        ASSERT_TRUE(pixel);
-        for (int click = 0; click < 2; ++click)
-        {
-            Input::PostPress(*pixel);
-            Input::PostRelease(*pixel);
-            game.Run(each.gap);
-        }
-        game.Run(3);
+        TapThenClick(game, each.before, each.clicked, 2, each.gap);
         EXPECT_EQ(Count(each.opens), 1) << Stack();
         EXPECT_TRUE(std::ranges::any_of(MenuManager::Instance().EditorStack(), [&](const auto& token) {
             return token->MenuType().Name() == each.opens && token->IsShowing();
@@ -183,26 +192,7 @@ TEST(DoubleClickTest, ADoubleClickActsOnlyOnWhatItsFirstClickWasAimedAt)
     const auto click = [](const Case& each, int times) {
         driver::Driver game({.profile = each.profile});
         game.Run(1);
-        for (const std::string& name : each.before)
-        {
-            if (name.starts_with('@'))
-                game.TapAt({std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))});
-            else
-                game.Tap(name);
-            game.Run(1.5f);
-        }
-        game.Wait(each.clicked);
-        game.Run(1);
-        const std::optional<Vector2> pixel = driver::TapTarget::Find(each.clicked).pixel;
-        if (!pixel)
-            throw driver::DriveError(fmt::format("{} is out of reach", each.clicked));
-        for (int time = 0; time < times; ++time)
-        {
-            Input::PostPress(*pixel);
-            Input::PostRelease(*pixel);
-            game.Run(each.gap);
-        }
-        game.Run(3);
+        TapThenClick(game, each.before, each.clicked, times, each.gap);
         return fmt::format("{}coins {}, gems {}, sign-in {}", Stack(), Game::user()->SoftCurrencyBalance(),
                            Game::user()->HardCurrencyBalance(), driver::FindActive("SignInSheet").size());
     };
@@ -237,22 +227,7 @@ TEST(DoubleClickTest, AQuickClickOnWhatCameUpAMomentBeforeCounts)
         driver::Driver game({.profile = "veteran"});
         game.Wait("LandingPage");
         game.Run(1);
-        for (const std::string& name : each.before)
-        {
-            game.Tap(name);
-            game.Run(1.5f);
-        }
-        game.Wait(each.clicked);
-        game.Run(1);
-        const std::optional<Vector2> pixel = driver::TapTarget::Find(each.clicked).pixel;
-        ASSERT_TRUE(pixel);
-        for (int click = 0; click < each.clicks; ++click)
-        {
-            Input::PostPress(*pixel);
-            Input::PostRelease(*pixel);
-            game.Run(0.45f);
-        }
-        game.Run(3);
+        TapThenClick(game, each.before, each.clicked, each.clicks, 0.45f);
         EXPECT_EQ(Count(each.popup), each.popups) << Stack();
     }
 }
