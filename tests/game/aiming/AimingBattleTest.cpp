@@ -89,21 +89,32 @@ TEST_F(AimingBattleTest, OnlyAPullThatIsReleasedOnTheScreenLaunches)
     EXPECT_FALSE(Battle().turnData.CanActorTakeAction(hero));
 }
 
-// A flick of the mouse moves the finger in one or two frames and lets it go in the next, before the aim has steered.
+// A flick of the mouse moves the finger in a few frames and lets it go in the next, before the aim has caught up.
 TEST_F(AimingBattleTest, AQuickPullLaunchesAsASlowOneDoes)
 {
-    for (const int frames : {1, 2})
+    constexpr Vector2 pull{0.7f, 0.45f};
+    // In three or four frames the aim, two frames behind, has only steered by the start of the pull.
+    for (const int frames : {1, 2, 3, 4})
     {
         const Handle<Actor> hero = Selected();
         launch.reset();
+        // The same pull made slowly, then taken back and let go, which launches nothing.
         game.Press(middle);
-        game.MoveTo({0.3f, 0.45f}, frames);
+        HoldAt(pull);
+        const float slowPower = Power();
+        HoldAt(middle);
+        game.Release();
+        game.Run(0.1f);
+        ASSERT_FALSE(launch) << frames;
+
+        game.Press(middle);
+        game.MoveTo(pull, frames);
         game.Release();
         game.Run(0.1f);
         ASSERT_TRUE(launch) << frames;
         EXPECT_EQ(launch->actor, hero);
-        EXPECT_GT(launch->power, 0);
-        EXPECT_NEAR(launch->path->startingDirection.Yaw(), 90, 0.5f);
+        EXPECT_EQ(launch->power, slowPower) << frames;
+        EXPECT_NEAR(launch->path->startingDirection.Yaw(), 270, 0.5f);
         PlayUntilThePlayerAims();
         game.Run(1.5f);
     }

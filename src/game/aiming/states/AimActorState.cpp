@@ -165,13 +165,17 @@ void AimActorState::HandleHeroTouchSelection(bool isDown)
         display.InspectActor(*tapped);
 }
 
-// The places that steer are held back for two frames, so a pull let go within a frame or two of its press, as a quick
-// flick of the mouse is, has not steered yet: it is aimed from where it was let go and launches as a slow one would.
+// The places that steer are held back for two frames, so that the wobble of lifting a finger does not move the aim.
+// A quick flick of the mouse covers most of its way in those last frames: one let go before its aim has caught up, a
+// pull's length or more behind, is aimed from where it was let go and launches as a slow one would.
 void AimActorState::AimQuickPull()
 {
-    if (!isPressed || !launchData || !CurrentlySelected() || launchData->currentPower > 0)
+    if (!isPressed || !launchData || !CurrentlySelected())
         return;
     const Vector3 position = TarnwickInput::GetNormalizedPosition(0);
+    if (launchData->currentPower > 0 && lastSteeredPosition &&
+        (position - *lastSteeredPosition).SqrMagnitude() < Settings().inputTuning.pullbackThresholdSquared)
+        return;
     if (DragAim::IsNormalizedInputOnScreenEdge(position.x, position.y))
         return;
     // However far it went before the first frame that saw it move, it is a pull and not a tap on the hero.
@@ -201,6 +205,7 @@ void AimActorState::UpdateAiming()
     const std::optional<Vector3> delayed = inputDelay.Pass(position);
     if (!delayed)
         return;
+    lastSteeredPosition = *delayed;
     Steer(*delayed);
 
     Actor& actor = *CurrentlySelected();
@@ -293,6 +298,7 @@ void AimActorState::CancelAim()
 {
     ResetPower();
     inputDelay.Clear();
+    lastSteeredPosition.reset();
     aim.DeactivateAimAnchor();
     display.ReleasePivot();
     display.ShowEdgeAlert(false);

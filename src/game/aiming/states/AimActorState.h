@@ -76,6 +76,8 @@ private:
 
     bool isPressed = false;
     InputDelay inputDelay;
+    // The held-back place that the aim last steered by, while pressed.
+    std::optional<Vector3> lastSteeredPosition;
     DragAim aim;
     bool isAimPaused = false;
     // When the finger left the screen during a pause.
