@@ -13,6 +13,8 @@
 #include "game/profile/rewards/ui/RewardListPopup.h"
 #include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/tutorial/FTUEManager.h"
+#include "game/ui/tutorial/FTUEMenu.h"
 #include "support/PlayerTest.h"
 
 namespace glimmets
@@ -251,6 +253,63 @@ TEST(DailyRewardsTest, ADoubleTapOnCollectCollectsOneMissionAndShowsItsRewards)
         game.Run(1);
         EXPECT_EQ(menus.Count(), 2) << "the hub and the daily missions";
     }
+}
+
+// A new player on the first day: the hero page that a daily's Go leads to brings the feeding lessons, and the XP that
+// collecting the daily gives raises the account level. The daily screen still leads on and back afterwards.
+TEST(DailyRewardsTest, ANewPlayerWhoseDailyRaisesTheirLevelStillGoesOnFromTheDailyScreen)
+{
+    driver::Driver game;
+    game.Wait("LandingPage");
+    for (const char* lesson : {"Feeding", "Summoning"})
+        FTUEManager::Instance().StepMaster().steps.Find(lesson)->get()->SetIsComplete(false);
+    User& user = *Game::user();
+    // Five short of level 2, which the daily's 15 XP passes.
+    user.AddPlayerXP(35 - user.GetPlayerXPAmount(), "Test");
+    user.AddInventory("GUMMIES.Fire_MED", 1, "Test");
+    ASSERT_EQ(user.GetPlayerLevel(), 1);
+
+    game.Tap("Dailies");
+    game.Tap("LevelUp/Go");
+    game.Tap("viking");
+    for (const char* lesson : {"Snack time", "New friends"})
+    {
+        game.Wait("FTUEMenu");
+        game.Expect(lesson);
+        game.Run(0.6f);
+        game.Tap("GotIt");
+        game.WaitUntilGone("FTUEMenu");
+    }
+    game.Tap("Feed");
+    game.Wait("HeroImprovementPanel");
+    game.Run(0.6f);
+    game.TapAt({0.15f, 0.7f});
+    game.Tap("Eat");
+    game.Run(1.3f);
+    game.Tap("Done");
+    game.WaitUntilGone("HeroImprovementPanel");
+    ASSERT_TRUE(DailyMissionsProfileDataManager::Instance().isDailyMissionComplete("LevelUp"));
+    game.Tap("BackBar/Back");
+    game.Wait("HeroImprovePanel");
+    game.Tap("TitleBar/Back");
+    game.Wait("DailyMissionsMenu");
+    game.Tap("LevelUp/Collect");
+    game.Wait("RewardListPopup");
+    game.Run(1);
+    game.Tap("RewardListPopup/Continue");
+    game.WaitUntilGone("RewardListPopup");
+    EXPECT_EQ(user.GetPlayerLevel(), 2);
+    EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<FTUEMenu>());
+
+    game.Tap("PlayBattle/Go");
+    game.Wait("CampaignHexMapMenu");
+    game.Run(1);
+    game.Back();
+    game.Wait("DailyMissionsMenu");
+    game.Run(1);
+    game.Tap("BackBar/Back");
+    game.WaitUntilGone("DailyMissionsMenu");
+    game.Wait("LandingPage");
 }
 
 } // namespace
