@@ -2,6 +2,9 @@
 #include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
 #include "engine/input/Input.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/items/gummies/GummyManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/ui/global/GlobalUI.h"
@@ -230,6 +233,53 @@ TEST(DoubleClickTest, AQuickClickOnWhatCameUpAMomentBeforeCounts)
         TapThenClick(game, each.before, each.clicked, each.clicks, 0.45f);
         EXPECT_EQ(Count(each.popup), each.popups) << Stack();
     }
+}
+
+// A button that spends stays where it is under the pointer, and comes back on as soon as the game has answered: the
+// second click of a double click spends nothing more, while a click made after the result is seen spends again.
+TEST(DoubleClickTest, ADoubleClickOnAButtonThatSpendsSpendsOnce)
+{
+    struct Case
+    {
+        std::vector<std::string> before;
+        const char* clicked;
+    };
+    const std::vector<Case> cases = {
+        {{"Heroes", "viking", "SkillsTab", "Skill1"}, "Upgrade"},
+        {{"Heroes", "viking", "GearTab", "GearPanel/Slot1", "TwigSword", "Equip", "EquippedPanel/Upgrade"},
+         "Offer/Upgrade"},
+        {{"Heroes", "viking", "StarsTab"}, "StarUp"},
+        {{"Heroes", "viking", "EvoTab"}, "Evolve"},
+        {{"Heroes", "viking", "Feed", "@0.15,0.7"}, "Eat"},
+        {{"Store", "Coins", "Row2/Offer1"}, "Yes"},
+        {{"Portals"}, "Hard/Free"},
+        {{"Portals"}, "Soft/Free"},
+        {{"Dailies", "SellGummy/Go", "Sort", "Sort", "a.earth.097500.earth.Earth Jumbo Gummy", "UIGummyInfoPopup/Sell"},
+         "UIGummySellPopup/Sell"},
+    };
+    // What the clicks led to: the menus, the purse, the gummies and the hero.
+    const auto click = [](const Case& each, int times, float gap) {
+        driver::Driver game({.profile = "veteran"});
+        game.Run(1);
+        TapThenClick(game, each.before, each.clicked, times, gap);
+        const auto hero = GlimmetManager::Instance().GetGlimmetLevelData("viking");
+        std::string skills;
+        for (const auto& [skill, level] :
+             GlimmetManager::Instance().GetGlimmetSkills("viking")->GetUpgradedSkillLevels())
+            skills += fmt::format(" {} {}", skill, level);
+        return fmt::format("{}coins {}, gems {}, gummies {}, hero {} {} {} {},{}", Stack(),
+                           Game::user()->SoftCurrencyBalance(), Game::user()->HardCurrencyBalance(),
+                           GummyManager::Instance().gummies().size(), hero->Level(), hero->Xp(), hero->StarRating(),
+                           hero->EvoLevel(), skills);
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} then a double click on {}", fmt::join(each.before, ", "), each.clicked));
+        EXPECT_EQ(click(each, 2, 0.15f), click(each, 1, 0));
+    }
+    // A player who waits for the upgrade or the sale to show upgrades or sells again.
+    for (const Case& again : {cases.front(), cases.back()})
+        EXPECT_NE(click(again, 2, 0.8f), click(again, 1, 0)) << again.clicked;
 }
 
 } // namespace

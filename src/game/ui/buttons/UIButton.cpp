@@ -66,10 +66,8 @@ bool CameUpUnderDoubleClick(const SceneObject& button)
 {
     const std::optional<Click>& first = *previousClick;
     const std::optional<Click>& second = *lastClick;
-    // A click made in code, not by a finger, comes with the last touch, and so with the press of the click before.
-    if (!first || !second || second->pressedAt == first->pressedAt ||
-        second->pressedAt - first->pressedAt >= UIButton::doubleTapTime ||
-        (second->pressedWhere - first->pressedWhere).Magnitude() > UIButton::doubleTapReach)
+    if (!first || !second ||
+        !UIButton::IsDoubleTap(first->pressedAt, first->pressedWhere, second->pressedAt, second->pressedWhere))
         return false;
     const Sight* seen = &first->screen;
     for (const auto& [time, screen] : first->after)
@@ -96,6 +94,7 @@ void UIButton::Describe(Type<UIButton>& type)
 {
     type.Field("duration", &UIButton::duration);
     type.Field("stopAnimsOnClick", &UIButton::stopAnimsOnClick);
+    type.Field("oncePerDoubleClick", &UIButton::oncePerDoubleClick);
     type.Field("onRefused", &UIButton::onRefused);
 }
 
@@ -107,6 +106,12 @@ Handle<UIButton> UIButton::Current()
 Event<UIButton&>& UIButton::AnyClicked()
 {
     return *anyClicked;
+}
+
+bool UIButton::IsDoubleTap(double firstAt, Vector2 firstWhere, double secondAt, Vector2 secondWhere)
+{
+    return secondAt != firstAt && secondAt - firstAt < doubleTapTime &&
+           (secondWhere - firstWhere).Magnitude() <= doubleTapReach;
 }
 
 bool UIButton::IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas)
@@ -198,12 +203,27 @@ void UIButton::OnClick()
     const RoutedTouch& touch = TouchRouter::Current();
     *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
                                                      touch.position - touch.totalDelta, Sight::Now()});
-    if (CameUpUnderDoubleClick(GetObject()))
+    if (CameUpUnderDoubleClick(GetObject()) ||
+        RepeatsTheClickThatCounted(touch.pressedAt, touch.position - touch.totalDelta))
         return;
     AnyClicked()(*this);
     *current = this;
     Button::OnClick();
     *current = nullptr;
+}
+
+bool UIButton::RepeatsTheClickThatCounted(double pressedAt, Vector2 where)
+{
+    if (!oncePerDoubleClick)
+        return false;
+    // The two clicks of a double click follow each other: a click on something else in between, such as a message's
+    // OK, makes this one a click of its own.
+    const std::optional<Click>& before = *previousClick;
+    const bool repeats = countedPress && before && before->pressedAt == countedPress->first &&
+                         IsDoubleTap(countedPress->first, countedPress->second, pressedAt, where);
+    if (!repeats)
+        countedPress.emplace(pressedAt, where);
+    return repeats;
 }
 
 void UIButton::Refuse()

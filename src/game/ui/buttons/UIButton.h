@@ -22,6 +22,10 @@ public:
     /// The button whose click callbacks are running.
     static Handle<UIButton> Current();
 
+    /// Whether a press at `secondAt` (real seconds) and `secondWhere` (pixels) makes a double tap with one before it.
+    /// A click made in code comes with the last touch, and so with the press of the click before: the same press twice
+    /// is no double tap.
+    static bool IsDoubleTap(double firstAt, Vector2 firstWhere, double secondAt, Vector2 secondWhere);
     /// Raised before any button's click callbacks.
     static Event<UIButton&>& AnyClicked();
     /// Whether the click now running is the second tap of a double tap whose first tap went to another button, before
@@ -46,6 +50,9 @@ public:
 
     float duration = 0.2f;
     bool stopAnimsOnClick = false;
+    /// For a button that spends and stays where it is, back on as soon as the game has answered: the second click of
+    /// a double click on it does nothing, while a click a double click's time after the last one that counted does.
+    bool oncePerDoubleClick = false;
     /// Runs in place of the click callbacks when the button is tapped while switched off. A button that has some keeps
     /// taking touches while it is off, and only looks it.
     CallbackList onRefused;
@@ -58,8 +65,11 @@ private:
     const std::vector<Handle<UIButtonColorTweener>>& Tweeners();
     void StopAnimations();
     void Refuse();
+    bool RepeatsTheClickThatCounted(double pressedAt, Vector2 where);
 
     bool mHighlighted = false;
+    /// The press of the last click that acted, in real seconds, and where it went down.
+    std::optional<std::pair<double, Vector2>> countedPress;
     std::optional<std::vector<Handle<UIButtonColorTweener>>> tweeners;
 };
 
