@@ -1,4 +1,7 @@
 #include "driver/Driver.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/text/Label.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/actors/creation/UnitConfigurations.h"
@@ -13,6 +16,7 @@
 #include "game/maps/data/TowersMapData.h"
 #include "game/maps/menus/CampaignHexMapMenu.h"
 #include "game/maps/menus/TowersHexMapMenu.h"
+#include "game/maps/view/TileModel.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
 #include "game/social/events/GuildEventManager.h"
@@ -91,6 +95,36 @@ TEST_F(MapScreensTest, TheMapOpensOnTheFirstMissionWithoutAStarAndOnlyOpenTilesC
     game.Expect("Win Crate Expectations first to open this mission.");
     game.Tap("SimpleMessagePopup/OK");
     game.WaitUntilGone("SimpleMessagePopup");
+}
+
+// A mouse's double click on a mission, made while another's panel is open, shows the panel of the mission clicked, as
+// one click does.
+TEST_F(MapScreensTest, ADoubleClickOnAnotherMissionShowsItsPanel)
+{
+    Win(1);
+    OpenCampaign();
+    const auto clickOn = [&](HexPosition mission, int clicks) {
+        const Camera& camera = *SceneObject::Find("MapCamera")->GetComponent<Camera>();
+        const Vector3 place = camera.WorldToScreenPoint(
+            Map().MapInstance().GetTileControllerAt(mission)->tileModel()->GetTransform().Position());
+        for (int click = 0; click < clicks; ++click)
+        {
+            Input::PostPress({place.x, place.y});
+            Input::PostRelease({place.x, place.y});
+            game.Run(0.15f);
+        }
+        game.Run(1.5f);
+    };
+    for (int clicks : {1, 2})
+    {
+        SCOPED_TRACE(fmt::format("{} clicks", clicks));
+        clickOn(HexPosition::At(1, -1), 1);
+        ASSERT_EQ(Selection(), HexPosition::At(1, -1));
+        game.Expect("Crate Expectations");
+        clickOn(HexPosition::At(0, 0), clicks);
+        EXPECT_EQ(Selection(), HexPosition::At(0, 0));
+        game.Expect("First Bounce");
+    }
 }
 
 TEST_F(MapScreensTest, TheBackKeyClosesWhatLiesInFrontBeforeTheScreenBehindIt)

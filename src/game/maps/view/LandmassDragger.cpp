@@ -6,6 +6,7 @@
 #include "game/foundation/MathUtil.h"
 #include "game/maps/view/Landmass.h"
 #include "game/maps/view/TileModel.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/input/TarnwickInput.h"
 
 namespace glimmets::HexMap
@@ -107,8 +108,16 @@ void LandmassDragger::BeginPress()
 
 void LandmassDragger::CheckForTileSelection()
 {
-    if (IsTouchAClick())
-        OnTileSelected(GetTouchedTile(*mapCamera));
+    if (!IsTouchAClick())
+        return;
+    // The map glides to the tile that a tap chose, so the second tap of a double tap lands beside it, on another tile
+    // or on none: it was aimed where the first was, and that choice stands.
+    const RoutedTouch& touch = TouchRouter::Current();
+    const Vector2 where = touch.position - touch.totalDelta;
+    if (choosingPress && UIButton::IsDoubleTap(choosingPress->first, choosingPress->second, touch.pressedAt, where))
+        return;
+    choosingPress.emplace(touch.pressedAt, where);
+    OnTileSelected(GetTouchedTile(*mapCamera));
 }
 
 void LandmassDragger::OnDrag(Vector2)

@@ -58,6 +58,8 @@ private:
     std::optional<Vector3> dragStartPos;
     std::optional<Vector3> animatedScrollTo;
     bool pressed = false;
+    // The press of the last tap that chose, in real seconds, and where it went down.
+    std::optional<std::pair<double, Vector2>> choosingPress;
     Vector3 momentum;
     int touchID = 0;
     bool started = false;
