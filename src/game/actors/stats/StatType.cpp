@@ -5,6 +5,7 @@
 #include "game/data/Database.h"
 
 #include <cmath>
+#include <limits>
 
 namespace glimmets
 {
@@ -55,9 +56,15 @@ float StatUtils::WithoutRoundOff(float value)
     if (!std::isfinite(value) || value == std::trunc(value))
         return value;
     const double exact = value;
-    const double scale = std::pow(10.0, 5 - std::floor(std::log10(std::abs(exact))));
+    // Six significant digits, but never coarser than a whole number: a figure of a million or more keeps its last
+    // whole digit.
+    const double scale = std::max(1.0, std::pow(10.0, 5 - std::floor(std::log10(std::abs(exact)))));
     const double figure = std::round(exact * scale) / scale;
-    return std::abs(figure - exact) <= std::abs(exact) * 5e-7 ? static_cast<float>(figure) : value;
+    // A few sums and products of the game's figures come within three and a half float steps of the true figure; one
+    // four steps or more from a rounder figure is what it says, as 1234567.5 is.
+    constexpr double roundOffSteps = 4;
+    const double step = std::nextafter(std::abs(value), std::numeric_limits<float>::infinity()) - std::abs(value);
+    return std::abs(figure - exact) < roundOffSteps * step ? static_cast<float>(figure) : value;
 }
 
 std::string StatUtils::FigureText(float value)
