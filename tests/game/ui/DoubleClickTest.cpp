@@ -7,6 +7,7 @@
 #include "game/items/gummies/GummyManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/LoadScreenBase.h"
@@ -153,6 +154,52 @@ TEST(DoubleClickTest, AClickOfItsOwnOpensTheSideMenu)
         }
         game.Run(1);
         EXPECT_TRUE(GlobalUI::Instance().Hamburger()->IsShowing()) << Stack();
+    }
+}
+
+// A second click well away from the first is aimed, however soon it comes: the bars that come up with a screen take
+// it. So does a click that the game makes in code, which comes with no press of its own.
+TEST(DoubleClickTest, AClickAwayFromTheLastOrMadeInCodeCounts)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        // Between the two clicks, in seconds.
+        float gap;
+        bool secondInCode;
+        // The menu on top once the second click has answered.
+        const char* top;
+    };
+    const std::vector<Case> cases = {
+        {"Store", "BackBar/Back", 0.38f, false, "LandingPage"},
+        {"Store", "BackBar/ChatGroup", 0.38f, false, "ChatRoomMenuHandler"},
+        {"Dailies", "BackBar/Back", 1.5f, true, "LandingPage"},
+        {"Store", "BackBar/ChatGroup", 1.5f, true, "ChatRoomMenuHandler"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} then {}{} after {} s", each.first, each.second,
+                                 each.secondInCode ? " in code" : "", each.gap));
+        driver::Driver game({.profile = "veteran"});
+        game.Wait("LandingPage");
+        game.Run(1);
+        const std::optional<Vector2> first = driver::TapTarget::Find(each.first).pixel;
+        ASSERT_TRUE(first);
+        Input::PostPress(*first);
+        Input::PostRelease(*first);
+        game.Run(each.gap);
+        const std::optional<Vector2> second = driver::TapTarget::Find(each.second).pixel;
+        ASSERT_TRUE(second) << driver::TapTarget::Find(each.second).obstacle;
+        if (each.secondInCode)
+            driver::FindActive(each.second).front()->GetComponent<UIButton>()->OnClick();
+        else
+        {
+            Input::PostPress(*second);
+            Input::PostRelease(*second);
+        }
+        game.Run(2);
+        EXPECT_EQ(MenuManager::Instance().EditorStack().front()->MenuType().Name(), each.top) << Stack();
     }
 }
 

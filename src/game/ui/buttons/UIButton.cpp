@@ -42,6 +42,8 @@ struct Click
     /// presses of a double click is what tells it from two clicks.
     double pressedAt = 0;
     Vector2 pressedWhere;
+    /// What it pressed.
+    Handle<SceneObject> button;
     /// The screen as the click came.
     Sight screen;
     /// And at the end of each frame after it, in real seconds, while a second press may still come that long after.
@@ -51,7 +53,8 @@ struct Click
 // The last two clicks.
 RunState<std::optional<Click>> lastClick;
 RunState<std::optional<Click>> previousClick;
-// A second press this soon after the first is too quick to aim at what has just come up, wherever it lands.
+// A second press this soon after the first is too quick to aim at what has just come up anywhere on the button that the
+// first pressed, as a finger's second tap on a wide button may land well away from its first.
 constexpr double quickTapTime = 0.4;
 // What has been under the pointer this long is in plain sight, and a press may be aimed at it.
 constexpr double aimTime = 0.3;
@@ -118,11 +121,14 @@ bool UIButton::IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas)
 {
     const std::optional<Click>& first = *previousClick;
     const std::optional<Click>& second = *lastClick;
-    if (!first || !second || first->frameTime > shownAt)
+    // A click made in code comes with the last touch, and so with the press of the click before: it is no second tap.
+    if (!first || !second || first->frameTime > shownAt || second->pressedAt == first->pressedAt)
         return false;
     const double gap = second->pressedAt - first->pressedAt;
-    return (gap < quickTapTime && !onlyWhereTheFirstWas) ||
-           (gap < doubleTapTime && (second->pressedWhere - first->pressedWhere).Magnitude() <= doubleTapReach);
+    if (gap < quickTapTime && !onlyWhereTheFirstWas &&
+        first->screen.touches.HitAt(second->pressedWhere) == first->button)
+        return true;
+    return gap < doubleTapTime && (second->pressedWhere - first->pressedWhere).Magnitude() <= doubleTapReach;
 }
 
 void UIButton::SetIsEnabled(bool value)
@@ -202,7 +208,7 @@ void UIButton::OnClick()
         StopAnimations();
     const RoutedTouch& touch = TouchRouter::Current();
     *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
-                                                     touch.position - touch.totalDelta, Sight::Now()});
+                                                     touch.position - touch.totalDelta, &GetObject(), Sight::Now()});
     if (CameUpUnderDoubleClick(GetObject()) ||
         RepeatsTheClickThatCounted(touch.pressedAt, touch.position - touch.totalDelta))
         return;

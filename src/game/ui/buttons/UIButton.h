@@ -30,8 +30,10 @@ public:
     static Event<UIButton&>& AnyClicked();
     /// Whether the click now running is the second tap of a double tap whose first tap went to another button, before
     /// this one appeared at `shownAt` (unscaled seconds) where that one was. The taps are a double tap by the time
-    /// between their presses and the distance between them, as the player made them. `onlyWhereTheFirstWas` leaves out
-    /// a quick second tap that lands elsewhere, for a button that players reach for straight after a screen comes up.
+    /// between their presses and the distance between them, as the player made them, or by a quick second tap on what
+    /// the first pressed, anywhere on it; one well away from that is aimed, however soon it comes, and a click made in
+    /// code is no tap. `onlyWhereTheFirstWas` leaves out the quick second tap that lands away from the first, for a
+    /// button that players reach for straight after a screen comes up.
     static bool IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas = false);
 
     bool IsEnabled() const { return IsInteractable(); }
