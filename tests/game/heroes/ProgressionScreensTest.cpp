@@ -1,5 +1,6 @@
 #include "driver/Audit.h"
 #include "driver/Driver.h"
+#include "driver/SceneSearch.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/creation/ActorManager.h"
@@ -151,6 +152,35 @@ TEST_F(ProgressionScreensTest, ASecondStarUpCountsOnFromTheFirst)
     game.Wait("HeroUpgradeSequence/Continue", 0.2f);
     FinishPresentation();
     EXPECT_FLOAT_EQ(StatIncrease::GetForStarUp(*menu->DataOnlyActor()).at(0).From, promised);
+}
+
+// With every star earned there are no shards left to collect: the tab shows no count of them, neither right after the
+// last star (when the count was that of the star before) nor when the tab or the hero is opened again.
+TEST_F(ProgressionScreensTest, AHeroWithEveryStarShowsNoShardsStillToCollect)
+{
+    HeroDetailMenu::Open("viking", Tab::StarUp);
+    ASSERT_EQ(Record("viking")->StarRating(), GlimmetLevelProfileData::MaxStarRating - 1);
+    game.Tap("StarUp");
+    game.Run(0.5f);
+    game.TapAt({0.5f, 0.5f});
+    game.Wait("HeroUpgradeSequence/Continue", 0.2f);
+    FinishPresentation();
+    ASSERT_EQ(Record("viking")->StarRating(), GlimmetLevelProfileData::MaxStarRating);
+    const auto noShardCount = [&](const char* when) {
+        SCOPED_TRACE(when);
+        game.Expect("Every star earned!");
+        EXPECT_TRUE(driver::FindActive("HeroStarUpPanel/Shards").empty());
+        EXPECT_TRUE(driver::FindActive("HeroStarUpPanel/StarUp").empty());
+    };
+    noShardCount("after the last star");
+    game.Tap("EvoTab");
+    game.Tap("StarsTab");
+    noShardCount("on the tab again");
+    game.Back();
+    game.WaitUntilGone("HeroDetailMenu");
+    HeroDetailMenu::Open("viking", Tab::StarUp);
+    game.Run(1);
+    noShardCount("on the hero's page again");
 }
 
 TEST_F(ProgressionScreensTest, ACancelledRequestChangesNothingAndCanBeMadeAgain)

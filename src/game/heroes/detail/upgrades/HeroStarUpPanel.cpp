@@ -84,6 +84,8 @@ void HeroStarUpPanel::Redraw()
     DrawShard();
     const bool canRise = currentStarRating < GlimmetLevelProfileData::MaxStarRating;
     starUpgradableGroup->SetActive(canRise);
+    // With every star earned no shards are wanted any more, and the count would be that of the star before.
+    starProgressMeter->GetObject().SetActive(canRise);
     if (!canRise)
         return starTitleText->SetText(LocalizeUtils::GetString("PROFILE_PANEL_STARS_MAXED_OUT"));
     // A hero who is not owned yet is collecting shards for the summons.
