@@ -3,6 +3,7 @@
 #include "driver/SceneSearch.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/text/Label.h"
 #include "game/actors/creation/ActorManager.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/battle/BattleManager.h"
@@ -254,6 +255,25 @@ TEST_F(ProgressionScreensTest, AGreyEvolveListsTheMissingMaterialsAsASentence)
     game.Wait("SimpleMessagePopup", 1);
     game.Expect(fmt::format("takes 1 more {} and {} more {}s.", LocalizeUtils::GetString(costs[0].MaterialTag),
                             costs[1].Cost, LocalizeUtils::GetString(costs[1].MaterialTag)));
+    game.Audit();
+}
+
+// A grey Evolve of a hero in its final form says so, and its title does not promise more to come.
+TEST_F(ProgressionScreensTest, AGreyEvolveOfAHeroInItsFinalFormSaysItIsFullyEvolved)
+{
+    HeroDetailMenu::Open("viking", Tab::Evo);
+    game.Tap("Evolve");
+    game.Run(0.5f);
+    game.TapAt({0.5f, 0.5f});
+    game.Wait("HeroUpgradeSequence/Continue", 0.2f);
+    FinishPresentation();
+    ASSERT_TRUE(HeroEvoPanel::GetMaterialCosts("viking").empty());
+    game.Tap("Evolve");
+    game.Wait("SimpleMessagePopup", 1);
+    const auto title = driver::FindActive("SimpleMessagePopup/Title");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title.front()->GetComponentInChildren<Label>()->Text(), "Fully evolved");
+    game.Expect("This hero has reached its final form.");
     game.Audit();
 }
 

@@ -135,14 +135,15 @@ void HeroEvoPanel::OnModifyPressed()
 
 void HeroEvoPanel::OnModifyRefused()
 {
-    const auto tell = [](const std::string& key, const std::string& detail = "") {
-        UIUtils::ShowMessage(LocalizeUtils::GetString("EVO_PANEL_REFUSED_TITLE"),
-                             LocalizeUtils::GetString(key, detail));
+    const auto tell = [](const std::string& key, const std::string& detail = "",
+                         const std::string& title = "EVO_PANEL_REFUSED_TITLE") {
+        UIUtils::ShowMessage(LocalizeUtils::GetString(title), LocalizeUtils::GetString(key, detail));
     };
     if (!IsOwned())
         return tell("EVO_PANEL_NOT_OWNED");
+    // "Not yet" would promise a form to come.
     if (shownCosts.empty())
-        return tell("EVO_PANEL_MAXED_OUT");
+        return tell("EVO_PANEL_MAXED_OUT", "", "HERO_DETAIL_MAX_EVO");
     std::vector<std::string> missing;
     for (const auto& cost : shownCosts)
         if (const int shortBy = cost.Cost - cost.Available; shortBy > 0)
