@@ -1,3 +1,4 @@
+#include "driver/TapTarget.h"
 #include "engine/core/Clock.h"
 #include "game/heroes/SquadManager.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
@@ -132,7 +133,12 @@ using LadderScreens = WithMenus<PlayerTest>;
 TEST_F(LadderScreens, TheLeaderboardStopsLoadingWhenEmptyAndDropsTheNoticeWhenFilled)
 {
     AddFault({.match = "pvp/getLeaderboard", .response = {.status = 200, .body = R"({"items":[]})"}});
+    // The ladder asks for the player's division behind the connection wait, which takes every touch until the answer
+    // has come and the wait has gone. A late answer, as on a busy machine, must not swallow the tap on the tab.
+    AddFault(
+        {.kind = server::Fault::Kind::Delay, .match = "pvp/getDivisionRank", .delay = std::chrono::milliseconds(300)});
     Open<UIPvpBaseMenu>();
+    ASSERT_TRUE(Await([] { return driver::TapTarget::Find("LeaderboardTab").pixel.has_value(); }));
     Tap("LeaderboardTab");
     ASSERT_TRUE(Await([] { return Shows("Nobody is on the ladder yet."); }));
     const Handle<SceneObject> panel = SceneObject::Find("LeaderboardPanel");
