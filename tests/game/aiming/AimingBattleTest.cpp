@@ -225,6 +225,29 @@ TEST_F(TargetingPanelTest, AnAreaKeepsItsPlaceWhenTheAimIsTakenUpAgain)
     EXPECT_NEAR(initiated->targetPosition->z, start.z + 2, 0.2f);
 }
 
+// A flick of the mouse is let go before the area, which follows the finger a few frames late, has caught up with it;
+// it goes where the pull was let go, as after a slow one.
+TEST_F(TargetingPanelTest, AQuickDragPlacesTheAreaAsASlowOneDoes)
+{
+    for (const int frames : {1, 2, 3})
+    {
+        hero = Selected();
+        initiated.reset();
+        const Vector3 start = hero->GetTransform().Position();
+        Open({.targetType = AOE, .maxRange = 2});
+        game.Press(middle);
+        game.MoveTo({0.5f, 0.49f}, frames);
+        game.Release();
+        game.Wait("Instructions/Go", 1);
+        game.Tap("Instructions/Go");
+        ASSERT_TRUE(initiated && initiated->targetPosition) << frames;
+        EXPECT_NEAR(initiated->targetPosition->x, start.x, 0.05f) << frames;
+        EXPECT_NEAR(initiated->targetPosition->z, start.z + 2, 0.2f) << frames;
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+    }
+}
+
 TEST_F(TargetingPanelTest, AFallenHeroIsPickedByPortraitAndThenPlaced)
 {
     const Handle<Actor> fallen = Heroes().at(3);

@@ -52,8 +52,11 @@ void UIAbilityTargetLocator::OnPress(bool isDown)
 {
     if (TarnwickInput::GetTouchCount() > 1)
         return;
+    if (!isDown && isMoving)
+        AimQuickDrag();
     isMoving = isDown;
     inputDelay.Clear();
+    lastAimedPosition.reset();
     if (isDown)
     {
         display.PlacePivot(TarnwickInput::GetPosition(0));
@@ -78,7 +81,27 @@ void UIAbilityTargetLocator::Update()
     const std::optional<Vector3> position = inputDelay.Pass(TarnwickInput::GetNormalizedPosition(0));
     if (!position || !MathUtil::IsValidVector3(*position))
         return;
-    aimVector = pivotPosition - *position + previousAimVector;
+    lastAimedPosition = *position;
+    AimFrom(*position);
+}
+
+// The aim follows the finger a few frames late, so that lifting it does not move the area. A quick flick of the mouse
+// covers most of its way in those last frames: one let go before the aim has caught up, a pull's length or more
+// behind, is aimed from where it was let go.
+void UIAbilityTargetLocator::AimQuickDrag()
+{
+    const Vector3 position = TarnwickInput::GetNormalizedPosition(0);
+    if (!MathUtil::IsValidVector3(position))
+        return;
+    const float threshold = Database::Instance().GetItem<GlimmetCombatSettings>().inputTuning.pullbackThreshold;
+    if (lastAimedPosition && Vector3::Distance(position, *lastAimedPosition) < threshold)
+        return;
+    AimFrom(position);
+}
+
+void UIAbilityTargetLocator::AimFrom(Vector3 position)
+{
+    aimVector = pivotPosition - position + previousAimVector;
     Aim();
 }
 

@@ -27,6 +27,8 @@ private:
 
     void Listen(Callback callback);
     void OnPress(bool isDown);
+    void AimQuickDrag();
+    void AimFrom(Vector3 position);
     void Aim();
 
     AimDisplay display;
@@ -39,6 +41,8 @@ private:
     Vector3 aimVector;
     Vector3 previousAimVector;
     InputDelay inputDelay;
+    // The place that the aim last followed, during a drag.
+    std::optional<Vector3> lastAimedPosition;
     Callback onValidLocationRelease;
 };
 
