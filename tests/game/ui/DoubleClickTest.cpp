@@ -1,7 +1,10 @@
 #include "driver/Driver.h"
 #include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/BackgroundWork.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/items/gummies/GummyManager.h"
@@ -37,9 +40,9 @@ long Count(std::string_view type)
 }
 
 // Taps its way along `before` (a name, or "@x,y" for a place on the screen as fractions), then clicks `clicked` as a
-// mouse does, `clicks` times with `gap` seconds between, and lets the game settle.
+// mouse does, `clicks` times with `gap` seconds between, on frames that last `frame` seconds, and lets the game settle.
 void TapThenClick(driver::Driver& game, const std::vector<std::string>& before, const std::string& clicked, int clicks,
-                  float gap)
+                  float gap, float frame = FrameLoop::frameTime)
 {
     for (const std::string& name : before)
     {
@@ -58,7 +61,11 @@ void TapThenClick(driver::Driver& game, const std::vector<std::string>& before, 
     {
         Input::PostPress(*pixel);
         Input::PostRelease(*pixel);
-        game.Run(gap);
+        for (int frames = Math::RoundToInt(gap / frame); frames > 0; --frames)
+        {
+            BackgroundWork::WaitUntilIdle();
+            FrameLoop::Step(frame);
+        }
     }
     game.Run(3);
 }
@@ -77,6 +84,8 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         const char* opens;
         // Between the two clicks, in seconds: a quick double click, or a slow one.
         float gap = 0.07f;
+        // The length of the frames meanwhile, as a busy machine makes them.
+        float frame = FrameLoop::frameTime;
     };
     const std::vector<Case> cases = {
         {"veteran", {}, "Heroes", "HeroImprovePanel"},
@@ -96,6 +105,10 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         {"veteran", {"Battle"}, "Arena", "UIPvpBaseMenu"},
         {"veteran", {"Battle", "Guilds"}, "Create", "GuildCreateMenu"},
         {"veteran", {"Battle", "Campaign", "@0.5,0.59", "Attack"}, "Play", "ArenaHUDMenu"},
+        // On slow frames the bar sinks out of sight after the chat has begun to come in over it, and a click that is no
+        // longer a double click reaches the chat strip still.
+        {"veteran", {}, "ChatNav", "ChatRoomMenuHandler", 0.75f, 0.25f},
+        {"veteran", {"Store"}, "BackBar/ChatGroup", "ChatRoomMenuHandler", 0.9f, 0.3f},
     };
     for (const Case& each : cases)
     {
@@ -103,7 +116,7 @@ TEST(DoubleClickTest, ADoubleClickOpensAScreenOrGoesBackOnce)
         driver::Driver game({.profile = each.profile});
         game.Wait("LandingPage");
         game.Run(1);
-        TapThenClick(game, each.before, each.clicked, 2, each.gap);
+        TapThenClick(game, each.before, each.clicked, 2, each.gap, each.frame);
         EXPECT_EQ(Count(each.opens), 1) << Stack();
         EXPECT_TRUE(std::ranges::any_of(MenuManager::Instance().EditorStack(), [&](const auto& token) {
             return token->MenuType().Name() == each.opens && token->IsShowing();

@@ -9,6 +9,7 @@
 #include "game/ui/global/ShowGlobalUI.h"
 #include "game/ui/hub/HamburgerMenu.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/menus/TransitionHandler.h"
 #include "game/ui/widgets/SetActiveAnimated.h"
 
 namespace glimmets
@@ -155,6 +156,13 @@ void GlobalUI::LateUpdate()
     for (VisibilityBroker* broker :
          {&Bank(), &Chat(), &Back(), &PostBattle(), &LandingHeader(), &BackNavChatSection(), &StaticBackground()})
         broker->Update();
+    // A bar on its way out takes no taps: the chat strip, sinking as the chat comes in, would open a second chat.
+    for (const Handle<SceneObject>& piece : {chat, back, postBattle})
+    {
+        const auto panel = piece ? piece->GetComponent<Panel>() : nullptr;
+        if (const auto handler = panel ? piece->GetComponent<TransitionHandler>() : nullptr)
+            panel->takesTouches = !piece->ActiveSelf() || handler->IsWanted();
+    }
 }
 
 void GlobalUI::OnDestroyDerived()
