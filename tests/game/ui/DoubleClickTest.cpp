@@ -295,6 +295,62 @@ TEST(DoubleClickTest, AQuickClickOnWhatCameUpAMomentBeforeCounts)
     }
 }
 
+// On slow frames the presses of a quick player wait their turn, and the game takes each long after it was made: those
+// made on a reward list, still waiting when it closes, land on the chat strip that lay beneath it and open no chat. A
+// click made once the list has gone opens the chat, though the game takes it only after them.
+TEST(DoubleClickTest, ClicksMadeOnAListThatClosedMeanwhileActOnNothingBeneathIt)
+{
+    struct Case
+    {
+        // In seconds. A click is made as each frame begins, for as long as the list is up.
+        float frame;
+        // Whether the player clicks again 0.7 s after the last of those, once the list has gone.
+        bool again;
+    };
+    const std::vector<Case> cases = {{0.2f, false}, {0.3f, false}, {1 / 3.0f, false}, {0.4f, false},
+                                     {0.2f, true},  {0.3f, true},  {0.4f, true}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(fmt::format("frames of {} s{}", each.frame, each.again ? ", then a click" : ""));
+        driver::Driver game({.profile = "veteran"});
+        game.Wait("LandingPage");
+        game.Run(1);
+        game.Tap("Menu");
+        game.Run(1.5f);
+        game.Tap("Icon_Mail");
+        game.Run(1.5f);
+        const std::optional<Vector2> chat = driver::TapTarget::Find("BackBar/ChatGroup").pixel;
+        ASSERT_TRUE(chat);
+        game.Tap("Collect");
+        game.Wait("RewardListPopup");
+        double lastPress = 0;
+        const auto frame = [&] {
+            BackgroundWork::WaitUntilIdle();
+            FrameLoop::Step(each.frame);
+        };
+        for (int frames = 0; Count("RewardListPopup") > 0; ++frames)
+        {
+            ASSERT_LT(frames, 60) << Stack();
+            lastPress = Time::Realtime();
+            Input::PostPress(*chat);
+            Input::PostRelease(*chat);
+            frame();
+        }
+        if (each.again)
+        {
+            while (Time::Realtime() < lastPress + 0.7)
+                frame();
+            ASSERT_TRUE(Input::HasPendingEvents()) << "the clicks before are still to be taken";
+            Input::PostPress(*chat);
+            Input::PostRelease(*chat);
+        }
+        for (int frames = 0; frames < 30; ++frames)
+            frame();
+        game.Run(2);
+        EXPECT_EQ(Count("ChatRoomMenuHandler"), each.again ? 1 : 0) << Stack();
+    }
+}
+
 // A button that spends stays where it is under the pointer, and comes back on as soon as the game has answered: the
 // second click of a double click spends nothing more, while a click made after the result is seen spends again.
 TEST(DoubleClickTest, ADoubleClickOnAButtonThatSpendsSpendsOnce)

@@ -8,6 +8,8 @@
 #include "game/fx/audio/SoundManager.h"
 #include "game/ui/menus/MenuManager.h"
 
+#include <deque>
+
 namespace glimmets
 {
 
@@ -53,6 +55,16 @@ struct Click
 // The last two clicks.
 RunState<std::optional<Click>> lastClick;
 RunState<std::optional<Click>> previousClick;
+// The recent ones as the game took them, oldest first: when each was pressed and taken, in real seconds, and the screen
+// as it came. On slow frames presses wait their turn, and one may be taken well after the clicks behind it were made.
+struct Taken
+{
+    double pressedAt = 0;
+    double takenAt = 0;
+    Sight screen;
+};
+RunState<std::deque<Taken>> taken;
+constexpr size_t takenKept = 16;
 // A second press this soon after the first is too quick to aim at what has just come up anywhere on the button that the
 // first pressed, as a finger's second tap on a wide button may land well away from its first.
 constexpr double quickTapTime = 0.4;
@@ -64,18 +76,31 @@ constexpr double aimTime = 0.3;
 // press for the player to have aimed at it. A button that was already there a moment before the press is the player's
 // aim, as when clicking briskly through a chain of popups. A button of a bar that stays through a change of screens,
 // like the bottom back arrow, acts on the screen on top: if that has changed since the moment of aim, the second click
-// was aimed at the screen before.
+// was aimed at the screen before. A press made before the game took the click before it, as when slow frames queue up a
+// quick player's presses, was aimed at the screen as the first click taken after it found it, however long ago the
+// click before was pressed: what that click and those after it brought up came too late.
 bool CameUpUnderDoubleClick(const SceneObject& button)
 {
     const std::optional<Click>& first = *previousClick;
     const std::optional<Click>& second = *lastClick;
-    if (!first || !second ||
-        !UIButton::IsDoubleTap(first->pressedAt, first->pressedWhere, second->pressedAt, second->pressedWhere))
+    if (!first || !second)
         return false;
-    const Sight* seen = &first->screen;
-    for (const auto& [time, screen] : first->after)
-        if (time <= second->pressedAt - aimTime)
-            seen = &screen;
+    // A click made in code comes with the press of the click that it follows.
+    const auto takenLater = std::ranges::find_if(*taken, [&](const Taken& click) {
+        return click.takenAt > second->pressedAt && click.pressedAt != second->pressedAt;
+    });
+    const Sight* seen = nullptr;
+    if (takenLater != taken->end())
+        seen = &takenLater->screen;
+    else if (UIButton::IsDoubleTap(first->pressedAt, first->pressedWhere, second->pressedAt, second->pressedWhere))
+    {
+        seen = &first->screen;
+        for (const auto& [time, screen] : first->after)
+            if (time <= second->pressedAt - aimTime)
+                seen = &screen;
+    }
+    else
+        return false;
     const Handle<SceneObject> before = seen->touches.HitAt(second->pressedWhere);
     return !before || !before->GetTransform().IsChildOf(button.GetTransform()) || !seen->SameTopMenuAs(second->screen);
 }
@@ -209,8 +234,11 @@ void UIButton::OnClick()
     const RoutedTouch& touch = TouchRouter::Current();
     *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
                                                      touch.position - touch.totalDelta, &GetObject(), Sight::Now()});
-    if (CameUpUnderDoubleClick(GetObject()) ||
-        RepeatsTheClickThatCounted(touch.pressedAt, touch.position - touch.totalDelta))
+    const bool stray = CameUpUnderDoubleClick(GetObject());
+    taken->push_back({touch.pressedAt, Time::Realtime(), (*lastClick)->screen});
+    if (taken->size() > takenKept)
+        taken->pop_front();
+    if (stray || RepeatsTheClickThatCounted(touch.pressedAt, touch.position - touch.totalDelta))
         return;
     AnyClicked()(*this);
     *current = this;
