@@ -1,3 +1,6 @@
+#include "driver/SceneSearch.h"
+#include "driver/TapTarget.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -260,6 +263,68 @@ TEST_F(TargetingPanelTest, AFallenHeroIsPickedByPortraitAndThenPlaced)
     game.Tap("Instructions/Go");
     ASSERT_TRUE(initiated && initiated->targetPosition);
     EXPECT_EQ(initiated->selectedTargets, ActorList{fallen});
+}
+
+// A mouse's double click on a choice lands its second click where the next step already listens: on the arena, once
+// the portraits have gone, or on the chosen enemy. It does not act there; a click of its own does.
+TEST_F(TargetingPanelTest, TheSecondClickOfADoubleClickOnAChoiceIsNoStepOfItsOwn)
+{
+    const auto clickAt = [this](Vector2 pixel, float after) {
+        Input::PostPress(pixel);
+        Input::PostRelease(pixel);
+        game.Run(after);
+    };
+    const auto goShows = [] { return !driver::FindActive("Instructions/Go").empty(); };
+    const auto pixelOf = [](const Handle<Actor>& actor) {
+        const Vector3 at = CameraManager::Instance()
+                               .GetCameraByType(CameraTypes::Actor)
+                               ->WorldToScreenPoint(actor->GetTransform().Position() + Vector3::up / 2);
+        return Vector2{at.x, at.y};
+    };
+    // A chosen actor stays chosen, whether the choice moved on to Go or more are wanted, and a later tap takes it back.
+    Open({.targetType = SpecificEnemy, .maxTargets = 1});
+    const Vector2 enemy = pixelOf(Enemies().at(0));
+    clickAt(enemy, 0.2f);
+    clickAt(enemy, 0.5f);
+    EXPECT_TRUE(goShows());
+    clickAt(enemy, 0.5f);
+    EXPECT_FALSE(goShows());
+    game.Tap("Instructions/Cancel");
+    game.Run(0.3f);
+
+    Open({.targetType = SpecificAlly, .maxTargets = 2});
+    clickAt(pixelOf(Heroes().at(1)), 0.2f);
+    clickAt(pixelOf(Heroes().at(1)), 0.5f);
+    clickAt(pixelOf(Heroes().at(2)), 0.5f);
+    EXPECT_TRUE(goShows());
+    game.Tap("Instructions/Cancel");
+    game.Run(0.3f);
+
+    const Handle<Actor> fallen = Heroes().at(3);
+    Kill(Enemies().at(0), {fallen});
+    game.Run(3);
+    for (const float gap : {0.15f, 0.3f})
+    {
+        SCOPED_TRACE(fmt::format("{} s apart", gap));
+        Open({.targetType = DeadHero, .maxTargets = 1});
+        const std::optional<Vector2> portrait = driver::TapTarget::Find("FallenPortrait").pixel;
+        ASSERT_TRUE(portrait) << driver::TapTarget::Find("FallenPortrait").obstacle;
+        clickAt(*portrait, gap);
+        clickAt(*portrait, 0.5f);
+        EXPECT_FALSE(goShows());
+        game.Expect("Drag back to pick where they return");
+        // A tap of its own where the portrait was places the hero where the user stands, as an undragged aim does.
+        clickAt(*portrait, 0.5f);
+        EXPECT_TRUE(goShows());
+        game.Tap("Instructions/Cancel");
+        game.Run(0.3f);
+    }
+    Open({.targetType = DeadHero, .maxTargets = 1});
+    const std::optional<Vector2> portrait = driver::TapTarget::Find("FallenPortrait").pixel;
+    ASSERT_TRUE(portrait) << driver::TapTarget::Find("FallenPortrait").obstacle;
+    clickAt(*portrait, 0.2f);
+    clickAt(*portrait + Vector2{0, 200}, 0.5f);
+    EXPECT_TRUE(goShows()) << "a quick click well away from the first is aimed";
 }
 
 TEST_F(TargetingPanelTest, GivingUpCostsNoTurnAndAutoPlayTakesOver)

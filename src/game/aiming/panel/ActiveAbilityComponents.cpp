@@ -1,5 +1,8 @@
 #include "game/aiming/panel/ActiveAbilityComponents.h"
 
+#include "engine/widgets/touch/TouchRouter.h"
+#include "game/ui/buttons/UIButton.h"
+
 namespace glimmets
 {
 
@@ -54,6 +57,19 @@ void ActiveAbilityComponents::SetSelectors(TargetMarkers markers)
     selectors = std::move(markers);
 }
 
+void ActiveAbilityComponents::NoteChoosingTap()
+{
+    const RoutedTouch& touch = TouchRouter::Current();
+    choosingPress.emplace(touch.pressedAt, touch.position - touch.totalDelta);
+}
+
+bool ActiveAbilityComponents::IsSecondTapOfChoice() const
+{
+    const RoutedTouch& touch = TouchRouter::Current();
+    return choosingPress && UIButton::IsDoubleTap(choosingPress->first, choosingPress->second, touch.pressedAt,
+                                                  touch.position - touch.totalDelta);
+}
+
 void ActiveAbilityComponents::HideAll()
 {
     for (const Handle<Component>& part :
@@ -65,6 +81,7 @@ void ActiveAbilityComponents::HideAll()
 void ActiveAbilityComponents::Clean()
 {
     SetSelectors({});
+    choosingPress.reset();
     DestroyObjectOf(std::exchange(locator, nullptr));
     DestroyObjectOf(std::exchange(deadTargetSelector, nullptr));
 }

@@ -31,6 +31,11 @@ public:
     void BuildSelectors(const ActorList& targets, const Handle<Actor>& targeting);
     void SetSelectors(TargetMarkers markers);
 
+    // A tap that chose a marker is noted, so that the second tap of a double tap there does not take that choice back:
+    // a mouse's double click makes one choice, as one click does.
+    void NoteChoosingTap();
+    bool IsSecondTapOfChoice() const;
+
     // The markers over actors stay.
     void HideAll();
     // Destroys whatever remembers a choice.
@@ -57,6 +62,8 @@ private:
     Handle<UIAbilityInstructions> instructions;
     Handle<UIAbilityActorTouchDetector> touchDetector;
     TargetMarkers selectors;
+    // The press of the tap that made the last choice, in real seconds, and where it went down.
+    std::optional<std::pair<double, Vector2>> choosingPress;
 };
 
 } // namespace glimmets

@@ -112,10 +112,15 @@ protected:
     void Toggle(UIAbilityTargetSelectorBase& marker)
     {
         if (marker.IsSelected())
-            return Remove(marker);
+        {
+            if (!components->IsSecondTapOfChoice())
+                Remove(marker);
+            return;
+        }
         if (NumSelected() >= numNeeded)
             return;
         Add(marker);
+        components->NoteChoosingTap();
         if (NumSelected() < numNeeded)
             return;
         for (const auto& other : components->Selectors())
@@ -296,7 +301,8 @@ class ActiveAbilityPanelActorSelectionDoneStep : public ActiveAbilityPanelDoneSt
 
     void OnActorTouched(const Handle<Actor>& actor)
     {
-        if (const auto marker = components->SelectorOf(actor); marker && marker->IsSelected())
+        if (const auto marker = components->SelectorOf(actor);
+            marker && marker->IsSelected() && !components->IsSecondTapOfChoice())
             doPrevious({actor});
     }
 };

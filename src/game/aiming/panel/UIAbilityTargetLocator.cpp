@@ -1,5 +1,6 @@
 #include "game/aiming/panel/UIAbilityTargetLocator.h"
 
+#include "engine/widgets/touch/TouchRouter.h"
 #include "game/actors/ActorUtils.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/units/ActorDefaultSettings.h"
@@ -8,6 +9,7 @@
 #include "game/battle/model/GlimmetCombatSettings.h"
 #include "game/data/Database.h"
 #include "game/foundation/MathUtil.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/input/TarnwickInput.h"
 
 namespace glimmets
@@ -23,10 +25,14 @@ void UIAbilityTargetLocator::Initialize(Callback callback, const Handle<Actor>& 
     aimedPath.reset();
     ActorUtils::LookAtClosestEnemy(actor);
     Listen(std::move(callback));
+    const RoutedTouch& touch = TouchRouter::Current();
+    leadingPress.emplace(touch.pressedAt, touch.position - touch.totalDelta);
 }
 
 void UIAbilityTargetLocator::Resume(Callback callback)
 {
+    // The touch that brings the player back is an aim of its own.
+    leadingPress.reset();
     Listen(std::move(callback));
     if (TarnwickInput::GetTouchCount() > 0)
         OnPress(true);
@@ -57,14 +63,20 @@ void UIAbilityTargetLocator::OnPress(bool isDown)
     isMoving = isDown;
     inputDelay.Clear();
     lastAimedPosition.reset();
+    const RoutedTouch& touch = TouchRouter::Current();
     if (isDown)
     {
+        isSecondTap = leadingPress &&
+                      UIButton::IsDoubleTap(leadingPress->first, leadingPress->second, touch.pressedAt, touch.position);
         display.PlacePivot(TarnwickInput::GetPosition(0));
         pivotPosition = TarnwickInput::GetNormalizedPosition(0);
         return;
     }
     previousAimVector = aimVector;
     display.ReleasePivot();
+    // A second tap that has pulled away from its press is an aim of its own.
+    if (std::exchange(isSecondTap, false) && touch.totalDelta.Magnitude() < TouchRouter::ClickThreshold)
+        return;
     if (isLocationValid)
         onValidLocationRelease();
 }

@@ -11,7 +11,8 @@ namespace glimmets
 class UIAbilityTargetLocator : public Component
 {
 public:
-    // The callback is for each release at a valid place.
+    // The callback is for each release at a valid place. The second tap of a double tap on what led here is not one:
+    // it was aimed at that, and lands here only because this came up in its place.
     void Initialize(Callback callback, const Handle<Actor>& abilityUser);
     // A finger that is down already starts a drag at once.
     void Resume(Callback callback);
@@ -44,6 +45,9 @@ private:
     // The place that the aim last followed, during a drag.
     std::optional<Vector3> lastAimedPosition;
     Callback onValidLocationRelease;
+    // The press of the tap that led here, and whether the finger now down is that tap's second.
+    std::optional<std::pair<double, Vector2>> leadingPress;
+    bool isSecondTap = false;
 };
 
 } // namespace glimmets
