@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/widgets/Showing.h"
 #include "engine/widgets/text/Label.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "game/ui/global/GlobalUI.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace glimmets
 namespace
 {
 
-// The banner of a daily mission, settled in, and the labels of a screen that it may lie over.
+// The banner of a daily mission, settled in, and the labels and buttons of a screen that it may lie over.
 struct Overlap
 {
     std::optional<Rect> banner;
@@ -27,29 +28,73 @@ Overlap FindOverlap(const std::string& screen)
     if (!overlap.banner)
         return overlap;
     for (const ShownItem& item : items)
-        if (dynamic_cast<const Label*>(item.widget) && item.object->Path().find(screen) != std::string::npos &&
-            item.ScreenRect().Overlaps(*overlap.banner))
+    {
+        const Rect rect = item.ScreenRect();
+        // What lies behind the whole banner, such as a popup's dimmed backdrop, is not hidden by it.
+        const bool isBackdrop = rect.Contains(overlap.banner->Center()) && rect.width >= overlap.banner->width;
+        const bool shows = dynamic_cast<const Label*>(item.widget) || item.touchArea;
+        if (shows && !isBackdrop && item.object->Path().find(screen) != std::string::npos &&
+            rect.Overlaps(*overlap.banner))
             overlap.covered.push_back(item.object->Path());
+    }
     return overlap;
 }
 
-TEST(DailyToastTest, OnAHerosPageTheBannerLeavesItsNameAndFiguresInSight)
+// Each way to a place where a daily mission is done, ending as it is done.
+struct Place
 {
-    for (const auto& [width, height] : {std::pair(720, 1280), std::pair(768, 1024)})
-    {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        driver::Driver game({.width = width, .height = height, .profile = "veteran"});
-        game.Wait("LandingPage");
-        game.Tap("Heroes");
-        game.Tap("viking");
-        game.Wait("HeroDetailMenu");
-        game.Run(1);
-        GlobalUI::Instance().EnqueueTrackerMessage("LevelUp");
-        game.Run(0.6f);
-        const Overlap overlap = FindOverlap("HeroDetailMenu");
-        ASSERT_TRUE(overlap.banner);
-        EXPECT_TRUE(overlap.covered.empty()) << overlap.covered.front();
-    }
+    const char* name;
+    const char* screen;
+    std::function<void(driver::Driver&)> complete;
+};
+
+const std::vector<Place> places = {
+    {"a hero's page", "HeroDetailMenu",
+     [](driver::Driver& game) {
+         game.Tap("Heroes");
+         game.Tap("viking");
+         game.Wait("HeroDetailMenu");
+         game.Run(1);
+         GlobalUI::Instance().EnqueueTrackerMessage("LevelUp");
+     }},
+    // Its title and close button stand at its top, where the banner would otherwise come in.
+    {"the gummy sell popup", "UIGummySellPopup",
+     [](driver::Driver& game) {
+         game.Tap("Dailies");
+         game.Run(1);
+         for (int drag = 0; drag < 2; ++drag)
+         {
+             game.Drag({0.5f, 0.75f}, {0.5f, 0.3f});
+             game.Run(1);
+         }
+         game.Tap("SellGummy/Go");
+         game.Wait("UIGummySelect");
+         game.Run(0.5f);
+         game.Tap("Sort");
+         game.Tap("Sort");
+         game.Tap("a.earth.097500.earth.Earth Jumbo Gummy");
+         game.Tap("UIGummyInfoPopup/Sell");
+         game.Tap("UIGummySellPopup/Sell");
+     }},
+};
+
+TEST(DailyToastTest, TheBannerLeavesTheNameFiguresTitleAndCloseButtonOfWhatItAnnouncesOverInSight)
+{
+    for (const Place& place : places)
+        for (const auto& [width, height] : {std::pair(720, 1280), std::pair(768, 1024)})
+        {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", place.name, width, height));
+            driver::Driver game({.width = width, .height = height, .profile = "veteran"});
+            game.Wait("LandingPage");
+            place.complete(game);
+            game.Run(0.6f);
+            const Overlap overlap = FindOverlap(place.screen);
+            ASSERT_TRUE(overlap.banner);
+            EXPECT_TRUE(overlap.covered.empty()) << fmt::format("{}", fmt::join(overlap.covered, ", "));
+            // It only tells: a click on it reaches what lies beneath.
+            const Handle<SceneObject> hit = TouchRouter::HitAt(overlap.banner->Center());
+            EXPECT_FALSE(hit && hit->Path().find("TrackerAnnouncer") != std::string::npos) << hit->Path();
+        }
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace glimmets
 {
 
 /// The banner that slides in over any screen when a daily mission advances. Its clips call `UpdateCount` and `Hide`.
-/// On the screens that it names, whose figures stand right under their title, it comes over the bar at the top.
+/// On the screens and popups that it names, whose figures, title or close button stand where it would come in, it comes
+/// over the bar at the top.
 class TrackerAnnouncer : public Component
 {
 public:
