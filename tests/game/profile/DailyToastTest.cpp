@@ -97,5 +97,58 @@ TEST(DailyToastTest, TheBannerLeavesTheNameFiguresTitleAndCloseButtonOfWhatItAnn
         }
 }
 
+// How much of the banner's card and of what stands on it shows, for each frame it is in.
+struct Fade
+{
+    float card = 0;
+    std::map<std::string, float> onIt;
+};
+
+std::optional<Fade> SeeFade()
+{
+    std::optional<Fade> fade;
+    for (const ShownItem& item : ShownItems())
+    {
+        const std::string& path = item.object->Path();
+        const auto at = path.find("TrackerAnnouncer/Banner");
+        if (at == std::string::npos || !item.widget)
+            continue;
+        if (!fade)
+            fade.emplace();
+        const float shows = item.alpha * item.widget->Alpha();
+        if (item.object->Name() == "Banner")
+            fade->card = shows;
+        else
+            fade->onIt[path.substr(at)] = shows;
+    }
+    return fade;
+}
+
+TEST(DailyToastTest, TheBannerFadesInAndOutAsAWhole)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    game.Run(1);
+    GlobalUI::Instance().EnqueueTrackerMessage("LevelUp");
+    int framesHalfSeen = 0;
+    float worst = 0;
+    std::string worstPart;
+    game.RunUntil(
+        [&] {
+            const std::optional<Fade> fade = SeeFade();
+            if (!fade)
+                return false;
+            framesHalfSeen += fade->card > 0.05f && fade->card < 0.95f;
+            for (const auto& [part, shows] : fade->onIt)
+                if (std::abs(shows - fade->card) > worst)
+                    std::tie(worst, worstPart) = std::tuple(std::abs(shows - fade->card), part);
+            return false;
+        },
+        3);
+    // Both its coming in and its going out were seen on their way.
+    EXPECT_GE(framesHalfSeen, 4);
+    EXPECT_LT(worst, 0.01f) << worstPart;
+}
+
 } // namespace
 } // namespace glimmets
