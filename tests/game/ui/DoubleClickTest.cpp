@@ -5,8 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/net/BackgroundWork.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/widgets/touch/TouchRouter.h"
+#include "game/assets/AssetsRegistrar.h"
 #include "game/heroes/GlimmetLevelProfileData.h"
 #include "game/heroes/GlimmetManager.h"
+#include "game/heroes/list/IHeroButton.h"
 #include "game/items/gummies/GummyManager.h"
 #include "game/net/boot/Game.h"
 #include "game/profile/User.h"
@@ -396,6 +399,56 @@ TEST(DoubleClickTest, ADoubleClickOnAButtonThatSpendsSpendsOnce)
     // A player who waits for the upgrade or the sale to show upgrades or sells again.
     for (const Case& again : {cases.front(), cases.back()})
         EXPECT_NE(click(again, 2, 0.8f), click(again, 1, 0)) << again.clicked;
+}
+
+// On a slow disk a screen's load screen can be up at the first click of a double click and gone at the second: the
+// second lands on what the loaded screen put under the pointer, which the player never saw, and must open nothing.
+TEST(DoubleClickTest, ADoubleClickThatBeginsOnTheLoadScreenOpensNothingThatCameUpAfter)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    game.Tap("Dailies");
+    game.Wait("LevelUp/Go");
+    game.Run(1);
+    const Vector2 pixel = *driver::TapTarget::Find("LevelUp/Go").pixel;
+    const auto click = [&] {
+        Input::PostPress(pixel);
+        Input::PostRelease(pixel);
+        game.Run(2 * FrameLoop::frameTime);
+    };
+    // The heroes list's assets are held back until the second click is due.
+    AssetsRegistrar::GroupLoader& loader = *AssetsRegistrar::AssetLoaderWithErrorHandling;
+    const AssetsRegistrar::GroupLoader load = loader;
+    std::vector<std::pair<std::shared_ptr<VAMAssetLoadGroup>, Callback>> held;
+    loader = [&](const std::shared_ptr<VAMAssetLoadGroup>& group, const Callback& onLoaded) {
+        held.emplace_back(group, onLoaded);
+    };
+    click();
+    // Long enough for the next click to be one of its own.
+    game.Run(1);
+    ASSERT_FALSE(held.empty());
+    const auto under = [&](std::string_view name) {
+        const Handle<SceneObject> hit = TouchRouter::HitAt(pixel);
+        return hit && hit->Name() == name;
+    };
+    ASSERT_TRUE(under("LoadScreen")) << Stack();
+    click();
+    loader = load;
+    for (const auto& [group, onLoaded] : std::exchange(held, {}))
+        load(group, onLoaded);
+    const auto heroUnder = [&] {
+        const Handle<SceneObject> hit = TouchRouter::HitAt(pixel);
+        return hit && hit->GetComponentInParent<IHeroButton>();
+    };
+    ASSERT_TRUE(game.RunUntil(heroUnder, 0.25f)) << Stack();
+    click();
+    game.Run(2);
+    EXPECT_EQ(Count("HeroDetailMenu"), 0) << Stack();
+
+    // A click of its own on the same hero opens its page.
+    click();
+    game.Run(2);
+    EXPECT_EQ(Count("HeroDetailMenu"), 1) << Stack();
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/touch/TouchMap.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/ui/menus/LoadScreenBase.h"
 #include "game/ui/menus/MenuManager.h"
 
 #include <deque>
@@ -113,6 +115,27 @@ void WatchAfterClick()
         click->after.emplace_back(now, Sight::Now());
 }
 const FrameSystem watching{FramePhase::EndOfFrame, WatchAfterClick};
+
+// A press on the load screen counts as a click on it: a slow load may take the load screen away between the two
+// clicks of a double click and put a button of the new screen under the second, which was aimed at the load screen.
+void NotePressesOnTheLoadScreen()
+{
+    if (!MenuManager::Exists())
+        return;
+    const Handle<LoadScreenBase> loadScreen = MenuManager::Instance().Transition().SharedLoadScreen();
+    if (!loadScreen || !loadScreen->IsShowing())
+        return;
+    for (const Touch& touch : Input::Touches())
+    {
+        const Handle<SceneObject> pressed =
+            touch.phase == TouchPhase::Began ? TouchRouter::HitAt(touch.position) : nullptr;
+        if (pressed && pressed->GetTransform().IsChildOf(loadScreen->GetObject().GetTransform()))
+            *previousClick = std::exchange(
+                *lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt, touch.position, pressed, Sight::Now()});
+    }
+}
+// Before the touches are routed, as the screen stands at the press.
+const FrameSystem notingLoadScreenPresses{FramePhase::Input, NotePressesOnTheLoadScreen, 50};
 } // namespace
 
 REGISTER_TYPE(UIButton, Button);
