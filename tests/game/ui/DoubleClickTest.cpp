@@ -298,6 +298,41 @@ TEST(DoubleClickTest, AQuickClickOnWhatCameUpAMomentBeforeCounts)
     }
 }
 
+// A reward list's wide Continue lies over the back bar: a quick player who closes the list and clicks Back a moment
+// later, once the arrow has been in plain sight, goes back as one who takes their time does.
+TEST(DoubleClickTest, BackAMomentAfterAListClosedOverItGoesBack)
+{
+    const auto closeThenBack = [](float gap) {
+        driver::Driver game({.profile = "shopper"});
+        game.Wait("AdvertMenu");
+        game.Tap("Continue");
+        game.Tap("Dailies");
+        game.Wait("DailyMissionsMenu");
+        game.Run(1);
+        game.Tap("Collect");
+        game.Wait("RewardListPopup");
+        game.WaitUntilGone("RewardRevealPopup", 10);
+        game.Run(1);
+        const std::optional<Vector2> next = driver::TapTarget::Find("RewardListPopup/Continue").pixel;
+        if (!next)
+            throw driver::DriveError("the list's Continue is out of reach");
+        Input::PostPress(*next);
+        Input::PostRelease(*next);
+        game.Run(gap);
+        const std::optional<Vector2> back = driver::TapTarget::Find("BackBar/Back").pixel;
+        if (!back)
+            throw driver::DriveError("the back arrow is out of reach");
+        Input::PostPress(*back);
+        Input::PostRelease(*back);
+        game.Run(2);
+        return Stack();
+    };
+    const std::string unhurried = closeThenBack(1);
+    EXPECT_EQ(unhurried.find("RewardListPopup"), std::string::npos) << unhurried;
+    for (const float gap : {0.34f, 0.38f})
+        EXPECT_EQ(closeThenBack(gap), unhurried) << gap << " s after Continue";
+}
+
 // On slow frames the presses of a quick player wait their turn, and the game takes each long after it was made: those
 // made on a reward list, still waiting when it closes, land on the chat strip that lay beneath it and open no chat. A
 // click made once the list has gone opens the chat, though the game takes it only after them.

@@ -107,6 +107,18 @@ bool CameUpUnderDoubleClick(const SceneObject& button)
     return !before || !before->GetTransform().IsChildOf(button.GetTransform()) || !seen->SameTopMenuAs(second->screen);
 }
 
+// Whether the button that the first click pressed had already gone from where the second was pressed a moment before
+// it, as a closed list's Continue goes from over the back arrow: then the player saw it go, and aimed the second press
+// at what they saw there instead.
+bool HadGoneBefore(const Click& first, const Click& second)
+{
+    const Sight* seen = nullptr;
+    for (const auto& [time, screen] : first.after)
+        if (time <= second.pressedAt - aimTime)
+            seen = &screen;
+    return seen && seen->touches.HitAt(second.pressedWhere) != first.button;
+}
+
 void WatchAfterClick()
 {
     std::optional<Click>& click = *lastClick;
@@ -174,7 +186,7 @@ bool UIButton::IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas)
         return false;
     const double gap = second->pressedAt - first->pressedAt;
     if (gap < quickTapTime && !onlyWhereTheFirstWas &&
-        first->screen.touches.HitAt(second->pressedWhere) == first->button)
+        first->screen.touches.HitAt(second->pressedWhere) == first->button && !HadGoneBefore(*first, *second))
         return true;
     return gap < doubleTapTime && (second->pressedWhere - first->pressedWhere).Magnitude() <= doubleTapReach;
 }
