@@ -1,5 +1,9 @@
+#include "engine/render/Camera.h"
 #include "engine/widgets/Showing.h"
 #include "game/actors/combat/HealthDataComponent.h"
+#include "game/actors/model/AppearanceDataComponent.h"
+#include "game/battle/loading/BattleLoader.h"
+#include "game/ui/cameras/CameraManager.h"
 #include "support/BattleTest.h"
 
 namespace glimmets
@@ -43,6 +47,45 @@ TEST_F(FlyawaysTest, NumbersOfAVolleyOnOneTargetStayApart)
     for (size_t a = 0; a < numbers.size(); ++a)
         for (size_t b = a + 1; b < numbers.size(); ++b)
             EXPECT_FALSE(numbers[a].Overlaps(numbers[b])) << a << " and " << b;
+}
+
+// A number springs off to one side or the other, but one struck beside a side wall stays over the field for its
+// whole life: it neither flies out over the wall nor off the screen.
+TEST_F(FlyawaysTest, NumbersStruckBesideAWallStayOverTheField)
+{
+    constexpr float halfField = 4.5f;
+    const Handle<Actor> target = Enemies().at(0);
+    const float small = 0.05f * target->Data().Get<HealthDataComponent>().GetMaxHealth();
+    const Vector3 centre = Battle().battleLoader->GetStagePosition(Battle().stateData.currentStageIndex);
+    const Camera& camera = *CameraManager::Instance().GetCameraByType(CameraTypes::EnvironmentBackground);
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const Vector3 start = target->GetTransform().Position();
+        const Vector3 beside{centre.x + side * (halfField - 0.6f), start.y, start.z};
+        target->GetTransform().SetPosition(beside);
+        // Two in a row, so that one of them springs off towards the wall.
+        for (int shot = 0; shot < 2; ++shot)
+        {
+            Hurt(Heroes().at(0), {target}, small);
+            game.Run(0.1f);
+        }
+        const Vector3 raised = beside + Vector3::up * target->Data().Get<AppearanceDataComponent>().MeshHeight();
+        const float left = camera.WorldToScreenPoint(raised.WithX(centre.x - halfField)).x;
+        const float right = camera.WorldToScreenPoint(raised.WithX(centre.x + halfField)).x;
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            const std::vector<Rect> numbers = DamageNumbers();
+            ASSERT_EQ(numbers.size(), 2u);
+            for (const Rect& number : numbers)
+            {
+                EXPECT_GE(number.x, left - 1) << "side " << side << ", frame " << frame;
+                EXPECT_LE(number.XMax(), right + 1) << "side " << side << ", frame " << frame;
+            }
+            game.Run(0.09f);
+        }
+        game.Run(1);
+        ASSERT_TRUE(DamageNumbers().empty());
+    }
 }
 
 } // namespace

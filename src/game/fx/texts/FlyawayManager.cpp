@@ -1,9 +1,11 @@
 #include "game/fx/texts/FlyawayManager.h"
 
+#include "engine/physics/Physics.h"
 #include "game/actors/combat/Damage.h"
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/combat/HealthDataComponent.h"
 #include "game/actors/core/Actor.h"
+#include "game/actors/core/Layer.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/assets/pool/PrefabCacheManager.h"
 #include "game/battle/model/ArenaEntityManager.h"
@@ -38,6 +40,26 @@ FlyawayStyle GetDamageStyle(const DamageResult& result)
     if (result.damageType == Damage::Type::Effect)
         return result.CriticalHit() ? EffectDamageCritical : EffectDamage;
     return result.CriticalHit() ? TrueDamageCritical : TrueDamage;
+}
+
+// A text over an actor may spring off sideways, but no farther than the field's side walls as they stand at the text's
+// height: a number struck beside a wall stays over the field, and so on the screen.
+void KeepOverTheField(UIFlyaway& flyaway, Vector3 actorPosition, float height)
+{
+    const float anchor = flyaway.GetTransform().Position().x;
+    float left = -std::numeric_limits<float>::infinity();
+    float right = std::numeric_limits<float>::infinity();
+    for (const Vector3 direction : {Vector3::left, Vector3::right})
+        if (const auto wall =
+                Physics::Raycast({actorPosition, direction}, Physics::unlimited, Layer::Wall.Mask(), Triggers::Ignore))
+        {
+            const float x = MathUtil::WorldToHudPos(wall->point.WithY(height)).x;
+            if (x < anchor)
+                left = std::max(left, x);
+            else
+                right = std::min(right, x);
+        }
+    flyaway.KeepBetween(left, right);
 }
 
 } // namespace
@@ -97,7 +119,10 @@ UIFlyaway& FlyawayManager::GetFlyaway(FlyawayStyle style, const std::string& tex
 {
     const auto appearance = target.Data().TryGet<AppearanceDataComponent>();
     const float height = appearance && appearance->Model() ? appearance->MeshHeight() : 0;
-    return GetFlyaway(style, text, target.GetTransform().Position() + Vector3::up * height, element);
+    const Vector3 over = target.GetTransform().Position() + Vector3::up * height;
+    UIFlyaway& flyaway = GetFlyaway(style, text, over, element);
+    KeepOverTheField(flyaway, target.GetTransform().Position(), over.y);
+    return flyaway;
 }
 
 UIFlyaway& FlyawayManager::GetFlyaway(FlyawayStyle style, const std::string& text, Vector3 position,

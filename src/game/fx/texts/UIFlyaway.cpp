@@ -32,6 +32,9 @@ void UIFlyaway::Initialize(const std::string& text, const std::string& colorType
     anchorPosition = GetTransform().Position();
     GetTransform().SetLocalScale(originalScale);
     lifetime = 0;
+    leftLimit = -std::numeric_limits<float>::infinity();
+    rightLimit = std::numeric_limits<float>::infinity();
+    driftFitted = false;
     if (behaviour == EFlyawayBehaviour::Fountain)
     {
         *lastFountainWentLeft = !*lastFountainWentLeft;
@@ -41,6 +44,12 @@ void UIFlyaway::Initialize(const std::string& text, const std::string& colorType
         colors->ShowColorType(colorType);
     UIUtils::ReplayTweens(GetObject());
     Invoke("OnFinished", duration);
+}
+
+void UIFlyaway::KeepBetween(float leftX, float rightX)
+{
+    leftLimit = leftX;
+    rightLimit = rightX;
 }
 
 void UIFlyaway::Shutdown()
@@ -59,8 +68,33 @@ void UIFlyaway::LateUpdate()
 {
     if (behaviour == EFlyawayBehaviour::None)
         return;
+    if (!std::exchange(driftFitted, true) && behaviour == EFlyawayBehaviour::Fountain)
+        FitTheDrift();
     lifetime += Time::DeltaTime();
-    GetTransform().SetPosition(anchorPosition + GetMovementOffset() * motionScale);
+    Vector3 place = anchorPosition + GetMovementOffset() * motionScale;
+    // A text that starts beyond a limit, or grows past it, is held at the limit.
+    const auto [leftSide, rightSide] = PrintedSides(label->GetTransform());
+    if (rightLimit - leftLimit >= rightSide - leftSide)
+        place.x = std::clamp(place.x, leftLimit - leftSide, rightLimit - rightSide);
+    GetTransform().SetPosition(place);
+}
+
+std::pair<float, float> UIFlyaway::PrintedSides(const Transform& space) const
+{
+    const Rect printed = label->PrintedRect();
+    const float here = GetTransform().Position().x;
+    return {space.TransformPoint({printed.x, printed.y, 0}).x - here,
+            space.TransformPoint({printed.XMax(), printed.y, 0}).x - here};
+}
+
+void UIFlyaway::FitTheDrift()
+{
+    // The text at its full size, which its object's scale gives once the text has grown.
+    const auto [leftSide, rightSide] = PrintedSides(GetTransform());
+    const float drift = randomX * duration * magnitude * motionScale;
+    const float room = drift > 0 ? rightLimit - anchorPosition.x - rightSide : anchorPosition.x + leftSide - leftLimit;
+    if (std::abs(drift) > room)
+        randomX *= std::max(room, 0.0f) / std::abs(drift);
 }
 
 Vector3 UIFlyaway::GetMovementOffset() const

@@ -30,6 +30,8 @@ public:
 
     // Starts from where the object stands.
     void Initialize(const std::string& text, const std::string& colorType);
+    // Until the next start, the whole text stays between these heads-up x positions as it moves.
+    void KeepBetween(float leftX, float rightX);
     void Shutdown();
     Vector3 OriginalScale() const { return originalScale; }
 
@@ -38,6 +40,10 @@ private:
     void LateUpdate() override;
     void OnFinished();
     Vector3 GetMovementOffset() const;
+    // The x of the printed text's sides as the given space draws it, from the object's place.
+    std::pair<float, float> PrintedSides(const Transform& space) const;
+    // A fountain text that would drift past a limit drifts more slowly, so as to end its life at the limit.
+    void FitTheDrift();
 
     float duration = 1;
     EFlyawayBehaviour behaviour = EFlyawayBehaviour::Fountain;
@@ -47,6 +53,9 @@ private:
     Vector3 originalScale;
     float lifetime = 0;
     float randomX = 0;
+    float leftLimit = -std::numeric_limits<float>::infinity();
+    float rightLimit = std::numeric_limits<float>::infinity();
+    bool driftFitted = false;
 };
 
 } // namespace glimmets
