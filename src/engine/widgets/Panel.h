@@ -24,6 +24,9 @@ public:
     bool clipFollowsParent = true;
     /// Off, nothing below it takes touches: they go to what lies behind, as if its touch areas were disabled.
     bool takesTouches = true;
+    /// On while the layer is on its way in. Until it first shows, a touch on any of its touch areas reaches the layer
+    /// itself and none of its controls: nor does it reach what the layer is about to cover.
+    bool comingIn = false;
 };
 
 } // namespace engine

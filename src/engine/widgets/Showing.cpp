@@ -12,6 +12,10 @@ void Inherit(ShownItem& item, const Panel& panel)
 {
     item.panelDepth += panel.depth;
     item.alpha *= panel.alpha;
+    if (!panel.comingIn)
+        item.arrivedAlpha *= panel.alpha;
+    else if (!item.arriving)
+        item.arriving = &panel.GetObject();
     item.takesTouches = item.takesTouches && panel.takesTouches;
     if (panel.clips && !item.root->worldSpace)
         item.clip = item.Clipped(item.root->ToScreen(panel.ClipRect(), panel.GetTransform()));
@@ -24,6 +28,7 @@ void Collect(SceneObject& object, ShownItem item, std::vector<ShownItem>& items)
     item.order = int(items.size());
     item.widget = nullptr;
     item.touchArea = nullptr;
+    bool comingIn = false;
     for (const auto& component : object.Components())
     {
         if (!component->Enabled() || component.get() == &object.GetTransform())
@@ -33,7 +38,10 @@ void Collect(SceneObject& object, ShownItem item, std::vector<ShownItem>& items)
         else if (auto* area = dynamic_cast<TouchArea*>(component.get()))
             item.touchArea = area;
         else if (auto* panel = dynamic_cast<Panel*>(component.get()))
+        {
             Inherit(item, *panel);
+            comingIn = comingIn || panel->comingIn;
+        }
         else if (auto* root = dynamic_cast<InterfaceRoot*>(component.get()); root && root != item.root)
             return;
     }
@@ -44,7 +52,12 @@ void Collect(SceneObject& object, ShownItem item, std::vector<ShownItem>& items)
     if (item.widget || item.touchArea)
         items.push_back(item);
     if (item.widget)
+    {
         item.alpha *= item.widget->AlphaOfChildren();
+        // A layer's fade may be that of its own widget.
+        if (!comingIn)
+            item.arrivedAlpha *= item.widget->AlphaOfChildren();
+    }
     for (Transform* child : object.GetTransform().ChildList())
         if (child->GetObject().ActiveSelf())
             Collect(child->GetObject(), item, items);

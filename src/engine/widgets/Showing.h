@@ -21,6 +21,9 @@ struct ShownItem
     /// Its place in the hierarchy, which decides between equal depths.
     int order = 0;
     float alpha = 1;
+    /// The outermost layer on its way in that holds it, and the alpha that it would have with that layer fully shown.
+    SceneObject* arriving = nullptr;
+    float arrivedAlpha = 1;
     /// False below a panel that lets touches through.
     bool takesTouches = true;
     /// In pixels; none outside clipping panels.

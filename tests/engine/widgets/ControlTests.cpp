@@ -44,6 +44,29 @@ TEST_F(WidgetControls, TheFrontEnabledAreaTakesTheTouchAndTheRestFallsThrough)
     EXPECT_EQ(rest->events, "press release click ");
 }
 
+// A screen fades in from clear: a click in its first frame must act neither on a control of it that nobody has seen yet
+// nor on what it is about to cover.
+TEST_F(WidgetControls, ALayerOnItsWayInTakesTheTouchesOfItsAreasFromItsFirstFrame)
+{
+    Show(R"({"name":"Menu","components":{"TouchLog":{}},"children":[
+        {"name":"Behind","components":{"Widget":{"size":200},"TouchArea":{},"Button":{"onClick":"OnChosen"}}},
+        {"name":"Layer","components":{"Panel":{"depth":1,"alpha":0}},"children":[
+            {"name":"Front","components":{"Widget":{"size":100},"TouchArea":{},"Button":{"onClick":"OnChosen"}}}]}]})");
+    Panel& layer = *The<Panel>("Layer");
+    layer.comingIn = true;
+    Tap({0, 0});
+    EXPECT_EQ(TouchRouter::HitAt(Screen::Size() / 2).Get(), &layer.GetObject());
+    // Beyond the layer's areas, and once it shows, each answers as before; so does what lies behind a layer that has
+    // faded away.
+    Tap({80, 0});
+    layer.alpha = 0.1f;
+    Tap({0, 0});
+    layer.comingIn = false;
+    layer.alpha = 0;
+    Tap({0, 0});
+    EXPECT_EQ(The<TouchLog>("Menu")->events, "Behind Front Behind ");
+}
+
 TEST_F(WidgetControls, TheReleaseReachesWhatWasPressedEvenIfItIsNowInactive)
 {
     Show(R"({"name":"Card","components":{"Widget":{"size":100},"TouchArea":{},"TouchLog":{}}})");

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/BackgroundWork.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "game/assets/AssetsRegistrar.h"
@@ -484,6 +485,81 @@ TEST(DoubleClickTest, ADoubleClickThatBeginsOnTheLoadScreenOpensNothingThatCameU
     click();
     game.Run(2);
     EXPECT_EQ(Count("HeroDetailMenu"), 1) << Stack();
+}
+
+// An impatient click, or one queued behind slow frames, can land in the very first frame of a screen or popup, while it
+// is still wholly clear: it acts on nothing, neither on what the new one puts there nor on what it is about to cover.
+TEST(DoubleClickTest, AClickInTheFirstFrameOfAScreenActsOnNothingThatItCovers)
+{
+    struct Case
+    {
+        std::vector<std::string> before;
+        // Tapped to open it, and what shows once it has come in.
+        const char* opener;
+        const char* comes;
+        // Where the click lands: a name on the settled screen, or "@" a place as fractions from the top left.
+        const char* clicked;
+    };
+    const std::vector<Case> cases = {
+        // The offer beside the one tapped lies under "Buy This?"'s Yes, and the back arrow under its dim.
+        {{"Store", "Coins"}, "Row2/Offer1", "UIPurchaseConfirmPopup", "Yes"},
+        {{"Store", "Coins"}, "Row2/Offer1", "UIPurchaseConfirmPopup", "@0.08,0.95"},
+        // The mission's card drops in over other missions of the map.
+        {{"Battle", "Campaign"}, "@0.5,0.59", "Overlay", "@0.5,0.3"},
+        {{}, "Dailies", "DailyMissionsMenu", "LevelUp/Go"},
+    };
+    const auto place = [](const std::string& name) {
+        if (!name.starts_with('@'))
+            return driver::TapTarget::Find(name).pixel;
+        const Vector2 fraction{std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))};
+        return std::optional(Vector2(fraction.x * Screen::Size().x, (1 - fraction.y) * Screen::Size().y));
+    };
+    // Opens the screen and clicks at the place in its first frame, or not at all; then what it led to.
+    const auto open = [&](const Case& each, std::optional<Vector2> click) {
+        driver::Driver game({.profile = "veteran"});
+        game.Wait("LandingPage");
+        game.Run(1);
+        for (const std::string& name : each.before)
+        {
+            game.Tap(name);
+            game.Run(1.5f);
+        }
+        if (!std::string_view(each.opener).starts_with('@'))
+            game.Wait(each.opener);
+        game.Run(1);
+        const Vector2 opener = *place(each.opener);
+        Input::PostPress(opener);
+        Input::PostRelease(opener);
+        const auto inSight = [&] {
+            return !driver::FindActive(each.comes).empty() && driver::FindActive("LoadScreen").empty() &&
+                   driver::FindActive("InputBlocker").empty();
+        };
+        for (int frames = 0; !inSight(); ++frames)
+        {
+            if (frames > 600)
+                throw driver::DriveError(fmt::format("{} never came", each.comes));
+            BackgroundWork::WaitUntilIdle();
+            FrameLoop::Step(FrameLoop::frameTime);
+        }
+        if (click)
+        {
+            Input::PostPress(*click);
+            Input::PostRelease(*click);
+        }
+        game.Run(2.5f);
+        const std::optional<Vector2> clicked = place(each.clicked);
+        return std::pair(fmt::format("{}coins {}, gems {}", Stack(), Game::user()->SoftCurrencyBalance(),
+                                     Game::user()->HardCurrencyBalance()),
+                         clicked);
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(
+            fmt::format("{}, {}, then a click on {}", fmt::join(each.before, ", "), each.opener, each.clicked));
+        const auto [untouched, clicked] = open(each, std::nullopt);
+        ASSERT_TRUE(clicked);
+        EXPECT_EQ(open(each, clicked).first, untouched);
+    }
 }
 
 } // namespace

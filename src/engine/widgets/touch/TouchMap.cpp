@@ -11,9 +11,18 @@ TouchMap TouchMap::Now()
 {
     TouchMap map;
     for (const ShownItem& item : ShownItems())
-        if (item.touchArea && item.alpha > 0)
-            map.areas.push_back({item.object, item.ScreenRect(),
+    {
+        if (!item.touchArea)
+            continue;
+        // A layer that is still wholly clear on its way in takes the touches of its areas, so that a click in its first
+        // frame neither acts on a control that nobody has seen yet nor reaches what it is about to cover.
+        SceneObject* taker = item.alpha > 0 ? item.object : nullptr;
+        if (!taker && item.arriving && item.arrivedAlpha > 0)
+            taker = item.arriving;
+        if (taker)
+            map.areas.push_back({taker, item.ScreenRect(),
                                  item.root->ToScreen(item.touchArea->Reach(), item.object->GetTransform()), item.clip});
+    }
     return map;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/menus/TransitionHandler.h"
 
+#include "engine/widgets/Panel.h"
+
 namespace glimmets
 {
 
@@ -29,6 +31,7 @@ void TransitionHandler::Play(Mode mode, Callback onDone)
     if (isActive == isIntro)
     {
         isWanted = isIntro;
+        MarkComingIn();
         return Execute(onDone);
     }
     SetWanted(isIntro);
@@ -37,6 +40,7 @@ void TransitionHandler::Play(Mode mode, Callback onDone)
     waitForMarkerTimer = waitForMarkerFailDelay;
     if (!waiting)
         waiting = StartRoutine(WaitForMarker());
+    MarkComingIn();
     if (replaced)
         Execute(replaced->onDone);
 }
@@ -53,6 +57,14 @@ void TransitionHandler::SetWanted(bool wanted)
     if (!animator)
         animator = GetComponent<Animator>();
     animator->SetBool(activeParameter, wanted);
+    MarkComingIn();
+}
+
+void TransitionHandler::MarkComingIn()
+{
+    const bool introPending = pending && pending->mode == Mode::Intro;
+    if (const auto panel = GetComponent<Panel>())
+        panel->comingIn = isWanted && (introPending || !isActive);
 }
 
 void TransitionHandler::OnMarkerHit(TransitionMarker::MarkerType marker)
@@ -60,6 +72,7 @@ void TransitionHandler::OnMarkerHit(TransitionMarker::MarkerType marker)
     isActive = marker == TransitionMarker::MarkerType::Active;
     if (pending && isActive == (pending->mode == Mode::Intro))
         Complete();
+    MarkComingIn();
 }
 
 Routine TransitionHandler::WaitForMarker()
@@ -76,6 +89,7 @@ Routine TransitionHandler::WaitForMarker()
 void TransitionHandler::Complete()
 {
     const Pending finished = *std::exchange(pending, std::nullopt);
+    MarkComingIn();
     if (finished.mode == Mode::Outro && !isWanted)
         GetObject().SetActive(false);
     Execute(finished.onDone);
@@ -86,6 +100,7 @@ void TransitionHandler::OnDisable()
     // No marker will come now. Completing is left to the next frame, when whoever switched it off has finished.
     waitForMarkerTimer = 0;
     isActive = isWanted = false;
+    MarkComingIn();
 }
 
 void TransitionHandler::OnDestroy()

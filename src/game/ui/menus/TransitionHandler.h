@@ -69,6 +69,9 @@ private:
 
     void Play(Mode mode, Callback onDone);
     void SetWanted(bool wanted);
+    // Tells the object's panel whether it is on its way in and not yet there, so that it takes the touches of its area
+    // from its first frame.
+    void MarkComingIn();
     Routine WaitForMarker();
     void Complete();
 
