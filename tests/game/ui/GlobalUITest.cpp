@@ -1,7 +1,16 @@
+#include "driver/Driver.h"
+#include "driver/SceneSearch.h"
+#include "driver/TapTarget.h"
+#include "engine/net/BackgroundWork.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/widgets/Showing.h"
 #include "engine/widgets/layout/Layout.h"
+#include "engine/widgets/touch/TouchMap.h"
 #include "game/devtools/cheats/CheatUtils.h"
+#include "game/social/chat/ChatNav.h"
 #include "game/ui/cameras/CameraManager.h"
 #include "game/ui/global/NavStack.h"
+#include "game/ui/hub/HubNavs.h"
 #include "game/ui/input/TarnwickInput.h"
 #include "game/ui/menus/MaterialManager.h"
 #include "game/ui/menus/MenuComponentLoader.h"
@@ -82,6 +91,84 @@ TEST_F(GlobalUITest, NavigationCardsHangEdgeToEdgeAndTheLastFallsOutOfAFullColum
     EXPECT_FALSE(last->GetTransform().Parent());
     EXPECT_EQ(stack.RemoveAt(1), second);
     EXPECT_EQ(stack.Count(), 7);
+}
+
+// The side menu asks for the back bar, and so do most screens that it opens. The bar is the same one throughout: it
+// neither sinks nor lets the chat strip rise in its place while the hub slides away and the screen comes in, and from
+// the screen's first frame a touch on it reaches Back. A screen without the bar still sees it go, and so does the hub.
+TEST(GlobalUIBarsTest, TheBackBarStaysUpWhileTheSideMenuOpensAScreenThatWantsItToo)
+{
+    struct Case
+    {
+        // The side menu's entry, or none to close the menu with the back key; and what comes.
+        const char* entry;
+        const char* comes;
+        bool wantsBack;
+    };
+    const std::vector<Case> cases = {
+        {"Icon_Mail", "MailboxMenu", true},
+        {"Icon_Missions", "DailyMissionsMenu", true},
+        // Both load first.
+        {"Icon_Portal", "PortalPullMenu", true},
+        {"Icon_Map", "CampaignHexMapMenu", true},
+        {"Icon_Hero", "HeroImprovePanel", false},
+        {nullptr, "LandingPage", false},
+    };
+    const auto alphaOf = [](const Handle<SceneObject>& piece) {
+        for (const ShownItem& item : ShownItems())
+            if (item.object == piece.Get())
+                return item.alpha;
+        return 0.0f;
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.entry ? each.entry : "the back key");
+        driver::Driver game({.profile = "veteran"});
+        game.Wait("LandingPage");
+        game.Run(1);
+        game.Tap("Menu");
+        game.Run(0.5f);
+        const Handle<SceneObject> bar = GlobalUI::Instance().Piece<HubBackNav>()->GetObject();
+        const Handle<SceneObject> chat = GlobalUI::Instance().Piece<ChatNav>()->GetObject();
+        const std::optional<Vector2> back = driver::TapTarget::Find("BackBar/Back").pixel;
+        ASSERT_TRUE(back);
+        if (each.entry)
+        {
+            const Vector2 entry = *driver::TapTarget::Find(each.entry).pixel;
+            Input::PostPress(entry);
+            Input::PostRelease(entry);
+        }
+        else
+            game.Back();
+        float lowest = 1, chatShown = 0;
+        int framesIn = 0, backMissed = 0;
+        for (int frame = 0; framesIn < 40; ++frame)
+        {
+            ASSERT_LT(frame, 900) << each.comes << " never came";
+            BackgroundWork::WaitUntilIdle();
+            FrameLoop::Step(FrameLoop::frameTime);
+            const auto stack = MenuManager::Instance().EditorStack();
+            if (!stack.empty() && stack.front()->MenuType().Name() == each.comes && stack.front()->IsShowing())
+                ++framesIn;
+            if (!each.wantsBack)
+                continue;
+            lowest = std::min(lowest, alphaOf(bar));
+            chatShown = std::max(chatShown, alphaOf(chat));
+            const bool covered =
+                !driver::FindActive("LoadScreen").empty() || !driver::FindActive("InputBlocker").empty();
+            if (framesIn > 0 && !covered && TouchMap::Now().HitAt(*back) != driver::FindActive("BackBar/Back").at(0))
+                ++backMissed;
+        }
+        if (each.wantsBack)
+        {
+            EXPECT_EQ(lowest, 1);
+            EXPECT_EQ(chatShown, 0);
+            EXPECT_EQ(backMissed, 0);
+        }
+        else
+            EXPECT_EQ(alphaOf(bar), 0);
+        EXPECT_EQ(alphaOf(chat) > 0, !each.entry);
+    }
 }
 
 TEST_F(GlobalUITest, ALoadedBackButtonActsAsTheBackKey)

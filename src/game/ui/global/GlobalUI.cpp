@@ -136,6 +136,12 @@ Handle<HamburgerMenu> GlobalUI::Hamburger() const
     return hamburger ? hamburger->GetComponent<HamburgerMenu>() : nullptr;
 }
 
+void GlobalUI::HoldBackWhileMenusChange()
+{
+    holdsBack = true;
+    Back().TryRequestShow(this);
+}
+
 void GlobalUI::EnqueueTrackerMessage(const std::string& dailyMissionID) const
 {
     if (trackerAnnouncer)
@@ -153,6 +159,12 @@ void GlobalUI::LateUpdate()
     // The post-battle bar goes with its screens; once hidden it runs no update of its own, so it is driven from here.
     if (const auto quickNav = postBattle ? postBattle->GetComponent<PostBattleQuickNav>() : nullptr)
         quickNav->FollowScreens(PostBattle());
+    // Let go once the screens have settled, before the brokers decide: a hold with no screen to come changes nothing.
+    if (holdsBack && !(MenuManager::Exists() && MenuManager::Instance().IsMenuComingIn()))
+    {
+        holdsBack = false;
+        Back().TryUnrequestShow(this);
+    }
     for (VisibilityBroker* broker :
          {&Bank(), &Chat(), &Back(), &PostBattle(), &LandingHeader(), &BackNavChatSection(), &StaticBackground()})
         broker->Update();

@@ -46,6 +46,9 @@ public:
         return GetComponentInChildren<T>(Inactive::Include);
     }
     Handle<HamburgerMenu> Hamburger() const;
+    // Keeps the back bar up, on the global UI's own request, until no menu is on its way in: a piece that lets go of
+    // the bar as it opens a screen leaves no gap before that screen asks for the bar too.
+    void HoldBackWhileMenusChange();
     // Announces a daily mission's progress.
     void EnqueueTrackerMessage(const std::string& dailyMissionID) const;
 
@@ -65,6 +68,7 @@ private:
     std::string portalStagePath, trackerAnnouncerPath, staticBackgroundPath, hamburgerMenuPath, navStackPath, bankPath,
         landingPath, chatPath, postBattlePath, backPath;
     bool initialized = false;
+    bool holdsBack = false;
     Handle<SceneObject> portalStage, trackerAnnouncer, staticBackground, hamburger, navStack, bank, landingHeader, chat,
         postBattle, back;
     std::optional<VisibilityBroker> bankBroker, landingHeaderBroker, chatBroker, backBroker, postBattleBroker,

@@ -79,6 +79,9 @@ void HamburgerMenu::Hide()
     if (!std::exchange(hasRequestedBackground, true))
         GlobalLoadScreen::RequestBackbround(this);
     SetActiveAnimated(GetObject(), false);
+    // The screen that a button opens may want the back bar too: let go at once, the bar would sink, the chat strip
+    // would rise in its place for a moment, and the bar would come back with that screen.
+    GlobalUI::Instance().HoldBackWhileMenusChange();
     GlobalUI::Instance().Back().TryUnrequestShow(this);
 }
 

@@ -141,6 +141,8 @@ public:
     // Whether the top menu is still sliding away for a push: the player sees it leave, so going back must wait for
     // the menu that comes in.
     bool IsPushUnderWay() const { return !stack.empty() && stack.back()->isMakingWay; }
+    // Whether a menu is on its way in: a push still sliding the top menu away, or the top menu loading or preparing.
+    bool IsMenuComingIn() const { return IsPushUnderWay() || (!stack.empty() && stack.back()->isTryingToShow); }
     // Is offered the back key first, and answers whether it took it.
     Delegate<bool()> OnSystemBackPressedClientHandler;
 
