@@ -72,6 +72,9 @@ public:
     /// Its share of the room left over in a row or column.
     float grow = 0;
 
+    /// Where the layout last put it in its parent, which a motion moves it from; none until it is laid out.
+    std::optional<Vector2> LaidOutPosition() const { return laidOutPosition; }
+
 protected:
     Color color{1, 1, 1, 1};
 

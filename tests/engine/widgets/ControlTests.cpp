@@ -67,6 +67,27 @@ TEST_F(WidgetControls, ALayerOnItsWayInTakesTheTouchesOfItsAreasFromItsFirstFram
     EXPECT_EQ(The<TouchLog>("Menu")->events, "Behind Front Behind ");
 }
 
+// A bar rises into place from below where it is laid out, so in its first frames its areas lie below where they land:
+// a click at the place where it lands must not reach what the bar is about to cover either.
+TEST_F(WidgetControls, ALayerOnItsWayInAlsoTakesTheTouchesWhereItsAreasLand)
+{
+    Show(R"({"name":"Menu","components":{"TouchLog":{}},"children":[
+        {"name":"Behind","components":{"Widget":{"size":400},"TouchArea":{},"Button":{"onClick":"OnChosen"}}},
+        {"name":"Layer","components":{"Widget":{"size":100,"anchor":"Center"},"Panel":{"depth":1,"alpha":0}},
+         "children":[{"name":"Front","components":{"Widget":{"size":100},"TouchArea":{},"Button":{"onClick":"OnChosen"}}}]}]})");
+    Panel& layer = *The<Panel>("Layer");
+    layer.comingIn = true;
+    Transform& rising = layer.GetTransform();
+    rising.SetLocalPosition(rising.LocalPosition() + Vector3{0, -90, 0});
+    Tap({0, 20});
+    Tap({0, -110});
+    // Once it shows, its controls answer where they are, and what it leaves uncovered answers as before.
+    layer.alpha = 0.1f;
+    Tap({0, -110});
+    Tap({0, 20});
+    EXPECT_EQ(The<TouchLog>("Menu")->events, "Front Behind ");
+}
+
 TEST_F(WidgetControls, TheReleaseReachesWhatWasPressedEvenIfItIsNowInactive)
 {
     Show(R"({"name":"Card","components":{"Widget":{"size":100},"TouchArea":{},"TouchLog":{}}})");
