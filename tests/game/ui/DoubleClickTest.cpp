@@ -43,6 +43,18 @@ long Count(std::string_view type)
                                  [&](const auto& token) { return token->MenuType().Name() == type; });
 }
 
+// Once the hub is up, taps each of `before` in turn and lets each screen come in.
+void TapFromTheHub(driver::Driver& game, const std::vector<std::string>& before)
+{
+    game.Wait("LandingPage");
+    game.Run(1);
+    for (const std::string& name : before)
+    {
+        game.Tap(name);
+        game.Run(1.5f);
+    }
+}
+
 // Taps its way along `before` (a name, or "@x,y" for a place on the screen as fractions), then clicks `clicked` as a
 // mouse does, `clicks` times with `gap` seconds between, on frames that last `frame` seconds, and lets the game settle.
 void TapThenClick(driver::Driver& game, const std::vector<std::string>& before, const std::string& clicked, int clicks,
@@ -152,13 +164,7 @@ TEST(DoubleClickTest, AClickOfItsOwnOpensTheSideMenu)
     {
         SCOPED_TRACE(fmt::format("{} then {} and the side menu's button", fmt::join(each.before, ", "), each.first));
         driver::Driver game({.profile = "veteran"});
-        game.Wait("LandingPage");
-        game.Run(1);
-        for (const std::string& name : each.before)
-        {
-            game.Tap(name);
-            game.Run(1.5f);
-        }
+        TapFromTheHub(game, each.before);
         game.Wait(each.first);
         game.Run(1);
         for (const std::string& name : {std::string(each.first), std::string("Menu")})
@@ -517,13 +523,7 @@ TEST(DoubleClickTest, AClickInTheFirstFrameOfAScreenActsOnNothingThatItCovers)
     // Opens the screen and clicks at the place in its first frame, or not at all; then what it led to.
     const auto open = [&](const Case& each, std::optional<Vector2> click) {
         driver::Driver game({.profile = "veteran"});
-        game.Wait("LandingPage");
-        game.Run(1);
-        for (const std::string& name : each.before)
-        {
-            game.Tap(name);
-            game.Run(1.5f);
-        }
+        TapFromTheHub(game, each.before);
         if (!std::string_view(each.opener).starts_with('@'))
             game.Wait(each.opener);
         game.Run(1);
