@@ -3,7 +3,9 @@
 
 #include "driver/Audit.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/text/Label.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "game/ui/global/GlobalUI.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/SystemAlerts.h"
@@ -41,17 +43,30 @@ protected:
         return Menus().template GetFirst<T>();
     }
 
-    // Touches the middle of the frontmost visible control of that name, and settles.
+    // Touches the middle of the frontmost visible control of that name as a finger would, and settles. Fails, naming
+    // what the finger would meet instead, when the control is covered, clipped away or still on its way in.
     static void Tap(std::string_view name)
     {
-        std::optional<Vector2> place;
-        for (const ShownItem& item : driver::VisibleItems())
+        const ShownItem* control = nullptr;
+        const std::vector<ShownItem> items = driver::VisibleItems();
+        for (const ShownItem& item : items)
             if (item.touchArea && item.object->Name() == name)
-                place = item.ScreenRect().Center();
-        ASSERT_TRUE(place) << "No control named " << name << " is in sight";
-        Input::PostPress(*place);
-        Input::PostRelease(*place);
+                control = &item;
+        ASSERT_TRUE(control) << "No control named " << name << " is in sight";
+        const Rect area =
+            control->Clipped(control->ScreenRect()).Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+        ASSERT_TRUE(TouchRouter::CanReach(*control->object))
+            << control->object->Path() << " is in sight, but a touch on its middle reaches " << Reached(area.Center());
+        Input::PostPress(area.Center());
+        Input::PostRelease(area.Center());
         Settle();
+    }
+
+    // What takes a touch at the pixel, for a message.
+    static std::string Reached(Vector2 pixel)
+    {
+        const Handle<SceneObject> hit = TouchRouter::HitAt(pixel);
+        return hit ? hit->Path() : "no control";
     }
 
     static void Back()

@@ -17,6 +17,8 @@
 #include "support/PlayerTest.h"
 #include "support/WorldTest.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace glimmets
 {
 namespace
@@ -46,6 +48,22 @@ TEST_F(PopupsTest, DialogAnswersAfterItHasClosedAndNotAtAllOnBack)
     EXPECT_TRUE(Shows("OK") && !Shows("Stay"));
     Back();
     EXPECT_EQ(Menus().Count(), 0);
+    EXPECT_EQ(notes, "right0");
+}
+
+// The tests' taps go where a finger would: a button that something clear lies over, such as the input blocker, is out
+// of reach, and a test that taps it fails and says what took the touch.
+TEST_F(PopupsTest, ATestTapsOnlyWhatAFingerCouldReach)
+{
+    GenericDialog::Show("Quit", "Really?", {}, Note("left"), "Stay", Note("right"));
+    Settle();
+    Menus().Transition().PushInputBlocker();
+    Settle();
+    EXPECT_FATAL_FAILURE(Tap("Right"), "a touch on its middle reaches MenuSystem/Menus/UIRoot/InputBlocker");
+    Menus().Transition().PopInputBlocker();
+    Settle();
+    EXPECT_EQ(notes, "");
+    Tap("Right");
     EXPECT_EQ(notes, "right0");
 }
 
