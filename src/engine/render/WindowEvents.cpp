@@ -78,13 +78,9 @@ void WindowEvents::Dispatch(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         return Input::PostMove(MouseToScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            Input::PostPress(MouseToScreen(event.button.x, event.button.y));
-        return;
+        return OnMouseButton(event.button, true);
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            Input::PostRelease(MouseToScreen(event.button.x, event.button.y));
-        return;
+        return OnMouseButton(event.button, false);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -92,9 +88,29 @@ void WindowEvents::Dispatch(const SDL_Event& event)
     }
 }
 
+// A press in the bars beside the picture, where the window's shape differs from it, is no touch: nothing of the game
+// lies there. A drag that began in the picture goes on when it leaves it, and is let go wherever that happens.
+void WindowEvents::OnMouseButton(const SDL_MouseButtonEvent& event, bool down)
+{
+    if (event.button != SDL_BUTTON_LEFT)
+        return;
+    const Vector2 position = MouseToScreen(event.x, event.y);
+    if (down)
+    {
+        pressedOutside = !InPicture(position);
+        if (!pressedOutside)
+            Input::PostPress(position);
+    }
+    else if (!std::exchange(pressedOutside, false))
+        Input::PostRelease(position);
+}
+
 void WindowEvents::OnFinger(const SDL_Event& event)
 {
     const std::optional<std::int64_t> systemId = event.tfinger.fingerId;
+    const Vector2 position = ToScreen({event.tfinger.x, event.tfinger.y});
+    if (event.type == SDL_FINGERDOWN && !InPicture(position))
+        return;
     const auto slot = std::ranges::find(fingers, event.type == SDL_FINGERDOWN ? std::nullopt : systemId);
     if (slot == fingers.end())
         return;
@@ -102,7 +118,12 @@ void WindowEvents::OnFinger(const SDL_Event& event)
     const auto post = event.type == SDL_FINGERDOWN ? Input::PostPress
                       : event.type == SDL_FINGERUP ? Input::PostRelease
                                                    : Input::PostMove;
-    post(ToScreen({event.tfinger.x, event.tfinger.y}), static_cast<int>(slot - fingers.begin()));
+    post(position, static_cast<int>(slot - fingers.begin()));
+}
+
+bool WindowEvents::InPicture(Vector2 position) const
+{
+    return Rect{0, 0, picture.width, picture.height}.Contains(position);
 }
 
 Vector2 WindowEvents::ToScreen(Vector2 fractionOfWindow) const
