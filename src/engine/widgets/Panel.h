@@ -27,6 +27,9 @@ public:
     /// On while the layer is on its way in. Until it first shows, a touch on any of its touch areas reaches the layer
     /// itself and none of its controls: nor does it reach what the layer is about to cover.
     bool comingIn = false;
+    /// On while the layer is on its way out. While it still shows, a touch on any of its touch areas reaches the layer
+    /// itself and none of its controls, nor what lies behind; once it has faded away, touches go past it.
+    bool goingOut = false;
 };
 
 } // namespace engine

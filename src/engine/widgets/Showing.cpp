@@ -16,6 +16,8 @@ void Inherit(ShownItem& item, const Panel& panel)
         item.arrivedAlpha *= panel.alpha;
     else if (!item.arriving)
         item.arriving = &panel.GetObject();
+    if (panel.goingOut && !item.leaving)
+        item.leaving = &panel.GetObject();
     item.takesTouches = item.takesTouches && panel.takesTouches;
     if (panel.clips && !item.root->worldSpace)
         item.clip = item.Clipped(item.root->ToScreen(panel.ClipRect(), panel.GetTransform()));

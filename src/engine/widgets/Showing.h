@@ -24,6 +24,8 @@ struct ShownItem
     /// The outermost layer on its way in that holds it, and the alpha that it would have with that layer fully shown.
     SceneObject* arriving = nullptr;
     float arrivedAlpha = 1;
+    /// The outermost layer on its way out that holds it.
+    SceneObject* leaving = nullptr;
     /// False below a panel that lets touches through.
     bool takesTouches = true;
     /// In pixels; none outside clipping panels.

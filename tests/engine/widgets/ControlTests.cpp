@@ -81,11 +81,34 @@ TEST_F(WidgetControls, ALayerOnItsWayInAlsoTakesTheTouchesWhereItsAreasLand)
     rising.SetLocalPosition(rising.LocalPosition() + Vector3{0, -90, 0});
     Tap({0, 20});
     Tap({0, -110});
-    // Once it shows, its controls answer where they are, and what it leaves uncovered answers as before.
+    // Once it shows, its controls answer where they are, also where they overlap the place where they land, and that
+    // place acts on nothing until the layer stands there; what it leaves uncovered then answers as before.
     layer.alpha = 0.1f;
     Tap({0, -110});
     Tap({0, 20});
-    EXPECT_EQ(The<TouchLog>("Menu")->events, "Front Behind ");
+    Tap({0, -45});
+    rising.SetLocalPosition(rising.LocalPosition() + Vector3{0, 90, 0});
+    Tap({0, 20});
+    Tap({0, -110});
+    EXPECT_EQ(The<TouchLog>("Menu")->events, "Front Front Front Behind ");
+}
+
+// A bar sinks and fades over what it uncovers: a click on a control of it that still shows must act on nothing, and
+// once it has faded away, what lay under it answers.
+TEST_F(WidgetControls, ALayerOnItsWayOutActsOnNoTouchWhileItShows)
+{
+    Show(R"({"name":"Menu","components":{"TouchLog":{}},"children":[
+        {"name":"Behind","components":{"Widget":{"size":200},"TouchArea":{},"Button":{"onClick":"OnChosen"}}},
+        {"name":"Layer","components":{"Panel":{"depth":1,"alpha":0.5}},"children":[
+            {"name":"Front","components":{"Widget":{"size":100},"TouchArea":{},"Button":{"onClick":"OnChosen"}}}]}]})");
+    Panel& layer = *The<Panel>("Layer");
+    layer.goingOut = true;
+    Tap({0, 0});
+    EXPECT_EQ(TouchRouter::HitAt(Screen::Size() / 2).Get(), &layer.GetObject());
+    Tap({80, 0});
+    layer.alpha = 0;
+    Tap({0, 0});
+    EXPECT_EQ(The<TouchLog>("Menu")->events, "Behind Behind ");
 }
 
 TEST_F(WidgetControls, TheReleaseReachesWhatWasPressedEvenIfItIsNowInactive)

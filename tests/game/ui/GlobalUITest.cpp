@@ -6,6 +6,7 @@
 #include "engine/widgets/Showing.h"
 #include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/touch/TouchMap.h"
+#include "engine/widgets/touch/TouchReceiver.h"
 #include "game/devtools/cheats/CheatUtils.h"
 #include "game/social/chat/ChatNav.h"
 #include "game/ui/cameras/CameraManager.h"
@@ -93,9 +94,21 @@ TEST_F(GlobalUITest, NavigationCardsHangEdgeToEdgeAndTheLastFallsOutOfAFullColum
     EXPECT_EQ(stack.Count(), 7);
 }
 
+namespace
+{
+bool Holds(const Handle<SceneObject>& piece, const Handle<SceneObject>& hit)
+{
+    for (const Transform* at = hit ? &hit->GetTransform() : nullptr; at; at = at->Parent().Get())
+        if (&at->GetObject() == piece.Get())
+            return true;
+    return false;
+}
+} // namespace
+
 // The side menu asks for the back bar, and so do most screens that it opens. The bar is the same one throughout: it
 // neither sinks nor lets the chat strip rise in its place while the hub slides away and the screen comes in, and from
-// the screen's first frame a touch on it reaches Back. A screen without the bar still sees it go, and so does the hub.
+// the screen's first frame a touch on it reaches Back. A screen without the bar still sees it go, and so does the hub;
+// while it fades, a click on Back reaches neither a hero's card nor the chat strip rising in its place.
 TEST(GlobalUIBarsTest, TheBackBarStaysUpWhileTheSideMenuOpensAScreenThatWantsItToo)
 {
     struct Case
@@ -120,6 +133,12 @@ TEST(GlobalUIBarsTest, TheBackBarStaysUpWhileTheSideMenuOpensAScreenThatWantsItT
                 return item.alpha;
         return 0.0f;
     };
+    const auto backShownAt = [](const Handle<SceneObject>& bar) -> std::optional<Vector2> {
+        for (const ShownItem& item : ShownItems())
+            if (item.alpha > 0 && item.object->Name() == "Back" && Holds(bar, item.object))
+                return item.Clipped(item.ScreenRect()).Center();
+        return std::nullopt;
+    };
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.entry ? each.entry : "the back key");
@@ -141,7 +160,7 @@ TEST(GlobalUIBarsTest, TheBackBarStaysUpWhileTheSideMenuOpensAScreenThatWantsItT
         else
             game.Back();
         float lowest = 1, chatShown = 0;
-        int framesIn = 0, backMissed = 0;
+        int framesIn = 0, backMissed = 0, passedThrough = 0;
         for (int frame = 0; framesIn < 40; ++frame)
         {
             ASSERT_LT(frame, 900) << each.comes << " never came";
@@ -150,12 +169,17 @@ TEST(GlobalUIBarsTest, TheBackBarStaysUpWhileTheSideMenuOpensAScreenThatWantsItT
             const auto stack = MenuManager::Instance().EditorStack();
             if (!stack.empty() && stack.front()->MenuType().Name() == each.comes && stack.front()->IsShowing())
                 ++framesIn;
+            const bool covered =
+                !driver::FindActive("LoadScreen").empty() || !driver::FindActive("InputBlocker").empty();
+            // Wherever Back shows, even as the bar sinks and fades, a click on it acts on nothing else.
+            if (const auto shown = backShownAt(bar); shown && !covered)
+                if (const Handle<SceneObject> hit = TouchMap::Now().HitAt(*shown);
+                    hit && !Holds(bar, hit) && !hit->GetComponents<TouchReceiver>().empty() && passedThrough++ == 0)
+                    ADD_FAILURE() << "A click on Back reached " << hit->Name() << " in frame " << frame;
             if (!each.wantsBack)
                 continue;
             lowest = std::min(lowest, alphaOf(bar));
             chatShown = std::max(chatShown, alphaOf(chat));
-            const bool covered =
-                !driver::FindActive("LoadScreen").empty() || !driver::FindActive("InputBlocker").empty();
             if (framesIn > 0 && !covered && TouchMap::Now().HitAt(*back) != driver::FindActive("BackBar/Back").at(0))
                 ++backMissed;
         }

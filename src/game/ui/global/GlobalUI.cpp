@@ -168,12 +168,14 @@ void GlobalUI::LateUpdate()
     for (VisibilityBroker* broker :
          {&Bank(), &Chat(), &Back(), &PostBattle(), &LandingHeader(), &BackNavChatSection(), &StaticBackground()})
         broker->Update();
-    // A bar on its way out takes no taps: the chat strip, sinking as the chat comes in, would open a second chat.
+    // A bar on its way out acts on no tap: the chat strip, sinking as the chat comes in, would open a second chat. Nor
+    // does a tap on it, while it still shows, reach what it uncovers: a click on a fading Back would open a hero's
+    // page.
     for (const Handle<SceneObject>& piece : {chat, back, postBattle})
     {
         const auto panel = piece ? piece->GetComponent<Panel>() : nullptr;
         if (const auto handler = panel ? piece->GetComponent<TransitionHandler>() : nullptr)
-            panel->takesTouches = !piece->ActiveSelf() || handler->IsWanted();
+            panel->goingOut = piece->ActiveSelf() && !handler->IsWanted();
     }
 }
 
