@@ -28,6 +28,16 @@ foreach(script ${play_scripts})
     set_tests_properties(play-${name} PROPERTIES TIMEOUT 1200)
 endforeach()
 
+# Scripts that aim in the arena or on a map play once more on a wider, shorter screen, where the same aims must land.
+set(scripts_at_both_sizes battle heroes-in-battle newcomer practice)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots/768x1024)
+foreach(name ${scripts_at_both_sizes})
+    add_test(NAME play-${name}-768x1024
+        COMMAND glimmets-drive --size 768x1024 ${CMAKE_SOURCE_DIR}/tests/play/${name}.play
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/shots/768x1024)
+    set_tests_properties(play-${name}-768x1024 PROPERTIES TIMEOUT 1200)
+endforeach()
+
 if(GLIMMETS_FUZZ)
     add_custom_target(fuzzers)
     file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*Fuzzer.cpp)

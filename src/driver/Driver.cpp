@@ -167,6 +167,11 @@ void Driver::WaitUntilGone(const std::string& name, float seconds)
 
 void Driver::Tap(const std::string& name)
 {
+    TapAt(PlaceOf(name));
+}
+
+Vector2 Driver::PlaceOf(const std::string& name)
+{
     TapTarget target;
     const auto isAtRest = [&] {
         const TapTarget before = std::exchange(target, TapTarget::Find(name));
@@ -183,7 +188,7 @@ void Driver::Tap(const std::string& name)
         if (!(target = TapTarget::Find(name)).pixel)
             throw DriveError(fmt::format("\"{}\" {}", name, target.obstacle));
     }
-    TapAt(ToPlace(*target.pixel));
+    return ToPlace(*target.pixel);
 }
 
 void Driver::TapAt(Vector2 place)
@@ -217,6 +222,12 @@ void Driver::MoveTo(Vector2 place, int frames)
         Input::PostMove(Vector2::Lerp(start, finger, static_cast<float>(frame) / static_cast<float>(frames)));
         Frame();
     }
+}
+
+void Driver::MoveBy(Vector2 widths, int frames)
+{
+    const float width = Screen::Size().x;
+    MoveTo(ToPlace(finger + Vector2{widths.x * width, -widths.y * width}), frames);
 }
 
 void Driver::Release()

@@ -44,12 +44,17 @@ public:
     void Tap(const std::string& name);
     // Places are fractions of the screen from its top left, as in a screenshot.
     void TapAt(engine::Vector2 place);
+    // Where a tap on the thing named would land, once it has come to rest, as Tap waits for it.
+    engine::Vector2 PlaceOf(const std::string& name);
     static constexpr int framesPerMove = 12;
     // Moves the finger over that many frames, one place a frame; a quick flick of the mouse takes one or two.
     void Drag(engine::Vector2 from, engine::Vector2 to, int frames = framesPerMove);
     // The pieces of a drag, for looking at the screen in the middle of one.
     void Press(engine::Vector2 place);
     void MoveTo(engine::Vector2 place, int frames = framesPerMove);
+    // From where the finger is, by an offset in screen widths, rightwards and down: the game measures a pull so, and a
+    // pull written so is as long and aims the same way on every size of screen.
+    void MoveBy(engine::Vector2 widths, int frames = framesPerMove);
     void Release();
     void Back();
     void Type(const std::string& text);

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "game/actors/core/Actor.h"
+#include "game/maps/view/GlimmetHexMapTileControllerBase.h"
+#include "game/maps/view/TileModel.h"
 
 #include <charconv>
 
@@ -13,8 +16,20 @@ namespace
 using namespace engine;
 using Objects = std::vector<Handle<SceneObject>>;
 
+// A fighter goes by its kind, as in "blizzard" or "grunt", and a map's tile by the title of its mission.
+bool IsCalled(const SceneObject& object, std::string_view name)
+{
+    if (const Handle<glimmets::Actor> actor = object.GetComponent<glimmets::Actor>())
+        return actor->Tag() == name;
+    const Handle<glimmets::HexMap::TileModel> tile = object.GetComponent<glimmets::HexMap::TileModel>();
+    const auto mission = tile ? tile->Controller().As<glimmets::GlimmetHexMapTileControllerBase>() : nullptr;
+    return mission && mission->MissionData()->Title() == name;
+}
+
 bool GoesBy(const SceneObject& object, std::string_view name)
 {
+    if (name.starts_with('@'))
+        return IsCalled(object, name.substr(1));
     return object.Name() == name || std::ranges::any_of(object.Components(), [&](const auto& component) {
                return component->Enabled() && component->GetType().Name() == name;
            });

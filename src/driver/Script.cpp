@@ -37,7 +37,24 @@ public:
     }
 
     float Patience() { return AtEnd() ? Driver::defaultPatience : Number(); }
-    engine::Vector2 Place() { return {Number(), Number()}; }
+    engine::Vector2 Numbers() { return {Number(), Number()}; }
+
+    // Two numbers, or the name of something to reach.
+    engine::Vector2 Place(Driver& driver)
+    {
+        if (AtEnd() || NextIsNumber())
+            return Numbers();
+        return driver.PlaceOf(Word());
+    }
+
+    // "by" and an offset, which may point either way.
+    std::optional<engine::Vector2> Offset()
+    {
+        if (!NextIs("by"))
+            return std::nullopt;
+        Word();
+        return engine::Vector2{Signed(), Signed()};
+    }
 
     std::string Rest()
     {
@@ -51,6 +68,46 @@ public:
     std::ostream& output;
 
 private:
+    float Signed()
+    {
+        float number{};
+        if (!(words >> number))
+            throw DriveError("expected a number");
+        return number;
+    }
+
+    bool NextIsNumber()
+    {
+        return Peek([&] {
+            float number{};
+            return static_cast<bool>(words >> number);
+        });
+    }
+    bool NextIs(std::string_view word)
+    {
+        return Peek([&] { return Word() == word; });
+    }
+
+    // Reads ahead, and goes back.
+    template <class Look>
+    bool Peek(Look look)
+    {
+        if (AtEnd())
+            return false;
+        const auto mark = words.tellg();
+        bool result = false;
+        try
+        {
+            result = look();
+        }
+        catch (const DriveError&)
+        {
+        }
+        words.clear();
+        words.seekg(mark);
+        return result;
+    }
+
     std::istringstream words;
 };
 
@@ -73,14 +130,24 @@ int Frames(Line& line)
 
 void Drag(Driver& driver, Line& line)
 {
-    const engine::Vector2 from = line.Place();
-    const engine::Vector2 to = line.Place();
+    const engine::Vector2 from = line.Place(driver);
+    if (const std::optional<engine::Vector2> offset = line.Offset())
+    {
+        const int frames = Frames(line);
+        driver.Press(from);
+        driver.MoveBy(*offset, frames);
+        driver.Release();
+        return;
+    }
+    const engine::Vector2 to = line.Place(driver);
     driver.Drag(from, to, Frames(line));
 }
 
 void Move(Driver& driver, Line& line)
 {
-    const engine::Vector2 to = line.Place();
+    if (const std::optional<engine::Vector2> offset = line.Offset())
+        return driver.MoveBy(*offset, Frames(line));
+    const engine::Vector2 to = line.Place(driver);
     driver.MoveTo(to, Frames(line));
 }
 
@@ -95,10 +162,10 @@ constexpr Command commands[] = {
     {"wait", "NAME [SECONDS]", Wait},
     {"gone", "NAME [SECONDS]", Gone},
     {"tap", "NAME", [](Driver& driver, Line& line) { driver.Tap(line.Rest()); }},
-    {"touch", "X Y", [](Driver& driver, Line& line) { driver.TapAt(line.Place()); }},
-    {"drag", "X1 Y1 X2 Y2 [FRAMES]", Drag},
-    {"press", "X Y", [](Driver& driver, Line& line) { driver.Press(line.Place()); }},
-    {"move", "X Y [FRAMES]", Move},
+    {"touch", "PLACE", [](Driver& driver, Line& line) { driver.TapAt(line.Place(driver)); }},
+    {"drag", "PLACE PLACE|by DX DY [FRAMES]", Drag},
+    {"press", "PLACE", [](Driver& driver, Line& line) { driver.Press(line.Place(driver)); }},
+    {"move", "PLACE|by DX DY [FRAMES]", Move},
     {"release", "", [](Driver& driver, Line&) { driver.Release(); }},
     {"back", "", [](Driver& driver, Line&) { driver.Back(); }},
     {"type", "TEXT", [](Driver& driver, Line& line) { driver.Type(line.Rest()); }},
@@ -163,7 +230,9 @@ std::string Script::Help()
     std::string help = "Commands:\n";
     for (const Command& command : commands)
         help += fmt::format("  {} {}\n", command.name, command.arguments);
-    return help;
+    return help + "A PLACE is X Y, fractions of the screen from its top left, or the NAME of something to reach, where "
+                  "a tap on it would land.\n\"by DX DY\" moves on by fractions of the screen's width, rightwards and "
+                  "down, as the game measures a pull.\n";
 }
 
 } // namespace driver

@@ -8,6 +8,7 @@
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Showing.h"
 #include "engine/widgets/touch/TouchRouter.h"
+#include "game/aiming/panel/UIAbilityActorTouchDetector.h"
 
 namespace driver
 {
@@ -55,6 +56,12 @@ TapTarget InInterface(const SceneObject& object, const std::vector<ShownItem>& i
     return CoveredBy(*hit);
 }
 
+// While an ability picks its targets, a screen-wide layer takes every touch and hands it to the fighter beneath.
+bool PassesOn(const SceneObject& cover)
+{
+    return static_cast<bool>(cover.GetComponent<glimmets::UIAbilityActorTouchDetector>());
+}
+
 TapTarget InWorld(const SceneObject& object)
 {
     for (const Handle<Camera>& camera : Scenes::FindAll<Camera>())
@@ -66,7 +73,7 @@ TapTarget InWorld(const SceneObject& object)
         if (seen.z <= 0 || !ScreenArea().Contains(pixel))
             continue;
         const Handle<SceneObject> cover = TouchRouter::HitAt(pixel);
-        return cover ? CoveredBy(*cover) : TapTarget{pixel};
+        return cover && !PassesOn(*cover) ? CoveredBy(*cover) : TapTarget{pixel};
     }
     return {.obstacle = "is seen by no camera"};
 }

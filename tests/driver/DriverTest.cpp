@@ -81,6 +81,16 @@ TEST_F(DriverTest, TapsByNameAndPlaceReachTheirControls)
     EXPECT_THAT(Play("tree"), HasSubstr("Menu/Item/Count \"Tapped 3 times\""));
 }
 
+TEST_F(DriverTest, PlacesCanBeNamedAndMovesGoByAnOffset)
+{
+    EXPECT_EQ(Play("wait PracticeMenu\ntouch Item\nexpect Tapped 1 times\npress Item\nmove by 0.01 -0.01 2\nrelease\n"
+                   "expect Tapped 2 times\ndrag Item by 0 0.01\nexpect Tapped 3 times"),
+              "");
+    // Far enough away, the finger leaves the button and the press is no click.
+    EXPECT_EQ(Play("drag Item by 0 0.4\nrun 0.5\ntree"), Play("tree"));
+    EXPECT_THAT(Play("tree"), HasSubstr("\"Tapped 3 times\""));
+}
+
 TEST_F(DriverTest, AFailureNamesItsLineAndItsCause)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -91,6 +101,8 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsCause)
         {"type hello", "no text field"},
         {"dance", "no such command"},
         {"drag 0.1 0.2", "expected a number"},
+        {"move by 0.1", "expected a number"},
+        {"press Nothing", "\"Nothing\" is not there"},
         {"back twice", "too many arguments"},
         {"tap Broken", "out of order"},
         {"allow out of order\ntap Broken\ntap Item#2\ntap Item", ":4: tap Item: \"Item\" is covered by Menu/Popup"},
