@@ -15,6 +15,7 @@
 #include "game/battle/hud/UIArenaRoundCounter.h"
 #include "game/battle/hud/cards/Card.h"
 #include "game/battle/hud/cards/CardPanel.h"
+#include "game/battle/hud/cards/EnemyInfoPopup.h"
 #include "game/battle/hud/inspector/GlimmetInspector.h"
 #include "game/battle/hud/inspector/GlimmetInspectorAbilities.h"
 #include "game/battle/hud/inspector/GlimmetInspectorEffects.h"
@@ -27,6 +28,11 @@
 #include "game/battle/rules/GameRules.h"
 #include "game/battle/states/common/GameOverState.h"
 #include "game/data/Database.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/GlimmetLevelProfileData.h"
+#include "game/heroes/GlimmetManager.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/heroes/widgets/UIStarRating.h"
 #include "game/maps/data/BaseTileData.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/MissionProfileData.h"
@@ -438,6 +444,29 @@ TEST_F(HudTest, CardsFillTheirPanelAndOpenTheEnemysDescription)
     game.Tap("Card#2");
     game.Wait("EnemyInfoPopup");
     game.Expect("Water");
+    game.Audit();
+}
+
+TEST_F(HudTest, ARivalsHeroCardDescribesTheRivalsHeroNotThePlayersOwn)
+{
+    game.Wait("LandingPage");
+    const auto panel = Put("UI/Cards/CardPanel")->GetComponent<CardPanel>();
+    panel->GetObject().AddComponent<Panel>()->depth = 900;
+    const int ownLevel = GlimmetManager::Instance().GetGlimmetLevelData("viking")->Level();
+    CardData rivals("viking", ownLevel + 6, 2, true, CardData::EWidth::Single);
+    rivals.evoLevel = 1;
+    panel->Show({rivals}, 4, false);
+
+    game.Run(0.5f);
+    game.Tap("Card");
+    game.Wait("EnemyInfoPopup");
+    EXPECT_FALSE(MenuManager::Instance().GetFirst<HeroDetailMenu>());
+    const auto popup = MenuManager::Instance().GetFirst<EnemyInfoPopup>();
+    game.Expect(Format(LocalizeUtils::Locale(), "Level {0:N0}", ownLevel + 7));
+    int lit = 0;
+    for (const Handle<UIStar>& star : popup->GetComponentInChildren<UIStarRating>()->Stars())
+        lit += star->State() == UIStar::eStarState::ON;
+    EXPECT_EQ(lit, 2);
     game.Audit();
 }
 

@@ -57,15 +57,24 @@ void Card::OnShowInfoPopup()
 {
     if (!allowInput || !cardData)
         return;
-    if (cardData->Definition().Category() == ActorCategory::Hero)
+    const ActorCategory category = cardData->Definition().Category();
+    // A rival's hero is described as the rival has it: the player's own record of that hero is not the rival's.
+    if (category == ActorCategory::Hero && !cardData->asPvPEnemy)
         return HeroDetailMenu::Open(cardData->tag);
-    if (cardData->Definition().Category() != ActorCategory::Villain)
+    if (category != ActorCategory::Villain && category != ActorCategory::Hero)
         return;
     const auto context = std::make_shared<EnemyInfoPopup::Context>();
     context->actorTag = cardData->tag;
     context->element = cardData->ElementString();
     context->level = cardData->level;
     context->isBoss = cardData->isBoss;
+    if (category == ActorCategory::Hero)
+    {
+        context->useCategory = true;
+        context->category = category;
+        context->starRating = cardData->starRating;
+        context->evoLevel = cardData->evoLevel.value_or(0);
+    }
     MenuManager::Instance().Push<EnemyInfoPopup>(context);
 }
 

@@ -6,6 +6,8 @@
 #include "game/actors/units/WeakAgainstDataComponent.h"
 #include "game/data/Database.h"
 #include "game/data/actors/ActorsDatabaseItem.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/widgets/UIStarRating.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
 #include "game/ui/displays/ActorPortrait.h"
@@ -56,6 +58,8 @@ void EnemyInfoPopup::Describe(Type<EnemyInfoPopup>& type)
     type.Field("ActorPortrait", &EnemyInfoPopup::actorPortrait);
     type.Field("Name", &EnemyInfoPopup::nameLabel);
     type.Field("Description", &EnemyInfoPopup::description);
+    type.Field("Level", &EnemyInfoPopup::levelLabel);
+    type.Field("Stars", &EnemyInfoPopup::stars);
     type.Field("Element", &EnemyInfoPopup::element);
     type.Field("Job", &EnemyInfoPopup::job);
     type.Field("Type", &EnemyInfoPopup::type);
@@ -69,16 +73,35 @@ void EnemyInfoPopup::Show(const MenuContext&)
 {
     const auto context = ContextAs<Context>();
     const ActorData& actor = FindActor(*context);
-    if (context->isBoss)
-        actorPortrait->ShowBoss(actor.Tag());
-    else
-        actorPortrait->ShowVillain(actor.Tag(), context->element);
+    ShowPortrait(actor, *context);
+    ShowStanding(actor, *context);
     colorCollection->ShowColorType(context->element);
     nameLabel->SetText(ActorUtils::GetLocalizedName(actor.Tag()));
     description->SetText(ActorUtils::GetLocalizedLongDescription(actor.Tag()));
     element.ShowElement(context->element);
     ShowTraits(actor);
     ShowWeaknesses(actor, context->element);
+}
+
+void EnemyInfoPopup::ShowPortrait(const ActorData& actor, const Context& context) const
+{
+    if (actor.Category() == ActorCategory::Hero)
+        actorPortrait->ShowHero(actor, context.evoLevel);
+    else if (context.isBoss)
+        actorPortrait->ShowBoss(actor.Tag());
+    else
+        actorPortrait->ShowVillain(actor.Tag(), context.element);
+}
+
+void EnemyInfoPopup::ShowStanding(const ActorData& actor, const Context& context) const
+{
+    const bool hero = actor.Category() == ActorCategory::Hero;
+    levelLabel->GetObject().Parent()->SetActive(hero);
+    if (!hero)
+        return;
+    levelLabel->SetText(LocalizeUtils::GetString("ENEMY_INFO_LEVEL", context.level + 1));
+    stars->BuildStarList();
+    stars->SetStarRating(context.starRating);
 }
 
 void EnemyInfoPopup::ShowTraits(const ActorData& actor) const

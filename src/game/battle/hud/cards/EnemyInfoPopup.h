@@ -1,4 +1,5 @@
 // Describes a villain or boss outside a battle: its element, role and class, and what does well against it.
+// It also describes a rival's hero, at the level, stars and evolution that the rival has it, never the player's own.
 #pragma once
 
 #include "engine/widgets/SpriteWidget.h"
@@ -12,6 +13,7 @@ namespace glimmets
 class ActorData;
 class ActorPortraitBase;
 class UIColorWidgetCollection;
+class UIStarRating;
 
 class EnemyInfoPopup : public MenuBase
 {
@@ -25,6 +27,9 @@ public:
         // Otherwise the tag alone finds the actor.
         bool useCategory = false;
         ActorCategory category = ActorCategory::Villain;
+        // A hero is shown with these, as its owner has it; a villain's level stays unshown.
+        int starRating = 0;
+        int evoLevel = 0;
     };
 
     static void Describe(Type<EnemyInfoPopup>& type);
@@ -45,6 +50,8 @@ private:
         Handle<SpriteWidget> icon;
     };
 
+    void ShowPortrait(const ActorData& actor, const Context& context) const;
+    void ShowStanding(const ActorData& actor, const Context& context) const;
     void ShowTraits(const ActorData& actor) const;
     void ShowWeaknesses(const ActorData& actor, const std::string& ownElement) const;
     void OnExitPressed();
@@ -53,6 +60,8 @@ private:
     Handle<ActorPortraitBase> actorPortrait;
     Handle<Label> nameLabel;
     Handle<Label> description;
+    Handle<Label> levelLabel;
+    Handle<UIStarRating> stars;
     Trait element, job, type;
     Trait weakVsElement, weakVsJob, weakVsType;
 };
