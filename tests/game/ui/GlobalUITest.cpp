@@ -195,6 +195,53 @@ TEST(GlobalUIBarsTest, TheBackBarStaysUpWhileTheSideMenuOpensAScreenThatWantsItT
     }
 }
 
+// The reward list of a pull has no bars. From its first frame neither the back bar nor the chat strip shows over its
+// Continue, and a click on Continue's middle reaches no bar on its way out.
+TEST(GlobalUIBarsTest, NoBarLingersOverTheRewardsOfAPull)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    game.Tap("Portals");
+    game.Wait("PortalPullMenu");
+    game.Run(1);
+    const std::vector<Handle<SceneObject>> bars = {GlobalUI::Instance().Piece<HubBackNav>()->GetObject(),
+                                                   GlobalUI::Instance().Piece<ChatNav>()->GetObject()};
+    const auto inBar = [&](const Handle<SceneObject>& object) {
+        return std::ranges::any_of(bars, [&](const Handle<SceneObject>& bar) { return Holds(bar, object); });
+    };
+    game.Tap("Hard/Free");
+    int framesIn = 0, covered = 0, missed = 0;
+    for (int frame = 0; framesIn < 60; ++frame)
+    {
+        ASSERT_LT(frame, 1200) << "the reward list never came";
+        BackgroundWork::WaitUntilIdle();
+        FrameLoop::Step(FrameLoop::frameTime);
+        const std::vector<Handle<SceneObject>> continues = driver::FindActive("RewardListPopup/Continue");
+        if (continues.empty())
+            continue;
+        ++framesIn;
+        std::optional<Rect> button;
+        for (const ShownItem& item : ShownItems())
+            if (item.object == continues.front().Get() && item.alpha > 0)
+                button = item.Clipped(item.ScreenRect());
+        if (!button)
+            continue;
+        for (const ShownItem& item : ShownItems())
+            if (item.alpha > 0 && inBar(item.object) && item.Clipped(item.ScreenRect()).Overlaps(*button))
+            {
+                if (covered++ == 0)
+                    ADD_FAILURE() << item.object->Name() << " shows over Continue in the list's frame " << framesIn;
+                break;
+            }
+        // The reveals over the list take clicks too, to hurry a reward along; a bar must take none.
+        if (const Handle<SceneObject> hit = TouchMap::Now().HitAt(button->Center()); hit && inBar(hit))
+            if (missed++ == 0)
+                ADD_FAILURE() << "A click on Continue reached " << hit->Name() << " in the list's frame " << framesIn;
+    }
+    EXPECT_EQ(covered, 0);
+    EXPECT_EQ(missed, 0);
+}
+
 TEST_F(GlobalUITest, ALoadedBackButtonActsAsTheBackKey)
 {
     GenericDialog::Show("Title", "Text");

@@ -157,13 +157,19 @@ void PortalPullPopup::ShowResult()
     context->RewardsToShow = RollRewards(item.Pull());
     GrantOnce(context->RewardsToShow);
     NetworkManager::SavePlayer();
-    MenuManager::Instance().Push<RewardListPopup>(context);
+    // The bars stay hidden until the reward list is up: let go sooner and they would rise for the portal screen, still
+    // asking for them as it fades, and sink again over the list's Continue. The global UI holds the callback because
+    // the card may be gone by then; the card's address only names its requests.
+    const void* requester = this;
+    MenuManager::Instance().Push<RewardListPopup>(context, MenuManager::defaultPushOptions,
+                                                  {&GlobalUI::Instance(), [requester](Handle<RewardListPopup>) {
+                                                       GlobalUI::Instance().Back().UnrequestHide(requester);
+                                                       GlobalUI::Instance().Bank().UnrequestHide(requester);
+                                                   }});
     ActionablesManager::Instance().Refresh(ActionableModulePortalPull::allPortals);
     // Gummies tell the hero hints themselves; evolution materials do not.
     ActionablesManager::Instance().RefreshAfterUpdates(ActionableModuleHeroes::GetAllHeroesPath());
 
-    GlobalUI::Instance().Back().UnrequestHide(this);
-    GlobalUI::Instance().Bank().UnrequestHide(this);
     PortalStage::Instance().CloseHangarDoors({});
     Show(item);
 }
