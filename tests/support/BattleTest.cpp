@@ -79,7 +79,7 @@ void BattleLog::OnDeath(const ActorEvent& event)
     lines.push_back("death " + event.As<BasicActorPayload>().actor->Tag());
 }
 
-BattleTest::BattleTest(std::string profile) : game({.profile = std::move(profile)})
+BattleTest::BattleTest(launcher::Options options) : game(std::move(options))
 {
     EXPECT_TRUE(game.RunUntil(BattleShortcut::HasGameStarted, 30));
 }

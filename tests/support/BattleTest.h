@@ -37,7 +37,8 @@ private:
 class BattleTest : public testing::Test
 {
 protected:
-    explicit BattleTest(std::string profile = {});
+    explicit BattleTest(std::string profile = {}) : BattleTest(launcher::Options{.profile = std::move(profile)}) {}
+    explicit BattleTest(launcher::Options options);
 
     // Returns once the arena is loaded.
     void Begin(const BattleSetup& setup, std::uint64_t seed = 1);

@@ -16,6 +16,7 @@
 #include "game/aiming/states/AimActorState.h"
 #include "game/aiming/states/AimTriggeredAbilityState.h"
 #include "game/battle/rules/AutoPlayController.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/cameras/CameraManager.h"
 #include "game/ui/menus/MenuManager.h"
 #include "support/BattleTest.h"
@@ -346,6 +347,58 @@ TEST_F(TargetingPanelTest, GivingUpCostsNoTurnAndAutoPlayTakesOver)
     EXPECT_FALSE(IsOpen());
     PlayUntil([this] { return launch.has_value(); }, 5);
     EXPECT_FALSE(initiated);
+}
+
+// The squad of the abilities scene on a wide, short screen, where an ability's button lies beside the place of Go.
+class WideScreenAbilityTest : public BattleTest
+{
+protected:
+    WideScreenAbilityTest() : BattleTest({.width = 768, .height = 1024, .profile = "veteran"})
+    {
+        Begin({.tile = "Campaign.Map1.T3", .squad = {"shield", "viking", "gaia", "unicorn"}, .abilitiesReady = true});
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+        game.Tap("@shield");
+        game.Run(1);
+    }
+
+    static Vector2 PixelOf(const std::string& name)
+    {
+        const driver::TapTarget target = driver::TapTarget::Find(name);
+        if (!target.pixel)
+            throw driver::DriveError(fmt::format("{} {}", name, target.obstacle));
+        return *target.pixel;
+    }
+    void ClickAt(Vector2 pixel, float after)
+    {
+        Input::PostPress(pixel);
+        Input::PostRelease(pixel);
+        game.Run(after);
+    }
+};
+
+// A brisk player opens an ability, picks two allies a moment apart and taps Go, all within a double click's time. The
+// picks on the field come between the click on the ability's button and the one on Go, so those two are no double
+// click, though they land close together.
+TEST_F(WideScreenAbilityTest, GoCountsAfterQuickPicksThoughTheAbilitysButtonWasNearby)
+{
+    std::optional<ActiveAbilityInitiatedPayload> initiated;
+    ActorEventManager::Instance().SubscribeToBroadcast<ActorEvents::TriggeredAbilityInitiated>(
+        [&](const ActorEvent& event) { initiated = event.As<ActiveAbilityInitiatedPayload>(); });
+    const Vector2 ability = PixelOf("AbilityButton#2");
+    const Vector2 viking = PixelOf("@viking");
+    const Vector2 unicorn = PixelOf("@unicorn");
+    ASSERT_GT((unicorn - viking).Magnitude(), UIButton::doubleTapReach);
+    ClickAt(ability, 0.1f);
+    game.Expect("Tap 2 allies");
+    ClickAt(viking, 0.25f);
+    ClickAt(unicorn, 0.2f);
+    const Vector2 go = PixelOf("Instructions/Go");
+    ASSERT_LE((go - ability).Magnitude(), UIButton::doubleTapReach) << "Go comes up beside the ability's button";
+    ClickAt(go, 0.5f);
+    ASSERT_TRUE(initiated);
+    EXPECT_EQ(initiated->selectedTargets.size(), 2u);
+    EXPECT_FALSE(MenuManager::Instance().GetFirst<ActiveAbilityPanel>());
 }
 
 // A hero of its own squad, whose abilities are ready.

@@ -1,6 +1,7 @@
 #include "game/aiming/panel/UIAbilityActorTouchDetector.h"
 
 #include "game/actors/ActorUtils.h"
+#include "game/ui/buttons/UIButton.h"
 
 namespace glimmets
 {
@@ -13,6 +14,8 @@ void UIAbilityActorTouchDetector::OnPress(bool isDown)
     const Handle<Actor> touched = ActorUtils::GetTouchSelectedActor(touchRayLength);
     if (isDown)
     {
+        // A tap here is a click as one on a button is, between the clicks on buttons before and after it.
+        UIButton::NoteTapOnScreenCatcher(GetObject());
         if (touched && ActorUtils::IsActorPlayerOwned(touched) == (mode == Mode::Ally))
             pendingTouchSelectionActor = touched;
     }

@@ -52,6 +52,8 @@ struct Click
     Sight screen;
     /// And at the end of each frame after it, in real seconds, while a second press may still come that long after.
     std::vector<std::pair<double, Sight>> after;
+    /// What it pressed lies over the whole screen, so a quick second press is stray only where the first went down.
+    bool spansTheScreen = false;
 };
 
 // The last two clicks.
@@ -72,6 +74,22 @@ constexpr size_t takenKept = 16;
 constexpr double quickTapTime = 0.4;
 // What has been under the pointer this long is in plain sight, and a press may be aimed at it.
 constexpr double aimTime = 0.3;
+
+// The click of the touch now being routed, on what it pressed.
+void NoteClick(SceneObject& pressed, bool spansTheScreen)
+{
+    const RoutedTouch& touch = TouchRouter::Current();
+    *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
+                                                     touch.position - touch.totalDelta, &pressed, Sight::Now()});
+    (*lastClick)->spansTheScreen = spansTheScreen;
+}
+
+void NoteTaken()
+{
+    taken->push_back({(*lastClick)->pressedAt, Time::Realtime(), (*lastClick)->screen});
+    if (taken->size() > takenKept)
+        taken->pop_front();
+}
 
 // Whether the click now running is the second of a double click whose first went to something else where this button
 // is now: the button has come up under the pointer since, as a popup sprang up or went, too late before the second
@@ -177,6 +195,12 @@ bool UIButton::IsDoubleTap(double firstAt, Vector2 firstWhere, double secondAt, 
            (secondWhere - firstWhere).Magnitude() <= doubleTapReach;
 }
 
+void UIButton::NoteTapOnScreenCatcher(SceneObject& catcher)
+{
+    NoteClick(catcher, true);
+    NoteTaken();
+}
+
 bool UIButton::IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas)
 {
     const std::optional<Click>& first = *previousClick;
@@ -185,7 +209,7 @@ bool UIButton::IsStrayDoubleTap(double shownAt, bool onlyWhereTheFirstWas)
     if (!first || !second || first->frameTime > shownAt || second->pressedAt == first->pressedAt)
         return false;
     const double gap = second->pressedAt - first->pressedAt;
-    if (gap < quickTapTime && !onlyWhereTheFirstWas &&
+    if (gap < quickTapTime && !onlyWhereTheFirstWas && !first->spansTheScreen &&
         first->screen.touches.HitAt(second->pressedWhere) == first->button && !HadGoneBefore(*first, *second))
         return true;
     return gap < doubleTapTime && (second->pressedWhere - first->pressedWhere).Magnitude() <= doubleTapReach;
@@ -266,14 +290,10 @@ void UIButton::OnClick()
         return Refuse();
     if (stopAnimsOnClick)
         StopAnimations();
-    const RoutedTouch& touch = TouchRouter::Current();
-    *previousClick = std::exchange(*lastClick, Click{Time::PreciseUnscaledNow(), touch.pressedAt,
-                                                     touch.position - touch.totalDelta, &GetObject(), Sight::Now()});
+    NoteClick(GetObject(), false);
     const bool stray = CameUpUnderDoubleClick(GetObject());
-    taken->push_back({touch.pressedAt, Time::Realtime(), (*lastClick)->screen});
-    if (taken->size() > takenKept)
-        taken->pop_front();
-    if (stray || RepeatsTheClickThatCounted(touch.pressedAt, touch.position - touch.totalDelta))
+    NoteTaken();
+    if (stray || RepeatsTheClickThatCounted((*lastClick)->pressedAt, (*lastClick)->pressedWhere))
         return;
     AnyClicked()(*this);
     *current = this;

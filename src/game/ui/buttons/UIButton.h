@@ -26,6 +26,9 @@ public:
     /// A click made in code comes with the last touch, and so with the press of the click before: the same press twice
     /// is no double tap.
     static bool IsDoubleTap(double firstAt, Vector2 firstWhere, double secondAt, Vector2 secondWhere);
+    /// A tap taken by a layer over the whole screen that is no button, such as the one that picks fighters: it is a
+    /// click of its own between those before and after it, so these two make no double tap with each other.
+    static void NoteTapOnScreenCatcher(SceneObject& catcher);
     /// Raised before any button's click callbacks.
     static Event<UIButton&>& AnyClicked();
     /// Whether the click now running is the second tap of a double tap whose first tap went to another button, before
