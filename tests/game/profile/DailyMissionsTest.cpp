@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 #include "driver/SceneSearch.h"
 #include "driver/TapTarget.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Showing.h"
 #include "engine/widgets/SpriteWidget.h"
@@ -31,6 +33,16 @@ void OpenDailies(driver::Driver& game)
     game.Tap("Dailies");
     game.Wait("DailyMissionsMenu");
     game.Run(0.5f);
+}
+
+// Presses and lets go at once at the middle of what goes by the name, as a mouse click does, stamped with its moment.
+void ClickOn(const std::string& name)
+{
+    const driver::TapTarget target = driver::TapTarget::Find(name);
+    if (!target.pixel)
+        throw driver::DriveError(fmt::format("{} is out of reach: {}", name, target.obstacle));
+    Input::PostPress(*target.pixel);
+    Input::PostRelease(*target.pixel);
 }
 
 class DailyMissionsTest : public PlayerTest
@@ -310,6 +322,63 @@ TEST(DailyRewardsTest, ANewPlayerWhoseDailyRaisesTheirLevelStillGoesOnFromTheDai
     game.Tap("BackBar/Back");
     game.WaitUntilGone("DailyMissionsMenu");
     game.Wait("LandingPage");
+}
+
+// The way a new player made on the first day, with a mouse: the feeding daily's Go to the heroes list, the arrow at
+// the top left back, Collect and Continue. Back, clicked a moment after Continue where the list's wide button lay,
+// leads to the hub; and the portal mission's Go, which no screen here leads to, says each time where the portals are.
+TEST(DailyRewardsTest, ANewPlayerGoesBackAtOnceAfterCollectingTheFeedingDailyAndEachGoOnThePortalsAnswers)
+{
+    driver::Driver game;
+    game.Wait("LandingPage");
+    DailyMissionsProfileDataManager& progress = DailyMissionsProfileDataManager::Instance();
+    const auto top = [] { return MenuManager::Instance().EditorStack().front()->MenuType().Name(); };
+    const auto collect = [&](const std::string& id) {
+        game.Tap(id + "/Collect");
+        game.Wait("RewardListPopup");
+        game.WaitUntilGone("RewardRevealPopup", 10);
+        game.Run(1);
+    };
+    progress.SetDailyMissionCompleted("PlayBattle");
+    game.Tap("Dailies");
+    game.Wait("DailyMissionsMenu");
+    game.Run(1);
+    collect("PlayBattle");
+    game.Tap("RewardListPopup/Continue");
+    game.WaitUntilGone("RewardListPopup");
+
+    game.Tap("LevelUp/Go");
+    game.Wait("HeroImprovePanel");
+    game.Run(1);
+    progress.SetDailyMissionCompleted("LevelUp");
+    game.Tap("TitleBar/Back");
+    game.Wait("DailyMissionsMenu");
+    game.Run(1);
+    collect("LevelUp");
+    ClickOn("RewardListPopup/Continue");
+    game.Run(0.35f);
+    ClickOn("BackBar/Back");
+    game.Run(2);
+    ASSERT_EQ(top(), "LandingPage") << "Back 0.35 s after Continue";
+
+    game.Tap("Dailies");
+    game.Wait("UsePortal/Go");
+    game.Run(1);
+    const double firstClick = Time::Realtime();
+    for (const double at : {firstClick, firstClick + 10})
+    {
+        ASSERT_TRUE(game.RunUntil([&] { return Time::Realtime() >= at; }, 11));
+        ClickOn("UsePortal/Go");
+        ASSERT_TRUE(game.RunUntil([] { return !driver::FindActive("SimpleMessagePopup").empty(); }, 1))
+            << "Go on the portals " << at - firstClick << " s after the first";
+        game.Expect("tap Portals");
+        game.Tap("SimpleMessagePopup/OK");
+        game.WaitUntilGone("SimpleMessagePopup");
+    }
+    game.Run(1);
+    ClickOn("BackBar/Back");
+    game.Run(2);
+    EXPECT_EQ(top(), "LandingPage") << "Back after the portals' Go";
 }
 
 } // namespace
