@@ -31,6 +31,11 @@ namespace glimmets
 namespace
 {
 
+// Every screen that the side menu opens puts away all the screens it is opened over, popups and what shows behind
+// them: the side menu can be opened over a popup, such as the gear list over a hero's page, and a screen left showing
+// there would keep its bars up over a screen that wants none, such as the reward list after Collect.
+constexpr auto wholeScreen = MenuManager::defaultPushOptions | MenuManager::Options::UnloadAllMenus;
+
 Callback OpenPage(const std::string& url)
 {
     return [url] { UIUtils::OpenPage(url); };
@@ -137,7 +142,6 @@ void HamburgerMenu::AddHeroItems()
 {
     AddHeader("HAMBURGER_HEROES");
     // Both stand on the portal stage, in front of which nothing of the screens left behind may stay.
-    constexpr auto wholeScreen = MenuManager::defaultPushOptions | MenuManager::Options::UnloadAllMenus;
     const auto openHeroes = [] { MenuManager::Instance().PushIfNoneActive<HeroImprovePanel>({}, wholeScreen); };
     AddButton("HAMBURGER_MY_HEROES", "Icon_Hero", openHeroes, ActionableModuleHeroes::allHeroes);
     AddButton("HAMBURGER_PORTALS", "Icon_Portal", [] {
@@ -150,8 +154,9 @@ void HamburgerMenu::AddMyAccountItems()
 {
     TARNWICK_DEBUG(Log("HamburgerMenu AddMyAccountItems"));
     AddHeader("HAMBURGER_MY_ACCOUNT");
-    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { MenuManager::Instance().Push<MailboxMenu>(); });
-    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions", [] { MenuManager::Instance().Push<DailyMissionsMenu>(); });
+    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { MenuManager::Instance().Push<MailboxMenu>({}, wholeScreen); });
+    AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions",
+              [] { MenuManager::Instance().Push<DailyMissionsMenu>({}, wholeScreen); });
     AddButton(
         tarnwickRave::isAuthenticated() ? "HAMBURGER_LOGOUT" : "HAMBURGER_LOGIN", "Icon_Person",
         [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, ActionableModuleHamburgerMenu::HamburgerPath);
@@ -162,8 +167,9 @@ void HamburgerMenu::AddInformationItems()
     AddHeader("HAMBURGER_SUPPORT");
     AddButton("HAMBURGER_CONTACT_SUPPORT", "Icon_Help", OpenPage(helpUrl));
     AddHeader("HAMBURGER_SETTINGS");
-    AddButton("HAMBURGER_GAME_SETTINGS", "Icon_Settings",
-              [] { MenuManager::Instance().Push<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>()); });
+    AddButton("HAMBURGER_GAME_SETTINGS", "Icon_Settings", [] {
+        MenuManager::Instance().Push<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>(), wholeScreen);
+    });
     AddHeader("HAMBURGER_LEGAL");
     AddButton("HAMBURGER_PRIVACY", "Icon_Shield", OpenPage(privacyUrl));
     AddButton("HAMBURGER_TERMS", "Icon_Book", OpenPage(termsUrl));
