@@ -4,9 +4,11 @@
 #include "driver/Driver.h"
 
 #include "driver/Script.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/platform/Platform.h"
+#include "game/social/pvp/screens/OpponentMenus.h"
 
 #include <gmock/gmock.h>
 
@@ -344,10 +346,21 @@ run 1
                                    players += line.substr(line.find('"')) + '\n';
                            return players;
                        };
+                       // The screen takes one refresh a cooldown, counted in real time: a tap on Refresh sooner is
+                       // lost, and with it the wait for a new set.
+                       std::optional<double> refreshed;
                        for (int refresh = 0; refresh < 60 && LadderRowOf(game, "Ada").empty(); ++refresh)
                        {
                            const std::string before = shownPlayers();
+                           if (refreshed)
+                               game.RunUntil(
+                                   [&] {
+                                       return Time::Realtime() - *refreshed >=
+                                              glimmets::UIPvpFindOpponentsMenu::refreshCooldown;
+                                   },
+                                   2 * float(glimmets::UIPvpFindOpponentsMenu::refreshCooldown));
                            game.Tap("Refresh");
+                           refreshed = Time::Realtime();
                            game.RunUntil([&] { return shownPlayers() != before; }, 10);
                            game.Run(0.3f);
                        }

@@ -19,9 +19,10 @@ public:
     MenuContext Hide() override;
     void OnRefresh();
 
-private:
+    /// Real seconds after a refresh in which another does nothing.
     static constexpr double refreshCooldown = 1;
 
+private:
     FindOpponentsSubservice::GetOpponentsCallback BeginWaiting();
     void RequestCurrentSet();
     void OnOpponents(const OpponentSet& set, bool success);
