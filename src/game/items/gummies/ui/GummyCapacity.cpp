@@ -34,7 +34,8 @@ void UIAddGummyInventory::Open()
 void UIAddGummyInventory::Show(const MenuContext&)
 {
     buttonLabel->SetText(LocalizeUtils::GetString("ADD_GUMMY_SLOT", UIGummySelect::INVENTORY_INCREMENT));
-    costLabel->SetText(std::to_string(Database::Instance().GetItem<GummiesDatabaseItem>().AddGummyInventoryCost));
+    costLabel->SetText(ToText(Database::Instance().GetItem<GummiesDatabaseItem>().AddGummyInventoryCost, "N0",
+                              LocalizeUtils::Locale()));
 }
 
 void UIAddGummyInventory::PurchaseWithSoftCurrency()

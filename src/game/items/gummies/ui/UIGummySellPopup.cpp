@@ -3,6 +3,7 @@
 #include "engine/widgets/text/Label.h"
 #include "game/data/Database.h"
 #include "game/foundation/EventManager.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/items/gummies/GummyManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
@@ -57,7 +58,7 @@ void UIGummySellPopup::UpdateUI()
 {
     const int available = NbGummiesAvailable();
     nbGummiesToSellLabel->SetText(Format("{0}/{1}", nbGummiesToSell, available));
-    gummySellValueLabel->SetText(std::to_string(nbGummiesToSell * gummyData->SellValue));
+    gummySellValueLabel->SetText(ToText(nbGummiesToSell * gummyData->SellValue, "N0", LocalizeUtils::Locale()));
     gummySellButton->SetIsEnabled(available > 0);
     increaseNbGummiesToSellButton->SetIsEnabled(nbGummiesToSell != available);
     sellMaxButton->SetIsEnabled(nbGummiesToSell != available);
