@@ -117,6 +117,14 @@ Routine HeroDetailMenu::PlayIntroWhenLoaded()
         visuals->Clean();
 }
 
+void HeroDetailMenu::OnPutAway()
+{
+    // As when it hides: the screen in front may show the stage, which must not keep this hero. No intro may bring it
+    // back meanwhile; coming back stages the hero again.
+    StopAllRoutines();
+    PortalStage::Instance().CloseHangarDoors({});
+}
+
 void HeroDetailMenu::OnBroughtBack()
 {
     ApplyZoomStates();

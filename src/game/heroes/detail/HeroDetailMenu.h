@@ -47,6 +47,7 @@ public:
     void Show(const MenuContext& menuContext) override;
     MenuContext Hide() override;
     void OnNavigationBack() override;
+    void OnPutAway() override;
     void OnBroughtBack() override;
     float GetSecondsUntilTokenClean() const override { return -1; }
 

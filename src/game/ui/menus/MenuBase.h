@@ -40,6 +40,9 @@ public:
     // `nextToken` is null when the menu is being closed rather than covered.
     virtual void OnLoseFocus(const MenuToken* /*nextToken*/) {}
     virtual void OnGainFocus(const MenuContext& /*context*/) {}
+    // Going out of view under a whole-screen menu, to come back as it was: unlike a hide, it keeps its state. What it
+    // placed on the shared pieces of the screen must go, for the menu in front stands on them too.
+    virtual void OnPutAway() {}
     // In view again after a whole-screen menu put it away. Being hidden reset its animators, and the screens shown
     // meanwhile may have changed what stands behind it.
     virtual void OnBroughtBack() {}

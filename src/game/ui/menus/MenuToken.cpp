@@ -94,6 +94,8 @@ void MenuToken::Reveal(const MenuActivator& activator)
 void MenuToken::PutAway(const MenuActivator& activator)
 {
     isPutAway = true;
+    if (menuInstance)
+        Guarded([this] { menuInstance->OnPutAway(); });
     activator(menuInstance->GetObject(), false, nullptr);
 }
 
