@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,7 @@
 #include "game/battle/start/ChanceOfSuccess.h"
 #include "game/battle/start/UIIntroPopup.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/fx/audio/SoundManager.h"
 #include "game/heroes/find/HeroFindMissions.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/maps/data/TowersMapData.h"
@@ -384,6 +386,30 @@ TEST_F(MapScreensTest, WhereToFindOffersNoGuildMissionToAPlayerInNoGuild)
 
     game.Tap("FindMissionCard#2/Go");
     game.Wait("Neighbours");
+}
+
+// The grey Go of a mission not yet open buzzes, once, and opens nothing.
+TEST_F(MapScreensTest, WhereToFindAnswersTheGoOfALockedMissionWithABuzzAlone)
+{
+    ASSERT_FALSE(Mission(8)->IsUnlocked());
+    const auto context = std::make_shared<HeroFindMissions::Context>();
+    context->Title = "Test";
+    context->Missions = {Mission(8)->Id()};
+    Menus().Push<HeroFindMissions>(context, false);
+    game.Wait("FindMissionCard");
+    game.Run(0.6f);
+    Soundbox& sounds = SoundManager::Instance().SfxPlayer();
+    sounds.StopExistingSounds();
+    game.Tap("FindMissionCard/Go");
+    const auto buzzes =
+        std::ranges::count_if(SoundManager::Instance().GetComponents<AudioSource>(), [](const auto& source) {
+            return source->IsPlaying() && source->Clip()->Name() == "Buzz";
+        });
+    EXPECT_EQ(buzzes, 1);
+    game.Run(1);
+    EXPECT_TRUE(Menus().GetFirst<HeroFindMissions>());
+    EXPECT_FALSE(Menus().GetFirst<CampaignHexMapMenu>());
+    EXPECT_FALSE(Menus().GetFirst<BattleStartMenu>());
 }
 
 } // namespace

@@ -83,6 +83,9 @@ void HeroFindMissionsCard::Show(const CellContext& context)
 
 void HeroFindMissionsCard::OnStartMission()
 {
+    // The grey Go of a mission not yet open has buzzed by itself, and leads nowhere.
+    if (!button->IsEnabled())
+        return;
     const auto mission = missionData;
     if (!AcceptClick(*mission))
         return;
