@@ -1,5 +1,6 @@
 #include "game/net/NetworkManager.h"
 
+#include "engine/core/ThreadPool.h"
 #include "game/adverts/AdvertisementService.h"
 #include "game/assets/release/VAMService.h"
 #include "game/devtools/feedback/FeedbackService.h"
@@ -31,6 +32,9 @@
 #include "game/social/pvp/PvpService.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/ConnectionErrorPopup.h"
+
+#include <chrono>
+#include <thread>
 
 namespace glimmets
 {
@@ -223,6 +227,28 @@ void NetworkManager::Update()
     EventSchedule()->Update();
     pvpService()->Update();
     GetBattleService()->Update();
+}
+
+void NetworkManager::OnApplicationQuit()
+{
+    // A purchase or a reward collected just before the window closed is still on its way, or waits behind another
+    // request. The player expects to find it on the next start, so the queue gets a moment to send it; a failure,
+    // which would need the player's answer, ends the wait.
+    constexpr auto grace = std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (activeTransaction && !loginMachine && !isUIShowing && !isFailurePending &&
+           std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        MainThread::RunPosted();
+        dataServer->Update();
+        gameServer->Update();
+        if (!activeTransaction->Update())
+            continue;
+        if (activeTransaction->Status() == TransactionStatus::Failed && IsUIDesired())
+            break;
+        FinishActiveTransaction();
+    }
 }
 
 void NetworkManager::BeginConnect(ConnectedDelegate connected)

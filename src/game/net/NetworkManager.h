@@ -119,6 +119,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    /// Gives what the queue holds a moment to reach the server before the quit aborts every request.
+    void OnApplicationQuit() override;
 
 private:
     static bool AcceptsTransactions();

@@ -45,6 +45,23 @@ TEST_F(LoginTest, ASaveIsFoundAfterARestartOfGameAndServer)
     EXPECT_EQ(PlayerData().GetOrCreateProfileData<NoteTestRecord>("a.b")->text, "Grüße ☃");
 }
 
+// A window closed in the frame that made the changes: the save behind the one on its way still reaches the server.
+TEST_F(LoginTest, SavesStillQueuedWhenTheGameQuitsAreSent)
+{
+    ASSERT_TRUE(LogIn());
+    Inventory().IncrementAmount("TEST.COIN", 25, "found");
+    NetworkManager::BackgroundSavePlayer();
+    Inventory().IncrementAmount("TEST.GEM", 3, "found");
+    NetworkManager::BackgroundSavePlayer();
+    ASSERT_TRUE(NetworkManager::IsBusy());
+    const server::AccountId me = NetworkManager::DataServer()->UserId();
+
+    FrameLoop::NotifyQuit();
+    FrameLoop::Reset();
+    EXPECT_EQ(AmountOnServer(me, "TEST.COIN"), 25);
+    EXPECT_EQ(AmountOnServer(me, "TEST.GEM"), 3);
+}
+
 TEST_F(LoginTest, LoadsClockScheduleConfigurationsAndActionSets)
 {
     WriteContent("config/RarityTiers.json", R"({"RarityTiers":["Common"]})");
