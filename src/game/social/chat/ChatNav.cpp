@@ -39,10 +39,10 @@ void ChatNav::OnTouched()
     // The strip comes up where the results had their Next.
     if (!TarnwickChat::Exists() || UIButton::IsStrayDoubleTap(shownAt))
         return;
-    // The chat takes the whole screen and wants no bars: the strip can be tapped over a popup, such as the gear list
-    // over a hero's page, and a screen left showing behind that popup would keep its bars over the chat's own line.
-    MenuManager::Instance().Push<ChatRoomMenuHandler>({}, MenuManager::defaultPushOptions |
-                                                              MenuManager::Options::UnloadAllMenus);
+    // The chat wants no bars: the strip can be tapped over a popup, such as the gear list over a hero's page, and a
+    // screen left showing behind that popup would keep its bars over the chat's own line.
+    MenuManager& menus = MenuManager::Instance();
+    menus.Push<ChatRoomMenuHandler>({}, menus.OptionsOverPopups());
 }
 
 void ChatNav::OnChatNewMessage(const TarnwickChatMessageData& message)

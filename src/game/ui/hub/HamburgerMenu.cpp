@@ -31,10 +31,14 @@ namespace glimmets
 namespace
 {
 
-// Every screen that the side menu opens puts away all the screens it is opened over, popups and what shows behind
-// them: the side menu can be opened over a popup, such as the gear list over a hero's page, and a screen left showing
-// there would keep its bars up over a screen that wants none, such as the reward list after Collect.
+// For the heroes and the portals. The other screens put away what they are opened over only when that is a popup over a
+// screen still showing, whose bars would stay up over them (see `MenuManager::OptionsOverPopups`).
 constexpr auto wholeScreen = MenuManager::defaultPushOptions | MenuManager::Options::UnloadAllMenus;
+
+MenuManager& Menus()
+{
+    return MenuManager::Instance();
+}
 
 Callback OpenPage(const std::string& url)
 {
@@ -154,9 +158,9 @@ void HamburgerMenu::AddMyAccountItems()
 {
     TARNWICK_DEBUG(Log("HamburgerMenu AddMyAccountItems"));
     AddHeader("HAMBURGER_MY_ACCOUNT");
-    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { MenuManager::Instance().Push<MailboxMenu>({}, wholeScreen); });
+    AddButton("HAMBURGER_MAIL", "Icon_Mail", [] { Menus().Push<MailboxMenu>({}, Menus().OptionsOverPopups()); });
     AddButton("HAMBURGER_DAILY_REWARDS", "Icon_Missions",
-              [] { MenuManager::Instance().Push<DailyMissionsMenu>({}, wholeScreen); });
+              [] { Menus().Push<DailyMissionsMenu>({}, Menus().OptionsOverPopups()); });
     AddButton(
         tarnwickRave::isAuthenticated() ? "HAMBURGER_LOGOUT" : "HAMBURGER_LOGIN", "Icon_Person",
         [] { NetworkManager::Zozi()->ShowRaveLoginOrAccount(); }, ActionableModuleHamburgerMenu::HamburgerPath);
@@ -168,7 +172,7 @@ void HamburgerMenu::AddInformationItems()
     AddButton("HAMBURGER_CONTACT_SUPPORT", "Icon_Help", OpenPage(helpUrl));
     AddHeader("HAMBURGER_SETTINGS");
     AddButton("HAMBURGER_GAME_SETTINGS", "Icon_Settings", [] {
-        MenuManager::Instance().Push<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>(), wholeScreen);
+        Menus().Push<OptionsMenu>(std::make_shared<OptionsMenu::OptionsMenuContext>(), Menus().OptionsOverPopups());
     });
     AddHeader("HAMBURGER_LEGAL");
     AddButton("HAMBURGER_PRIVACY", "Icon_Shield", OpenPage(privacyUrl));

@@ -63,6 +63,14 @@ MenuActivator MenuManager::FindAppropriateActivator(Options options)
     return HasFlag(options, Options::Animated) ? Transition().Activator() : MenuTransition::DefaultTransitionActivator;
 }
 
+MenuManager::Options MenuManager::OptionsOverPopups(Options options) const
+{
+    const Token top = TopOpenToken();
+    const bool othersShow =
+        std::ranges::any_of(stack, [&](const Token& token) { return token != top && token->IsShowing(); });
+    return othersShow ? options | Options::UnloadAllMenus : options;
+}
+
 void MenuManager::OnSystemBackPressed()
 {
     if (OnSystemBackPressedClientHandler() || Transition().IsMenuPreparing() || Transition().IsInputBlockerActive() ||

@@ -137,6 +137,11 @@ public:
     MenuTransition& Transition();
     MenuActivator FindAppropriateActivator(Options options);
 
+    // The options for a screen that wants none of the bars of what lies beneath it. While a screen other than the top
+    // one still shows, as a hero's page does behind the gear list and behind a store opened from it, every screen in
+    // sight is put away, or that one would keep its bars over the new one; otherwise only the top one is hidden, so
+    // that it keeps its place for Back.
+    Options OptionsOverPopups(Options options = defaultPushOptions) const;
     void OnSystemBackPressed();
     // Whether the top menu is still sliding away for a push: the player sees it leave, so going back must wait for
     // the menu that comes in.
