@@ -116,6 +116,8 @@ void FrameLoop::NotifyFocus(bool focused)
 void FrameLoop::NotifyQuit()
 {
     World::Get().Broadcast(&Component::OnApplicationQuit);
+    // What a quit hook posts runs once every quit hook has had its turn, before anything goes.
+    MainThread::RunPosted();
 }
 
 void FrameLoop::Reset()

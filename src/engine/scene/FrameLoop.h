@@ -43,6 +43,7 @@ void RequestQuit();
 bool QuitRequested();
 void NotifyPause(bool paused);
 void NotifyFocus(bool focused);
+// The quit hooks, then the work that they posted.
 void NotifyQuit();
 
 // Back to a fresh start: no objects, no pending work, no RunState, time 0. Not from inside a frame.

@@ -231,6 +231,15 @@ void NetworkManager::Update()
 
 void NetworkManager::OnApplicationQuit()
 {
+    // Posted, so that the saves which other quit hooks start are in the queue before the wait begins.
+    MainThread::Post([hub = Handle<NetworkManager>(this)] {
+        if (hub)
+            hub->SendQueuedBeforeQuit();
+    });
+}
+
+void NetworkManager::SendQueuedBeforeQuit()
+{
     // A purchase or a reward collected just before the window closed is still on its way, or waits behind another
     // request. The player expects to find it on the next start, so the queue gets a moment to send it; a failure,
     // which would need the player's answer, ends the wait.

@@ -123,6 +123,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void SendQueuedBeforeQuit();
     static bool AcceptsTransactions();
     static void Save(Delegate<void(const bool&)> onFinished, TransactionFlags flags);
 

@@ -91,6 +91,31 @@ TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
     EXPECT_EQ(Squads().GetSquad(ESquadIndex::SizeTwo)->GetHeroes(), (Tags{"viking", "gaia"}));
 }
 
+// The window closed while the editor is still open: the edit reaches the server all the same, before the game ends.
+TEST_F(HeroScreensTest, AnEditStillOpenWhenTheGameQuitsIsSaved)
+{
+    const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
+    ASSERT_TRUE(AwaitIdle());
+    const server::AccountId me = NetworkManager::DataServer()->UserId();
+    const auto stored = [&] {
+        std::optional<std::string> text;
+        WithAccount(me, [&](server::Account& account) { text = account.RecordText("SquadProfileData.SizeTwo"); });
+        return text;
+    };
+    Tap("Slot1");
+    Tap("Slot2");
+    editor->OnListHeroSelected("gaia");
+    const auto squad = Squads().GetSquad(ESquadIndex::SizeTwo);
+    ASSERT_EQ(squad->GetHeroes(), Tags{"gaia"});
+    const std::string edited = squad->WriteToString();
+    ASSERT_NE(stored(), edited);
+
+    // As the game ends: the quit hooks, then every object goes.
+    FrameLoop::NotifyQuit();
+    FrameLoop::Reset();
+    EXPECT_EQ(stored(), edited);
+}
+
 // A hero already in the squad is marked in the list, where a tap on it would add nothing.
 TEST_F(HeroScreensTest, TheEditorMarksTheHeroesThatTheSquadHolds)
 {

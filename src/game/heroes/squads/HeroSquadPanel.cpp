@@ -66,6 +66,13 @@ void HeroSquadPanel::OnDestroy()
         NetworkManager::BackgroundSavePlayer();
 }
 
+void HeroSquadPanel::OnApplicationQuit()
+{
+    OnDestroy();
+    // The editor goes as the game ends, and must not save the same edit again.
+    squadsEdited = false;
+}
+
 void HeroSquadPanel::OnSortButtonClick()
 {
     heroSelect->CycleSortMode();

@@ -42,6 +42,8 @@ public:
 
 private:
     void OnDestroy() override;
+    /// The window closing with the editor open: the edit is saved now, while the queue still gets a moment to send it.
+    void OnApplicationQuit() override;
     void ShowLeaderAbility();
     /// The list marks the heroes that the squad holds, so that a tap on one is not taken for a mistake.
     void MarkSquadInList();
