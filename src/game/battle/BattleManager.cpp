@@ -118,7 +118,12 @@ void BattleManager::ShowGuildsMapMenu(const std::string& mapID)
     CloseOpenHexMap();
     if (GuildScreens::Guilds().IsInGuild())
         return ShowHexMap<GuildsHexMapMenu>(mapID);
-    MenuManager::Instance().PushOrReplace<GuildBaseMenu>(std::make_shared<GuildBaseMenu::Context>(true));
+    MenuManager& menus = MenuManager::Instance();
+    const auto context = std::make_shared<GuildBaseMenu::Context>(true);
+    if (menus.IsMenuTypeInStack<GuildBaseMenu>())
+        return menus.PushOrReplace<GuildBaseMenu>(context);
+    // Opened over the gear list, a hero's page would still show through the guild screens.
+    menus.Push<GuildBaseMenu>(context, menus.OptionsOverPopups());
 }
 
 void BattleManager::PlayBattle(const std::shared_ptr<BaseTileData>& mission)
