@@ -100,7 +100,7 @@ void HeroDetailMenu::Show(const MenuContext&)
     colorWidgets->ShowColorType(HeroLookup::BaseElement(*context->actorData));
     for (const TabEntry& entry : tabs)
         entry.tab->title->SetText(entry.content->TabName());
-    ShowTab(context->Tab);
+    ShowTab(KeptTab().value_or(TabOfType(context->Tab)));
     for (size_t index = 0; index < tabs.size(); ++index)
         LoadTab(index);
 }
@@ -190,8 +190,21 @@ void HeroDetailMenu::OnNavigationBack()
 
 void HeroDetailMenu::ShowTab(PanelType panelType)
 {
+    ShowTab(TabOfType(panelType));
+}
+
+size_t HeroDetailMenu::TabOfType(PanelType panelType) const
+{
     const auto found = std::ranges::find(tabs, panelType, &TabEntry::panelType);
-    ShowTab(found == tabs.end() ? 0 : size_t(found - tabs.begin()));
+    return found == tabs.end() ? 0 : size_t(found - tabs.begin());
+}
+
+std::optional<size_t> HeroDetailMenu::KeptTab() const
+{
+    const auto& kept = context->shownTab;
+    if (kept && *kept < tabs.size() && tabs[*kept].panelType == context->Tab)
+        return kept;
+    return std::nullopt;
 }
 
 void HeroDetailMenu::ShowTab(size_t index)
@@ -203,6 +216,7 @@ void HeroDetailMenu::ShowTab(size_t index)
     fonts.disableTextureRebuild = true;
 
     context->Tab = tabs.at(index).panelType;
+    context->shownTab = index;
     LoadTab(index);
     panels[index]->Show();
     MarkChosenTab(index);

@@ -37,6 +37,9 @@ public:
         std::string ActorTag;
         /// False when the hero stands on the stage already.
         bool PlayHeroIntro = true;
+        /// The tab last shown. Two tabs may share a view of the stats, so `Tab` alone would bring the player back to
+        /// the first of them.
+        std::optional<size_t> shownTab;
     };
 
     static void Describe(Type<HeroDetailMenu>& type);
@@ -93,6 +96,9 @@ private:
     };
 
     void OnDestroy() override;
+    size_t TabOfType(PanelType panelType) const;
+    // The tab that the context was last left on, when it still is of the context's type.
+    std::optional<size_t> KeptTab() const;
     Routine PlayIntroWhenLoaded();
     Routine ReturnToStage();
     void ApplyZoomStates() const;
