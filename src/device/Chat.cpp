@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/net/BackgroundWork.h"
 #include "engine/net/WebSocket.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/scene/FrameLoop.h"
@@ -49,6 +50,15 @@ public:
 
     void Send(const Json& frame) { socket.SendText(frame.Dump()); }
 
+    void Join(const std::string& room)
+    {
+        // A closed socket drops what is sent; it is opened again in its own time.
+        if (const WebSocket::State state = socket.GetState();
+            state == WebSocket::State::Connecting || state == WebSocket::State::Open)
+            answers.Expect();
+        Send(Json::Object{{"op", "join"}, {"room", room}});
+    }
+
     void ReconnectWhenDue()
     {
         if (reconnectAt && Clock::Uptime() >= *reconnectAt)
@@ -60,13 +70,23 @@ private:
     {
         const Callback onClosed(this, &ChatLink::OnClosed);
         const Delegate<void(const std::string&)> onFrame(this, &ChatLink::OnFrame);
-        return {.closed = [onClosed] { MainThread::Post(onClosed); },
-                .text = [onFrame](const std::string& text) { MainThread::Post([=] { onFrame(text); }); }};
+        return {.closed =
+                    [this, onClosed] {
+                        MainThread::Post(onClosed);
+                        answers.Drop();
+                    },
+                .text =
+                    [this, onFrame](const std::string& text) {
+                        MainThread::Post([=] { onFrame(text); });
+                        answers.Heard(text);
+                    }};
     }
 
     void Open()
     {
         reconnectAt.reset();
+        answers.Drop();
+        answers.Expect();
         socket.Open();
         Send(Json::Object{{"op", "connect"}, {"token", token}});
     }
@@ -115,6 +135,76 @@ private:
         Scenes::SendMessage(setup.receiver, method, notification.Dump());
     }
 
+    // The server answers a connect or a join with a round of frames that the game acts on as a whole: a move to another
+    // room is announced as the new room joined and then the old one left, upon which the game asks for the new room
+    // again. Until a round has come in, the chat counts as work under way, so that a loop stepped by hand does not
+    // show the screen between the frames of one answer. Heard on the socket's thread, after the frame is posted.
+    class Answers
+    {
+    public:
+        void Expect()
+        {
+            const std::scoped_lock lock(mutex);
+            ++unanswered;
+            if (!work)
+                work = std::make_unique<BackgroundWork>();
+        }
+
+        void Heard(const std::string& text)
+        {
+            std::string event;
+            std::string room;
+            try
+            {
+                const Json frame = Json::Parse(text, "a chat frame");
+                event = frame.At("event").AsString();
+                if (const Json* name = frame.Find("roomName"))
+                    room = name->AsString();
+            }
+            catch (const Error&)
+            {
+                // The game's side reports the frame; it answers nothing.
+            }
+            const std::scoped_lock lock(mutex);
+            if (event == "connected")
+                unanswered = std::max(unanswered - 1, 0);
+            else if (event == "joined")
+            {
+                unanswered = std::max(unanswered - 1, 0);
+                if (const std::string previous = std::exchange(currentRoom, room);
+                    !previous.empty() && previous != room)
+                    roomToLeave = previous;
+            }
+            else if (event == "left")
+            {
+                if (currentRoom == room)
+                    currentRoom.clear();
+                if (roomToLeave == room)
+                    roomToLeave.reset();
+            }
+            if (unanswered == 0 && !roomToLeave)
+                work.reset();
+        }
+
+        // A closed connection answers nothing more, and the next one starts in no room.
+        void Drop()
+        {
+            const std::scoped_lock lock(mutex);
+            unanswered = 0;
+            roomToLeave.reset();
+            currentRoom.clear();
+            work.reset();
+        }
+
+    private:
+        std::mutex mutex;
+        int unanswered = 0;
+        std::string currentRoom;
+        std::optional<std::string> roomToLeave;
+        std::unique_ptr<BackgroundWork> work;
+    };
+
+    Answers answers;
     ChatSetup setup;
     std::string token;
     std::optional<TimeSpan> reconnectAt;
@@ -149,7 +239,7 @@ const NativeExport chat("Chat", [](NativeMethods& methods) {
         *activeLink = std::make_unique<ChatLink>(*setup, token);
     });
     methods.Add("tarnwickChat_JoinRoom",
-                [](Text room, Text /*nickname*/) { Send(Json::Object{{"op", "join"}, {"room", room}}); });
+                [](Text room, Text /*nickname*/) { Require(*activeLink, "chat connection").Join(room); });
     methods.Add("tarnwickChat_SendMessage", [](Text body) { Send(Json::Object{{"op", "say"}, {"body", body}}); });
 });
 

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
+#include "engine/net/BackgroundWork.h"
 #include "game/publisher/sdk/EngineMessageHandler.h"
 #include "game/publisher/sdk/NotificationCenter.h"
 #include "game/publisher/sdk/tarnwickGameReporting.h"
@@ -211,6 +212,35 @@ TEST_F(DeviceTest, ChatSwitchesRoomsAndAGuildRoomIsForItsMembersOnly)
     chat.JoinGuildRoom();
     EXPECT_THAT(EventsUntil("Amy: hi"), ElementsAre("joined glimmets.global", "left glimmets.guild.club",
                                                     "joined glimmets.global", "Bot: welcome", "Amy: hi"));
+}
+
+// A loop stepped by hand, as the play scripts run the game, waits for work under way between its frames: each frame
+// then takes in a whole answer of the server, and a move to another room has settled two frames after it was asked.
+TEST_F(DeviceTest, ChatIsUnderWayUntilTheServerHasAnsweredInFull)
+{
+    StartRun();
+    const Peer amy = LogInAs("amy");
+    clubMember = amy.account;
+    TarnwickChat& chat = StartChat(amy);
+    const auto nextFrame = [this] {
+        EXPECT_TRUE(BackgroundWork::WaitUntilIdle());
+        Step();
+        return std::exchange(screen.events, {});
+    };
+    EXPECT_THAT(nextFrame(), ElementsAre("connected"));
+    EXPECT_THAT(nextFrame(), ElementsAre("joined glimmets.global"));
+
+    for (int round = 0; round < 3; ++round)
+    {
+        chat.JoinGuildRoom();
+        EXPECT_THAT(nextFrame(), ElementsAre("joined glimmets.guild.club", "left glimmets.global"));
+        EXPECT_THAT(nextFrame(), ElementsAre("joined glimmets.guild.club"));
+        EXPECT_EQ(chat.StatusMessage(), "In Guild");
+        chat.JoinGlobalRoom();
+        EXPECT_THAT(nextFrame(), ElementsAre("joined glimmets.global", "left glimmets.guild.club"));
+        EXPECT_THAT(nextFrame(), ElementsAre("joined glimmets.global"));
+    }
+    EXPECT_TRUE(BackgroundWork::IsIdle());
 }
 
 TEST_F(DeviceTest, ChatComesBackAfterAServerRestartWithoutRepeatingLines)
