@@ -10,6 +10,7 @@
 #include "game/actors/ActorUtils.h"
 #include "game/actors/core/BehaviourBase.h"
 #include "game/actors/events/ActorEventManager.h"
+#include "game/actors/model/AppearanceDataComponent.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/panel/ActiveAbilityPanel.h"
 #include "game/aiming/sights/ParticlePath.h"
@@ -119,6 +120,58 @@ TEST_F(AimingBattleTest, AQuickPullLaunchesAsASlowOneDoes)
         EXPECT_EQ(launch->actor, hero);
         EXPECT_EQ(launch->power, slowPower) << frames;
         EXPECT_NEAR(launch->path->startingDirection.Yaw(), 270, 0.5f);
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+    }
+}
+
+// Notes, after every frame has been drawn and until the launch, the heading of the aim line (which follows the model's
+// facing) and the power of the hero being aimed.
+struct ShownAim : Component
+{
+    void AfterDraw() override
+    {
+        const float power = hero->Data().Get<LaunchDataComponent>().currentPower;
+        if (!*launch && power > 0)
+            shown = {PivotOf(*hero).GetPivotRotation(), power};
+    }
+
+    Handle<Actor> hero;
+    const std::optional<LaunchActorPayload>* launch = nullptr;
+    std::optional<std::pair<float, float>> shown;
+};
+REGISTER_TYPE(ShownAim, Component);
+
+// The last frames of a pull are held back from the aim, so that lifting a finger does not move it; a pull swung aside
+// or stretched in them still launches where the line last showed, with the power that it showed.
+TEST_F(AimingBattleTest, ALaunchGoesWhereTheAimLineLastShowed)
+{
+    struct Swing
+    {
+        Vector2 to;
+        int frames;
+    };
+    // Aside by more than a pull's length, aside by less, stretched, and aside in a single frame.
+    for (const Swing swing :
+         {Swing{{0.6f, 0.62f}, 2}, Swing{{0.52f, 0.61f}, 2}, Swing{{0.5f, 0.72f}, 2}, Swing{{0.38f, 0.6f}, 1}})
+    {
+        const Handle<Actor> hero = Selected();
+        launch.reset();
+        const Handle<ShownAim> watch = hero->GetObject().AddComponent<ShownAim>();
+        watch->hero = hero;
+        watch->launch = &launch;
+        game.Press(middle);
+        HoldAt({0.5f, 0.6f});
+        game.MoveTo(swing.to, swing.frames);
+        game.Release();
+        game.Run(0.1f);
+        ASSERT_TRUE(launch) << swing.to.x;
+        ASSERT_TRUE(watch->shown) << swing.to.x;
+        EXPECT_NEAR(Math::DeltaAngle(launch->path->startingDirection.Yaw(), watch->shown->first), 0, 0.5f)
+            << swing.to.x << ": launched " << launch->path->startingDirection.Yaw() << ", shown "
+            << watch->shown->first;
+        EXPECT_EQ(launch->power, watch->shown->second) << swing.to.x;
+        Destroy(watch);
         PlayUntilThePlayerAims();
         game.Run(1.5f);
     }

@@ -32,10 +32,19 @@ namespace
 {
 
 constexpr float touchRayLength = 1000;
+// Closer than this, in degrees, the model faces its aim.
+constexpr float facingTolerance = 0.01f;
 
 const GlimmetCombatSettings& Settings()
 {
     return Database::Instance().GetItem<GlimmetCombatSettings>();
+}
+
+// The model turns to its aim at a bounded speed.
+void TurnTowards(PivotPoint& pivot, float aimRotation)
+{
+    const float maxTurn = Time::DeltaTime() * Settings().inputTuning.heroAimRotationSpeed;
+    pivot.SetRotation(Math::MoveTowardsAngle(pivot.GetPivotRotation(), aimRotation, maxTurn));
 }
 
 } // namespace
@@ -83,6 +92,8 @@ void AimActorState::OnUpdate()
     targetedActorName->clear();
     if (stateMachine.GetArenaData()->stateData.userSurrendered)
         MoveToGameOverState();
+    else if (CurrentlySelected() && isLettingGo)
+        FollowRelease();
     else if (CurrentlySelected() && isPressed)
         UpdateAiming();
 }
@@ -121,7 +132,8 @@ void AimActorState::EndAction()
 void AimActorState::OnPress(bool isDown)
 {
     const Handle<Actor> actor = CurrentlySelected();
-    if ((actor && actor->GetBrain()->HasIntent()) || TarnwickInput::GetTouchCount() > 1)
+    // A shot that is being let go is already on its way.
+    if ((actor && actor->GetBrain()->HasIntent()) || TarnwickInput::GetTouchCount() > 1 || isLettingGo)
         return;
     const Vector3 position = TarnwickInput::GetNormalizedPosition(0);
     if (isAimPaused)
@@ -132,8 +144,7 @@ void AimActorState::OnPress(bool isDown)
         display.ResetAimUI();
     }
 
-    if (!isDown)
-        AimQuickPull();
+    const bool aimedAtRelease = !isDown && AimQuickPull();
     isPressed = isDown;
     HandleHeroTouchSelection(isDown);
     if (!CurrentlySelected())
@@ -144,8 +155,7 @@ void AimActorState::OnPress(bool isDown)
         aim.SetPivot(position);
         return;
     }
-    TryToLaunchSelected();
-    CancelAim();
+    LetGo(aimedAtRelease);
 }
 
 void AimActorState::HandleHeroTouchSelection(bool isDown)
@@ -168,20 +178,51 @@ void AimActorState::HandleHeroTouchSelection(bool isDown)
 // The places that steer are held back for two frames, so that the wobble of lifting a finger does not move the aim.
 // A quick flick of the mouse covers most of its way in those last frames: one let go before its aim has caught up, a
 // pull's length or more behind, is aimed from where it was let go and launches as a slow one would.
-void AimActorState::AimQuickPull()
+bool AimActorState::AimQuickPull()
 {
     if (!isPressed || !launchData || !CurrentlySelected())
-        return;
+        return false;
     const Vector3 position = TarnwickInput::GetNormalizedPosition(0);
     if (launchData->currentPower > 0 && lastSteeredPosition &&
         (position - *lastSteeredPosition).SqrMagnitude() < Settings().inputTuning.pullbackThresholdSquared)
-        return;
+        return false;
     if (DragAim::IsNormalizedInputOnScreenEdge(position.x, position.y))
-        return;
+        return false;
     // However far it went before the first frame that saw it move, it is a pull and not a tap on the hero.
     if (HasLeftPendingSelection(position))
         ClearHeroTouchSelection();
     Steer(position);
+    return true;
+}
+
+// The shot goes where the line was last drawn. One aimed anew where it was let go, or whose model had yet to turn to
+// its aim, is shown there, with its model turned to it, in a frame of its own before it launches; any other goes at
+// once.
+void AimActorState::LetGo(bool aimedAtRelease)
+{
+    const bool faces = std::abs(Math::DeltaAngle(PivotOf(*CurrentlySelected()).GetPivotRotation(), aim.AimRotation())) <
+                       facingTolerance;
+    if (launchData && launchData->currentPower > 0 && (aimedAtRelease || !faces))
+    {
+        isLettingGo = true;
+        letGoIsShown = false;
+        return;
+    }
+    TryToLaunchSelected();
+    CancelAim();
+}
+
+void AimActorState::FollowRelease()
+{
+    if (letGoIsShown)
+    {
+        TryToLaunchSelected();
+        return CancelAim();
+    }
+    PivotPoint& pivot = PivotOf(*CurrentlySelected());
+    TurnTowards(pivot, aim.AimRotation());
+    UpdateShotLine();
+    letGoIsShown = std::abs(Math::DeltaAngle(pivot.GetPivotRotation(), aim.AimRotation())) < facingTolerance;
 }
 
 bool AimActorState::HasLeftPendingSelection(Vector3 position) const
@@ -209,9 +250,7 @@ void AimActorState::UpdateAiming()
     Steer(*delayed);
 
     Actor& actor = *CurrentlySelected();
-    PivotPoint& pivot = PivotOf(actor);
-    const float maxTurn = Time::DeltaTime() * Settings().inputTuning.heroAimRotationSpeed;
-    pivot.SetRotation(Math::MoveTowardsAngle(pivot.GetPivotRotation(), aim.AimRotation(), maxTurn));
+    TurnTowards(PivotOf(actor), aim.AimRotation());
     display.AnimateElementBonusAlert(actor);
     UpdateShotLine();
 }
@@ -303,6 +342,8 @@ void AimActorState::CancelAim()
     display.ReleasePivot();
     display.ShowEdgeAlert(false);
     isPressed = false;
+    isLettingGo = false;
+    letGoIsShown = false;
     isAimPaused = false;
     pauseTimeStamp.reset();
     targetedActorName->clear();

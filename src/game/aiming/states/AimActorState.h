@@ -45,7 +45,10 @@ private:
     void EndAction();
 
     void OnPress(bool isDown);
-    void AimQuickPull();
+    // Aims a release that the held-back aim had yet to catch up with from where it was let go; true when it did.
+    bool AimQuickPull();
+    void LetGo(bool aimedAtRelease);
+    void FollowRelease();
     void HandleHeroTouchSelection(bool isDown);
     bool HasLeftPendingSelection(Vector3 position) const;
     void ClearHeroTouchSelection() { pendingTouchSelectionActor = nullptr; }
@@ -79,6 +82,9 @@ private:
     // The held-back place that the aim last steered by, while pressed.
     std::optional<Vector3> lastSteeredPosition;
     DragAim aim;
+    // A release whose line is still being shown before the shot follows it; letGoIsShown once it has been drawn.
+    bool isLettingGo = false;
+    bool letGoIsShown = false;
     bool isAimPaused = false;
     // When the finger left the screen during a pause.
     std::optional<float> pauseTimeStamp;
