@@ -92,8 +92,10 @@ void AimActorState::OnUpdate()
     targetedActorName->clear();
     if (stateMachine.GetArenaData()->stateData.userSurrendered)
         MoveToGameOverState();
-    else if (CurrentlySelected() && isLettingGo)
+    else if (isLettingGo && CurrentlySelected())
         FollowRelease();
+    else if (isLettingGo)
+        CancelAim();
     else if (CurrentlySelected() && isPressed)
         UpdateAiming();
 }
