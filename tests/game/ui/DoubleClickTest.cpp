@@ -21,6 +21,7 @@
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MenuToken.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace glimmets
@@ -441,6 +442,29 @@ TEST(DoubleClickTest, ADoubleClickOnAButtonThatSpendsSpendsOnce)
     // A player who waits for the upgrade or the sale to show upgrades or sells again.
     for (const Case& again : {cases.front(), cases.back()})
         EXPECT_NE(click(again, 2, 0.8f), click(again, 1, 0)) << again.clicked;
+}
+
+// The first click of a double click may spend what the button needed, and switch it off: the second click says nothing
+// of what it now waits for, while a click of its own a moment later does.
+TEST(DoubleClickTest, ADoubleClickThatSwitchesItsButtonOffRaisesNoRefusal)
+{
+    // A hero one level above its first skill, so that one upgrade brings the skill up to the hero.
+    const auto click = [](int times, float gap) {
+        driver::Driver game;
+        game.Wait("LandingPage");
+        const auto hero = GlimmetManager::Instance().GetGlimmetLevelData("viking");
+        hero->ApplyXp("viking", hero->GetXpReqForLevelUp());
+        TapThenClick(game, {"Heroes", "viking", "SkillsTab", "Skill1"}, "Upgrade", times, gap);
+        std::string skills;
+        for (const auto& [skill, level] :
+             GlimmetManager::Instance().GetGlimmetSkills("viking")->GetUpgradedSkillLevels())
+            skills += fmt::format(" {} {}", skill, level);
+        return fmt::format("{}coins {}, skills{}", Stack(), Game::user()->SoftCurrencyBalance(), skills);
+    };
+    const std::string once = click(1, 0);
+    EXPECT_THAT(once, testing::StartsWith("HeroSkillDetailPanel*"));
+    EXPECT_EQ(click(2, 0.15f), once);
+    EXPECT_THAT(click(2, 0.8f), testing::StartsWith("SimpleMessagePopup* HeroSkillDetailPanel*"));
 }
 
 // On a slow disk a screen's load screen can be up at the first click of a double click and gone at the second: the

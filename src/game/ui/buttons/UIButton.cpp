@@ -287,7 +287,13 @@ void UIButton::OnPress(bool isPressed)
 void UIButton::OnClick()
 {
     if (!IsEnabled())
-        return Refuse();
+    {
+        // What the first click of a double click spent may have switched the button off: the second click is part of
+        // that one, and says nothing of what the button now waits for.
+        if (!SwitchedOffByTheClickItRepeats())
+            Refuse();
+        return;
+    }
     if (stopAnimsOnClick)
         StopAnimations();
     NoteClick(GetObject(), false);
@@ -313,6 +319,14 @@ bool UIButton::RepeatsTheClickThatCounted(double pressedAt, Vector2 where)
     if (!repeats)
         countedPress.emplace(pressedAt, where);
     return repeats;
+}
+
+bool UIButton::SwitchedOffByTheClickItRepeats() const
+{
+    if (!oncePerDoubleClick || !countedPress || !*lastClick || (*lastClick)->pressedAt != countedPress->first)
+        return false;
+    const RoutedTouch& touch = TouchRouter::Current();
+    return IsDoubleTap(countedPress->first, countedPress->second, touch.pressedAt, touch.position - touch.totalDelta);
 }
 
 void UIButton::Refuse()

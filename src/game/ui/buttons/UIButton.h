@@ -71,6 +71,8 @@ private:
     void StopAnimations();
     void Refuse();
     bool RepeatsTheClickThatCounted(double pressedAt, Vector2 where);
+    /// Whether the click now running, on the button switched off, is the second of a double click whose first counted.
+    bool SwitchedOffByTheClickItRepeats() const;
 
     bool mHighlighted = false;
     /// The press of the last click that acted, in real seconds, and where it went down.
