@@ -305,6 +305,22 @@ TEST_F(TargetingPanelTest, AQuickDragPlacesTheAreaAsASlowOneDoes)
     }
 }
 
+// An area let go where its hero could not land keeps the step open, and says why; a flick never showed it crossed out.
+TEST_F(TargetingPanelTest, LettingAnAreaGoWhereThereIsNoRoomSaysSo)
+{
+    const Vector3 start = hero->GetTransform().Position();
+    Enemies().at(0)->GetTransform().SetPosition(start + Vector3{0, 0, 2});
+    Open({.targetType = AOE, .maxRange = 2});
+    game.Press(middle);
+    game.MoveTo({0.5f, 0.49f}, 2);
+    game.Release();
+    game.Expect("No room to land!");
+    game.Run(0.5f);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(driver::FindActive("Instructions/Go").empty());
+    EXPECT_FALSE(initiated);
+}
+
 TEST_F(TargetingPanelTest, AFallenHeroIsPickedByPortraitAndThenPlaced)
 {
     const Handle<Actor> fallen = Heroes().at(3);

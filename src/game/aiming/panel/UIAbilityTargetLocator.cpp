@@ -78,7 +78,10 @@ void UIAbilityTargetLocator::OnPress(bool isDown)
     if (std::exchange(isSecondTap, false) && touch.totalDelta.Magnitude() < TouchRouter::ClickThreshold)
         return;
     if (isLocationValid)
-        onValidLocationRelease();
+        return onValidLocationRelease();
+    // The step stays open, so say why, as a lob let go there does: after a flick the crossed-out area never showed.
+    if (aimedPath && !aimedPath->segments.empty())
+        display.ShowRefusedLanding(*actor);
 }
 
 void UIAbilityTargetLocator::Update()
