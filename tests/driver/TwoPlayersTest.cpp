@@ -338,9 +338,9 @@ run 1
                        game.Tap("Find");
                        game.Wait("Easy");
                        game.Run(1);
-                       // The sets are drawn at random from the nine nearest in score, each refresh waiting for its new
-                       // set to show; among the ladder's many equal scores the first player is not always one of the
-                       // nine.
+                       // The first player, new and so the lowest in score, is always among the nine nearest, and each
+                       // set offers one of the three weakest as its easy opponent: a few refreshes, each waiting for
+                       // its new set to show, bring them up.
                        const auto shownPlayers = [&] {
                            std::string players;
                            std::istringstream lines(game.Tree());
@@ -368,8 +368,7 @@ run 1
                            game.Run(0.3f);
                        }
                        const std::string row = LadderRowOf(game, "Ada");
-                       if (row.empty())
-                           GTEST_SKIP() << "the ladder never offered the first player to fight";
+                       ASSERT_NE(row, "") << "the ladder never offered the first player to fight";
                        game.Tap(row + "/Challenge");
                        game.Wait("UIPvpBattleOpponentMenu");
                        game.Expect("Viking");

@@ -115,7 +115,9 @@ void FrameLoop::NotifyFocus(bool focused)
 
 void FrameLoop::NotifyQuit()
 {
-    World::Get().Broadcast(&Component::OnApplicationQuit);
+    // Hidden objects hear it too: a screen put away a moment ago may still hold work that it finishes as it goes, and
+    // once the quit hooks are done nothing more is sent.
+    World::Get().Broadcast(&Component::OnApplicationQuit, Inactive::Include);
     // What a quit hook posts runs once every quit hook has had its turn, before anything goes.
     MainThread::RunPosted();
 }

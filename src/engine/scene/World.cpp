@@ -181,9 +181,9 @@ void World::RunHooks(void (Component::*hook)())
             running[i]->RunHook(hook);
 }
 
-void World::Broadcast(const std::function<void(Component&)>& call)
+void World::Broadcast(const std::function<void(Component&)>& call, Inactive inactive)
 {
-    for (const Handle<Component>& component : Scenes::FindAll<Component>())
+    for (const Handle<Component>& component : Scenes::FindAll<Component>(inactive))
         if (component)
             Guarded([&] { call(*component); });
 }

@@ -30,8 +30,8 @@ public:
     void RunStartHooks();
     // On every running component that has started, in the order in which they were enabled.
     void RunHooks(void (Component::*hook)());
-    // On every component of every active object.
-    void Broadcast(const std::function<void(Component&)>& call);
+    // On every component of every active object, or of every object at all.
+    void Broadcast(const std::function<void(Component&)>& call, Inactive inactive = Inactive::Skip);
     void EndFrame();
 
     TimedWork& Work() { return work; }

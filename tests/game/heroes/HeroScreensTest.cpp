@@ -116,6 +116,34 @@ TEST_F(HeroScreensTest, AnEditStillOpenWhenTheGameQuitsIsSaved)
     EXPECT_EQ(stored(), edited);
 }
 
+// Done tapped just before the window closes: the editor waits out of sight to be reused, and its edit must reach the
+// server before the game ends all the same.
+TEST_F(HeroScreensTest, AnEditClosedJustBeforeTheGameQuitsIsSaved)
+{
+    const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
+    ASSERT_TRUE(AwaitIdle());
+    const server::AccountId me = NetworkManager::DataServer()->UserId();
+    const auto stored = [&] {
+        std::optional<std::string> text;
+        WithAccount(me, [&](server::Account& account) { text = account.RecordText("SquadProfileData.SizeTwo"); });
+        return text;
+    };
+    Tap("Slot1");
+    Tap("Slot2");
+    editor->OnListHeroSelected("gaia");
+    const std::string edited = Squads().GetSquad(ESquadIndex::SizeTwo)->WriteToString();
+    Tap("Done");
+    RunFor(1);
+    ASSERT_TRUE(editor);
+    ASSERT_FALSE(editor->IsActiveAndEnabled());
+    ASSERT_NE(stored(), edited);
+
+    // The quit hooks are the game's last chance to send: what starts as the objects go may never leave.
+    FrameLoop::NotifyQuit();
+    EXPECT_EQ(stored(), edited);
+    FrameLoop::Reset();
+}
+
 // A hero already in the squad is marked in the list, where a tap on it would add nothing.
 TEST_F(HeroScreensTest, TheEditorMarksTheHeroesThatTheSquadHolds)
 {
