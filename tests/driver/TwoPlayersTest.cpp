@@ -258,9 +258,6 @@ audit
 tap ChatGroup
 wait ChatRoomMenuHandler
 tap GuildTab
-# The server announces the guild's room, then that the global one was left, and the game asks for the guild's again;
-# the line's field hides for a moment on the way.
-run 1
 tap Line
 type Welcome! Mind that damn golem.
 tap Send
