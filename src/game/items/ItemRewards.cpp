@@ -30,6 +30,16 @@ void ReportItem(const Reporting::ZRVObject& item)
     Reporting::Report("item_add", {PlayerStatsZRVObject(), EconZRVObject(), BattleStatsZRVObject(), item});
 }
 
+// One reads as its name, several as their count and the name of several, so that a row that gives four slivers does
+// not read as though it gave one. `key` names one; its plural is under the same key with "_P".
+std::string CountAndName(const Reward& reward, const std::string& key)
+{
+    const std::string name = LocalizeUtils::GetString(key);
+    return reward.Amount() < 2 ? name
+                               : LocalizeUtils::GetString("REWARDS_MULTIPLE_ITEMS", name, reward.Amount(),
+                                                          LocalizeUtils::GetString(key + "_P"));
+}
+
 template <class Movement>
 void ReportGain(const Reward& reward)
 {
@@ -115,7 +125,7 @@ class MaterialRewards : public ItemRewardKind
     }
     // A material's icon is a whole asset id already.
     OptionalText TexturePath(const Reward& reward) const override { return MaterialOf(reward).Icon; }
-    OptionalText Caption(const Reward& reward) const override { return MaterialOf(reward).LocalizedName(); }
+    OptionalText Caption(const Reward& reward) const override { return CountAndName(reward, MaterialOf(reward).ID); }
 };
 
 class EvoMaterialRewards : public ItemRewardKind
@@ -131,7 +141,7 @@ class EvoMaterialRewards : public ItemRewardKind
     {
         return Table<EvoMaterialDatabaseItem>().GetIcon(reward.ItemSubType());
     }
-    OptionalText Caption(const Reward& reward) const override { return LocalizeUtils::GetString(reward.ItemSubType()); }
+    OptionalText Caption(const Reward& reward) const override { return CountAndName(reward, reward.ItemSubType()); }
 };
 
 const ItemRewardKind::Registration<GearRewards> gearRewards{Reward::EType::GEAR};

@@ -112,6 +112,11 @@ TEST_F(RewardsTest, ARewardRowReadsAsCountAndName)
         {"GUMMIES.SHARD_BLIZZARD", 3, "3 Blizzard Shards"},
         {"GUMMIES.SHARD_BLIZZARD", 1, "Blizzard Shard"},
         {"EVOMATERIALS.Earth1", 1, "Earth Sliver"},
+        {"EVOMATERIALS.Water2", 4, "4 Water Crystals"},
+        {"MATERIALS.SLOT1_PART", 1, "Whetstone"},
+        {"MATERIALS.BIND_THREAD", 2, "2 Binding Threads"},
+        {"MATERIALS.SLOT2_PART", 1200, "1,200 Rivets"},
+        {"GEAR.TwigSword_1", 1, "Twig Sword"},
         {"PlayerXP", 25, "25 XP"},
     };
     for (const auto& [id, amount, caption] : rows)

@@ -1,0 +1,316 @@
+// What a screen says a purchase, a pull or a claim costs and gives, held against what the server's account gains and
+// loses when the player goes ahead.
+#include "driver/SceneSearch.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/text/Label.h"
+#include "game/battle/BattleManager.h"
+#include "game/devtools/BattleShortcut.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/maps/data/BaseTileData.h"
+#include "game/maps/data/BattleDataManager.h"
+#include "game/net/NetworkManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/ItemIds.h"
+#include "game/profile/User.h"
+#include "game/profile/rewards/RewardFactory.h"
+#include "game/profile/rewards/VirtualItemReward.h"
+#include "game/profile/rewards/ui/RewardListPopup.h"
+#include "game/profile/rewards/ui/UIMissionRewardNode.h"
+#include "game/publisher/AmbServer.h"
+#include "game/ui/menus/MenuManager.h"
+#include "support/StockPlayerTest.h"
+
+#include <fmt/ranges.h>
+
+namespace glimmets
+{
+namespace
+{
+
+using Amounts = std::map<std::string, int>;
+
+// The items whose amounts moved, by how much.
+Amounts Changes(const Holdings& before, const Holdings& after)
+{
+    Amounts changes;
+    for (const auto& [item, amount] : after.items)
+        if (const auto was = before.items.find(item); amount != (was == before.items.end() ? 0 : was->second))
+            changes[item] = amount - (was == before.items.end() ? 0 : was->second);
+    for (const auto& [item, amount] : before.items)
+        if (!after.items.contains(item) && amount != 0)
+            changes[item] = -amount;
+    return changes;
+}
+
+std::string Text(const SceneObject& object)
+{
+    const Handle<Label> label = object.GetComponentInChildren<Label>();
+    return label ? label->Text() : "(no text at " + object.Name() + ")";
+}
+
+std::string Text(const std::string& place)
+{
+    return Text(*driver::FindActive(place).at(0));
+}
+
+int Number(std::string text)
+{
+    std::erase(text, ',');
+    return std::stoi(text);
+}
+
+// The item that the picture beside a price stands for.
+std::string PricedIn(const std::string& place)
+{
+    const std::map<std::string, std::string> pictures{{"IAP_HardCurrency_01", ItemIds::HardCurrency},
+                                                      {"SoftCurrency_1", ItemIds::SoftCurrency}};
+    for (const auto& holder : driver::FindActive(place))
+        for (const auto& widget : holder->GetComponentsInChildren<TextureWidget>())
+            for (const auto& [picture, item] : pictures)
+                if (widget->MainTexture() && widget->MainTexture()->Name().find(picture) != std::string::npos)
+                    return item;
+    return "no known picture at " + place;
+}
+
+// The captions of the open reward list's rows, in order.
+std::vector<std::string> RowsShown()
+{
+    std::vector<std::string> rows;
+    for (const auto& list : driver::FindActive("RewardListPopup"))
+        for (const auto& row : list->GetComponentsInChildren<RewardListItem>())
+            rows.push_back(Text(row->GetObject()));
+    std::ranges::sort(rows);
+    return rows;
+}
+
+Amounts Gains(const Amounts& changes)
+{
+    Amounts gains;
+    for (const auto& [item, amount] : changes)
+        if (amount > 0)
+            gains[item] = amount;
+    return gains;
+}
+
+// What the account holds, as the server has it, with the meters that the game keeps on its own and has not yet
+// saved, so that their first save is not taken for a gain.
+Holdings Settled(const Holdings& onServer)
+{
+    Holdings holdings = onServer;
+    for (const VirtualItem& item : NetworkManager::DataServer()->Inventory().GetItemsByPrefix("INVENTORY."))
+        holdings.items.try_emplace(item.id, item.amount);
+    return holdings;
+}
+
+class ShownAndGivenTest : public StockPlayerTest
+{
+protected:
+    ShownAndGivenTest() : StockPlayerTest("veteran") {}
+};
+
+// Each offer bought for gems or coins takes the price on its cell, in the currency that its icon shows, and gives the
+// amount and the goods that its cell names, and nothing else.
+TEST_F(ShownAndGivenTest, EachStoreOfferTakesItsPriceAndGivesWhatItsCellNames)
+{
+    game.Tap("Store");
+    game.Wait("UIStore");
+    int bought = 0;
+    for (const char* tab : {"Stamina", "Coins"})
+    {
+        game.Tap(tab);
+        game.Run(0.5f);
+        const size_t cells = driver::FindActive("UIMerchandiseButton").size();
+        for (size_t i = 1; i <= cells; ++i)
+        {
+            const std::string cell = fmt::format("UIMerchandiseButton#{}", i);
+            if (driver::FindActive(cell + "/Cost/Label").empty())
+                continue;
+            SCOPED_TRACE(Text(cell + "/Amount") + " " + Text(cell + "/Goods"));
+            const int amount = Number(Text(cell + "/Amount"));
+            const std::string goods = Text(cell + "/Goods");
+            const int price = Number(Text(cell + "/Cost/Label"));
+            const std::string currency = PricedIn(cell + "/Cost");
+            const Holdings before = OnServer();
+            game.Tap(cell);
+            game.Wait("UIPurchaseConfirmPopup");
+            game.Tap("Yes");
+            game.Wait("ConfirmPopup/Frame/Footer/OK");
+            game.Tap("OK");
+            game.WaitUntilGone("ConfirmPopup");
+            Amounts changes = Changes(before, OnServer());
+            ASSERT_EQ(changes.size(), 2u) << fmt::format("{}", changes);
+            EXPECT_EQ(changes[currency], -price) << currency << fmt::format(" {}", changes);
+            const auto [item, gain] = *Gains(changes).begin();
+            EXPECT_EQ(gain, amount) << item;
+            EXPECT_EQ(LocalizeUtils::GetString(item), goods) << item;
+            ++bought;
+        }
+    }
+    EXPECT_GE(bought, 7);
+}
+
+// Each row of reward lists, counted to the item gained whose caption it is; a row that names nothing gained counts
+// under its own caption.
+Amounts CountRows(const std::vector<std::string>& rows, const Amounts& gains)
+{
+    Amounts counted;
+    for (const std::string& row : rows)
+    {
+        const size_t space = row.find(' ');
+        std::string number = row.substr(0, space);
+        std::erase(number, ',');
+        const bool counts = !number.empty() && std::ranges::all_of(number, ::isdigit);
+        const int amount = counts ? std::stoi(number) : 1;
+        const auto item = std::ranges::find_if(gains, [&](const auto& gain) {
+            // A level's rise of the gumption's top is kept apart from the reward that gives it.
+            const std::string id = gain.first == ItemIds::MaxStamina ? "INVENTORY.GUMPTION_MAX" : gain.first;
+            const RewardPtr reward = RewardFactory::Create({id, amount}, ERewardSource::None);
+            return reward && reward->Caption() == row;
+        });
+        counted[item != gains.end() ? item->first : "(row) " + row] += amount;
+    }
+    return counted;
+}
+
+// Each row is captioned once its reward has popped in.
+bool AllRowsCaptioned()
+{
+    return std::ranges::none_of(RowsShown(), [](const std::string& row) { return row.starts_with("(no text"); });
+}
+
+// The reward list after a pull or a claim shows, by count and name, what the account gained.
+void ExpectTheListToShow(driver::Driver& game, const Amounts& changes)
+{
+    game.Wait("RewardListPopup/Continue", 20);
+    game.RunUntil([] { return AllRowsCaptioned(); }, 30);
+    const Amounts gains = Gains(changes);
+    EXPECT_EQ(CountRows(RowsShown(), gains), gains) << fmt::format("{}", RowsShown());
+    game.Tap("RewardListPopup/Continue");
+    game.WaitUntilGone("RewardListPopup");
+}
+
+// A card with tickets shows how many are left and a pull takes one; without them it shows the price that a pull then
+// takes. The rewards that the pull lists are what the account gains.
+TEST_F(ShownAndGivenTest, EachPortalTakesWhatItsCardShowsAndListsWhatItGives)
+{
+    for (const std::string card : {"Soft", "Hard"})
+        for (const bool free : {true, false})
+        {
+            SCOPED_TRACE(card + (free ? " with tickets" : " without tickets"));
+            game.Tap("Portals");
+            game.Wait("PortalPullMenu");
+            game.Run(1);
+            const std::string button = card + (free ? "/Free" : "/Paid");
+            ASSERT_FALSE(driver::FindActive(button).empty());
+            const int shown = Number(Text(card + "/Cost/Price"));
+            const Holdings before = Settled(HoldingsInGame(OnServer()));
+            game.Tap(button);
+            game.Back();
+            game.Wait("RewardListPopup");
+            ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+            const Holdings after = OnServer();
+            ExpectSameHoldings(after, HoldingsInGame(after));
+            const Amounts changes = Changes(before, after);
+            Amounts spent;
+            for (const auto& [item, amount] : changes)
+                if (amount < 0)
+                    spent[item] = amount;
+            ASSERT_EQ(spent.size(), 1u) << fmt::format("{}", changes);
+            const auto [item, amount] = *spent.begin();
+            if (free)
+            {
+                EXPECT_EQ(amount, -1);
+                EXPECT_EQ(before.items.at(item), shown);
+            }
+            else
+                EXPECT_EQ(amount, -shown);
+            ExpectTheListToShow(game, changes);
+            game.Back();
+            game.Wait("LandingPage");
+            // The next round of this card pays.
+            if (free)
+                Game::user()->RemoveInventory(item, Game::user()->GetInventoryAmount(item), "test");
+        }
+}
+
+class MailTest : public StockPlayerTest
+{
+protected:
+    MailTest() : StockPlayerTest("shopper") {}
+};
+
+TEST_F(MailTest, ACollectedLetterListsWhatTheAccountGained)
+{
+    game.Tap("AdvertMenu/Continue");
+    game.WaitUntilGone("AdvertMenu");
+    game.Tap("Menu");
+    game.Tap("Icon_Mail");
+    game.Wait("Letter/Collect");
+    const Holdings before = Settled(OnServer());
+    game.Tap("Letter/Collect");
+    game.Wait("RewardListPopup");
+    const Holdings after = OnServer();
+    ExpectSameHoldings(after, HoldingsInGame(after));
+    const Amounts changes = Changes(before, after);
+    EXPECT_FALSE(changes.empty());
+    ExpectTheListToShow(game, changes);
+}
+
+// The lists after a won mission, the mission's rewards and, on its first win, its first clear bonus, show together
+// what the account gained. A short list shows each drop on a row of its own, so coins may take two rows.
+TEST_F(ShownAndGivenTest, TheListsAfterAWonMissionShowWhatTheAccountGained)
+{
+    for (const char* tile : {"Campaign.Map1.T1", "Campaign.Map1.T2", "Campaign.Map2.T3", "Campaign.Map3.T4"})
+        for (const int win : {1, 2})
+        {
+            SCOPED_TRACE(fmt::format("{}, win {}", tile, win));
+            game.Run(1);
+            // What the mission's panel shows, by picture.
+            std::set<std::string> previewed;
+            for (const RewardPtr& reward :
+                 Require(BattleManager::Data()->GetTile(tile), tile).GetMostSignificantPossibleRewards(12))
+                if (const auto item = std::dynamic_pointer_cast<VirtualItemReward>(reward))
+                    previewed.insert(item->AmbItemName());
+            const Holdings before = Settled(HoldingsInGame(OnServer()));
+            BattleShortcut::Begin({.tile = tile, .autoPlay = true});
+            game.Wait("PostBattleXPMenu", 600);
+            std::vector<std::string> rows, levelRows, headers;
+            while (!driver::FindActive("QuickNav/Next").empty())
+            {
+                game.Tap("QuickNav/Next");
+                game.Run(1);
+                // The level-up fanfare shows the rewards of each level gained.
+                for (const auto& fanfare : driver::FindActive("LevelUpFanfare"))
+                {
+                    game.Run(5);
+                    headers.push_back("Level up");
+                    for (const auto& node : fanfare->GetComponentsInChildren<UIMissionRewardNode>())
+                        levelRows.push_back(Text(node->GetObject()));
+                }
+                if (driver::FindActive("RewardListPopup").empty())
+                    continue;
+                headers.push_back(Text("RewardListPopup/Banner"));
+                game.RunUntil([] { return AllRowsCaptioned(); }, 30);
+                const std::vector<std::string> list = RowsShown();
+                rows.insert(rows.end(), list.begin(), list.end());
+            }
+            ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+            const Holdings after = OnServer();
+            ExpectSameHoldings(after, HoldingsInGame(after));
+            Amounts gains = Gains(Changes(before, after));
+            gains.erase(ItemIds::PlayerXP);
+            // A refill brings the gumption up to its top, which a player above it does not gain.
+            if (std::erase(levelRows, "Gumption Refill") > 0)
+                gains.erase(ItemIds::Stamina);
+            for (const auto& [item, amount] : CountRows(rows, gains))
+                EXPECT_TRUE(previewed.contains(item)) << item << " was not on the panel";
+            rows.insert(rows.end(), levelRows.begin(), levelRows.end());
+            EXPECT_EQ(CountRows(rows, gains), gains) << fmt::format("{}", rows);
+            EXPECT_EQ(std::ranges::count(headers, "First Clear Bonus"), win == 1 ? 1 : 0) << fmt::format("{}", headers);
+        }
+}
+
+} // namespace
+} // namespace glimmets
