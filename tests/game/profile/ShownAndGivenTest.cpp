@@ -8,6 +8,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/devtools/BattleShortcut.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/heroes/detail/HeroDetailMenu.h"
+#include "game/items/gummies/ui/UIGummySelect.h"
 #include "game/maps/data/BaseTileData.h"
 #include "game/maps/data/BattleDataManager.h"
 #include "game/net/NetworkManager.h"
@@ -233,6 +235,158 @@ TEST_F(ShownAndGivenTest, EachPortalTakesWhatItsCardShowsAndListsWhatItGives)
             if (free)
                 Game::user()->RemoveInventory(item, Game::user()->GetInventoryAmount(item), "test");
         }
+}
+
+Amounts Spent(const Amounts& changes)
+{
+    Amounts spent;
+    for (const auto& [item, amount] : changes)
+        if (amount < 0)
+            spent[item] = -amount;
+    return spent;
+}
+
+// What a hero's page showed for its next step, and what taking the step took.
+struct Step
+{
+    std::multiset<int> shown;
+    Amounts spent;
+};
+
+// A star takes the coins on its button and the shards that the tab counts towards it; an evolution takes the amounts
+// that its cards need, and nothing else.
+TEST_F(ShownAndGivenTest, AStarAndAnEvolutionTakeWhatTheirTabsShow)
+{
+    const auto takeStep = [&](const std::string& button, std::multiset<int> shown) {
+        const Holdings before = Settled(HoldingsInGame(OnServer()));
+        game.Tap(button);
+        game.Wait("HeroUpgradeSequence");
+        game.Back();
+        game.Wait("HeroUpgradeSequence/Continue", 5);
+        game.Tap("HeroUpgradeSequence/Continue");
+        game.WaitUntilGone("HeroUpgradeSequence", 5);
+        EXPECT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+        const Holdings after = OnServer();
+        ExpectSameHoldings(after, HoldingsInGame(after));
+        return Step{std::move(shown), Spent(Changes(before, after))};
+    };
+    const auto amounts = [](const Amounts& spent) {
+        std::multiset<int> amounts;
+        for (const auto& [item, amount] : spent)
+            amounts.insert(amount);
+        return amounts;
+    };
+    for (const std::string hero : {"viking", "astro", "blizzard"})
+    {
+        SCOPED_TRACE(hero);
+        HeroDetailMenu::Open(hero, HeroDetailMenu::PanelType::StarUp);
+        game.Wait("StarUp");
+        game.Run(1);
+        const std::string shards = Text("StarUpPanel/Progress/Details/Shards");
+        const Step star =
+            takeStep("StarUp", {Number(Text("StarUp/Price")), Number(shards.substr(shards.find('/') + 1))});
+        EXPECT_EQ(amounts(star.spent), star.shown) << fmt::format("{}", star.spent);
+        EXPECT_TRUE(star.spent.contains(ItemIds::SoftCurrency)) << fmt::format("{}", star.spent);
+        game.Back();
+        game.WaitUntilGone("HeroDetailMenu");
+
+        HeroDetailMenu::Open(hero, HeroDetailMenu::PanelType::Evo);
+        game.Wait("Evolve");
+        game.Run(1);
+        std::multiset<int> needed;
+        for (const auto& card : driver::FindActive("EvoPanel/Costs/Amounts/Needed"))
+            needed.insert(Number(Text(*card).substr(1)));
+        const Step evolution = takeStep("Evolve", needed);
+        EXPECT_EQ(amounts(evolution.spent), evolution.shown) << fmt::format("{}", evolution.spent);
+        for (const auto& [item, amount] : evolution.spent)
+            EXPECT_TRUE(item.starts_with("EVOMATERIALS.")) << item;
+        game.Back();
+        game.WaitUntilGone("HeroDetailMenu");
+    }
+}
+
+// Upgrading gear takes the coins on its button and the parts that its cards count towards it; selling gear or gummies
+// gives the coins on the sale's button; feeding takes only the gummy fed.
+TEST_F(ShownAndGivenTest, GearAndGummiesCostAndFetchWhatTheirButtonsShow)
+{
+    const auto settledChanges = [&](const Holdings& before) {
+        EXPECT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+        const Holdings after = OnServer();
+        ExpectSameHoldings(after, HoldingsInGame(after));
+        return Changes(before, after);
+    };
+    HeroDetailMenu::Open("viking");
+    game.Tap("GearTab");
+    game.Run(1);
+    game.Tap("GearPanel/Slot2");
+    game.Tap("PotLid");
+    game.Tap("Equip");
+    game.Run(1);
+    game.Tap("EquippedPanel/Upgrade");
+    game.Wait("HeroGearUpgradeMenu");
+    game.Run(1);
+    const std::string parts = Text("Needs/MaterialItem/Count");
+    const Amounts upgradeShown{{ItemIds::SoftCurrency, Number(Text("Offer/Upgrade/Price"))},
+                               {"MATERIALS.SLOT2_PART", Number(parts.substr(parts.find('/') + 1))}};
+    EXPECT_EQ(Text("Needs/MaterialItem/Name"), LocalizeUtils::GetString("SLOT2_PART"));
+    Holdings before = OnServer();
+    game.Tap("Offer/Upgrade");
+    Amounts changes = settledChanges(before);
+    // The piece itself becomes the piece of the next level.
+    EXPECT_EQ(changes["GEAR.PotLid_1"], -1);
+    EXPECT_EQ(changes["GEAR.PotLid_2"], 1);
+    std::erase_if(changes, [](const auto& change) { return change.first.starts_with("GEAR."); });
+    EXPECT_EQ(Spent(changes), upgradeShown) << fmt::format("{}", changes);
+    game.Tap("HeroGearUpgradeMenu/Close");
+    game.WaitUntilGone("HeroGearUpgradeMenu");
+
+    game.Tap("IronShield");
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu/Frame/Body/Sell/Price");
+    const int salePrice = Number(Text("HeroGearRecycleMenu/Frame/Body/Sell/Price"));
+    before = OnServer();
+    game.Tap("HeroGearRecycleMenu/Frame/Body/Sell");
+    changes = settledChanges(before);
+    EXPECT_EQ(changes, (Amounts{{ItemIds::SoftCurrency, salePrice}, {"GEAR.IronShield_1", -1}}));
+    game.WaitUntilGone("HeroGearRecycleMenu");
+    for (int backs = 0; backs < 4 && !driver::FindActive("HeroDetailMenu").empty(); ++backs)
+    {
+        game.Back();
+        game.Run(0.5f);
+    }
+
+    HeroDetailMenu::Open("viking");
+    game.Tap("Feed");
+    game.Wait("HeroImprovementPanel");
+    game.Run(0.6f);
+    game.TapAt({0.15f, 0.7f});
+    before = OnServer();
+    game.Tap("Eat");
+    changes = settledChanges(before);
+    ASSERT_EQ(changes.size(), 1u) << fmt::format("{}", changes);
+    EXPECT_TRUE(changes.begin()->first.starts_with("GUMMIES.")) << fmt::format("{}", changes);
+    EXPECT_EQ(changes.begin()->second, -1);
+    game.Tap("Done");
+    game.WaitUntilGone("HeroImprovementPanel");
+    game.Back();
+    game.WaitUntilGone("HeroDetailMenu");
+
+    MenuManager::Instance().Push<UIGummySelect>();
+    game.Wait("UIGummySelect");
+    game.Run(0.5f);
+    game.Tap("Sort");
+    game.Tap("Sort");
+    game.Tap("a.earth.097500.earth.Earth Jumbo Gummy");
+    game.Tap("UIGummyInfoPopup/Sell");
+    game.Tap("More");
+    game.Run(0.3f);
+    const int gummyPrice = Number(Text("UIGummySellPopup/Frame/Footer/Sell/Price"));
+    const std::string chosen = Text("UIGummySellPopup/Frame/Body/Choice/Number");
+    before = OnServer();
+    game.Tap("UIGummySellPopup/Sell");
+    changes = settledChanges(before);
+    EXPECT_EQ(changes, (Amounts{{ItemIds::SoftCurrency, gummyPrice},
+                                {"GUMMIES.Earth_LRG", -Number(chosen.substr(0, chosen.find('/')))}}));
 }
 
 class MailTest : public StockPlayerTest
