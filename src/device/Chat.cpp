@@ -19,6 +19,9 @@ namespace
 using namespace engine;
 
 constexpr double ReconnectSeconds = 5;
+// Our server answers at once: an answer still missing this long, in real time, after the last request is not waited
+// for any more.
+constexpr auto AnswerPatience = std::chrono::seconds(5);
 
 struct ChatSetup
 {
@@ -61,6 +64,7 @@ public:
 
     void ReconnectWhenDue()
     {
+        answers.GiveUpWhenOverdue();
         if (reconnectAt && Clock::Uptime() >= *reconnectAt)
             Open();
     }
@@ -146,8 +150,21 @@ private:
         {
             const std::scoped_lock lock(mutex);
             ++unanswered;
+            askedAt = std::chrono::steady_clock::now();
             if (!work)
                 work = std::make_unique<BackgroundWork>();
+        }
+
+        // What comes after that is still taken in, but no longer waited for.
+        void GiveUpWhenOverdue()
+        {
+            const std::scoped_lock lock(mutex);
+            if (work && std::chrono::steady_clock::now() - askedAt >= AnswerPatience)
+            {
+                unanswered = 0;
+                roomToLeave.reset();
+                work.reset();
+            }
         }
 
         void Heard(const std::string& text)
@@ -201,6 +218,7 @@ private:
         int unanswered = 0;
         std::string currentRoom;
         std::optional<std::string> roomToLeave;
+        std::chrono::steady_clock::time_point askedAt;
         std::unique_ptr<BackgroundWork> work;
     };
 

@@ -16,7 +16,9 @@
 #include "support/Eventually.h"
 #include "support/ServerTest.h"
 
+#include <future>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace glimmets
 {
@@ -241,6 +243,36 @@ TEST_F(DeviceTest, ChatIsUnderWayUntilTheServerHasAnsweredInFull)
         EXPECT_THAT(nextFrame(), ElementsAre("joined glimmets.global"));
     }
     EXPECT_TRUE(BackgroundWork::IsIdle());
+}
+
+// A server that keeps the connection but says nothing to a join must not hold a loop stepped by hand for ever: after a
+// while the chat stops counting the answer as under way, and takes it in all the same once it comes.
+TEST_F(DeviceTest, ChatStopsWaitingForAnAnswerThatDoesNotCome)
+{
+    StartRun();
+    const Peer amy = LogInAs("amy");
+    clubMember = amy.account;
+    TarnwickChat& chat = StartChat(amy);
+    EventsUntil("joined glimmets.global");
+
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread busyServer([&] {
+        Server().Transact([&](server::Context&) {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    chat.JoinGuildRoom();
+    const bool answered = BackgroundWork::WaitUntilIdle(std::chrono::seconds(7));
+    Step();
+    const bool idle = BackgroundWork::IsIdle();
+    release.set_value();
+    busyServer.join();
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(idle);
+    EXPECT_THAT(EventsUntil("left glimmets.global"), ElementsAre("joined glimmets.guild.club", "left glimmets.global"));
 }
 
 TEST_F(DeviceTest, ChatComesBackAfterAServerRestartWithoutRepeatingLines)
