@@ -59,6 +59,26 @@ protected:
             tags.push_back(hero.actorData->Tag());
         return tags;
     }
+
+    // Opens the editor of the squad of two, and leaves gaia alone in it.
+    Handle<HeroSquadPanel> EditSquadOfTwo()
+    {
+        const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
+        EXPECT_TRUE(AwaitIdle());
+        Tap("Slot1");
+        Tap("Slot2");
+        editor->OnListHeroSelected("gaia");
+        EXPECT_EQ(Squads().GetSquad(ESquadIndex::SizeTwo)->GetHeroes(), Tags{"gaia"});
+        return editor;
+    }
+
+    // The squad of two as the server holds it for that player.
+    std::optional<std::string> StoredSquadOfTwo(server::AccountId player)
+    {
+        std::optional<std::string> text;
+        WithAccount(player, [&](server::Account& account) { text = account.RecordText("SquadProfileData.SizeTwo"); });
+        return text;
+    }
 };
 
 TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
@@ -94,53 +114,33 @@ TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
 // The window closed while the editor is still open: the edit reaches the server all the same, before the game ends.
 TEST_F(HeroScreensTest, AnEditStillOpenWhenTheGameQuitsIsSaved)
 {
-    const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
-    ASSERT_TRUE(AwaitIdle());
     const server::AccountId me = NetworkManager::DataServer()->UserId();
-    const auto stored = [&] {
-        std::optional<std::string> text;
-        WithAccount(me, [&](server::Account& account) { text = account.RecordText("SquadProfileData.SizeTwo"); });
-        return text;
-    };
-    Tap("Slot1");
-    Tap("Slot2");
-    editor->OnListHeroSelected("gaia");
-    const auto squad = Squads().GetSquad(ESquadIndex::SizeTwo);
-    ASSERT_EQ(squad->GetHeroes(), Tags{"gaia"});
-    const std::string edited = squad->WriteToString();
-    ASSERT_NE(stored(), edited);
+    EditSquadOfTwo();
+    const std::string edited = Squads().GetSquad(ESquadIndex::SizeTwo)->WriteToString();
+    ASSERT_NE(StoredSquadOfTwo(me), edited);
 
     // As the game ends: the quit hooks, then every object goes.
     FrameLoop::NotifyQuit();
     FrameLoop::Reset();
-    EXPECT_EQ(stored(), edited);
+    EXPECT_EQ(StoredSquadOfTwo(me), edited);
 }
 
 // Done tapped just before the window closes: the editor waits out of sight to be reused, and its edit must reach the
 // server before the game ends all the same.
 TEST_F(HeroScreensTest, AnEditClosedJustBeforeTheGameQuitsIsSaved)
 {
-    const auto editor = Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
-    ASSERT_TRUE(AwaitIdle());
     const server::AccountId me = NetworkManager::DataServer()->UserId();
-    const auto stored = [&] {
-        std::optional<std::string> text;
-        WithAccount(me, [&](server::Account& account) { text = account.RecordText("SquadProfileData.SizeTwo"); });
-        return text;
-    };
-    Tap("Slot1");
-    Tap("Slot2");
-    editor->OnListHeroSelected("gaia");
+    const Handle<HeroSquadPanel> editor = EditSquadOfTwo();
     const std::string edited = Squads().GetSquad(ESquadIndex::SizeTwo)->WriteToString();
     Tap("Done");
     RunFor(1);
     ASSERT_TRUE(editor);
     ASSERT_FALSE(editor->IsActiveAndEnabled());
-    ASSERT_NE(stored(), edited);
+    ASSERT_NE(StoredSquadOfTwo(me), edited);
 
     // The quit hooks are the game's last chance to send: what starts as the objects go may never leave.
     FrameLoop::NotifyQuit();
-    EXPECT_EQ(stored(), edited);
+    EXPECT_EQ(StoredSquadOfTwo(me), edited);
     FrameLoop::Reset();
 }
 
