@@ -245,6 +245,22 @@ void NetworkManager::SendQueuedBeforeQuit()
     // which would need the player's answer, ends the wait.
     constexpr auto grace = std::chrono::seconds(2);
     const auto deadline = std::chrono::steady_clock::now() + grace;
+    const bool dialogWasShowing = isUIShowing;
+    const std::shared_ptr<ITransaction> triedAgain = TryHeldFailureAgain();
+    RunQueueUntil(deadline);
+    // A save turned away while the queue was held is owed; this is the last chance to make it.
+    if (isSaveOwed && !activeTransaction && !loginMachine)
+    {
+        BackgroundSavePlayer();
+        RunQueueUntil(deadline);
+    }
+    // While its request is unanswered the dialog is still open, and its Retry must still reach it.
+    if (dialogWasShowing && triedAgain && activeTransaction == triedAgain)
+        isUIShowing = true;
+}
+
+void NetworkManager::RunQueueUntil(std::chrono::steady_clock::time_point deadline)
+{
     while (activeTransaction && !loginMachine && !isUIShowing && !isFailurePending &&
            std::chrono::steady_clock::now() < deadline)
     {
@@ -258,6 +274,18 @@ void NetworkManager::SendQueuedBeforeQuit()
             break;
         FinishActiveTransaction();
     }
+}
+
+std::shared_ptr<ITransaction> NetworkManager::TryHeldFailureAgain()
+{
+    // A request that failed earlier holds the queue, silently or behind the dialog, and with it every save queued
+    // since. The connection may well be back by now, so it is sent once more, as Retry would send it.
+    if (!activeTransaction || loginMachine || (!isUIShowing && !isFailurePending))
+        return nullptr;
+    isUIShowing = false;
+    isFailurePending = false;
+    activeTransaction->Begin();
+    return activeTransaction;
 }
 
 void NetworkManager::BeginConnect(ConnectedDelegate connected)
@@ -321,9 +349,16 @@ void NetworkManager::BackgroundSavePlayer(Delegate<void(const bool&)> onFinished
 
 void NetworkManager::Save(Delegate<void(const bool&)> onFinished, TransactionFlags flags)
 {
-    // A save takes the pending changes with it, so one that would be dropped is never made.
-    if (AcceptsTransactions())
-        AddTransaction(std::make_shared<SavePlayerTransaction>(DataServer(), std::move(onFinished)), flags);
+    // A save takes the pending changes with it, so one that would be dropped is never made: the changes wait for the
+    // next save, and the hub remembers that one is owed.
+    if (!AcceptsTransactions())
+    {
+        if (IsReady())
+            Instance()->isSaveOwed = true;
+        return;
+    }
+    Instance()->isSaveOwed = false;
+    AddTransaction(std::make_shared<SavePlayerTransaction>(DataServer(), std::move(onFinished)), flags);
 }
 
 void NetworkManager::StartTransaction(std::shared_ptr<ITransaction> transaction)

@@ -2,6 +2,8 @@
 
 #include "game/net/transactions/ITransaction.h"
 
+#include <chrono>
+
 namespace glimmets
 {
 
@@ -124,6 +126,10 @@ public:
 
 private:
     void SendQueuedBeforeQuit();
+    /// Drives the queue with no frames in between, until it runs out, fails, or the time is up.
+    void RunQueueUntil(std::chrono::steady_clock::time_point deadline);
+    /// Begins again the failed request that holds the queue, if one does, and answers it.
+    std::shared_ptr<ITransaction> TryHeldFailureAgain();
     static bool AcceptsTransactions();
     static void Save(Delegate<void(const bool&)> onFinished, TransactionFlags flags);
 
@@ -155,6 +161,8 @@ private:
     bool isUIShowing = false;
     bool isBlockingInput = false;
     bool isCancelOK = false;
+    /// A save was asked for while the hub could not take it; its changes still wait in the inventory and the records.
+    bool isSaveOwed = false;
     std::string failureInfoKey = "CONNECTION_INFO";
 };
 

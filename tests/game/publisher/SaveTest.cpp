@@ -1,4 +1,5 @@
 #include "engine/io/Bson.h"
+#include "engine/platform/Platform.h"
 #include "support/OnlineTest.h"
 
 namespace glimmets
@@ -13,11 +14,13 @@ constexpr const char* SaveCall = "changeItemsAndSaveData";
 class SaveTest : public OnlineTest
 {
 protected:
-    void AnswerSaveWithError(int code)
+    static Fault SaveRefusal(int code)
     {
-        AddFault({.match = SaveCall,
-                  .response = {.body = Bson::Encode(Json::Object{{"error", "no"}, {"errorCode", code}})}});
+        return {.match = SaveCall,
+                .response = {.body = Bson::Encode(Json::Object{{"error", "no"}, {"errorCode", code}})}};
     }
+
+    void AnswerSaveWithError(int code) { AddFault(SaveRefusal(code)); }
 
     void AwaitFaults(int count)
     {
@@ -98,6 +101,84 @@ TEST_F(SaveTest, TheChangesOfADroppedSaveGoWithTheNext)
 
     StopServer();
     EXPECT_TRUE(Save()) << "with nothing to save, nothing is sent";
+}
+
+// Whatever stops a save in the background, it keeps what it took and holds the queue; the saves made since wait behind
+// it, and once the next save that wants the player's answer brings up the dialog, Retry sends them all, each once.
+TEST_F(SaveTest, AFailedSaveKeepsItsChangesForTheRetryAndTheSavesBehindIt)
+{
+    const struct
+    {
+        const char* failure;
+        std::vector<Fault> faults;
+        /// Real time that passes at each fault struck, for a save that is never answered.
+        std::vector<double> waits;
+    } rows[] = {
+        {"a refusal", {SaveRefusal(17)}, {}},
+        {"a dropped connection", {{.kind = Fault::Kind::DropRequest, .match = SaveCall, .times = 2}}, {}},
+        {"no answer", {{.kind = Fault::Kind::Delay, .match = SaveCall, .times = 2}}, {10.1, 20.1}},
+    };
+    int expected = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.failure);
+        const int struck = Server().GetFaults().Struck();
+        for (const Fault& fault : row.faults)
+            AddFault(fault);
+        Inventory().IncrementAmount("COIN", 5, "");
+        NetworkManager::BackgroundSavePlayer();
+        for (size_t i = 0; i < row.waits.size(); ++i)
+        {
+            AwaitFaults(struck + static_cast<int>(i) + 1);
+            Time::SkipRealtime(row.waits[i]);
+        }
+        ASSERT_FALSE(AwaitIdle());
+        ASSERT_TRUE(Hub().IsFailurePending());
+
+        Inventory().IncrementAmount("COIN", 2, "");
+        NetworkManager::BackgroundSavePlayer();
+        Inventory().IncrementAmount("COIN", 1, "");
+        bool saved = false;
+        NetworkManager::SavePlayer([&](bool success) { saved = success; });
+        ASSERT_TRUE(Await([] { return Hub().IsUIShowing(); }));
+        Hub().OnRetry();
+        ASSERT_TRUE(AwaitIdle());
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(AmountOnServer("COIN"), expected += 8);
+    }
+}
+
+// The window closes while a failed request holds the queue. It is sent once more before the game ends, and so are the
+// saves queued behind it and a save that was turned away meanwhile.
+TEST_F(SaveTest, ChangesHeldByAFailureStillReachTheServerWhenTheGameQuits)
+{
+    const struct
+    {
+        const char* held;
+        bool withDialog;
+    } rows[] = {{"in silence", false}, {"behind the dialog", true}};
+    int expected = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.held);
+        if (!NetworkManager::IsReady())
+        {
+            Platform::SetDataFolder(TempFolder());
+            ASSERT_TRUE(LogIn());
+        }
+        AnswerSaveWithError(17);
+        Inventory().IncrementAmount("COIN", 5, "");
+        row.withDialog ? NetworkManager::SavePlayer() : NetworkManager::BackgroundSavePlayer();
+        ASSERT_FALSE(AwaitIdle());
+        ASSERT_EQ(Hub().IsUIShowing(), row.withDialog);
+        Inventory().IncrementAmount("COIN", 2, "");
+        NetworkManager::BackgroundSavePlayer();
+        const server::AccountId me = NetworkManager::DataServer()->UserId();
+
+        FrameLoop::NotifyQuit();
+        FrameLoop::Reset();
+        EXPECT_EQ(AmountOnServer(me, "COIN"), expected += 7);
+    }
 }
 
 } // namespace
