@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/layout/Layout.h"
 #include "game/abilities/slots/AbilityInventoryDataComponent.h"
 #include "game/abilities/slots/ActorAbilityCooldownUIController.h"
 #include "game/actors/ActorUtils.h"
@@ -317,6 +319,28 @@ TEST_F(HudTest, LostHealthLingersOnTheBarUntilATurnEnds)
     EXPECT_FLOAT_EQ(shown("Fill"), 0.05f);
     game.Run(0.5f);
     EXPECT_FLOAT_EQ(shown("Fill"), 1);
+}
+
+TEST_F(HudTest, TheLittleHealthLeftToAFoeShowsBesideItsLevel)
+{
+    BeginTurn();
+    const Handle<Actor> villain = Enemies().front();
+    const auto widget = UIActorStatusWidget::AttachNewInstanceToActor(villain, true);
+    auto& health = villain->Data().Get<HealthDataComponent>();
+    Hurt(Heroes().front(), {villain}, health.GetMaxHealth() * (1 - 7.f / 305));
+    game.Run(1);
+    ASSERT_FALSE(health.IsDead());
+    ASSERT_LT(health.PercentRemaining(), 0.05f);
+
+    const Transform& look = *widget->GetTransform().Find("Look");
+    const Rect badge = Layout::RectIn(*look.Find("Badge")->GetComponent<Widget>(), look);
+    for (const char* bar : {"Fill", "Preview"})
+    {
+        const auto fill = look.Find("Health")->Find(bar)->GetComponent<SpriteWidget>();
+        const Rect track = Layout::RectIn(*fill, look);
+        EXPECT_GE(track.x, badge.XMax()) << bar << " begins under the level badge";
+        EXPECT_GT(track.width * fill->FillAmount(), 2) << bar;
+    }
 }
 
 // Where an actor's bar and counter stand in the order in which they are drawn.
