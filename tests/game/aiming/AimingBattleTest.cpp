@@ -13,10 +13,13 @@
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/aiming/launch/LaunchDataComponent.h"
 #include "game/aiming/panel/ActiveAbilityPanel.h"
+#include "game/aiming/panel/TargetSelectors.h"
 #include "game/aiming/sights/ParticlePath.h"
 #include "game/aiming/states/AimActorState.h"
 #include "game/aiming/states/AimTriggeredAbilityState.h"
+#include "game/battle/model/ArenaEntityManager.h"
 #include "game/battle/rules/AutoPlayController.h"
+#include "game/foundation/MathUtil.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/cameras/CameraManager.h"
 #include "game/ui/menus/MenuManager.h"
@@ -319,6 +322,34 @@ TEST_F(TargetingPanelTest, LettingAnAreaGoWhereThereIsNoRoomSaysSo)
     EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(driver::FindActive("Instructions/Go").empty());
     EXPECT_FALSE(initiated);
+}
+
+// Whose body, on screen, lies nearest to a marker's look.
+Handle<Actor> NearestOnScreen(const Transform& look, const ActorList& actors)
+{
+    const auto distance = [&](const Handle<Actor>& actor) {
+        const float height = actor->Data().Get<AppearanceDataComponent>().MeshHeight();
+        const Vector3 body = MathUtil::WorldToHudPos(actor->GetTransform().Position() + Vector3::up * height / 2);
+        return Vector2::Distance({body.x, body.y}, {look.Position().x, look.Position().y});
+    };
+    return *std::ranges::min_element(actors, {}, distance);
+}
+
+TEST_F(TargetingPanelTest, AMarkerLiesOnTheFoeItChoosesThoughAnotherStandsBehindIt)
+{
+    ASSERT_GE(Enemies().size(), 2u);
+    const Handle<Actor> front = Enemies().at(0), behind = Enemies().at(1);
+    behind->GetTransform().SetPosition(front->GetTransform().Position() + Vector3::forward * 1.5f);
+    game.Run(0.1f);
+    Open({.targetType = SpecificEnemy, .maxTargets = 2});
+    Tap(front);
+    for (const auto& piece : ArenaEntityManager::Instance().GetTransform().ChildList())
+        if (const auto marker = piece->GetObject().GetComponent<UIAbilityTargetSelector>())
+        {
+            const char* look = marker->IsSelected() ? "Selected" : "Available";
+            EXPECT_TRUE(NearestOnScreen(*piece->Find(look), Enemies()) == marker->TargetActor())
+                << look << " of the " << (marker->TargetActor() == front ? "front" : "hind") << " foe";
+        }
 }
 
 TEST_F(TargetingPanelTest, AFallenHeroIsPickedByPortraitAndThenPlaced)
