@@ -168,14 +168,25 @@ TEST_F(BattleLootTest, TakenPrizesLieOnATrayOfTheHudThatHoldsTheirRow)
             Kill(Heroes().front(), {victims.at(Pending())});
         game.Run(1.5f);
         ASSERT_TRUE(tray->ActiveSelf()) << count;
-        const Rect held = Layout::RectIn(*tray->GetComponent<Widget>(), prizes.GetTransform());
+        const Transform& space = prizes.GetTransform();
+        const Rect held = Layout::RectIn(*tray->GetComponent<Widget>(), space);
+        const auto holds = [&](Vector2 min, Vector2 max) {
+            return held.x <= min.x && held.y <= min.y && max.x <= held.XMax() && max.y <= held.YMax();
+        };
+        // The chest that marks the tray lies on it, not half beside it.
+        const Rect chest = Layout::RectIn(*tray->FindDescendant("Chest")->GetComponent<Widget>(), space);
+        EXPECT_TRUE(holds(chest.Min(), chest.Max())) << count;
         int balls = 0;
         for (const char* chain : {"LeftChain", "RightChain"})
             for (const Transform* ball : prizes.FindDescendant(chain)->GetTransform().ChildList())
             {
-                const float x = prizes.GetTransform().InverseTransformPoint(ball->Position()).x;
-                EXPECT_GE(x - 17, held.Min().x) << count;
-                EXPECT_LE(x + 17, held.Max().x) << count;
+                // A capsule is a ball of radius 0.5 in its own space; the whole of it rests on the tray.
+                const Vector3 low = space.InverseTransformPoint(ball->TransformPoint({-0.5f, -0.5f, 0}));
+                const Vector3 high = space.InverseTransformPoint(ball->TransformPoint({0.5f, 0.5f, 0}));
+                EXPECT_TRUE(holds({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                  {std::max(low.x, high.x), std::max(low.y, high.y)}))
+                    << count << ": ball " << low.x << "," << low.y << " to " << high.x << "," << high.y << " on a tray "
+                    << held.x << "," << held.y << " to " << held.XMax() << "," << held.YMax();
                 ++balls;
             }
         EXPECT_EQ(balls, int(count));

@@ -36,6 +36,7 @@ void ArenaPrizeballTarget::Describe(Type<ArenaPrizeballTarget>& type)
     type.Field("slotWidth", &ArenaPrizeballTarget::slotWidth);
     type.OptionalField("tray", &ArenaPrizeballTarget::tray);
     type.OptionalField("trayPadding", &ArenaPrizeballTarget::trayPadding);
+    type.OptionalField("trayLead", &ArenaPrizeballTarget::trayLead);
 }
 
 void ArenaPrizeballTarget::Start()
@@ -55,8 +56,8 @@ void ArenaPrizeballTarget::FitTray() const
     const auto onRight = static_cast<float>(collectedBalls.size() / 2);
     const float right = std::max(onLeft - 1, 0.0f) * slotWidth;
     const float left = -std::max(onRight - 1, 0.0f) * slotWidth;
-    tray->size.x = right - left + slotWidth + 2 * trayPadding;
-    tray->GetTransform().SetLocalPosition({(left + right) / 2, 0, 0});
+    tray->size.x = right - left + slotWidth + 2 * trayPadding + trayLead;
+    tray->GetTransform().SetLocalPosition({(left + right - trayLead) / 2, 0, 0});
 }
 
 void ArenaPrizeballTarget::CollectPrizeball(SceneObject& ball)

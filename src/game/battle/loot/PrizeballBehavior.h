@@ -34,6 +34,8 @@ private:
     // Shown from the first ball on; its width is set to hold the row with this much to spare.
     Handle<Widget> tray;
     float trayPadding = 0;
+    // Room at the tray's left end, before the first ball, for the mark that tells what the tray holds.
+    float trayLead = 0;
     std::vector<Handle<SceneObject>> collectedBalls;
     Handle<SceneObject> leftChain;
     Handle<SceneObject> rightChain;
