@@ -231,67 +231,77 @@ TEST_F(FTUETest, BadStepFilesAndIdsAreRefused)
     EXPECT_TRUE(record.IsCompleted("A"));
 }
 
-// The moments of the first missions that the game's own tutorial waits for, in the order a new player meets them.
+// The moments of the first missions that the game's own tutorial waits for.
 struct Moment
 {
     const char* event;
     std::optional<std::string> payload;
 };
 
+const Moment landing{"MenuManager.Show.LandingPage", {}};
+const Moment heroPage{"MenuManager.Show.HeroDetailMenu", {}};
+const Moment aiming{"Arena.HeroSelected", {}};
+const Moment thirdMission{"BattleStartMenu.Show", "Campaign.Map1.T3"};
+const Moment secondWave{"Transition Complete", "2"};
+
+// Two new players: one looks at a hero's page after the first battle, the other only after the third mission.
+struct Road
+{
+    const char* name;
+    std::vector<Moment> moments;
+};
+
 TEST_F(FTUETest, TheGamesTutorialGoesOnWhereItWasLeftAfterAQuitAtAnyCard)
 {
-    const Moment moments[] = {{"MenuManager.Show.LandingPage", {}},
-                              {"Arena.HeroSelected", {}},
-                              {"Arena.HeroSelected", {}},
-                              {"MenuManager.Show.HeroDetailMenu", {}},
-                              {"BattleStartMenu.Show", "Campaign.Map1.T3"},
-                              {"Transition Complete", "2"}};
+    const Road roads[] = {
+        {"hero page first", {landing, aiming, aiming, heroPage, thirdMission, secondWave}},
+        {"missions first", {landing, aiming, aiming, thirdMission, secondWave, heroPage}},
+    };
     const std::vector<std::string> cards{"Welcome!",    "Pull and let go", "Use the walls", "Snack time",
                                          "New friends", "Elements",        "Abilities"};
     const std::string gameSteps = *realAssets(stepFileId);
-    for (size_t quitAt = 0; quitAt < cards.size(); ++quitAt)
-    {
-        SCOPED_TRACE("quitting at " + cards[quitAt]);
-        Build(gameSteps);
-        Tutorial().Reset();
-        ASSERT_TRUE(Save());
-        std::vector<std::string> seen;
-        // Answers each card as it comes, by quitting at the chosen one and closing the others.
-        const auto answerCards = [&] {
-            while (const Handle<FTUEMenu> card = Menus().GetFirst<FTUEMenu>())
-            {
-                const auto shown = std::ranges::find_if(cards, [](const std::string& text) { return Shows(text); });
-                ASSERT_NE(shown, cards.end());
-                seen.push_back(*shown);
-                if (seen.size() == quitAt + 1)
+    for (const Road& road : roads)
+        for (size_t quitAt = 0; quitAt < cards.size(); ++quitAt)
+        {
+            SCOPED_TRACE(fmt::format("{}, quitting at card {}", road.name, quitAt + 1));
+            Build(gameSteps);
+            Tutorial().Reset();
+            ASSERT_TRUE(Save());
+            std::vector<std::string> seen;
+            const auto post = [](const Moment& moment) {
+                moment.payload ? EventManager::NotifyEvent(moment.event, Words(*moment.payload))
+                               : EventManager::NotifyEvent(moment.event);
+                Settle();
+            };
+            // Answers each card as it comes, by quitting at the chosen one and closing the others. The game starts
+            // again on the hub.
+            const auto answerCards = [&] {
+                while (const Handle<FTUEMenu> card = Menus().GetFirst<FTUEMenu>())
                 {
+                    const auto shown = std::ranges::find_if(cards, [](const std::string& text) { return Shows(text); });
+                    ASSERT_NE(shown, cards.end());
+                    seen.push_back(*shown);
+                    if (seen.size() != quitAt + 1)
+                    {
+                        Tap("GotIt");
+                        continue;
+                    }
                     Menus().PopAll();
                     Restart();
+                    post(landing);
                 }
-                else
-                    Tap("GotIt");
+            };
+            for (const Moment& moment : road.moments)
+            {
+                post(moment);
+                answerCards();
             }
-        };
-        for (const Moment& moment : moments)
-        {
-            moment.payload ? EventManager::NotifyEvent(moment.event, Words(*moment.payload))
-                           : EventManager::NotifyEvent(moment.event);
-            Settle();
-            answerCards();
+            std::ranges::sort(seen);
+            std::vector<std::string> expected = cards;
+            std::ranges::sort(expected);
+            EXPECT_EQ(seen, expected);
+            EXPECT_TRUE(Tutorial().IsComplete());
         }
-        // What is still waiting comes at the next card that is closed.
-        if (!Tutorial().IsComplete())
-        {
-            EventManager::NotifyEvent("FTUE Step Finished");
-            Settle();
-            answerCards();
-        }
-        std::ranges::sort(seen);
-        std::vector<std::string> expected = cards;
-        std::ranges::sort(expected);
-        EXPECT_EQ(seen, expected);
-        EXPECT_TRUE(Tutorial().IsComplete());
-    }
 }
 
 // The step file is written below the working folder, where it is authored.
