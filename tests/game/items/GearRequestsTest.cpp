@@ -1,8 +1,10 @@
 #include "game/items/gear/GearManager.h"
 #include "game/items/gear/GearProfileData.h"
+#include "game/items/gear/GearService.h"
 #include "game/items/materials/EvoMaterials.h"
 #include "game/items/materials/Materials.h"
 #include "support/PlayerTest.h"
+#include "support/ServerHold.h"
 
 namespace glimmets
 {
@@ -217,6 +219,25 @@ TEST_F(GearRequestsTest, CoinsAndMaterialsEarnedWhileARequestIsUnderWayAreKept)
     EXPECT_EQ(Have(Coins), 30 - 25 + 100);
     EXPECT_EQ(Have("MATERIALS.SLOT2_PART"), 2 + 1 + 3 - 1);
     ASSERT_TRUE(Save());
+    ExpectBothSidesAgree();
+}
+
+// The server is still on a gift of gear when the game's deadline sends it again: the repeat carries the same number,
+// and the sword comes once.
+TEST_F(GearRequestsTest, AGiftSentAgainWhileTheServerIsStillOnItGivesOnce)
+{
+    // Marks the first request's arrival, and nothing more.
+    AddFault({.kind = server::Fault::Kind::Delay, .match = "gear/addgeartoken", .delay = std::chrono::milliseconds(0)});
+    {
+        const ServerHold busy(Server());
+        NetworkManager::gearService()->AddGearToken({}, "Test", Sword);
+        ASSERT_TRUE(Await([&] { return Server().GetFaults().Struck() == 1; }));
+        Time::SkipRealtime(10.1);
+        Step();
+    }
+    ASSERT_TRUE(Succeeds());
+    EXPECT_EQ(AmountOnServer(Sword), 2);
+    EXPECT_EQ(Have(Sword), 2);
     ExpectBothSidesAgree();
 }
 

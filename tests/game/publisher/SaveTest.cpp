@@ -1,6 +1,7 @@
 #include "engine/io/Bson.h"
 #include "engine/platform/Platform.h"
 #include "support/OnlineTest.h"
+#include "support/ServerHold.h"
 
 namespace glimmets
 {
@@ -66,6 +67,48 @@ TEST_F(SaveTest, ASlowSaveIsSentAgainOnceThenFailsAndRetryStillAppliesItOnce)
     Hub().OnRetry();
     EXPECT_TRUE(AwaitIdle());
     EXPECT_EQ(AmountOnServer("COIN"), 5);
+}
+
+// The server is still on a save when the game's deadline sends it again. The repeat carries the same request id, so
+// however the server answers it, by taking it in its turn or by saying that the request is still being worked on, the
+// save's changes are applied once.
+TEST_F(SaveTest, ASaveSentAgainWhileTheServerIsStillOnItIsAppliedOnce)
+{
+    const struct
+    {
+        const char* repeatMeets;
+        bool isPending;
+    } rows[] = {{"its turn", false}, {"still being worked on", true}};
+    int expected = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.repeatMeets);
+        const int struck = Server().GetFaults().Struck();
+        // Marks the first request's arrival, and nothing more.
+        AddFault({.kind = Fault::Kind::Delay, .match = SaveCall, .delay = std::chrono::milliseconds(0)});
+        Inventory().IncrementAmount("COIN", 5, "");
+        bool saved = false;
+        {
+            const ServerHold busy(Server());
+            NetworkManager::SavePlayer([&](bool success) { saved = success; });
+            AwaitFaults(struck + 1);
+            if (row.isPending)
+                AnswerSaveWithError(4601);
+            Time::SkipRealtime(10.1);
+            Step();
+        }
+        if (row.isPending)
+        {
+            AwaitFaults(struck + 2);
+            EXPECT_FALSE(Await([] { return Hub().IsUIShowing(); }, 0.5f)) << "being worked on is not a failure";
+            Time::SkipRealtime(20.1);
+            ASSERT_TRUE(Await([] { return Hub().IsUIShowing(); }));
+            Hub().OnRetry();
+        }
+        ASSERT_TRUE(AwaitIdle());
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(AmountOnServer("COIN"), expected += 5);
+    }
 }
 
 TEST_F(SaveTest, PendingWaitsCompleteSucceedsAndAnyOtherRefusalFails)
