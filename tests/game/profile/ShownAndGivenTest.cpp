@@ -1,8 +1,10 @@
 // What a screen says a purchase, a pull or a claim costs and gives, held against what the server's account gains and
 // loses when the player goes ahead.
 #include "driver/SceneSearch.h"
+#include "driver/TapTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/text/Label.h"
 #include "game/battle/BattleManager.h"
@@ -14,6 +16,7 @@
 #include "game/maps/data/BattleDataManager.h"
 #include "game/net/NetworkManager.h"
 #include "game/net/boot/Game.h"
+#include "game/net/services/EventScheduleService.h"
 #include "game/profile/ItemIds.h"
 #include "game/profile/User.h"
 #include "game/profile/rewards/RewardFactory.h"
@@ -22,9 +25,11 @@
 #include "game/profile/rewards/ui/UIMissionRewardNode.h"
 #include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
+#include "server/LocalServer.h"
 #include "support/StockPlayerTest.h"
 
 #include <fmt/ranges.h>
+#include <regex>
 
 namespace glimmets
 {
@@ -68,11 +73,18 @@ std::string PricedIn(const std::string& place)
 {
     const std::map<std::string, std::string> pictures{{"IAP_HardCurrency_01", ItemIds::HardCurrency},
                                                       {"SoftCurrency_1", ItemIds::SoftCurrency}};
+    const std::map<std::string, std::string> icons{{"Icon_Gem", ItemIds::HardCurrency},
+                                                   {"Icon_Coin", ItemIds::SoftCurrency}};
     for (const auto& holder : driver::FindActive(place))
+    {
         for (const auto& widget : holder->GetComponentsInChildren<TextureWidget>())
             for (const auto& [picture, item] : pictures)
                 if (widget->MainTexture() && widget->MainTexture()->Name().find(picture) != std::string::npos)
                     return item;
+        for (const auto& widget : holder->GetComponentsInChildren<SpriteWidget>())
+            if (const auto icon = icons.find(widget->SpriteName()); icon != icons.end())
+                return icon->second;
+    }
     return "no known picture at " + place;
 }
 
@@ -112,45 +124,81 @@ protected:
     ShownAndGivenTest() : StockPlayerTest("veteran") {}
 };
 
-// Each offer bought for gems or coins takes the price on its cell, in the currency that its icon shows, and gives the
-// amount and the goods that its cell names, and nothing else.
-TEST_F(ShownAndGivenTest, EachStoreOfferTakesItsPriceAndGivesWhatItsCellNames)
+// Buys each offer in view and returns the amounts and goods of those bought. One bought for gems or coins takes the
+// price on its cell, in the currency that its icon shows; one bought with money asks the billing service for the price
+// on its cell. Each gives the amount and the goods that its cell names, and nothing else.
+std::vector<std::string> BuyEachOfferInView(driver::Driver& game, const std::function<Holdings()>& onServer)
 {
-    game.Tap("Store");
-    game.Wait("UIStore");
-    int bought = 0;
-    for (const char* tab : {"Stamina", "Coins"})
+    std::vector<std::string> bought;
+    const size_t cells = driver::FindActive("UIMerchandiseButton").size();
+    for (size_t i = 1; i <= cells; ++i)
     {
-        game.Tap(tab);
-        game.Run(0.5f);
-        const size_t cells = driver::FindActive("UIMerchandiseButton").size();
-        for (size_t i = 1; i <= cells; ++i)
+        const std::string cell = fmt::format("UIMerchandiseButton#{}", i);
+        const bool forMoney = !driver::FindActive(cell + "/Cash/Label").empty();
+        // The list keeps a few cells ready beyond its edges.
+        if ((!forMoney && driver::FindActive(cell + "/Cost/Label").empty()) || !driver::TapTarget::Find(cell).pixel)
+            continue;
+        SCOPED_TRACE(Text(cell + "/Amount") + " " + Text(cell + "/Goods"));
+        const int amount = Number(Text(cell + "/Amount"));
+        const std::string goods = Text(cell + "/Goods");
+        const Holdings before = onServer();
+        if (forMoney)
         {
-            const std::string cell = fmt::format("UIMerchandiseButton#{}", i);
-            if (driver::FindActive(cell + "/Cost/Label").empty())
-                continue;
-            SCOPED_TRACE(Text(cell + "/Amount") + " " + Text(cell + "/Goods"));
-            const int amount = Number(Text(cell + "/Amount"));
-            const std::string goods = Text(cell + "/Goods");
-            const int price = Number(Text(cell + "/Cost/Label"));
-            const std::string currency = PricedIn(cell + "/Cost");
-            const Holdings before = OnServer();
+            const std::string price = Text(cell + "/Cash/Label");
+            game.Tap(cell);
+            game.Wait("BillingSheet/Price");
+            EXPECT_EQ(Text("BillingSheet/Price"), price);
+            game.Tap("BillingSheet/Buy");
+        }
+        else
+        {
             game.Tap(cell);
             game.Wait("UIPurchaseConfirmPopup");
             game.Tap("Yes");
-            game.Wait("ConfirmPopup/Frame/Footer/OK");
-            game.Tap("OK");
-            game.WaitUntilGone("ConfirmPopup");
-            Amounts changes = Changes(before, OnServer());
-            ASSERT_EQ(changes.size(), 2u) << fmt::format("{}", changes);
-            EXPECT_EQ(changes[currency], -price) << currency << fmt::format(" {}", changes);
-            const auto [item, gain] = *Gains(changes).begin();
-            EXPECT_EQ(gain, amount) << item;
-            EXPECT_EQ(LocalizeUtils::GetString(item), goods) << item;
-            ++bought;
         }
+        game.Wait("ConfirmPopup/Frame/Footer/OK");
+        EXPECT_EQ(Text("ConfirmPopup/Amount"), Text(cell + "/Amount") + " " + goods);
+        game.Tap("OK");
+        game.WaitUntilGone("ConfirmPopup");
+        Amounts changes = Changes(before, onServer());
+        EXPECT_EQ(changes.size(), forMoney ? 1u : 2u) << fmt::format("{}", changes);
+        if (Gains(changes).empty())
+            continue;
+        if (!forMoney)
+        {
+            const std::string currency = PricedIn(cell + "/Cost");
+            EXPECT_EQ(changes[currency], -Number(Text(cell + "/Cost/Label")))
+                << currency << fmt::format(" {}", changes);
+        }
+        const auto [item, gain] = *Gains(changes).begin();
+        EXPECT_EQ(gain, amount) << item;
+        EXPECT_EQ(LocalizeUtils::GetString(item), goods) << item;
+        bought.push_back(Text(cell + "/Amount") + " " + goods);
     }
-    EXPECT_GE(bought, 7);
+    return bought;
+}
+
+// Every offer of the store, the weekend market's and the gems for money among them.
+TEST_F(ShownAndGivenTest, EachStoreOfferTakesItsPriceAndGivesWhatItsCellNames)
+{
+    const auto market = NetworkManager::Service<EventScheduleService>()->GetStatus("store.weekendMarket");
+    ASSERT_TRUE(market);
+    if (!market->isActive)
+        game.Skip(market->timeToStatusChange.TotalSeconds() + 60);
+    game.Tap("Store");
+    game.Wait("UIStore");
+    game.Wait("UIStoreItemEventHeader");
+    std::set<std::string> bought;
+    for (const char* tab : {"", "Gems", "Stamina", "Coins"})
+    {
+        if (*tab)
+            game.Tap(tab);
+        game.Run(0.5f);
+        for (const std::string& offer : BuyEachOfferInView(game, [&] { return OnServer(); }))
+            bought.insert(offer);
+    }
+    // Each offer of the store, once at least.
+    EXPECT_EQ(bought.size(), 13u) << fmt::format("{}", bought);
 }
 
 // Each row of reward lists, counted to the item gained whose caption it is; a row that names nothing gained counts
@@ -387,6 +435,131 @@ TEST_F(ShownAndGivenTest, GearAndGummiesCostAndFetchWhatTheirButtonsShow)
     changes = settledChanges(before);
     EXPECT_EQ(changes, (Amounts{{ItemIds::SoftCurrency, gummyPrice},
                                 {"GUMMIES.Earth_LRG", -Number(chosen.substr(0, chosen.find('/')))}}));
+}
+
+// The sum of the numbers that a saved record, as the server has it, holds under one field name, whether the record is
+// written as JSON or as XML.
+int RecordSum(server::LocalServer& server, const std::string& key, const std::string& field)
+{
+    std::string text;
+    const server::AccountId id = NetworkManager::DataServer()->UserId();
+    server.Transact(
+        [&](server::Context& context) { text = server::Account(context, id).RecordText(key).value_or(""); });
+    const std::regex number(field + R"([^0-9<-]{0,24}(-?[0-9]+))");
+    int sum = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator(); ++match)
+        sum += std::stoi((*match)[1]);
+    return sum;
+}
+
+// A skill's upgrade takes the coins that its panel shows and raises the skill by one level; more gummy slots take the
+// coins on their button and add the slots that it names.
+TEST_F(ShownAndGivenTest, ASkillUpgradeAndGummySlotsTakeWhatTheirButtonsShow)
+{
+    const auto settledChanges = [&](const Holdings& before) {
+        EXPECT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+        const Holdings after = OnServer();
+        ExpectSameHoldings(after, HoldingsInGame(after));
+        return Changes(before, Settled(after));
+    };
+    HeroDetailMenu::Open("viking", HeroDetailMenu::PanelType::Skills);
+    game.Tap("Skill1");
+    game.Wait("HeroSkillDetailPanel");
+    game.Run(0.5f);
+    const int skillPrice = Number(Text("HeroSkillDetailPanel/Cost/Label"));
+    const std::string skillCurrency = PricedIn("HeroSkillDetailPanel/Cost");
+    const int levels = RecordSum(Server(), "GlimmetSkillsProfileData.viking", "Level");
+    Holdings before = Settled(OnServer());
+    game.Tap("Upgrade");
+    EXPECT_EQ(settledChanges(before), (Amounts{{skillCurrency, -skillPrice}}));
+    EXPECT_EQ(RecordSum(Server(), "GlimmetSkillsProfileData.viking", "Level"), levels + 1);
+    game.Tap("HeroSkillDetailPanel/Close");
+    game.WaitUntilGone("HeroSkillDetailPanel");
+    game.Back();
+    game.WaitUntilGone("HeroDetailMenu");
+
+    MenuManager::Instance().Push<UIGummySelect>();
+    game.Wait("UIGummySelect");
+    game.Run(0.5f);
+    game.Tap("Overflow");
+    game.Run(0.5f);
+    game.Tap("Slots");
+    game.Wait("UIAddGummyInventory");
+    game.Run(0.5f);
+    const int slotsPrice = Number(Text("UIAddGummyInventory/Buy/Price"));
+    const std::string slotsCurrency = PricedIn("UIAddGummyInventory/Buy");
+    const std::string offered = Text("UIAddGummyInventory/Buy/Label");
+    const int slots = RecordSum(Server(), "UserProfileData.User", "maxGummies");
+    before = Settled(OnServer());
+    game.Tap("Buy");
+    game.WaitUntilGone("UIAddGummyInventory");
+    EXPECT_EQ(settledChanges(before), (Amounts{{slotsCurrency, -slotsPrice}}));
+    const int added = RecordSum(Server(), "UserProfileData.User", "maxGummies") - slots;
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(offered, LocalizeUtils::GetString("ADD_GUMMY_SLOT", added));
+}
+
+class ShopperTest : public StockPlayerTest
+{
+protected:
+    ShopperTest() : StockPlayerTest("shopper")
+    {
+        game.Tap("AdvertMenu/Continue");
+        game.WaitUntilGone("AdvertMenu");
+    }
+};
+
+// The quick refill before a battle takes the gems on its button and gives the gumption that it names; the bonus for
+// every daily mission gives what its button shows.
+TEST_F(ShopperTest, TheRefillAndTheDailyBonusGiveWhatTheirButtonsShow)
+{
+    game.Tap("Battle");
+    game.Tap("Campaign");
+    game.Wait("CampaignHexMapMenu");
+    game.Run(1);
+    game.TapAt({0.5f, 0.59f});
+    game.Tap("Attack");
+    game.Tap("Play");
+    game.Wait("PointOfPurchasePopup/Exchange");
+    game.Run(0.5f);
+    const std::string exchange = "PointOfPurchasePopup/Exchange";
+    const int price = Number(Text(exchange + "/Price"));
+    const std::string currency = PricedIn(exchange);
+    const std::string details = Text("PointOfPurchasePopup/Bottom/Details");
+    const Holdings before = Settled(OnServer());
+    game.Tap("Exchange");
+    game.Wait("ConfirmPopup/Frame/Footer/OK");
+    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+    const Amounts changes = Changes(before, Settled(OnServer()));
+    ASSERT_EQ(changes.size(), 2u) << fmt::format("{}", changes);
+    EXPECT_EQ(changes.at(currency), -price) << fmt::format("{}", changes);
+    const auto [item, gain] = *Gains(changes).begin();
+    EXPECT_EQ(item, ItemIds::Stamina);
+    EXPECT_EQ(details, LocalizeUtils::GetString("POP_EXCHANGE_DETAIL_GUMPTION", gain));
+    EXPECT_EQ(Text("ConfirmPopup/Amount"), LocalizeUtils::GetString("INVENTORY.GUMPTION_P", gain));
+    game.Tap("OK");
+    game.Wait("ArenaHUDMenu", 60);
+    game.Restart();
+    game.Wait("AdvertMenu");
+    game.Tap("AdvertMenu/Continue");
+    game.WaitUntilGone("AdvertMenu");
+
+    game.Tap("Dailies");
+    game.Wait("DailyMissionsMenu");
+    for (int mission = 0; mission < 7; ++mission)
+    {
+        game.Tap("Collect");
+        game.Wait("RewardListPopup/Continue");
+        game.Tap("RewardListPopup/Continue");
+        game.WaitUntilGone("RewardListPopup");
+    }
+    game.Wait("FinalReward/Claim");
+    const int bonus = Number(Text("FinalReward/Claim/Price"));
+    const std::string bonusCurrency = PricedIn("FinalReward/Claim");
+    const Holdings beforeBonus = Settled(OnServer());
+    game.Tap("Claim");
+    ASSERT_TRUE(game.RunUntil([] { return !NetworkManager::IsBusy(); }, 10));
+    EXPECT_EQ(Changes(beforeBonus, Settled(OnServer())), (Amounts{{bonusCurrency, bonus}}));
 }
 
 class MailTest : public StockPlayerTest
