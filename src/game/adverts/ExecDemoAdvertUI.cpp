@@ -15,8 +15,12 @@ namespace glimmets
 namespace
 {
 
-void Quit()
+// A copy that is cancelled ends the game as well, but then the account is still the one the unsaved changes were
+// made on.
+void Quit(const BasicResponsePayload& reply)
 {
+    if (reply.success)
+        NetworkManager::ForgetOwedSave();
     FrameLoop::RequestQuit();
 }
 

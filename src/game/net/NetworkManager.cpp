@@ -347,6 +347,12 @@ void NetworkManager::BackgroundSavePlayer(Delegate<void(const bool&)> onFinished
     Save(std::move(onFinished), {});
 }
 
+void NetworkManager::ForgetOwedSave()
+{
+    if (const Handle<NetworkManager> hub = Instance())
+        hub->isSaveOwed = false;
+}
+
 void NetworkManager::Save(Delegate<void(const bool&)> onFinished, TransactionFlags flags)
 {
     // A save takes the pending changes with it, so one that would be dropped is never made: the changes wait for the

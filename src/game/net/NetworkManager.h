@@ -99,6 +99,9 @@ public:
     /// Sends the changed items and records. When the hub cannot take the save, they wait for the next one.
     static void SavePlayer(Delegate<void(const bool&)> onFinished = {}, bool showConnectionWait = false);
     static void BackgroundSavePlayer(Delegate<void(const bool&)> onFinished = {});
+    /// For when the server has wiped the account or copied another over it: the changes that still wait for a save
+    /// were made on the account that is gone, so the save owed for them is not made, not even at quit.
+    static void ForgetOwedSave();
 
     /// Logs in, and calls back once that has succeeded.
     void BeginConnect(ConnectedDelegate onConnected);

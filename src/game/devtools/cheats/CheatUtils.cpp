@@ -45,6 +45,7 @@ Delegate<void(const BasicResponsePayload&)> QuitOnSuccess(Callback beforeQuittin
     return [beforeQuitting](const BasicResponsePayload& reply) {
         if (!reply.success)
             return;
+        NetworkManager::ForgetOwedSave();
         beforeQuitting();
         FrameLoop::RequestQuit();
     };
