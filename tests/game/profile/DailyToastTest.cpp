@@ -3,6 +3,7 @@
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "game/ui/global/GlobalUI.h"
+#include "support/GummyTaps.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,7 @@ const std::vector<Place> places = {
              game.Run(1);
          }
          game.Tap("SellGummy/Go");
-         game.Wait("UIGummySelect");
-         game.Run(0.5f);
-         game.Tap("Sort");
-         game.Tap("Sort");
-         game.Tap("a.earth.097500.earth.Earth Jumbo Gummy");
-         game.Tap("UIGummyInfoPopup/Sell");
+         AskToSellAnEarthJumboGummy(game);
          game.Tap("UIGummySellPopup/Sell");
      }},
 };

@@ -26,6 +26,7 @@
 #include "game/publisher/AmbServer.h"
 #include "game/ui/menus/MenuManager.h"
 #include "server/LocalServer.h"
+#include "support/GummyTaps.h"
 #include "support/StockPlayerTest.h"
 
 #include <fmt/ranges.h>
@@ -420,12 +421,7 @@ TEST_F(ShownAndGivenTest, GearAndGummiesCostAndFetchWhatTheirButtonsShow)
     game.WaitUntilGone("HeroDetailMenu");
 
     MenuManager::Instance().Push<UIGummySelect>();
-    game.Wait("UIGummySelect");
-    game.Run(0.5f);
-    game.Tap("Sort");
-    game.Tap("Sort");
-    game.Tap("a.earth.097500.earth.Earth Jumbo Gummy");
-    game.Tap("UIGummyInfoPopup/Sell");
+    AskToSellAnEarthJumboGummy(game);
     game.Tap("More");
     game.Run(0.3f);
     const int gummyPrice = Number(Text("UIGummySellPopup/Frame/Footer/Sell/Price"));
