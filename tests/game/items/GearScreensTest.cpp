@@ -1,4 +1,6 @@
 #include "driver/SceneSearch.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "game/actors/creation/ActorManager.h"
@@ -10,7 +12,9 @@
 #include "game/heroes/portal/PortalHeroVisualization.h"
 #include "game/heroes/portal/PortalStage.h"
 #include "game/items/gear/GearManager.h"
+#include "game/items/gear/ui/GearIcon.h"
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
+#include "game/items/gear/ui/HeroGearInventoryPanel.h"
 #include "game/items/gear/ui/HeroGearRecycleMenu.h"
 #include "game/items/gummies/GummiesDatabaseItem.h"
 #include "game/items/gummies/GummyManager.h"
@@ -329,6 +333,42 @@ TEST_F(GearScreensTest, EachRowOfAComparisonShowsTheGainInItsOwnStat)
     const std::string shown = game.Tree();
     for (const char* row : {R"(Row1/Quantity " + 18%")", R"(Row2/Quantity " + 5%")", R"(Row3/Quantity " + 13%")"})
         EXPECT_NE(shown.find(row), std::string::npos) << row;
+}
+
+// No screen holds the plain list of one slot's gear, so it is put together here: an item for each free unit, each
+// with an icon sized against its item, and a drag on any of them moves the list.
+TEST_F(GearScreensTest, ASlotsListHasAnItemForEachFreeUnitWhoseIconFitsItAndWhoseDragsMoveTheList)
+{
+    const Handle<SceneObject> list = Instantiate(Templates::Build(Json::Parse(R"({"name": "SlotList",
+        "components": {"HeroGearInventoryPanel": {"inventoryEmpty": "$Empty", "statDescription": "$About",
+            "inventoryHeader": "$Header", "gearInventoryGrid": "$Grid", "gearInventoryPrefab": "$Item",
+            "gearScrollView": "$Scroll"}},
+        "children": [{"name": "Empty"}, {"name": "About", "active": false},
+            {"name": "Header", "components": {"Label": {}}},
+            {"name": "Scroll", "components": {"Panel": {}, "ScrollView": {}},
+                "children": [{"name": "Grid", "components": {"UIGrid": {"cellWidth": 100}}}]},
+            {"name": "Item", "scale": [0.5, 0.5, 0.5],
+                "components": {"HeroGearInventoryItem": {"baseColor": "$Base", "borderColor": "$Base",
+                    "gearLocator": "$Locator", "gearIconScale": 4}},
+                "children": [{"name": "Base", "components": {"UIColorWidget": {}}}, {"name": "Locator"}]}]})")));
+    list->GetComponent<HeroGearInventoryPanel>()->Show(1);
+
+    const size_t free = GearManager::Instance().GetAllTokensOwnedForSlot(1).size();
+    ASSERT_GT(free, 1u);
+    const Handle<Transform> grid = driver::FindActive("SlotList/Scroll/Grid").at(0)->GetTransform();
+    ASSERT_EQ(grid->ChildCount(), free);
+    std::set<float> columns;
+    for (const Handle<Transform>& item : grid->Children())
+    {
+        const Handle<GearIcon> icon = item->GetObject().GetComponentInChildren<GearIcon>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->GetTransform().LocalScale(), Vector3::one * 2);
+        EXPECT_EQ(item->GetObject().GetComponent<ScrollDrag>()->scrollView, list->GetComponentInChildren<ScrollView>());
+        columns.insert(item->LocalPosition().x);
+    }
+    EXPECT_EQ(columns.size(), free);
+    EXPECT_EQ(driver::FindActive("SlotList/About").size(), 1u);
+    EXPECT_TRUE(driver::FindActive("SlotList/Empty").empty());
 }
 
 TEST_F(GearScreensTest, TheRecycleScreenShowsOnlyThePieceItWasOpenedFor)

@@ -1,6 +1,7 @@
 #include "game/items/gear/ui/HeroGearInventoryPanel.h"
 
 #include "engine/core/Strings.h"
+#include "engine/widgets/scroll/ScrollView.h"
 #include "engine/widgets/text/Label.h"
 #include "game/foundation/LocalizeUtils.h"
 #include "game/items/gear/GearManager.h"
@@ -9,6 +10,7 @@
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/colors/UIColorWidget.h"
+#include "game/ui/grids/UIGrid.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace glimmets
@@ -41,13 +43,15 @@ void HeroGearInventoryItem::Describe(Type<HeroGearInventoryItem>& type)
     type.Field("baseColor", &HeroGearInventoryItem::baseColor);
     type.Field("borderColor", &HeroGearInventoryItem::borderColor);
     type.Field("gearLocator", &HeroGearInventoryItem::gearLocator);
+    type.OptionalField("gearIconScale", &HeroGearInventoryItem::gearIconScale);
     type.Method("OnClick", &HeroGearInventoryItem::OnClick);
 }
 
 void HeroGearInventoryItem::Show(const GearTokenPtr& token)
 {
     gearToken = token;
-    GearIcon::Create(*token, *gearLocator);
+    const Handle<GearIcon> icon = GearIcon::Create(*token, *gearLocator);
+    icon->GetTransform().SetLocalScale(GetTransform().LocalScale() * gearIconScale);
     SetColor(false);
 }
 
@@ -68,9 +72,11 @@ void HeroGearInventoryItem::OnClick()
 void HeroGearInventoryPanel::Describe(Type<HeroGearInventoryPanel>& type)
 {
     type.Field("inventoryEmpty", &HeroGearInventoryPanel::inventoryEmpty);
+    type.Field("statDescription", &HeroGearInventoryPanel::statDescription);
     type.Field("inventoryHeader", &HeroGearInventoryPanel::inventoryHeader);
     type.Field("gearInventoryGrid", &HeroGearInventoryPanel::gearInventoryGrid);
     type.Field("gearInventoryPrefab", &HeroGearInventoryPanel::gearInventoryPrefab);
+    type.Field("gearScrollView", &HeroGearInventoryPanel::gearScrollView);
 }
 
 void HeroGearInventoryPanel::Show(int slot)
@@ -84,12 +90,21 @@ void HeroGearInventoryPanel::SetUpInventoryList()
 {
     UIUtils::ClearChildren(*gearInventoryGrid);
     currentInventoryList.clear();
+    // An item for every unit that is free to wear.
     for (const GearTokenPtr& token : GearManager::Instance().GetAllTokensOwnedForSlot(slotSelected))
-    {
-        currentInventoryList.push_back(Instantiate(gearInventoryPrefab, gearInventoryGrid));
-        currentInventoryList.back()->Show(token);
-    }
+        AddGearInventoryItem(token);
     inventoryEmpty->SetActive(currentInventoryList.empty());
+    gearInventoryGrid->Reposition();
+    statDescription->SetActive(true);
+}
+
+void HeroGearInventoryPanel::AddGearInventoryItem(const GearTokenPtr& token)
+{
+    const Handle<HeroGearInventoryItem> item = Instantiate(gearInventoryPrefab, gearInventoryGrid->GetTransform());
+    // A drag that starts on an item still moves the list.
+    item->GetObject().GetOrAddComponent<ScrollDrag>()->scrollView = gearScrollView;
+    currentInventoryList.push_back(item);
+    item->Show(token);
 }
 
 void HeroGearInventoryPanel::RefreshCardColors()

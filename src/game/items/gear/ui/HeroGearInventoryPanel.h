@@ -8,12 +8,14 @@
 namespace engine
 {
 class Label;
+class ScrollView;
 } // namespace engine
 
 namespace glimmets
 {
 
 class UIColorWidget;
+class UIGrid;
 
 class HeroGearNothingEquippedPanel : public Component
 {
@@ -42,6 +44,8 @@ private:
     Handle<UIColorWidget> baseColor;
     Handle<UIColorWidget> borderColor;
     Handle<Transform> gearLocator;
+    /// The icon's size against the item's.
+    float gearIconScale = 250;
     GearTokenPtr gearToken;
     bool gearSelected = false;
 };
@@ -57,10 +61,14 @@ public:
     void DisplayInventoryObjects(bool show);
 
 private:
+    void AddGearInventoryItem(const GearTokenPtr& token);
+
     Handle<SceneObject> inventoryEmpty;
+    Handle<SceneObject> statDescription;
     Handle<Label> inventoryHeader;
-    Handle<Transform> gearInventoryGrid;
+    Handle<UIGrid> gearInventoryGrid;
     Handle<HeroGearInventoryItem> gearInventoryPrefab;
+    Handle<ScrollView> gearScrollView;
     int slotSelected = -1;
     std::vector<Handle<HeroGearInventoryItem>> currentInventoryList;
 };
