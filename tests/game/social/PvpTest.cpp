@@ -1,5 +1,7 @@
 #include "driver/TapTarget.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "game/fx/audio/SoundManager.h"
 #include "game/heroes/SquadManager.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
 #include "game/social/pvp/PvpService.h"
@@ -162,6 +164,36 @@ TEST_F(LadderScreens, AChallengeWithoutAttackersCannotBeFoughtAndItsEmptySlotsLe
     EXPECT_FALSE(SceneObject::Find("Fight")->GetComponent<UIButton>()->IsEnabled());
     Tap("Cards");
     EXPECT_TRUE(Menus().GetFirst<HeroSquadPanel>());
+}
+
+// The edit button and the cards themselves both lead to the squad editor, each with one click.
+TEST_F(LadderScreens, EachWayIntoTheSquadEditorClicksOnce)
+{
+    ActionablesManager::Instance().Initialize();
+    for (const char* control : {"Edit", "Cards"})
+    {
+        SCOPED_TRACE(control);
+        Open<UIPvpBattleOpponentMenu>(std::make_shared<UIPvpBattleOpponentMenu::PvpBattleOpponentContextData>(
+            Opponent{.id = "cpu", .name = "Tumble", .rank = 3}, PvpSquad{}));
+        Soundbox& sounds = SoundManager::Instance().SfxPlayer();
+        sounds.StopExistingSounds();
+        const std::optional<Vector2> pixel = driver::TapTarget::Find(control).pixel;
+        ASSERT_TRUE(pixel);
+        Input::PostPress(*pixel);
+        Input::PostRelease(*pixel);
+        Step(2);
+        EXPECT_EQ(std::ranges::count_if(sounds.GetComponents<AudioSource>(),
+                                        [](const auto& source) {
+                                            return source->IsPlaying() &&
+                                                   source->Clip()->Name().find("Click") != std::string::npos;
+                                        }),
+                  1);
+        Settle();
+        EXPECT_TRUE(Menus().GetFirst<HeroSquadPanel>());
+        Back();
+        Back();
+        ASSERT_FALSE(Menus().GetFirst<UIPvpBattleOpponentMenu>());
+    }
 }
 
 } // namespace

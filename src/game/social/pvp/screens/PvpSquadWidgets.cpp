@@ -1,6 +1,7 @@
 #include "game/social/pvp/screens/PvpSquadWidgets.h"
 
 #include "game/foundation/LocalizeUtils.h"
+#include "game/fx/audio/SoundManager.h"
 #include "game/heroes/GlimmetManager.h"
 #include "game/heroes/SquadManager.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
@@ -58,6 +59,7 @@ void UIPvpAttackingSquadWidget::Show()
 
 void UIPvpAttackingSquadWidget::OnEditSquad()
 {
+    SoundManager::Instance().PlayClick();
     MenuManager::Instance().Push<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(squadIndex, squadSize));
 }
 
