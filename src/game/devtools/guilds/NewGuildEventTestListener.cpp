@@ -94,13 +94,12 @@ void NewGuildEventTestListener::Awake()
 void NewGuildEventTestListener::FixedUpdate()
 {
     const DateTime now = Clock::Now();
-    for (auto notification = notifications.rbegin(); notification != notifications.rend(); ++notification)
+    std::erase_if(notifications, [&](const Notification& notification) { return now > notification.expires; });
+    for (Notification& notification : notifications)
     {
-        if (now > notification->expires)
-            notifications.erase(std::next(notification).base());
-        else if (now > notification->fadeStart)
-            notification->color.a = 1 - float((now - notification->fadeStart).Ticks()) /
-                                            float((notification->expires - notification->fadeStart).Ticks());
+        if (now > notification.fadeStart)
+            notification.color.a = 1 - float((now - notification.fadeStart).Ticks()) /
+                                           float((notification.expires - notification.fadeStart).Ticks());
     }
 }
 

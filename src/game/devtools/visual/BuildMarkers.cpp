@@ -37,6 +37,9 @@ void TestPrefabSpawner::Update()
         return;
     if (std::exchange(currentPrefab, prefab) != prefab)
     {
+        // Out of sight at once, as it stays until the frame's end.
+        if (prefabInstance)
+            prefabInstance->SetActive(false);
         Destroy(prefabInstance);
         prefabInstance = Instantiate(prefab, GetTransform());
         currentHeroTag.clear();
