@@ -21,6 +21,7 @@
 #include "game/heroes/portal/PortalStage.h"
 #include "game/heroes/pulls/PortalPullDatabaseItem.h"
 #include "game/heroes/pulls/PortalPullPopup.h"
+#include "game/heroes/summon/MachineSequence.h"
 #include "game/heroes/summon/SummonNewHero.h"
 #include "game/heroes/tables/XPLevelTableDatabaseItem.h"
 #include "game/items/ItemGroup.h"
@@ -417,6 +418,37 @@ TEST_F(ProgressionScreensTest, ATouchDoesNotCutAPullsPresentationShort)
     EXPECT_TRUE(machineIsOn());
     EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<RewardListPopup>());
     game.Wait("RewardListPopup");
+}
+
+// The stage keeps the machine and the ball between pulls, so a second pull loads neither template again.
+TEST_F(ProgressionScreensTest, ASecondPullReusesTheMachineAndLoadsNoTemplate)
+{
+    game.Tap("Portals");
+    const Handle<PortalPullSequence> sequence = PortalStage::Instance().GetComponent<PortalPullSequence>();
+    const auto templatesHeld = [&] {
+        for (const auto& [owner, bucket] : AssetsRegistrar::Instance().Buckets())
+            if (owner.Get() == static_cast<Tracked*>(sequence.Get()))
+                return bucket->loadingAssets.size() + bucket->loadedAssets.size();
+        return size_t(0);
+    };
+    Handle<SceneObject> firstMachine;
+    for (const size_t held : {2u, 0u})
+    {
+        SCOPED_TRACE(held);
+        game.Tap("Soft/Free");
+        const Handle<SceneObject> locator = SceneObject::Find("Detail")->FindDescendant("Machine");
+        const auto machineIsOn = [&] {
+            return locator->GetTransform().ChildCount() > 0 &&
+                   locator->GetTransform().GetChild(0)->GetObject().ActiveSelf();
+        };
+        ASSERT_TRUE(game.RunUntil(machineIsOn, 10));
+        EXPECT_EQ(templatesHeld(), held);
+        const Handle<SceneObject> machine = locator->GetTransform().GetChild(0)->GetObject();
+        EXPECT_EQ(machine, firstMachine ? firstMachine : (firstMachine = machine));
+        game.Wait("RewardListPopup");
+        game.Run(12);
+        game.Tap("RewardListPopup/Continue");
+    }
 }
 
 TEST_F(ProgressionScreensTest, EachDropOfAPullHasItsOwnPoolAndEveryOfferedDropExists)

@@ -22,7 +22,12 @@ void MachineSequence::Describe(Type<MachineSequence>& type)
 
 Routine MachineSequence::LoadMachine()
 {
-    const std::vector<std::string> paths{machinePrefabPath, prizeballPrefabPath};
+    // Only the templates of what is missing: kept instances need theirs no more.
+    std::vector<std::string> paths;
+    if (!machineInstance)
+        paths.push_back(machinePrefabPath);
+    if (!prizeballInstance)
+        paths.push_back(prizeballPrefabPath);
     co_await AssetsRegistrar::LoadAssetsRoutine(this, paths);
     if (!machineInstance)
     {
