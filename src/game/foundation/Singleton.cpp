@@ -42,8 +42,10 @@ void SingletonManager::Reset(SingletonResetMode resetMode)
     for (size_t index = 0; index < singletons.size();)
     {
         ISingleton* const singleton = singletons[index];
+        const size_t before = singletons.size();
         singleton->Reset(resetMode);
-        if (index < singletons.size() && singletons[index] == singleton)
+        // A shorter list has moved the next one into this place; so has a reset that left and registered another.
+        if (singletons.size() >= before && index < singletons.size() && singletons[index] == singleton)
             ++index;
     }
 }

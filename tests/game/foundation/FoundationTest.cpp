@@ -43,6 +43,35 @@ TEST_F(FoundationTest, AResetAlsoReachesSingletonsMadeDuringIt)
     EXPECT_FALSE(Late::Exists());
 }
 
+// The walk takes the same place again after a reset that shortened the list, and steps over one that stays.
+TEST_F(FoundationTest, AResetWalkStaysOnAPlaceThatShrankAndStepsOverWhatStays)
+{
+    struct Counted : ISingleton
+    {
+        explicit Counted(bool leaves) : leaves(leaves) {}
+        void Reset(SingletonResetMode) override
+        {
+            ++resets;
+            if (leaves)
+                SingletonManager::Instance().Unregister(this);
+        }
+        bool leaves;
+        int resets = 0;
+    };
+    Counted twice(true), stays(false);
+    SingletonManager& manager = SingletonManager::Instance();
+    manager.Register(&manager);
+    for (Counted* registered : {&twice, &twice, &stays})
+        manager.Register(registered);
+    manager.Reset(SingletonResetMode::Data);
+    EXPECT_EQ(twice.resets, 2);
+    EXPECT_EQ(stays.resets, 1);
+    manager.Reset(SingletonResetMode::Data);
+    EXPECT_EQ(twice.resets, 2);
+    EXPECT_EQ(stays.resets, 2);
+    manager.Unregister(&stays);
+}
+
 TEST_F(FoundationTest, TheFirstPlacedSingletonWins)
 {
     int farewells = 0;

@@ -28,9 +28,26 @@ TEST_F(HelpersTest, CollectionsKeepTheirOrderAndLimits)
     EXPECT_EQ(SearchUtil::BinarySearchForIndex(4, std::vector{1, 3, 5, 7, 9}), -1);
 
     ClampedList<int> clamped(100);
+    std::vector<int> capacities;
     while (!clamped.IsFull())
+    {
         clamped.Add(0);
+        if (capacities.empty() || capacities.back() != clamped.Capacity())
+            capacities.push_back(clamped.Capacity());
+    }
+    EXPECT_EQ(capacities, (std::vector{32, 64, 100}));
     EXPECT_THROW(clamped.Add(0), OutOfRangeError);
+
+    // Full by its limit while its first buffer still has room; a place before the start is refused.
+    ClampedList<int> small(10);
+    for (int i = 0; i < 10; ++i)
+        small.Add(i);
+    EXPECT_TRUE(small.IsFull());
+    small.Insert(0, -1);
+    EXPECT_EQ(small.Capacity(), 32);
+    EXPECT_THROW(small.Insert(-1, 0), OutOfRangeError);
+    EXPECT_EQ(small.Size(), 11);
+    EXPECT_EQ(small.Items().front(), -1);
 }
 
 class ScoreTable : public SerializableDictionary<std::string, int>
@@ -88,6 +105,9 @@ TEST_F(HelpersTest, HandlesNamesAndVersions)
     EXPECT_EQ(StringUtils::ToCapitalizedWord("éLAN"), "Élan");
     EXPECT_EQ(ReflectionUtils::GetAssignableTypeFromString("Any.objectutils").Id(), typeid(ObjectUtils));
     EXPECT_THROW(ReflectionUtils::GetAssignableTypeFromString("Nothing"), TypeLoadError);
+    // A class without a namespace goes by a point and its name; its bare name names nothing.
+    EXPECT_EQ(ReflectionUtils::GetAssignableTypeFromString(".ObjectUtils").Id(), typeid(ObjectUtils));
+    EXPECT_THROW(ReflectionUtils::GetAssignableTypeFromString("ObjectUtils"), TypeLoadError);
 }
 
 TEST_F(HelpersTest, BlendsAlongAGradient)

@@ -18,12 +18,14 @@ public:
 
     void Add(T item) { Insert(Size(), std::move(item)); }
 
-    /// An index past the end appends.
+    /// An index past the end appends; one before the start throws.
     void Insert(int index, T item)
     {
+        if (index < 0)
+            throw OutOfRangeError(fmt::format("No place {} in the list", index));
         if (Size() == capacity)
             Grow();
-        buffer.insert(buffer.begin() + std::clamp(index, 0, Size()), std::move(item));
+        buffer.insert(buffer.begin() + std::min(index, Size()), std::move(item));
     }
 
     void Clear() { buffer.clear(); }

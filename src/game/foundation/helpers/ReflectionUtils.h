@@ -27,11 +27,14 @@ bool TryStringToEnum(std::string_view stringValue, T& enumValue)
 
 namespace ReflectionUtils
 {
-/// Ignores letter case, and a "Namespace." in front of a class registered without one. Throws TypeLoadError.
+/// A full name, "Namespace.Class" or ".Class", ignoring letter case. Classes are registered without their namespace,
+/// so any namespace is taken; a bare class name names nothing. Throws TypeLoadError.
 inline const TypeInfo& GetAssignableTypeFromString(std::string_view typeName)
 {
-    const TypeInfo* type = TypeRegistry::Find(typeName, LetterCase::Ignore);
-    return type ? *type : TypeRegistry::Get(typeName.substr(typeName.rfind('.') + 1), LetterCase::Ignore);
+    const size_t point = typeName.rfind('.');
+    if (point == std::string_view::npos)
+        throw TypeLoadError(fmt::format("'{}' is no full class name", typeName));
+    return TypeRegistry::Get(typeName.substr(point + 1), LetterCase::Ignore);
 }
 
 /// The classes that can be made and used as a T.
