@@ -4,6 +4,7 @@
 #include "game/assets/VAMAPI.h"
 #include "game/assets/VAMAssetLoadGroup.h"
 #include "game/assets/VAMInternals.h"
+#include "game/assets/loading/AsyncLoadingAssetContext.h"
 #include "support/ContentFolder.h"
 #include "support/EngineTest.h"
 
@@ -108,6 +109,22 @@ TEST_F(LoadedAssetManagerTest, EveryLoadAndUnloadMovesTheCountsOfItsAssetAndBund
     Step();
     EXPECT_EQ(AssetCount("Words/Other.txt"), -1);
     EXPECT_EQ(BundleCount("words"), 7);
+}
+
+// A reference that reaches a bundle's load after it has finished goes to the loaded bundle, and through it once to
+// each bundle that it depends on.
+TEST_F(LoadedAssetManagerTest, AReferenceThatReachesAFinishedLoadAlsoReachesItsDependencies)
+{
+    const BundleReference notes = Manager().LoadDependedOnBundle("notes");
+    ASSERT_TRUE(notes.loading);
+    ASSERT_TRUE(RunUntil([&] { return notes.loading->IsDone(); }));
+    const int notesBefore = BundleCount("notes");
+    const int wordsBefore = BundleCount("words");
+    notes.loading->AddReferences(1);
+    EXPECT_EQ(BundleCount("notes"), notesBefore + 1);
+    EXPECT_EQ(BundleCount("words"), wordsBefore + 1);
+    notes.loading->AddReferences(-1);
+    EXPECT_EQ(BundleCount("words"), wordsBefore);
 }
 
 TEST_F(LoadedAssetManagerTest, AFirstLoadFromABundleOnItsWayAddsTwoToItsLoad)
