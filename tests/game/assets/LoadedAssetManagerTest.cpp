@@ -127,6 +127,23 @@ TEST_F(LoadedAssetManagerTest, AReferenceThatReachesAFinishedLoadAlsoReachesItsD
     EXPECT_EQ(BundleCount("words"), wordsBefore);
 }
 
+// A monitor that asks for the requester is told the place of the getter's call; one that does not is told nothing.
+TEST_F(LoadedAssetManagerTest, AMonitorThatAsksIsToldWhereTheAssetWasAskedFor)
+{
+    std::vector<GetAssetMonitor::Payload> plain, withRequester;
+    VAMAPI::RegisterGetAssetMonitor([&](const GetAssetMonitor::Payload& payload) { plain.push_back(payload); }, false);
+    VAMAPI::RegisterGetAssetMonitor([&](const GetAssetMonitor::Payload& payload) { withRequester.push_back(payload); },
+                                    true);
+    const int line = __LINE__ + 1;
+    VAMAPI::GetAsset<TextAsset>("Words/Hello.txt");
+    VAMAPI::UnregisterAllGetAssetMonitor();
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(withRequester.size(), 1u);
+    EXPECT_EQ(plain[0].bundleState, "Bundled");
+    EXPECT_EQ(plain[0].requestedBy, "");
+    EXPECT_EQ(withRequester[0].requestedBy, fmt::format("TestBody (LoadedAssetManagerTest.cpp, Line: {})", line));
+}
+
 TEST_F(LoadedAssetManagerTest, AFirstLoadFromABundleOnItsWayAddsTwoToItsLoad)
 {
     EXPECT_EQ(VAMAPI::ReferencesTakenByLoad("Words/Hello.txt"), 2);
