@@ -1,3 +1,4 @@
+#include "driver/TapTarget.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Preferences.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -109,6 +110,24 @@ TEST_F(HeroScreensTest, TheEditorFillsTheFirstFreeSlotAndSavesWhenItGoes)
     RunFor(1);
     StartAgain();
     EXPECT_EQ(Squads().GetSquad(ESquadIndex::SizeTwo)->GetHeroes(), (Tags{"viking", "gaia"}));
+}
+
+// A finger that stays on a slot a moment is a hold, which takes nobody out; a tap does.
+TEST_F(HeroScreensTest, AFingerHeldOnASlotTakesNobodyOut)
+{
+    Open<HeroSquadPanel>(std::make_shared<HeroSquadPanelContextData>(ESquadIndex::SizeTwo, 2));
+    const auto squad = Squads().GetSquad(ESquadIndex::SizeTwo);
+    const Tags members = squad->GetHeroes();
+    ASSERT_EQ(members.size(), 2u);
+    const std::optional<Vector2> slot = driver::TapTarget::Find("Slot1").pixel;
+    ASSERT_TRUE(slot);
+    Input::PostPress(*slot);
+    RunFor(0.3f);
+    Input::PostRelease(*slot);
+    Settle();
+    EXPECT_EQ(squad->GetHeroes(), members);
+    Tap("Slot1");
+    EXPECT_EQ(squad->GetHeroes(), Tags{members[1]});
 }
 
 // The window closed while the editor is still open: the edit reaches the server all the same, before the game ends.
