@@ -1,6 +1,7 @@
 #include "driver/TapTarget.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Lighting.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/Layout.h"
@@ -345,13 +346,17 @@ TEST_F(PortalHintsTest, ThePortalsPathIsThereWithNoPullOnOffer)
 
 TEST_F(HeroScreensTest, TheStageShowsTheSquadAndKeepsAPedestalOfTheSameRarity)
 {
+    // Unless the stage's own data says otherwise, it is lit by the engine's grey, as eight bits.
+    const Color grey = Color::FromBytes(128, 128, 128);
     PortalStage& stage = PortalStage::Instance();
     stage.Visibility().RequestShow(this);
     for (int visit = 0; visit < 2; ++visit)
     {
+        Lighting::SetAmbient(Color::black);
         stage.ShowFrontScene(true);
         Settle();
         EXPECT_EQ(ActorManager::Instance().GetAllActors().size(), 3u);
+        EXPECT_EQ(Lighting::Ambient(), grey);
     }
     stage.ShowFrontScene(false);
     EXPECT_TRUE(ActorManager::Instance().GetAllActors().empty());
@@ -370,8 +375,10 @@ TEST_F(HeroScreensTest, TheStageShowsTheSquadAndKeepsAPedestalOfTheSameRarity)
     }
     stage.StartRoutine(stage.HeroVisualizer->LoadActorVisualization(&stage));
     Settle();
+    Lighting::SetAmbient(Color::black);
     stage.PlayHeroIntro();
     EXPECT_TRUE(stage.GetActor());
+    EXPECT_EQ(Lighting::Ambient(), grey);
     stage.CloseHangarDoors();
     EXPECT_FALSE(stage.GetActor());
     EXPECT_FALSE(baseOf(""));

@@ -31,7 +31,7 @@ private:
     void SpawnHeroes();
     std::vector<std::string> SquadTags() const;
 
-    Color ambientColor = Color::black;
+    Color ambientColor = Color::FromBytes(128, 128, 128);
     std::vector<FrontStageHero> frontHeroes;
     bool waitingForAssetsToShowHeroes = false;
 };

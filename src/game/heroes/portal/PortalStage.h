@@ -96,7 +96,7 @@ private:
     Handle<UIGlimmet> glimmetModel;
     Handle<Transform> baseRoot;
     Handle<SceneObject> heroRotator;
-    Color ambientColor = Color::black;
+    Color ambientColor = Color::FromBytes(128, 128, 128);
     Handle<UIColorWidgetCollection> mainColorizer;
     std::vector<Effect> effects;
 
