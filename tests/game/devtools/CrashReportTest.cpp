@@ -113,6 +113,18 @@ TEST_F(CrashReports, OnlyTheFirstErrorAlertsThePlayer)
     EXPECT_TRUE(CrashReporter::Instance().HasSkipped());
 }
 
+// A build that carries no settings for the reporter, or none that loads, starts all the same, with crash reports off.
+class CrashSettingsResource : public EngineTest
+{
+};
+
+TEST_F(CrashSettingsResource, AMissingResourceLeavesTheSettingsUnsetWithoutStoppingTheStart)
+{
+    Resources::UnmountAll();
+    EXPECT_NO_THROW(CrashReporterSettings::Init());
+    EXPECT_FALSE(CrashReporterSettings::Instance());
+}
+
 /// A real mail server on the loopback, which prints each message it takes.
 class LoopbackMailServer
 {

@@ -37,9 +37,26 @@ void LayOver(Json& base, const Json& changes)
             base[key] = value;
 }
 
-CrashReporterSettings ReadSettings()
+// Empty when the build carries no settings that can be loaded: then crashes go unreported, and the game starts all
+// the same.
+std::optional<CrashReporterSettings> ReadSettings()
 {
-    Json settings = Json::Parse(Resources::Load<TextAsset>(settingsResource)->Text());
+    Handle<TextAsset> resource;
+    try
+    {
+        resource = Resources::Load<TextAsset>(settingsResource);
+    }
+    catch (const Error& error)
+    {
+        Log::Warning(fmt::format("Crash reports are off, as {} cannot be loaded: {}", settingsResource, error.what()));
+        return std::nullopt;
+    }
+    if (!resource)
+    {
+        Log::Warning(fmt::format("Crash reports are off, as this build has no {}", settingsResource));
+        return std::nullopt;
+    }
+    Json settings = Json::Parse(resource->Text());
     const auto builtIn = FromJson<CrashReporterSettings>(settings);
     const std::filesystem::path file = Platform::DataFolder() / CrashReporterSettings::localFileName;
     if (!std::filesystem::exists(file))
