@@ -16,7 +16,7 @@ std::string GetAdvertTemplateName(const std::string& advertId);
 } // namespace AdvertFactory
 
 /// Shows the advert of one location over the current screen. It does not open for a location that has none.
-class AdvertMenu : public MenuBase, public IPublicAssetsBucket
+class AdvertMenu : public MenuBase
 {
 public:
     struct Context : MenuContextData

@@ -22,6 +22,21 @@ void Release(const std::set<std::string>& ids)
             (IsScene(id) ? VAMAPI::UnloadScene : VAMAPI::UnloadAsset)(id);
 }
 
+// The class's own name, without the namespaces and classes around it.
+std::string OwnName(const std::string& typeName)
+{
+    size_t start = 0;
+    int depth = 0;
+    for (size_t at = 0; at + 1 < typeName.size(); ++at)
+        if (typeName[at] == '<')
+            ++depth;
+        else if (typeName[at] == '>')
+            --depth;
+        else if (depth == 0 && typeName.compare(at, 2, "::") == 0)
+            start = at + 2;
+    return typeName.substr(start);
+}
+
 } // namespace
 
 REGISTER_TYPE(AssetsRegistrar, Component);
@@ -70,8 +85,8 @@ std::shared_ptr<AssetsRegistrar::Bucket> AssetsRegistrar::BucketOf(const Request
     if (!bucket)
     {
         const Handle<Object> named = requester.As<Object>();
-        bucket = std::make_shared<Bucket>(
-            Bucket{requester, fmt::format("{0}: {1}", ReadableName(typeid(owner)), named ? named->Name() : "")});
+        bucket = std::make_shared<Bucket>(Bucket{
+            requester, fmt::format("{0}: {1}", OwnName(ReadableName(typeid(owner))), named ? named->Name() : "")});
     }
     return bucket;
 }

@@ -9,6 +9,14 @@ namespace
 
 using AssetLibraryTest = GameTest;
 
+namespace Hub
+{
+// A requester whose class is nested, as screens of a feature often are.
+class Card : public TemporaryBucket
+{
+};
+} // namespace Hub
+
 TEST_F(AssetLibraryTest, AnOverlappingRequestWaitsAndAnUnloadedRequesterHearsNothing)
 {
     std::string order;
@@ -22,6 +30,29 @@ TEST_F(AssetLibraryTest, AnOverlappingRequestWaitsAndAnUnloadedRequesterHearsNot
     Step(4);
     AssetsRegistrar::LoadAsset(first, "c", [&] { order += "3"; });
     EXPECT_EQ(order, "123");
+}
+
+TEST_F(AssetLibraryTest, ABucketIsNamedAfterItsOwnersOwnClassAndObject)
+{
+    Hub::Card card;
+    card.SetName("Bank");
+    AssetsRegistrar::LoadAsset(&card, "a", {});
+    EXPECT_EQ(AssetsRegistrar::Instance().Buckets().at(&card)->name, "Card: Bank");
+}
+
+TEST_F(AssetLibraryTest, WhatLiesInAnyMenuAHubCardOrThePortalLoadsIntoItsBucket)
+{
+    for (const char* owner : {"OptionsMenu", "HeroDetailMenu", "NavStackCard", "PortalPrizeball", "PortalStage"})
+    {
+        const auto holder = SceneObject::Create(owner);
+        holder->SetActive(false);
+        const Handle<Component> marked = holder->AddComponent(TypeRegistry::Get(owner));
+        // A tab panel in between lends no bucket of its own.
+        const auto panel = SceneObject::Create("Feed", holder->GetTransform());
+        panel->AddComponent(TypeRegistry::Get("HeroFeedPanel"));
+        EXPECT_EQ(PublicAssetsBucket::Find(*SceneObject::Create("Icon", panel->GetTransform())), marked) << owner;
+    }
+    EXPECT_FALSE(PublicAssetsBucket::Find(*SceneObject::Create("Loose")));
 }
 
 TEST_F(AssetLibraryTest, ThePoolReusesEachInstanceOnceAndDestroysThoseOfAClearedCache)

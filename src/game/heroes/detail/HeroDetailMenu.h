@@ -21,7 +21,7 @@ class HeroDetailTabPanelBase;
 class PortalHeroVisualization;
 class UIColorWidgetCollection;
 
-class HeroDetailMenu : public MenuBase, public IPublicAssetsBucket
+class HeroDetailMenu : public MenuBase
 {
 public:
     using PanelType = HeroStatsPanel::PanelType;

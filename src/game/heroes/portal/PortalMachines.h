@@ -28,7 +28,7 @@ private:
 };
 
 /// It holds the pedestal of the hero to come, and takes on its material.
-class PortalPrizeball : public Component
+class PortalPrizeball : public Component, public IPublicAssetsBucket
 {
 public:
     static void Describe(Type<PortalPrizeball>& type);

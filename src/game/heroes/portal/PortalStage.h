@@ -20,7 +20,7 @@ class PortalFrontHeroes;
 class UIColorWidgetCollection;
 class UIGlimmet;
 
-class PortalStage : public SingletonBehavior<PortalStage>, public ISelfBrokered
+class PortalStage : public SingletonBehavior<PortalStage>, public ISelfBrokered, public IPublicAssetsBucket
 {
 public:
     struct Effect

@@ -15,7 +15,7 @@ namespace glimmets
 
 class DynamicGrid;
 
-class PortalPullMenu : public MenuBase, public DynamicContent::IDataSource, public IPublicAssetsBucket
+class PortalPullMenu : public MenuBase, public DynamicContent::IDataSource
 {
 public:
     struct Context : MenuContextData

@@ -20,7 +20,7 @@ class UIColorWidget;
 class UIColorWidgetCollection;
 struct VirtualItemAndGameDataChangeResponsePayload;
 
-class SummonNewHero : public MenuBase, public IPublicAssetsBucket
+class SummonNewHero : public MenuBase
 {
 public:
     struct Context : MenuContextData

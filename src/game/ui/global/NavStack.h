@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/assets/AssetsRegistrar.h"
 
 namespace engine
 {
@@ -12,7 +13,8 @@ class Widget;
 namespace glimmets
 {
 
-class NavStackCard : public Component
+// What a card shows loads into its bucket.
+class NavStackCard : public Component, public IPublicAssetsBucket
 {
 public:
     static void Describe(Type<NavStackCard>& type);

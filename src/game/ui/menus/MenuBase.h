@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/assets/AssetsRegistrar.h"
 
 namespace glimmets
 {
@@ -27,7 +28,8 @@ private:
 
 using MenuContext = std::shared_ptr<MenuContextData>;
 
-class MenuBase : public Component
+// What is shown inside a menu loads into the menu's bucket, which the stack releases when it hides the menu.
+class MenuBase : public Component, public IPublicAssetsBucket
 {
 public:
     static void Describe(Type<MenuBase>& type);

@@ -1,7 +1,6 @@
 // Feeds a hero the gummies that the player picks. The game decides the result, and the next save carries it.
 #pragma once
 
-#include "game/assets/AssetsRegistrar.h"
 #include "game/heroes/detail/HeroDetailTabPanelBase.h"
 
 namespace engine
@@ -19,7 +18,7 @@ class UIFeedGummySelect;
 class UIGummySelectButton;
 class UIHeroFeedPanelXPMeter;
 
-class HeroFeedPanel : public HeroDetailTabPanelBase, public IPublicAssetsBucket
+class HeroFeedPanel : public HeroDetailTabPanelBase
 {
     // The debug button that levels the hero up at once.
     friend class UIDebugLevelUpHero;
