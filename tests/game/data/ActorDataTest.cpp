@@ -109,6 +109,30 @@ TEST_F(ActorDataTest, AbilitySetsReadTheirCommonPart)
     EXPECT_THAT(spawned, testing::ElementsAre("bolt"));
 }
 
+TEST_F(ActorDataTest, ASetWrittenBackLeavesOutOnlyWhatCannotMatter)
+{
+    // What each set writes of its common part and of its own attributes, read from the given element.
+    const auto written = [](const char* className, const std::string& text) {
+        const auto set = TypeRegistry::Get(className).Create<IAttributeSet>();
+        set->ReadFromXml(XMLUtils::GetXmlNode(text, "test"));
+        const XmlNode node = XMLUtils::CreateNode(className);
+        set->WriteToXml(node);
+        const XmlNode common = node.Child("AbilityAttributeSet");
+        auto attributes = common ? common.Attributes() : node.Attributes();
+        if (common)
+            for (const auto& own : node.Attributes())
+                attributes.push_back(own);
+        return attributes;
+    };
+    using Attributes = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(written("VikingLeaderAttributeSet", R"(<S><AbilityAttributeSet evoRequirement="-1"/></S>)"),
+              Attributes{});
+    EXPECT_EQ(written("VikingLeaderAttributeSet", R"(<S><AbilityAttributeSet evoRequirement="2"/></S>)"),
+              (Attributes{{"evoRequirement", "2"}}));
+    EXPECT_EQ(written("StandardPowerUpAttributeSet", "<S/>"), (Attributes{{"duration", "0"}}));
+    EXPECT_EQ(written("StandardPowerUpAttributeSet", R"(<S duration="2"/>)"), (Attributes{{"duration", "2"}}));
+}
+
 TEST_F(ActorDataTest, ABadFileFailsEveryActorThatListsItUntilItIsMended)
 {
     const std::pair<const char*, const char*> faults[] = {

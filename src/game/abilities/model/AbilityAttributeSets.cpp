@@ -72,7 +72,9 @@ void LeveledAbilityAttributeSet::Map(const XmlFields& xml)
     AbilityAttributeSet::Map(xml);
     const XmlFields common = xml.Element(commonElement);
     common.Optional("id", id);
-    common.Optional("evoRequirement", evoRequirement);
+    // A requirement of 0 or below holds for every hero, so it is not written back.
+    if (common.IsReading() || evoRequirement > 0)
+        common.Optional("evoRequirement", evoRequirement);
     common.Optional("iconPath", iconPath);
 }
 

@@ -16,7 +16,8 @@ REGISTER_TYPE(StandardPowerUpDataComponent);
 void StandardPowerUpAttributeSet::Map(const XmlFields& xml)
 {
     xml.Child("Amount", amount);
-    xml.Optional("duration", duration);
+    // Missing, it reads as 0 turns; it is always written.
+    xml.Required("duration", duration);
 }
 
 StatPackage StandardPowerUpDataComponent::Amount() const
