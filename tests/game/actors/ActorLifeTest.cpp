@@ -8,6 +8,7 @@
 #include "game/actors/combat/ElementDataComponent.h"
 #include "game/actors/combat/ElementDatabaseItem.h"
 #include "game/actors/combat/ShieldDataComponent.h"
+#include "game/actors/creation/ActorCreationFilter.h"
 #include "game/actors/model/AppearanceDataComponent.h"
 #include "game/actors/stats/StatDataComponent.h"
 #include "game/actors/status/ControlStatusEffects.h"
@@ -143,6 +144,7 @@ TEST_F(ActorLifeTest, APooledActorIsRebuiltRicherButNeverHandedOutPoorer)
     actors.DiscardAllActorsWithFilter(Combat);
     EXPECT_EQ(actors.GetAllActors(), ActorList{preview});
     EXPECT_THROW(SpawnHero("grunt"), KeyNotFoundError);
+    EXPECT_THROW(ActorCreationFilter::GetCreationFilter(static_cast<ActorFilterType>(6)), OutOfRangeError);
 }
 
 TEST_F(ActorLifeTest, APlacementSetsLevelElementAndFirstCountdown)

@@ -117,17 +117,20 @@ ActorAssembler::Names ActorAssembler::CategoryBehaviours() const
 
 ActorAssembler::Names ActorAssembler::UnitBehaviours() const
 {
-    Names names{"SmackObstacleBehaviour",      "ActorColorFlash",       "SmackWallVisualBehaviour",
-                "HealthChangeVisualBehaviour", "AnimationVfxBehaviour", "MovingTrailBehaviour",
-                "ActorStatusUIBehaviour"};
+    const Names shared{"SmackObstacleBehaviour",      "ActorColorFlash",       "SmackWallVisualBehaviour",
+                       "HealthChangeVisualBehaviour", "AnimationVfxBehaviour", "MovingTrailBehaviour",
+                       "ActorStatusUIBehaviour"};
+    Names names;
     if (actor.Category() == ActorCategory::Hero)
     {
         names.push_back("AnimatedDeathBehaviour");
+        names.insert(names.end(), shared.begin(), shared.end());
         if (definition.Get<GlimmetAttributeSet>().type == GlimmetDataComponent::Types::Smacker)
             names.push_back("SmackerComboUIBehaviour");
         return names;
     }
-    names.insert(names.end(), {"VillainBehaviour", "DropPrizeballBehaviour"});
+    names = {"VillainBehaviour", "DropPrizeballBehaviour"};
+    names.insert(names.end(), shared.begin(), shared.end());
     if (ActorUtils::IsBoss(actor))
         names.push_back("BossDeathBehaviour");
     else if (!HasBehaviour("AnimatedDeathBehaviour"))

@@ -53,7 +53,10 @@ const ActorCreationFilter& ActorCreationFilter::GetCreationFilter(EFilterType ty
 {
     static constexpr std::array filters = {&CombatFilter, &LiberationFilter, &UIFilter,
                                            &UIDataFilter, &PachinkoFilter,   &VfxPreviewToolFilter};
-    return *filters.at(static_cast<size_t>(type));
+    const auto index = static_cast<size_t>(type);
+    if (index >= filters.size())
+        throw OutOfRangeError(fmt::format("There is no actor creation filter {}", index));
+    return *filters[index];
 }
 
 std::vector<ActorFilterType> ActorCreationFilter::GetFiltersSortedByBestFit(EFilterType type)
