@@ -30,6 +30,18 @@ std::string ReadRequest(int connection)
     return request;
 }
 
+std::string Response(int status, const std::string& body)
+{
+    return fmt::format("HTTP/1.1 {} Stub\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
+                       body);
+}
+
+void Send(int connection, const std::string& bytes)
+{
+    ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    ::shutdown(connection, SHUT_WR);
+}
+
 } // namespace
 
 StubHttpServer::StubHttpServer() : listener(::socket(AF_INET, SOCK_STREAM, 0))
@@ -37,7 +49,7 @@ StubHttpServer::StubHttpServer() : listener(::socket(AF_INET, SOCK_STREAM, 0))
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(listener, generic, size) != 0 || ::listen(listener, 16) != 0 ||
+    if (::bind(listener, generic, size) != 0 || ::listen(listener, 64) != 0 ||
         ::getsockname(listener, generic, &size) != 0)
         throw std::runtime_error("Cannot listen on loopback");
     port = ntohs(address.sin_port);
@@ -53,8 +65,14 @@ StubHttpServer::~StubHttpServer()
 
 void StubHttpServer::Reply(int status, const std::string& body)
 {
-    ReplyRaw(fmt::format("HTTP/1.1 {} Stub\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
-                         body));
+    ReplyRaw(Response(status, body));
+}
+
+void StubHttpServer::AnswerWaiting(int status, const std::string& body)
+{
+    const std::lock_guard lock(mutex);
+    for (const int connection : std::exchange(waiting, {}))
+        Send(connection, Response(status, body));
 }
 
 void StubHttpServer::ReplyRaw(std::string bytes)
@@ -93,9 +111,11 @@ void StubHttpServer::Serve()
         const std::lock_guard lock(mutex);
         requests.push_back(request);
         if (replies.empty())
+        {
+            waiting.push_back(connection);
             continue;
-        ::send(connection, replies.front().data(), replies.front().size(), MSG_NOSIGNAL);
-        ::shutdown(connection, SHUT_WR);
+        }
+        Send(connection, replies.front());
         replies.pop_front();
     }
     std::ranges::for_each(connections, ::close);

@@ -21,6 +21,8 @@ public:
     // Replies are used in order. A request that finds none is left waiting.
     void Reply(int status, const std::string& body);
     void ReplyRaw(std::string bytes);
+    // Gives this reply to every request that was left waiting, as a slow server would at last.
+    void AnswerWaiting(int status, const std::string& body);
 
     std::vector<std::string> Requests() const;
     // "POST /path" and the body of the latest request.
@@ -35,6 +37,7 @@ private:
     mutable std::mutex mutex;
     std::deque<std::string> replies;
     std::vector<std::string> requests;
+    std::vector<int> waiting;
     std::thread thread;
 };
 

@@ -187,15 +187,15 @@ public:
     }
 
 private:
-    static constexpr long ConnectionsPerHost = 8;
     static constexpr int BusyPollMilliseconds = 50;
     static constexpr int IdlePollMilliseconds = 10'000;
 
     NetworkThread()
     {
         curl::Initialize();
+        // No cap on the connections to one host: a request held back for a free one would spend its time-out, and its
+        // caller's, without having been sent. Callers that want fewer at once keep their own count.
         multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, ConnectionsPerHost);
         thread = std::thread([this] { Run(); });
     }
 

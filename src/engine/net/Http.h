@@ -1,5 +1,6 @@
 // The asynchronous HTTP client. Headers keep their order, paths go out as written, certificates are validated, and
-// every request completes exactly once, also when aborted, and never inside the call that sends it.
+// every request completes exactly once, also when aborted, and never inside the call that sends it. A request goes
+// out at once, on a new connection when no open one is free: none waits unsent behind others to the same host.
 #pragma once
 
 #include "engine/net/NetworkError.h"

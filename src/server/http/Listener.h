@@ -41,8 +41,9 @@ struct ListenOptions
     size_t strangerBytesPerAddress = 8 << 20;
 
     // A player's connections, and what their unfinished requests and WebSocket messages hold, are bounded per account
-    // and per address. The game opens at most 8 HTTP connections and two WebSockets; the memory must take the largest
-    // body, which an honest save never comes near.
+    // and per address. The game opens an HTTP connection for each request under way when no open one is free: up to
+    // twenty bundle downloads, which carry no session, beside the few requests of its services; and two WebSockets.
+    // The memory must take the largest body, which an honest save never comes near.
 
     /// Past these, the connection of theirs that has idled the longest is closed as the next logs in; when none
     /// idles, the new one ends once it has had its reply.

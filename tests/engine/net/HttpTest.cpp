@@ -2,6 +2,7 @@
 #include "engine/net/BackgroundWork.h"
 #include "engine/net/Smtp.h"
 #include "support/EngineTest.h"
+#include "support/Eventually.h"
 #include "support/StubHttpServer.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,18 @@ TEST_F(HttpTest, ReportsEveryWayOfFailing)
     const auto refused =
         Http::Send({.url = server.Url()}, {.onData = [](std::string_view) { throw IoError("disk full"); }});
     EXPECT_STREQ(Await(refused).error.value().what(), "disk full");
+}
+
+// Twenty bundle downloads run side by side, and the time-out of each counts from its sending.
+TEST_F(HttpTest, EveryRequestToOneHostGoesOutAtOnce)
+{
+    std::vector<std::shared_ptr<HttpCall>> calls;
+    for (int i = 0; i < 20; ++i)
+        calls.push_back(Http::Send({.url = fmt::format("{}/{}", server.Url(), i)}));
+    EXPECT_TRUE(Eventually([&] { return server.Requests().size() == calls.size(); })) << server.Requests().size();
+    server.AnswerWaiting(200, "late");
+    for (const auto& call : calls)
+        EXPECT_EQ(Await(call).body, "late");
 }
 
 TEST(SmtpTest, RefusesBadAddressesAndReportsAnUnreachableServer)

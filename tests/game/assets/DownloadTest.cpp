@@ -1,10 +1,13 @@
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/assets/download/CachedBundleList.h"
+#include "game/assets/download/CachedDowloadManager.h"
 #include "game/assets/download/DownloadCacheDirectory.h"
 #include "game/assets/download/FileComparer.h"
 #include "game/assets/download/HttpDownload.h"
 #include "game/assets/release/Manifests.h"
 #include "support/EngineTest.h"
+#include "support/Eventually.h"
 #include "support/StubHttpServer.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,38 @@ TEST_F(DownloadTest, AWrongSizeAStallAHostileNameAndAFullDiskEachFail)
 
     EXPECT_EQ(Fetch("f", 3).errorCode, TimedOut);
     EXPECT_FALSE(Files::Exists(DownloadCacheDirectory::CachePath() / "f"));
+}
+
+TEST_F(DownloadTest, ASlowServerGetsTwentyDownloadsAtOnceAndTheNextWhenOneEnds)
+{
+    Json table = Json::Object{};
+    for (int i = 0; i <= 20; ++i)
+        table[fmt::format("b{}", i)] =
+            Json::Object{{"hash", Digest::Md5("x")},
+                         {"version", "1"},
+                         {"fullDownloadInfo", Json::Object{{"fileName", fmt::format("b{}.v1", i)}, {"size", 1}}},
+                         {"patchDownloadInfoList", Json::Array{}}};
+    VAMConfig config;
+    config.UpdateRootDownloadUrl(server.Url() + "/");
+    CachedDowloadManager manager(config, std::make_shared<FileManifest>(FromJson<FileManifestDTO>(
+                                             Json::Object{{"releaseVersion", "1"}, {"infoTable", table}})));
+    ASSERT_TRUE(RunUntil([&] { return manager.IsInitialized(); }));
+    std::map<std::string, std::string> ends;
+    for (const auto& [bundle, info] : table.AsObject())
+        manager.DownLoadBundle(bundle, [&ends](const std::string& name, const HttpDownload::Context& now) {
+            if (now.HasEnded())
+                ends[name] = now.error;
+        });
+
+    // Each waits for its reply on the wire, not for a connection, so that its time-out counts from its sending.
+    EXPECT_TRUE(Eventually([&] { return manager.Update(), server.Requests().size() == 20; }))
+        << server.Requests().size();
+    server.Reply(200, "x");
+    server.AnswerWaiting(200, "x");
+    EXPECT_TRUE(Eventually([&] { return manager.Update(), ends.size() == 21; }));
+    EXPECT_EQ(server.Requests().size(), 21);
+    for (const auto& [bundle, error] : ends)
+        EXPECT_EQ(error, "") << bundle;
 }
 
 TEST_F(DownloadTest, TheIndexKeepsLiveBundlesInRankOrder)
