@@ -1,3 +1,6 @@
+#include "engine/assets/Archive.h"
+#include "engine/assets/Resources.h"
+#include "game/fx/animation/ObjectShakeDatabaseItem.h"
 #include "game/fx/animation/ObjectShaker.h"
 #include "game/fx/cinematics/CinematicFader.h"
 #include "game/fx/cinematics/Fader.h"
@@ -41,6 +44,19 @@ TEST_F(ShakesAndFadesTest, AShakeMovesTheRigAndLeavesItWhereItStood)
     shaker->EndShake();
     EXPECT_TRUE(shaker->GetComponent<Animation>()->IsPlaying());
     EXPECT_FALSE(shaker->IsShaking());
+}
+
+TEST_F(ShakesAndFadesTest, AShakeWhoseClipIsMissingOrNoClipFailsAndAddsNothing)
+{
+    const Archive::Item odd{"Animations/Shakes/Odd", "text", "not a clip"};
+    Resources::Mount(Archive::FromBytes(Archive::Build({&odd, 1})));
+    const auto shaker = Spawn<ObjectShaker>();
+    EXPECT_THROW(shaker->StartShake(ObjectShakeData("odd", "Odd")), InvalidCastError);
+    EXPECT_THROW(shaker->StartShake(ObjectShakeData("gone", "Gone")), KeyNotFoundError);
+    const auto anim = shaker->GetComponent<Animation>();
+    EXPECT_FALSE(anim->clip);
+    EXPECT_EQ(anim->States().size(), 0);
+    EXPECT_FALSE(anim->IsPlaying());
 }
 
 TEST_F(ShakesAndFadesTest, AFaderFadesItsMaterialInAndBackOut)

@@ -8,8 +8,13 @@ namespace glimmets
 
 Handle<AnimationClip> ObjectShakeData::Clip() const
 {
-    if (!clip)
-        clip = VAMAPI::GetAsset<AnimationClip>(GetPath());
+    if (clip)
+        return clip;
+    const Handle<Object> asset = VAMAPI::GetAsset(GetPath());
+    clip = asset.As<AnimationClip>();
+    if (asset && !clip)
+        throw InvalidCastError(
+            fmt::format("The shake '{}' names '{}', which is not an animation clip", name, GetPath()));
     return clip;
 }
 

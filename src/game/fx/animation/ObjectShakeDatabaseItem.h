@@ -21,7 +21,7 @@ public:
     const std::string& Name() const { return name; }
     const std::string& AnimationClipName() const { return animationClipName; }
     std::string GetPath() const { return fmt::format(pathFormat, animationClipName); }
-    // Null while its asset is not loaded.
+    // Null while its asset is not loaded. Throws InvalidCastError when the asset is something else.
     Handle<AnimationClip> Clip() const;
     std::string ToString() const;
 

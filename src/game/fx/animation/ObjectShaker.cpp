@@ -46,7 +46,14 @@ void ObjectShaker::PlayShake(const ObjectShakeData& data)
     }
     const std::string& clipName = data.AnimationClipName();
     if (!anim->GetClip(clipName))
-        anim->clip = anim->AddClip(data.Clip(), clipName).Clip();
+    {
+        // An empty state would fail at each play, far from the cause.
+        const Handle<AnimationClip> clip = data.Clip();
+        if (!clip)
+            throw KeyNotFoundError(
+                fmt::format("The clip of the shake '{}' is not loaded: {}", data.Name(), data.GetPath()));
+        anim->clip = anim->AddClip(clip, clipName).Clip();
+    }
     if (anim->IsPlaying(clipName))
         anim->Rewind(clipName);
     if (anim->IsPlaying())

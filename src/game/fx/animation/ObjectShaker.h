@@ -16,7 +16,7 @@ public:
 
     void Awake() override { anim = GetObject().GetOrAddComponent<Animation>(); }
 
-    // An unknown name plays nothing.
+    // An unknown name plays nothing. A shake whose clip is not loaded, or is no clip, throws and adds nothing.
     void StartShake(const std::string& name) { PlayShake(name); }
     void StartShake(const ObjectShakeData& data) { PlayShake(data); }
     // Back to the resting motion.
