@@ -183,10 +183,11 @@ Json Recycle(Call& call, const char* operation)
     return call.account.Changes();
 }
 
+/// Putting gear on changes no amount: the reply carries the changed records alone.
 Json Equip(Call& call)
 {
     Wearer(call).PutOn(Requested(call));
-    return call.account.Changes();
+    return Json::Object{{"modifiedGameData", call.account.ModifiedGameData()}};
 }
 
 Json Unequip(Call& call)
@@ -201,7 +202,8 @@ Json Replace(Call& call, bool destroys)
     Wearer(call).TakeOff(worn);
     if (destroys)
         call.account.Spend(worn.Id(), 1);
-    return Equip(call);
+    Wearer(call).PutOn(Requested(call));
+    return call.account.Changes();
 }
 
 /// An id that has been withdrawn is answered by its name alone.

@@ -222,6 +222,23 @@ TEST_F(GearRequestsTest, CoinsAndMaterialsEarnedWhileARequestIsUnderWayAreKept)
     ExpectBothSidesAgree();
 }
 
+// Putting gear on changes no amount: the records of its reply are taken, and nothing else.
+TEST_F(GearRequestsTest, PuttingGearOnTakesOnlyTheRecordsFromItsReply)
+{
+    const int coins = Have(Coins);
+    const Json worn = Json::Object{{"equippedGear", Json::Array{nullptr, nullptr, Charm, nullptr}}};
+    const Json reply = Json::Object{
+        {"modifiedItems", Json::Array{Json::Object{{"ItemID", Coins}, {"Amount", coins + 999}, {"Updated", 0}}}},
+        {"modifiedGameData",
+         Json::Array{Json::Object{{"KeyID", "GlimmetGearProfileData.astro"}, {"DataType", 3}, {"Data", worn.Dump()}}}}};
+    AddFault({.match = "gear/equipGearToken", .response = {.status = 200, .body = reply.Dump()}});
+    ASSERT_TRUE(Equip("astro", Charm));
+    EXPECT_EQ(Have(Coins), coins);
+    const auto record = PlayerData().GetProfileData<GlimmetGearProfileData>("astro");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->EquippedGearVirtualItemIDArray().at(2), Charm);
+}
+
 // The server is still on a gift of gear when the game's deadline sends it again: the repeat carries the same number,
 // and the sword comes once.
 TEST_F(GearRequestsTest, AGiftSentAgainWhileTheServerIsStillOnItGivesOnce)

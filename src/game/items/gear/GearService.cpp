@@ -60,7 +60,7 @@ struct NewGearTokenResponse : GearTokenResponse
     ActionSetDTO SellActionSetDTO;
 };
 
-void Summarize(const GearTokenResponse&, BasicResponsePayload& payload)
+void Summarize(const TransactionResponseBase&, BasicResponsePayload& payload)
 {
     payload = BasicResponsePayload::Success();
 }
@@ -164,8 +164,9 @@ void GearService::AddGearToken(OnNewGear onFinished, const std::string& reason, 
 void GearService::EquipGearToken(OnDone onFinished, const std::string& reason, const std::string& heroId,
                                  const std::string& gearId)
 {
-    Send<GearTokenResponse>(server, "gear/equipGearToken", EquipGearTokenRequest{{reason, gearId}, heroId}, {},
-                            std::move(onFinished));
+    // Putting gear on changes no amount, so its reply carries only the changed records.
+    Send<GameDataChangeResponse>(server, "gear/equipGearToken", EquipGearTokenRequest{{reason, gearId}, heroId}, {},
+                                 std::move(onFinished));
 }
 
 void GearService::UnequipGearToken(OnDone onFinished, const std::string& reason, const std::string& heroId,

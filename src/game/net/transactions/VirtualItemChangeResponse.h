@@ -80,7 +80,8 @@ private:
     int requestNumber = NextRequestNumber();
 };
 
-/// A numbered POST whose reply brings changed items and records, which are applied before the caller hears of it.
+/// A numbered POST whose reply brings changed records, and changed items where its reply has them, which are applied
+/// before the caller hears of it.
 template <class RequestType, class ResponseType = VirtualItemAndGameDataChangeResponse,
           class ResponsePayloadType = VirtualItemAndGameDataChangeResponsePayload>
 class PlayerChangeTransactionBase : public NumberedPostTransactionBase<RequestType, ResponseType, ResponsePayloadType>
@@ -93,7 +94,8 @@ public:
 protected:
     void OnResponse(const ResponseType& response) override
     {
-        ApplyServerChanges(response.modifiedItems);
+        if constexpr (requires { response.modifiedItems; })
+            ApplyServerChanges(response.modifiedItems);
         ApplyServerChanges(response.modifiedGameData);
         Base::OnResponse(response);
     }
