@@ -3,6 +3,7 @@
 #include "game/profile/ProfileDataManager.h"
 #include "game/profile/VirtualItemManager.h"
 #include "game/profile/daily/DailyMissionsProfileData.h"
+#include "game/profile/records/UserProfileData.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -97,6 +98,19 @@ TEST_F(ProfileDataTest, LoadingSkipsWhatItCannotUseAndMarksNothing)
     EXPECT_EQ(store.GetProfileData<ScoreTestRecord>("1.2")->Data().points, 3);
     EXPECT_EQ(store.GetProfileData<VisitsTestRecord>()->GetFieldValue<int>("_visits"), 4);
     EXPECT_THAT(Collect(), ElementsAre());
+}
+
+// Most fields keep what they had when the text lacks them; the last campaign and mission become none.
+TEST_F(ProfileDataTest, AUserRecordReadAgainForgetsTheLastMissionThatItNoLongerNames)
+{
+    const auto user = store.CreateProfileData<UserProfileData>(UserProfileData::INSTANCE_ID);
+    user->LoadFromString(R"(<ProfileData className="UserProfileData" maxGummies="70" lastCampaignPlayed="Campaign.A"
+        lastMissionCompleted="Campaign.A.T1"/>)");
+    user->LoadFromString(R"(<ProfileData className="UserProfileData" sessions="2"/>)");
+    EXPECT_EQ(user->GetFieldValue<std::string>(UserProfileData::LAST_CAMPAIGN_PLAYED), "");
+    EXPECT_EQ(user->GetFieldValue<std::string>(UserProfileData::LAST_MISSION_COMPLETED), "");
+    EXPECT_EQ(user->GetFieldValue<int>(UserProfileData::MAX_GUMMIES), 70);
+    EXPECT_EQ(user->GetFieldValue<int>(UserProfileData::SESSIONS), 2);
 }
 
 TEST_F(ProfileDataTest, ARecordThatChangesItselfWhileLoadingGoesIntoTheNextSave)

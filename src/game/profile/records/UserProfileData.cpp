@@ -37,6 +37,9 @@ void UserProfileData::ForEachAttribute(const auto& visit)
 void UserProfileData::LoadFromXML(const XmlNode& node)
 {
     ForEachAttribute([&](const char* name, auto& field) { XMLUtils::TryGetAttribute(node, name, field); });
+    // Unlike the others, these two are never left as they were: a record without them has none.
+    lastCampaignPlayed = XMLUtils::ParseOptional<std::string>(node, "lastCampaignPlayed", "");
+    lastMissionCompleted = XMLUtils::ParseOptional<std::string>(node, "lastMissionCompleted", "");
 }
 
 XmlNode UserProfileData::WriteToXML()
