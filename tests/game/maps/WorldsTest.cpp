@@ -12,6 +12,7 @@
 #include "game/maps/ProgressFeedback.h"
 #include "game/maps/data/MapProfileData.h"
 #include "game/maps/data/TowersMapData.h"
+#include "game/maps/records/TileRecords.h"
 #include "game/net/services/EventScheduleService.h"
 #include "game/profile/rewards/VirtualItemReward.h"
 #include "game/profile/rewards/ui/UniversalRewardIcon.h"
@@ -355,6 +356,19 @@ TEST_F(MapBasicsTest, AHexIsFoundUnderEveryPointNearItsCentre)
     EXPECT_EQ(HexPosition::At(0, 0).Distance({1, 1}), 2);
     EXPECT_LT(HexPosition::At(1, 0), HexPosition::At(0, 1));
     EXPECT_THROW(HexPosition::Parse("3"), FormatError);
+}
+
+TEST_F(MapBasicsTest, ACopyOfATileLeavesOutTheObstaclesThatDropNothing)
+{
+    const auto tile = FromJson<GuildsTileDTO>(Json::Parse(R"({"id": "Guilds.Event.N1", "stages": ["A"],
+        "specificObstacleRewards": {"crate": null, "break_treasureChest": {"possibilites": [{"id": "GEMS.X"}]}},
+        "starObjectives": {"requirements": [{"index": 6, "requiredScore": 2}]}})"));
+    ASSERT_EQ(tile.specificObstacleRewards.size(), 2);
+    const GuildsTileDTO copy(tile);
+    EXPECT_EQ(copy.specificObstacleRewards.Keys(), std::vector<std::string>{"break_treasureChest"});
+    EXPECT_EQ(copy.stages, tile.stages);
+    EXPECT_EQ(copy.starObjectives.value().requirements.at(0).requiredScore, 2);
+    EXPECT_FALSE(copy.starPoints);
 }
 
 TEST_F(MapBasicsTest, ProgressNotesOutlastTheRunUntilTheirGroupIsTaken)

@@ -10,6 +10,19 @@ void StageRewardOverrideDTO::Describe(Type<StageRewardOverrideDTO>& type)
     type.Field("obstacleRewards", &StageRewardOverrideDTO::obstacleRewards);
 }
 
+// Every member but the named obstacles' drops is copied as it stands.
+BaseTileDTO::BaseTileDTO(const BaseTileDTO& other)
+    : id(other.id), titleKey(other.titleKey), stages(other.stages), scene(other.scene), levelRating(other.levelRating),
+      ruleset(other.ruleset), gumptionCost(other.gumptionCost), introCinematic(other.introCinematic),
+      winningCinematic(other.winningCinematic), firstWinRewards(other.firstWinRewards),
+      repeatRewards(other.repeatRewards), randomRewards(other.randomRewards), obstacleRewards(other.obstacleRewards),
+      obstaclePowerups(other.obstaclePowerups), overrides(other.overrides)
+{
+    for (const auto& [obstacleId, drops] : other.specificObstacleRewards)
+        if (drops)
+            specificObstacleRewards.Add(obstacleId, drops);
+}
+
 void BaseTileDTO::Describe(Type<BaseTileDTO>& type)
 {
     type.Field("id", &BaseTileDTO::id);

@@ -29,6 +29,14 @@ struct BaseTileDTO
 {
     static void Describe(Type<BaseTileDTO>& type);
 
+    BaseTileDTO() = default;
+    /// Leaves out the obstacles whose drops are null.
+    BaseTileDTO(const BaseTileDTO& other);
+    BaseTileDTO(BaseTileDTO&&) = default;
+    BaseTileDTO& operator=(const BaseTileDTO& other) { return *this = BaseTileDTO(other); }
+    BaseTileDTO& operator=(BaseTileDTO&&) = default;
+    ~BaseTileDTO() = default;
+
     std::string id;
     std::string titleKey;
     std::vector<std::string> stages;
