@@ -78,8 +78,8 @@ TEST_F(ServerTest, HiddenCharactersAndLookAlikesDoNotMakeANewName)
         {"Night\u2800Owls", "BadName"},
         {"Night\u0085Owls", "BadText"},
         {"\uFF27limmer Knights", "NameTaken"},                       // full-width G
-        {"Glim\u200Bmer Knights", "NameTaken"},                      // zero-width space
-        {"Glim\u00ADmer Knights", "NameTaken"},                      // soft hyphen
+        {"Glim\u200Bmer Knights", "BadName"},                        // zero-width space
+        {"Glim\u00ADmer Knights", "BadName"},                        // soft hyphen
         {"Glimm\u0435r Kn\u0456ghts", "NameTaken"},                  // Cyrillic e and i
         {"Glimmer Knight\u017F", "NameTaken"},                       // long s
         {"GL\u0130MMER KNIGHTS", "NameTaken"},                       // dotted capital I
@@ -149,6 +149,67 @@ TEST_F(ServerTest, NamesAreReadAsTheyAreDrawn)
         EXPECT_EQ(setName(name), displayName) << name;
         EXPECT_EQ(found(name), guild) << name;
     }
+}
+
+// Characters that turn a name round or hide part of it are refused by the rules that cover them: bidirectional
+// controls and other format characters, what may draw as nothing, noncharacters, and a mark of another script than
+// the letter it follows (the Khitan filler on a Latin letter). Writing that needs its marks keeps them.
+TEST_F(ServerTest, NamesRefuseBidirectionalControlsFormatCharactersAndNoncharacters)
+{
+    const Peer alice = LogInAs("alice");
+    const auto setName = [&](const std::string& name) {
+        return Send("/java06/v1/playerprofile/setMyDisplayName", name, alice.headers).body;
+    };
+    const Peer bob = LogInAs("bob");
+    // Bob disbands each guild that he founds, so that every name stands alone.
+    const auto found = [&](const std::string& name) {
+        const Json reply = Post(bob, "guilds/create", Json::Object{{"name", name}, {"joinPolicy", "Open"}});
+        if (!reply.IsInteger())
+            return reply.At("errorCode").AsString();
+        Post(bob, "guilds/destroy", reply);
+        return std::string("founded");
+    };
+
+    for (const char* name :
+         {"Ann\u202Ea",      "\u202Ena\u202CAnn", "\u061CAnn", "\u200EAnn",     "Ann\u200F",      "\u202AAnn",
+          "\u2066Ann\u2069", "\u2067Ann",         "\u2068Ann", "An\u200Bn",     "An\u200Cn",      "An\u200Dn",
+          "An\u2060n",       "An\u2064n",         "\uFEFFAnn", "An\u00ADn",     "Ann\U000E0041",  "Ann\U000E0000",
+          "Ann\U000E007F",   "Ann\uFFFF",         "Ann\uFFFE", "Ann\uFDD0",     "Ann\uFDEF",      "Ann\U0001FFFF",
+          "Ann\U0010FFFE",   "An\u034Fn",         "Ann\uFE0F", "Ann\U000E0100", "Ann\U00016FE4a", "\U00016FE4Ann",
+          "Ann \u0E31"})
+    {
+        ASSERT_EQ(setName("Alice"), "Alice");
+        EXPECT_EQ(setName(name), "Alice") << name;
+        EXPECT_EQ(found(name), "BadName") << name;
+    }
+
+    const std::string devanagari = "\u0928\u092E\u0938\u094D\u0924\u0947";
+    const std::string kana = "\u304B\u3099\u3093";
+    const std::string khitan = "\U00018B00\U00016FE4";
+    for (const std::string& name : {std::string("Zoe\u0308"), std::string("Ma\u0301ria"), devanagari, kana, khitan})
+    {
+        EXPECT_EQ(setName(name), name) << name;
+        EXPECT_EQ(found(name), "founded") << name;
+    }
+}
+
+// A guild named before these rules keeps its name, and its officers can still change what else it shows.
+TEST_F(ServerTest, AGuildNamedBeforeTheRulesKeepsItsName)
+{
+    const Peer alice = LogInAs("alice");
+    const Json guild = Post(alice, "guilds/create", Json::Object{{"name", "Night Owls"}, {"joinPolicy", "Open"}});
+    ASSERT_TRUE(guild.IsInteger());
+    Server().Transact([&](server::Context& context) {
+        context.db.Execute("UPDATE guilds SET name = ? WHERE id = ?", "Night\u202EOwls", guild.AsInt());
+    });
+    const auto change = [&](const char* endpoint, const char* key, const std::string& value) {
+        const Json body = Json::Object{{"guildId", guild}, {key, value}};
+        return Send("/java06/v1/" + std::string(endpoint), body.Dump(), alice.headers).body;
+    };
+    EXPECT_EQ(change("guilds/changeDescription", "newDescription", "Up late"), "Up late");
+    EXPECT_EQ(Post(alice, "guilds/getDetails", guild).At("name").AsString(), "Night\u202EOwls");
+    EXPECT_EQ(Json::Parse(change("guilds/changeName", "newName", "Night\u200FOwls")).At("errorCode").AsString(),
+              "BadName");
 }
 
 } // namespace

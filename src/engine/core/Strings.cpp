@@ -7,6 +7,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
@@ -344,6 +345,42 @@ bool IsBlankGlyph(char32_t character)
     default:
         return false;
     }
+}
+
+bool IsIgnorable(char32_t character)
+{
+    const auto code = static_cast<UChar32>(character);
+    return u_charType(code) == U_FORMAT_CHAR || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsNoncharacter(char32_t character)
+{
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_NONCHARACTER_CODE_POINT);
+}
+
+bool HasMarkOfAnotherScript(std::string_view text)
+{
+    std::optional<UChar32> base;
+    for (const char32_t character : ToUtf32(text))
+    {
+        const auto code = static_cast<UChar32>(character);
+        if ((U_GET_GC_MASK(code) & U_GC_M_MASK) == 0)
+        {
+            base = code;
+            continue;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        std::array<UScriptCode, USCRIPT_CODE_LIMIT> scripts{};
+        const int count = uscript_getScriptExtensions(code, scripts.data(), static_cast<int>(scripts.size()), &status);
+        RequireSuccess(status, "given its scripts");
+        const auto fits = [&](UScriptCode script) {
+            return script == USCRIPT_INHERITED || script == USCRIPT_COMMON ||
+                   (base && uscript_hasScript(*base, script));
+        };
+        if (std::none_of(scripts.begin(), scripts.begin() + count, fits))
+            return true;
+    }
+    return false;
 }
 
 char32_t ToUpper(char32_t character)

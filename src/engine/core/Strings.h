@@ -72,6 +72,15 @@ bool IsControl(char32_t character);
 /// A character that draws as blank although it is neither white space nor a format character: the braille blank and
 /// the Hangul fillers, which count as a symbol and as letters, and the object replacement character.
 bool IsBlankGlyph(char32_t character);
+/// Whether a renderer may draw nothing for it: a format character (the bidirectional controls, zero-width spaces and
+/// joiners, the soft hyphen, tags) or any other code point that Unicode lets text show as nothing (variation
+/// selectors, fillers).
+bool IsIgnorable(char32_t character);
+/// One of the code points that Unicode keeps out of text for good: U+FDD0 to U+FDEF and the last two of every plane.
+bool IsNoncharacter(char32_t character);
+/// Whether a combining mark of one script follows a character of another, or nothing at all, so that it belongs to
+/// no writing around it. Marks that serve many scripts, such as the accents, may follow any character.
+bool HasMarkOfAnotherScript(std::string_view text);
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
 } // namespace engine::Strings

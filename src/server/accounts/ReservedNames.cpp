@@ -30,8 +30,11 @@ bool IsInvisible(std::string_view name)
 
 bool HasHiddenCharacters(std::string_view name)
 {
-    return std::ranges::any_of(Strings::ToUtf32(name),
-                               [](char32_t c) { return Strings::IsControl(c) || Strings::IsBlankGlyph(c); });
+    const auto isHidden = [](char32_t c) {
+        return Strings::IsControl(c) || Strings::IsBlankGlyph(c) || Strings::IsIgnorable(c) ||
+               Strings::IsNoncharacter(c);
+    };
+    return std::ranges::any_of(Strings::ToUtf32(name), isHidden) || Strings::HasMarkOfAnotherScript(name);
 }
 
 bool PilesUpMarks(std::string_view name)

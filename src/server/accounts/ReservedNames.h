@@ -15,7 +15,9 @@ constexpr int MostMarksOnOneLetter = 4;
 
 /// Nothing of it would be seen.
 bool IsInvisible(std::string_view name);
-/// It holds a control character or a blank glyph, which no name needs and which would hide what it is.
+/// It holds what no name needs and what would hide what it is, or turn it round: a control character, a blank glyph,
+/// a format character such as a bidirectional control, any other character that may draw as nothing, a noncharacter,
+/// or a mark of another script than the letter it follows.
 bool HasHiddenCharacters(std::string_view name);
 /// It piles more marks on one letter than `MostMarksOnOneLetter`, which would spill over what is drawn around it.
 bool PilesUpMarks(std::string_view name);

@@ -41,19 +41,28 @@ bool IsNameTaken(Context& context, const std::string& name, int ownId)
                                [&](const Row& row) { return Strings::NameSkeleton(row[0].Text()).ReadAlike(wanted); });
 }
 
-/// The settings as they are stored. `ownId` is the guild that may already have that name.
-GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0)
+/// The name as it is stored. `ownId` is the guild that may already have that name.
+void CheckName(Context& context, std::string& name, int ownId)
 {
-    settings.name = Strings::PlainSpaces(settings.name);
-    CheckText(settings.name, "name", MaxNameLength);
+    name = Strings::PlainSpaces(name);
+    CheckText(name, "name", MaxNameLength);
+    if (ReservedNames::IsInvisible(name) || ReservedNames::HasHiddenCharacters(name) ||
+        ReservedNames::PilesUpMarks(name) || ReservedNames::PassesForComputer(name))
+        throw Refusal("BadName", "A guild cannot have that name.");
+    if (IsNameTaken(context, name, ownId))
+        throw Refusal("NameTaken", "Another guild has that name.");
+}
+
+/// The settings as they are stored. `ownId` is the guild that may already have that name. The name that the guild
+/// has now is kept as it is, since rules made after it was given must not stop its officers from changing the rest.
+GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0,
+                      const std::optional<std::string>& nameNow = std::nullopt)
+{
+    if (settings.name != nameNow)
+        CheckName(context, settings.name, ownId);
     CheckText(settings.description, "description", MaxDescriptionLength);
     CheckText(settings.language, "language", MaxLanguageLength);
     CheckText(settings.nation, "nation", MaxNameLength);
-    if (ReservedNames::IsInvisible(settings.name) || ReservedNames::HasHiddenCharacters(settings.name) ||
-        ReservedNames::PilesUpMarks(settings.name) || ReservedNames::PassesForComputer(settings.name))
-        throw Refusal("BadName", "A guild cannot have that name.");
-    if (IsNameTaken(context, settings.name, ownId))
-        throw Refusal("NameTaken", "Another guild has that name.");
     if (!joinPolicyCodes.contains(settings.joinPolicy))
         throw Refusal("BadJoinPolicy", "There is no such join policy.");
     return settings;
@@ -84,8 +93,9 @@ Endpoint::Handler Change(const char* key, std::string GuildSettings::* setting, 
         const Json body = call.Body();
         Guild guild = Guild::OfCaller(call, body.At("guildId").AsInt(), needed);
         GuildSettings settings = guild.Settings();
+        const std::string nameNow = settings.name;
         settings.*setting = body.At(key).AsString();
-        settings = Checked(call.context, settings, guild.Id());
+        settings = Checked(call.context, settings, guild.Id(), nameNow);
         guild.SetSettings(settings);
         return Json(settings.*setting);
     };
