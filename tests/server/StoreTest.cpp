@@ -125,5 +125,18 @@ TEST_F(StoreTest, AFlippedBitInTheLogIsDamageWhereSoundCommitsFollowIt)
     EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM notes").Int(), 400);
 }
 
+// With no room on the disk, opening the store says so and names its folder, whether the store is there already or is
+// still to be made; once there is room it opens as before.
+TEST_F(StoreTest, AStoreOpenedOnAFullDiskSaysSoAndNamesItsFolder)
+{
+    const std::string expected = "Cannot open the store in '" + TempFolder().string() + "': No space left on device";
+    Files::FailWritesUnder(TempFolder(), std::make_error_code(std::errc::no_space_on_device));
+    for (const std::filesystem::path& store : {file, TempFolder() / "new.sqlite"})
+        EXPECT_THAT([&] { Database(store, true); }, testing::ThrowsMessage<StorageFullError>(testing::StrEq(expected)))
+            << store;
+    Files::FailWritesUnder({}, {});
+    EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM notes").Int(), 400);
+}
+
 } // namespace
 } // namespace server

@@ -242,10 +242,34 @@ Schema::Schema(Sql statements)
 }
 
 Database::Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check)
-    : file(file), connection((CheckLog(file),
-                              std::make_unique<SQLite::Database>(
-                                  file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyWaitMilliseconds)))
+    : file(file)
 {
+    try
+    {
+        Open(durable, check);
+    }
+    catch (const SQLite::Exception& error)
+    {
+        // SQLite says only "disk I/O error" when the disk has no room for the log's shared memory. It keeps what the
+        // system answered for its failures of input and output alone.
+        const int code = error.getErrorCode() & 0xff;
+        const std::error_code cause =
+            code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? SystemCause() : std::error_code();
+        const bool wantsRoom = cause == std::errc::no_space_on_device || cause.value() == EDQUOT;
+        if (!wantsRoom && !IsFull(error))
+            throw;
+        throw engine::StorageFullError(
+            fmt::format("Cannot open the store in '{}': {}", file.parent_path().string(),
+                        (wantsRoom ? cause : std::make_error_code(std::errc::no_space_on_device)).message()));
+    }
+}
+
+void Database::Open(bool durable, const std::function<void(Database&)>& check)
+{
+    CheckLog(file);
+    connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                    BusyWaitMilliseconds);
+    RefuseInjectedOpen();
     CheckIntact(*connection, file);
     if (check)
         check(*this);
@@ -290,6 +314,22 @@ bool Database::IsFull(const std::exception& error)
 {
     const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
     return failure && (failure->getErrorCode() & 0xff) == SQLITE_FULL;
+}
+
+std::error_code Database::SystemCause() const
+{
+    if (const std::error_code injected = engine::Files::InjectedWriteFailure(file))
+        return injected;
+    if (!connection)
+        return {};
+    return {sqlite3_system_errno(connection->getHandle()), std::generic_category()};
+}
+
+void Database::RefuseInjectedOpen()
+{
+    // What SQLite answers when the disk has no room for the shared memory of the log, which the first read maps.
+    if (engine::Files::InjectedWriteFailure(file))
+        throw SQLite::Exception("disk I/O error", SQLITE_IOERR_SHMSIZE);
 }
 
 void Database::RefuseInjectedCommit()

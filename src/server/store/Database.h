@@ -75,7 +75,8 @@ public:
     /// Opens or creates the file with every registered `Schema`. A store that is not `durable` skips the wait
     /// for the disk, which suits throw-away folders only. A damaged file throws DamagedStoreError, untouched, since
     /// writing to it could only lose more of what may still be rescued. `check` looks at an intact store before
-    /// anything is written to it, and throws DamagedStoreError for one that has lost what it must hold.
+    /// anything is written to it, and throws DamagedStoreError for one that has lost what it must hold. Where the disk
+    /// has no room to open it, throws engine::StorageFullError, naming the folder.
     Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check = {});
     struct ReadOnly
     {
@@ -133,6 +134,10 @@ public:
     static bool IsFull(const std::exception& error);
 
 private:
+    void Open(bool durable, const std::function<void(Database&)>& check);
+    /// What the system answered to the store's last failed call, or a failure that a test has asked for.
+    std::error_code SystemCause() const;
+    void RefuseInjectedOpen();
     void RefuseInjectedCommit();
 
     std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
