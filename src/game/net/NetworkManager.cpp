@@ -55,8 +55,11 @@ ConnectionErrorPopup::Wording FailureWording(std::exception_ptr failure)
                 .infoKey = "CONNECTION_INFO_DISK_FULL"};
     if (backendCode == AmbervaultRequestException::ErrorCode_TooLarge)
         return {.infoKey = "CONNECTION_INFO_TOO_LARGE"};
+    // The server lets one address make a new account each 3 minutes once it has made its first few.
     if (refusal && refusal->errorCode == "TooManyAccounts")
-        return {.infoKey = "CONNECTION_INFO_TOO_MANY_ACCOUNTS"};
+        return {.headerKey = "TOO_MANY_ACCOUNTS_TITLE",
+                .exclaimKey = "TOO_MANY_ACCOUNTS_EXCLAIM",
+                .infoKey = "CONNECTION_INFO_TOO_MANY_ACCOUNTS"};
     return {};
 }
 } // namespace
@@ -428,12 +431,19 @@ std::string NetworkManager::FailureText() const
     return LocalizeUtils::GetString(failureInfoKey);
 }
 
+std::string NetworkManager::FailureHeading() const
+{
+    return LocalizeUtils::GetString(failureHeaderKey) + "\n" + LocalizeUtils::GetString(failureExclaimKey);
+}
+
 void NetworkManager::ShowErrorDialog()
 {
     isUIShowing = true;
     ConnectionErrorPopup::Wording wording = FailureWording(loginMachine        ? loginMachine->Failure()
                                                            : activeTransaction ? activeTransaction->LastFailure()
                                                                                : nullptr);
+    failureHeaderKey = wording.headerKey;
+    failureExclaimKey = wording.exclaimKey;
     failureInfoKey = wording.infoKey;
     ConnectionErrorPopup::Open({this, &NetworkManager::OnRetry},
                                OffersCancel() ? Callback{this, &NetworkManager::OnCancel} : nullptr, !isLoggedIn,

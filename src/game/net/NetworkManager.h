@@ -113,6 +113,8 @@ public:
     bool OffersCancel() const { return isCancelOK && transactionQueue.empty(); }
     /// What the connection-error dialog says of the failure it shows.
     std::string FailureText() const;
+    /// The dialog's title and exclamation over that, on two lines.
+    std::string FailureHeading() const;
 
     /// Opens the connection-error dialog for a background failure that holds the queue, if there is one.
     void ShowHeldFailure();
@@ -166,6 +168,8 @@ private:
     bool isCancelOK = false;
     /// A save was asked for while the hub could not take it; its changes still wait in the inventory and the records.
     bool isSaveOwed = false;
+    std::string failureHeaderKey = "CONNECTION_HEADER";
+    std::string failureExclaimKey = "CONNECTION_EXCLAIM";
     std::string failureInfoKey = "CONNECTION_INFO";
 };
 

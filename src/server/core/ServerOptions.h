@@ -80,7 +80,8 @@ struct ServerOptions
     /// items the games that reach it save, since they may come from other builds.
     bool knownItemsOnly = false;
     StorageLimits storage;
-    /// The new accounts that one address may make.
+    /// The new accounts that one address may make. A player refused one is told by the game to try again in 3
+    /// minutes, as one comes free each `every`.
     Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};
     /// The lines that one player may say in the chat rooms.
     Rate chatLines{.burst = 5, .every = 2 * Second};

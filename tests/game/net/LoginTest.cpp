@@ -135,6 +135,7 @@ TEST_F(LoginTest, ANewAccountOverTheServersLimitIsShown)
     EXPECT_FALSE(LogIn());
     EXPECT_TRUE(Hub().IsUIShowing());
     EXPECT_THAT(Hub().FailureText(), testing::StartsWith("Too many new players have started"));
+    EXPECT_EQ(Hub().FailureHeading(), "Too Many New Players\nTry again in 3 minutes!");
 }
 
 TEST_F(LoginTest, AGuestsProgressFollowsThemToANewAccount)
