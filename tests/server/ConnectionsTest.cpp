@@ -463,11 +463,10 @@ TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)
     EXPECT_THAT(client->ReadUntil("mail"), HasSubstr("200 OK"));
 }
 
-TEST_F(ServerTest, APlayerHoldsSoManyConnectionsForItsAccountAndItsAddress)
+TEST_F(ServerTest, APlayerHoldsSoManyConnectionsForItsAccount)
 {
     options.listen.playerConnectionsPerAccount = 3;
-    options.listen.playerConnectionsPerAddress = 4;
-    const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol"), dave = LogInAs("dave");
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob");
     const uint16_t port = Server().Port();
     std::vector<std::unique_ptr<RawConnection>> held;
     const auto closed = [&] {
@@ -478,23 +477,119 @@ TEST_F(ServerTest, APlayerHoldsSoManyConnectionsForItsAccountAndItsAddress)
     };
     using testing::ElementsAre;
 
-    // Each new one is served, and the account's connection that has idled the longest makes room.
+    // Each new one is served, and the account's connection that has idled the longest makes room, from whatever
+    // address; another account behind the same address has a share of its own.
     for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.3"})
         held.push_back(PlayersConnection(port, address, alice.headers));
     EXPECT_THAT(closed(), ElementsAre(true, false, false, false));
-
-    // The same for one address, across accounts.
-    for (const Peer* player : {&bob, &bob, &carol, &carol})
-        held.push_back(PlayersConnection(port, "127.0.0.2", player->headers));
-    EXPECT_THAT(closed(), ElementsAre(true, false, true, false, false, false, false, false));
+    for (int i = 0; i < 3; ++i)
+        held.push_back(PlayersConnection(port, "127.0.0.2", bob.headers));
+    EXPECT_THAT(closed(), ElementsAre(true, false, false, false, false, false, false));
 
     // A connection that is under way is not closed: then the newcomer ends with its reply.
-    for (size_t i = 4; i < 8; ++i)
-        held[i]->Send(PostHead("mailbox/getMail", 10, i < 6 ? bob.headers : carol.headers) + "{");
+    for (size_t i = 1; i < 4; ++i)
+        held[i]->Send(PostHead("mailbox/getMail", 10, alice.headers) + "{");
     held.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
-    held.back()->Send(PostHead("mailbox/getMail", 2, dave.headers) + "{}");
+    held.back()->Send(PostHead("mailbox/getMail", 2, alice.headers) + "{}");
     EXPECT_THAT(held.back()->ReadUntil("mail"), HasSubstr("200 OK"));
-    EXPECT_THAT(closed(), ElementsAre(true, false, true, false, false, false, false, false, true));
+    EXPECT_THAT(closed(), ElementsAre(true, false, false, false, false, false, false, true));
+}
+
+TEST_F(ServerTest, PlayersBehindOneAddressKeepTheirConnectionsAndOnlyItsStrangersAreBounded)
+{
+    options.listen.connectionsPerAddress = 8;
+    options.listen.headLimit = std::chrono::minutes(1);
+    const uint16_t port = Server().Port();
+
+    // A school's players, each with a few connections, far more than the address's share of strangers.
+    std::vector<Peer> players;
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int player = 0; player < 10; ++player)
+    {
+        players.push_back(LogInAs(fmt::format("pupil{}", player)));
+        for (int i = 0; i < 4; ++i)
+            held.push_back(PlayersConnection(port, "127.0.0.2", players.back().headers));
+    }
+    EXPECT_EQ(std::ranges::count_if(held, [](const auto& raw) { return raw->IsClosed(); }), 0);
+    held.front()->Send(PostHead("mailbox/getMail", 2, players.front().headers) + "{}");
+    EXPECT_THAT(held.front()->ReadUntil("mail"), HasSubstr("200 OK"));
+
+    // Its strangers still have their share: the ninth is closed as it comes, until one of them logs in.
+    std::vector<std::unique_ptr<RawConnection>> strangers;
+    for (int i = 0; i < 9; ++i)
+        strangers.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+    EXPECT_TRUE(strangers.back()->IsClosed(5000));
+    EXPECT_FALSE(strangers.front()->IsClosed(200));
+    strangers.front()->Send(PostHead("mailbox/getMail", 2, players.front().headers) + "{}");
+    EXPECT_THAT(strangers.front()->ReadUntil("mail"), HasSubstr("200 OK"));
+    RawConnection another(port, "127.0.0.2");
+    EXPECT_FALSE(another.IsClosed(200));
+}
+
+TEST_F(ServerTest, APlayersSocketsStayOpenBesideManyOfOtherAccountsFromTheSameAddress)
+{
+    const Peer player = LogInAs("player");
+    const uint16_t port = Server().Port();
+    RawConnection socket(port, "127.0.0.2");
+    OpenRoomSocket(socket, &player.headers);
+    const auto http = PlayersConnection(port, "127.0.0.2", player.headers);
+
+    std::vector<std::unique_ptr<RawConnection>> others;
+    for (int account = 0; account < 3; ++account)
+    {
+        const Peer other = LogInAs(fmt::format("other{}", account));
+        for (int i = 0; i < 14; ++i)
+        {
+            others.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+            OpenRoomSocket(*others.back(), &other.headers);
+        }
+    }
+    EXPECT_EQ(std::ranges::count_if(others, [](const auto& raw) { return raw->IsClosed(); }), 0);
+    EXPECT_FALSE(socket.IsClosed(200));
+    http->Send(PostHead("mailbox/getMail", 2, player.headers) + "{}");
+    EXPECT_THAT(http->ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, NearTheDescriptorLimitTheAccountThatHoldsTheMostGivesWayFirst)
+{
+    options.listen.descriptors = 48;
+    options.listen.spareDescriptors = 16;
+    options.listen.headLimit = std::chrono::minutes(1);
+    const uint16_t port = Server().Port();
+    const Peer player = LogInAs("player"), heavy = LogInAs("heavy"), wide = LogInAs("wide");
+
+    // The player's connections are the oldest of all.
+    RawConnection socket(port, "127.0.0.2");
+    OpenRoomSocket(socket, &player.headers);
+    const auto http = PlayersConnection(port, "127.0.0.2", player.headers);
+    std::vector<std::unique_ptr<RawConnection>> heavys, wides, strangers;
+    for (int i = 0; i < 16; ++i)
+        heavys.push_back(PlayersConnection(port, "127.0.0.3", heavy.headers));
+    for (int i = 0; i < 12; ++i)
+    {
+        wides.push_back(std::make_unique<RawConnection>(port, "127.0.0.4"));
+        OpenRoomSocket(*wides.back(), &wide.headers);
+    }
+    const auto closed = [](const auto& connections) {
+        return std::ranges::count_if(connections, [](const auto& raw) { return raw->IsClosed(); });
+    };
+    const auto arrive = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            strangers.push_back(std::make_unique<RawConnection>(port, "127.0.0.5"));
+    };
+
+    // Newcomers past the 32 that connections may take close idle HTTP connections of the account that holds the most.
+    arrive(6);
+    EXPECT_TRUE(Eventually([&] { return closed(heavys) >= 4; }));
+    EXPECT_FALSE(http->IsClosed());
+    http->Send(PostHead("mailbox/getMail", 2, player.headers) + "{}");
+    EXPECT_THAT(http->ReadUntil("mail"), HasSubstr("200 OK"));
+
+    // Once no HTTP connection idles, WebSockets go, but never the player's only one while another account holds more.
+    arrive(17);
+    EXPECT_TRUE(Eventually([&] { return closed(wides) >= 4; }));
+    EXPECT_EQ(closed(heavys), 16);
+    EXPECT_FALSE(socket.IsClosed());
 }
 
 TEST_F(ServerTest, NearTheDescriptorLimitThePlayersConnectionsThatIdleTheLongestMakeRoom)

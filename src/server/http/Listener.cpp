@@ -66,8 +66,8 @@ Strangers::Limits StrangerLimits(const ListenOptions& options)
     return {.connections = std::min(options.strangerConnections, descriptors / 2),
             .bytes = options.strangerBytes,
             .bytesPerAddress = options.strangerBytesPerAddress,
+            .connectionsPerAddress = options.connectionsPerAddress,
             .playerConnectionsPerAccount = options.playerConnectionsPerAccount,
-            .playerConnectionsPerAddress = options.playerConnectionsPerAddress,
             .playerBytesPerAccount = options.playerBytesPerAccount,
             .playerBytesPerAddress = options.playerBytesPerAddress,
             .allConnections =
@@ -371,29 +371,23 @@ private:
                 co_await Wait(AcceptRetryWait);
                 continue;
             }
-            // One address cannot take every connection that the server can hold.
+            // One address cannot take every stranger's slot; its players do not count.
             const asio::ip::address peer = socket.remote_endpoint(error).address();
-            const auto held = connections.find(peer);
-            if (error || (held == connections.end() ? size_t{0} : held->second) >= options.connectionsPerAddress)
+            std::optional<Strangers::Visitor> visitor = error ? std::nullopt : strangers.Arrive(peer.to_string());
+            if (!visitor)
             {
                 socket.close(error);
                 continue;
             }
-            ++connections[peer];
             socket.set_option(tcp::no_delay(true), error);
             LimitUnsent(socket, options.unsentBytes);
-            asio::co_spawn(context, Open(beast::tcp_stream(std::move(socket)), peer.to_string()),
-                           [this, peer](std::exception_ptr) {
-                               if (--connections[peer] == 0)
-                                   connections.erase(peer);
-                           });
+            asio::co_spawn(context, Open(beast::tcp_stream(std::move(socket)), std::move(*visitor)), asio::detached);
         }
     }
 
     /// Every connection begins as a stranger's.
-    awaitable<void> Open(beast::tcp_stream stream, std::string peer)
+    awaitable<void> Open(beast::tcp_stream stream, Strangers::Visitor visitor)
     {
-        Strangers::Visitor visitor = strangers.Arrive(peer);
         if (tls)
             co_return co_await ServeTls(std::move(stream), std::move(visitor));
         co_await Serve(std::move(stream), std::move(visitor));
@@ -505,8 +499,6 @@ private:
 
     const ListenOptions options;
     Application& application;
-    /// The open connections of each remote address.
-    std::map<asio::ip::address, size_t> connections;
     Strangers strangers;
     std::optional<asio::ssl::context> tls;
     asio::io_context context{1};

@@ -17,7 +17,8 @@ struct ListenOptions
     /// How long a request's head may take: from the connection's start, or from the first byte of a later request
     /// on it. Also the deadline of the TLS handshake.
     std::chrono::milliseconds headLimit{10'000};
-    /// The connections that one remote address may hold at once; more are closed as they arrive.
+    /// The strangers' connections that one remote address may hold at once; more are closed as they arrive. Players'
+    /// connections do not count, so that many players can share one address.
     size_t connectionsPerAddress = 64;
     /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off.
     size_t outboxBytes = 1 << 20;
@@ -40,22 +41,23 @@ struct ListenOptions
     size_t strangerBytes = 64 << 20;
     size_t strangerBytesPerAddress = 8 << 20;
 
-    // A player's connections, and what their unfinished requests and WebSocket messages hold, are bounded per account
-    // and per address. The game opens an HTTP connection for each request under way when no open one is free: up to
-    // twenty bundle downloads, which carry no session, beside the few requests of its services; and two WebSockets.
-    // The memory must take the largest body, which an honest save never comes near.
+    // A player's connections are bounded per account, and what their unfinished requests and WebSocket messages hold
+    // per account and per address. The game opens an HTTP connection for each request under way when no open one is
+    // free: up to twenty bundle downloads, which carry no session, beside the few requests of its services; and two
+    // WebSockets. The memory must take the largest body, which an honest save never comes near. The number of
+    // connections is not bounded per address, as a school, a cafe or a carrier may put many players behind one; the
+    // descriptors bound them all.
 
-    /// Past these, the connection of theirs that has idled the longest is closed as the next logs in; when none
-    /// idles, the new one ends once it has had its reply.
+    /// Past this, the account's connection that has idled the longest is closed as the next logs in, HTTP before
+    /// WebSocket; when none idles, the new one ends once it has had its reply.
     size_t playerConnectionsPerAccount = 16;
-    size_t playerConnectionsPerAddress = 32;
     /// A request or message that would pass either is refused.
     size_t playerBytesPerAccount = 8 << 20;
     size_t playerBytesPerAddress = 16 << 20;
     /// The descriptors that the server may use; 0 for as many as the system allows. Connections take all but
     /// `spareDescriptors` of them (or half, when there are few), which the store, asset files and new arrivals need: a
-    /// new connection past that closes the player's connection that has idled the longest, HTTP before WebSocket, or
-    /// else a stranger's.
+    /// new connection past that closes a player's connection that idles, HTTP before WebSocket, of the account that
+    /// holds the most, the one that has idled the longest; or else a stranger's.
     size_t descriptors = 0;
     size_t spareDescriptors = 128;
 };

@@ -1,6 +1,7 @@
 #include "server/http/Strangers.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace server
 {
@@ -77,22 +78,16 @@ bool Strangers::Visitor::LogIn(int64_t account)
     ++strangers.ofAccount[account].connections;
     ++strangers.ofPlayerAddress[self.address].connections;
 
-    const auto makeRoom = [&](const Share& share, size_t limit, auto matches) {
-        while (share.connections > limit)
-        {
-            Record* idlest = strangers.IdlestPlayer(matches);
-            if (!idlest)
-                return false;
-            strangers.Close(*idlest);
-        }
-        return true;
-    };
-    const Share& ofAccount = strangers.ofAccount[account];
-    const Share& ofAddress = strangers.ofPlayerAddress[self.address];
-    return makeRoom(ofAccount, strangers.limits.playerConnectionsPerAccount,
-                    [&](const Record& other) { return &other != &self && other.account == account; }) &&
-           makeRoom(ofAddress, strangers.limits.playerConnectionsPerAddress,
-                    [&](const Record& other) { return &other != &self && other.address == self.address; });
+    // Only the account is bounded, as many players may share one address.
+    while (strangers.ofAccount[account].connections > strangers.limits.playerConnectionsPerAccount)
+    {
+        Record* idlest =
+            strangers.PlayerToClose([&](const Record& other) { return &other != &self && other.account == account; });
+        if (!idlest)
+            return false;
+        strangers.Close(*idlest);
+    }
+    return true;
 }
 
 void Strangers::Visitor::SetActivity(Activity activity)
@@ -116,16 +111,19 @@ void Strangers::Visitor::SetClose(std::function<void()> close)
 
 Strangers::Strangers(const Limits& limits) : limits(limits) {}
 
-Strangers::Visitor Strangers::Arrive(const std::string& address)
+std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
 {
+    if (const auto held = strangersOfAddress.find(address);
+        held != strangersOfAddress.end() && held->second >= limits.connectionsPerAddress)
+        return std::nullopt;
     while (!arrivals.empty() && arrivals.size() >= std::max<size_t>(limits.connections, 1))
         Close(*StrangerToClose());
     while (arrivals.size() + players.size() >= std::max<size_t>(limits.allConnections, 1))
     {
-        Record* idlest = IdlestPlayer([](const Record&) { return true; });
-        if (!idlest && arrivals.empty())
+        Record* player = PlayerToClose([](const Record&) { return true; });
+        if (!player && arrivals.empty())
             break;
-        Close(idlest ? *idlest : *StrangerToClose());
+        Close(player ? *player : *StrangerToClose());
     }
     const auto record = std::make_shared<Record>(
         Record{.strangers = *this, .address = address, .idleSince = std::chrono::steady_clock::now()});
@@ -201,14 +199,17 @@ Strangers::Record* Strangers::StrangerToClose() const
     return chosen;
 }
 
-Strangers::Record* Strangers::IdlestPlayer(const std::function<bool(const Record&)>& matches) const
+Strangers::Record* Strangers::PlayerToClose(const std::function<bool(const Record&)>& matches) const
 {
     Record* chosen = nullptr;
+    const auto rank = [&](const Record& record) {
+        return std::tuple(record.isSocket, -ptrdiff_t(ofAccount.at(record.account).connections), record.idleSince);
+    };
     for (const auto& record : players)
     {
         if (record->activity != Activity::Idle || !matches(*record))
             continue;
-        if (!chosen || std::pair(record->isSocket, record->idleSince) < std::pair(chosen->isSocket, chosen->idleSince))
+        if (!chosen || rank(*record) < rank(*chosen))
             chosen = record.get();
     }
     return chosen;

@@ -1,12 +1,13 @@
 // The connections that the server holds, and the memory that they make it hold, kept within bounds so that no one
 // can crowd out the players. A connection is a stranger's until a player has logged in on it, and a player's after.
 //
-// Strangers are bounded in number, in all, and in memory, in all and per address: a new stranger past their number
-// closes one that idles, from the address that holds the most; memory past what all of them may hold closes the
-// oldest that hold any; memory past what one address may hold is refused. A player's connections are bounded per
-// account and per address, and their memory too, which is refused past its share. As all the connections together
-// near what the process may open, the player's connection that has idled the longest makes room for the next. All
-// calls come from one thread.
+// Strangers are bounded in number, in all and per address, and in memory, in all and per address: a new stranger past
+// their number closes one that idles, from the address that holds the most; one past its address's number is turned
+// away; memory past what all of them may hold closes the oldest that hold any; memory past what one address may hold
+// is refused. A player's connections are bounded per account, never per address, as a school or a carrier may put
+// many players behind one; their memory is bounded per account and per address, and refused past its share. As all
+// the connections together near what the process may open, a player's connection that idles makes room for the next:
+// HTTP before WebSocket, and of the account that holds the most. All calls come from one thread.
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server
@@ -30,8 +32,9 @@ public:
         size_t connections = 0;
         size_t bytes = 0;
         size_t bytesPerAddress = 0;
+        /// The strangers' connections from one address.
+        size_t connectionsPerAddress = 0;
         size_t playerConnectionsPerAccount = 0;
-        size_t playerConnectionsPerAddress = 0;
         size_t playerBytesPerAccount = 0;
         size_t playerBytesPerAddress = 0;
         /// Strangers' and players' together.
@@ -64,9 +67,10 @@ public:
         /// whole, or when it has been closed to make room; to fit a stranger in the whole, the oldest other strangers
         /// that hold anything are closed.
         bool Hold(size_t bytes);
-        /// A player of that account has logged in on it: it now counts as theirs, and holds nothing yet. Past the
-        /// connections that the account or the address may hold, the one of theirs that has idled the longest is
-        /// closed; answers false when none idles, and then this one should end once its reply has left.
+        /// A player of that account has logged in on it: it now counts as theirs, no longer as its address's
+        /// stranger, and holds nothing yet. Past the connections that the account may hold, the one of theirs that
+        /// has idled the longest is closed, HTTP before WebSocket; answers false when none idles, and then this one
+        /// should end once its reply has left.
         bool LogIn(int64_t account);
         void SetActivity(Activity activity);
         /// A WebSocket idles after an HTTP connection, when room is made among players.
@@ -84,8 +88,9 @@ public:
     explicit Strangers(const Limits& limits);
     Strangers(const Strangers&) = delete;
 
-    /// A new connection from that address; others are closed as its room needs.
-    Visitor Arrive(const std::string& address);
+    /// A new connection from that address; others are closed as its room needs. None when the address already holds
+    /// its share of strangers' connections: then the connection should be closed at once.
+    std::optional<Visitor> Arrive(const std::string& address);
 
 private:
     using Time = std::chrono::steady_clock::time_point;
@@ -126,8 +131,10 @@ private:
     /// The stranger to close for a new one: one that idles before one that reads, and that before one that replies;
     /// then one from the address that holds the most; then the oldest.
     Record* StrangerToClose() const;
-    /// Of the players that idle and match, the HTTP connection that has idled the longest, else the WebSocket.
-    Record* IdlestPlayer(const std::function<bool(const Record&)>& matches) const;
+    /// Of the players' connections that idle and match, the one to close: an HTTP connection before a WebSocket; then
+    /// one of the account that holds the most, so that a player's only socket stays while another holds more; then
+    /// the one that has idled the longest.
+    Record* PlayerToClose(const std::function<bool(const Record&)>& matches) const;
 
     const Limits limits;
     /// The oldest first.
