@@ -53,11 +53,11 @@ TEST_F(ServerTest, ARepeatedSaveIsAppliedOnceHoweverLateItComes)
     EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 5);
 }
 
-// A session keeps its last 32 changing requests with their replies, within its share of bytes; those before them are
-// only known to be done.
+// A session keeps its last 32 changing requests with their replies, within its account's share of bytes; those
+// before them are only known to be done.
 TEST_F(ServerTest, TheRecordOfRequestsHoldsWhatARepeatNeedsAndNoMore)
 {
-    options.storage.replyBytesPerSession = 8 * 1024;
+    options.storage.replyBytesPerAccount = 8 * 1024;
     const auto rowsKept = [&] {
         int64_t rows = 0;
         Server().Transact([&](server::Context& context) {
@@ -114,6 +114,64 @@ TEST_F(ServerTest, TheRecordOfRequestsHoldsWhatARepeatNeedsAndNoMore)
     EXPECT_EQ(CallBackend(saves[1])["errorCode"], 4602);
     EXPECT_TRUE(CallBackend(saves[2]).Contains("reply"));
     EXPECT_EQ(AmountOnServer(bob.account, "COIN"), 3);
+}
+
+// What all of an account's sessions keep is bounded together: the replies that are not their session's latest go
+// first, then the latest of the sessions that have saved nothing for the longest, and a session's replies go with it.
+TEST_F(ServerTest, AnAccountsSessionsKeepSoManyBytesOfRepliesTogether)
+{
+    // Each reply names 30 items, over a quarter of the share: three fit in it.
+    options.storage.replyBytesPerAccount = 7 * 1024;
+    auto save = [&, next = 0](const Peer& peer) mutable {
+        Json::Array items;
+        for (int item = 0; item < 30; ++item)
+            items.push_back(Change(fmt::format("GEAR.Item_{}_{}", next, item), 1));
+        ++next;
+        const Json request = BackendRequest(peer, "changeItemsAndSaveData", Save(std::move(items)));
+        return std::pair(request, CallBackend(request));
+    };
+    const auto isKept = [&](const std::pair<Json, Json>& sent) { return CallBackend(sent.first) == sent.second; };
+    const auto isDone = [&](const std::pair<Json, Json>& sent) { return CallBackend(sent.first)["errorCode"] == 4602; };
+    const auto bytesKept = [&] {
+        int64_t bytes = 0;
+        Server().Transact([&](server::Context& context) {
+            bytes = context.db.Scalar("SELECT SUM(LENGTH(CAST(reply AS BLOB))) FROM backend_requests").Int64();
+        });
+        return bytes;
+    };
+
+    const Peer first = LogInAs("alice"), second = LogInAs("alice"), third = LogInAs("alice");
+    const auto firstsOlder = save(first), firstsLatest = save(first), secondsLatest = save(second);
+    const auto thirdsOlder = save(third);
+    EXPECT_TRUE(isDone(firstsOlder));
+    EXPECT_TRUE(isKept(firstsLatest));
+    const auto thirdsLatest = save(third);
+    EXPECT_TRUE(isDone(thirdsOlder));
+    EXPECT_TRUE(isKept(firstsLatest));
+
+    // With only the sessions' latest left, the session that has saved nothing for the longest loses its own.
+    const Peer fourth = LogInAs("alice");
+    const auto fourthsLatest = save(fourth);
+    EXPECT_TRUE(isDone(firstsLatest));
+    for (const auto* kept : {&secondsLatest, &thirdsLatest, &fourthsLatest})
+        EXPECT_TRUE(isKept(*kept));
+    EXPECT_LE(bytesKept(), 7 * 1024);
+    EXPECT_EQ(AmountOnServer(first.account, "GEAR.Item_0_0"), 1);
+
+    // Another account has a share of its own.
+    const Peer bob = LogInAs("bob");
+    const auto bobsLatest = save(bob);
+    EXPECT_TRUE(isKept(bobsLatest));
+    EXPECT_TRUE(isKept(secondsLatest));
+
+    // A session that has lapsed, as sixteen newer ones have begun, takes its replies along.
+    for (int login = 0; login < 16; ++login)
+        LogInAs("alice");
+    int64_t rows = 0;
+    Server().Transact(
+        [&](server::Context& context) { rows = context.db.Scalar("SELECT COUNT(*) FROM backend_requests").Int64(); });
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(isKept(bobsLatest));
 }
 
 TEST_F(ServerTest, EachSessionsRepeatIsAnsweredOnceWhateverTheAccountsOtherDevicesSend)

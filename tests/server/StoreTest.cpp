@@ -138,5 +138,37 @@ TEST_F(StoreTest, AStoreOpenedOnAFullDiskSaysSoAndNamesItsFolder)
     EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM notes").Int(), 400);
 }
 
+// Replies and records come and go; the room that they leave must not stay taken on the disk once they have gone.
+TEST_F(StoreTest, AStoreGivesTheRoomThatItsRowsLeaveBackToTheDisk)
+{
+    constexpr std::uintmax_t grown = 10 << 20;
+    const auto growAndShrink = [](Database& db) {
+        db.Atomically([&] {
+            db.Execute("CREATE TABLE IF NOT EXISTS replies (body BLOB)");
+            for (int reply = 0; reply < 40; ++reply)
+                db.Execute("INSERT INTO replies VALUES (?)", std::string(256 << 10, 'r'));
+        });
+        db.Atomically([&] { db.Execute("DELETE FROM replies"); });
+        db.Atomically([&] { db.Execute("INSERT INTO notes (body) VALUES ('after')"); });
+    };
+    const std::uintmax_t before = std::filesystem::file_size(file);
+    {
+        Database db(file, true);
+        growAndShrink(db);
+    }
+    EXPECT_LT(std::filesystem::file_size(file), before + (2 << 20));
+
+    // A store from before this, which kept every free page, gives them back when it is next opened.
+    {
+        Database db(file, true);
+        db.Execute("PRAGMA auto_vacuum = NONE");
+        db.Execute("VACUUM");
+        growAndShrink(db);
+    }
+    ASSERT_GT(std::filesystem::file_size(file), grown);
+    EXPECT_EQ(Database(file, true).Scalar("SELECT COUNT(*) FROM notes").Int(), 402);
+    EXPECT_LT(std::filesystem::file_size(file), before + (2 << 20));
+}
+
 } // namespace
 } // namespace server

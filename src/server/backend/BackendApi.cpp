@@ -69,22 +69,56 @@ std::string ResumeSession(Context& context, const HttpRequest& http, const Json&
                                  {"gametime", Json::Date{context.Now()}}});
 }
 
-/// Keeps the reply for a repeat, and lets go of the session's requests beyond the last `RepliesKeptPerSession` or past
-/// its share of bytes, keeping the latest whatever its size.
+/// Lets go of the session's requests up to the row `id`, of which `requestId` was the last: a repeat of any of them is
+/// then known to be done.
+void LetGo(Database& db, int64_t sessionId, int64_t id, int64_t requestId)
+{
+    db.Execute("REPLACE INTO backend_forgotten VALUES (?, ?)", sessionId, requestId);
+    db.Execute("DELETE FROM backend_requests WHERE session_id = ? AND id <= ?", sessionId, id);
+}
+
+/// Keeps what all the account's sessions hold within its share of bytes. The replies that are not their session's
+/// latest go first, then the latest of the sessions that have changed nothing for the longest; the newest reply stays
+/// whatever its size. So each session loses its replies oldest first, and the sessions in use, the newest, keep
+/// theirs.
+void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
+{
+    Database& db = context.db;
+    const std::vector<Row> kept =
+        db.Query("SELECT request.id, request.session_id, request.request_id, LENGTH(CAST(request.reply AS BLOB)), "
+                 "request.id = MAX(request.id) OVER (PARTITION BY request.session_id) AS latest "
+                 "FROM backend_requests AS request JOIN sessions ON sessions.id = request.session_id "
+                 "WHERE sessions.account_id = ? ORDER BY latest, request.id",
+                 session.account);
+    int64_t bytes = 0;
+    for (const Row& row : kept)
+        bytes += row[3].Int64();
+    // The newest of each session's requests that go, which is enough to let go of those before it too.
+    std::map<int64_t, std::pair<int64_t, int64_t>> lastToGo;
+    for (const Row& row : kept)
+    {
+        if (bytes <= context.options.storage.replyBytesPerAccount)
+            break;
+        if (row[0].Int64() == newest)
+            continue;
+        bytes -= row[3].Int64();
+        lastToGo[row[1].Int64()] = {row[0].Int64(), row[2].Int64()};
+    }
+    for (const auto& [sessionId, last] : lastToGo)
+        LetGo(db, sessionId, last.first, last.second);
+}
+
+/// Keeps the reply for a repeat, and lets go of the session's requests beyond the last `RepliesKeptPerSession`, and of
+/// the account's beyond its share of bytes.
 void RememberReply(Context& context, const Session& session, int requestId, const std::string& reply)
 {
     Database& db = context.db;
-    db.Execute("INSERT INTO backend_requests VALUES (NULL, ?, ?, ?)", session.id, requestId, reply);
-    const auto forgotten =
-        db.First("SELECT id, request_id FROM (SELECT id, request_id, ROW_NUMBER() OVER newest AS place, "
-                 "SUM(LENGTH(CAST(reply AS BLOB))) OVER newest AS bytes FROM backend_requests WHERE session_id = ? "
-                 "WINDOW newest AS (ORDER BY id DESC)) WHERE place > ? OR (place > 1 AND bytes > ?) "
-                 "ORDER BY id DESC LIMIT 1",
-                 session.id, RepliesKeptPerSession, context.options.storage.replyBytesPerSession);
-    if (!forgotten)
-        return;
-    db.Execute("REPLACE INTO backend_forgotten VALUES (?, ?)", session.id, forgotten->back().Int64());
-    db.Execute("DELETE FROM backend_requests WHERE session_id = ? AND id <= ?", session.id, forgotten->front().Int64());
+    const int64_t id = db.Insert("INSERT INTO backend_requests VALUES (NULL, ?, ?, ?)", session.id, requestId, reply);
+    if (const auto forgotten = db.First("SELECT id, request_id FROM backend_requests WHERE session_id = ? "
+                                        "ORDER BY id DESC LIMIT 1 OFFSET ?",
+                                        session.id, RepliesKeptPerSession))
+        LetGo(db, session.id, forgotten->front().Int64(), forgotten->back().Int64());
+    KeepAccountsShare(context, session, id);
 }
 
 /// Whether the id comes at or before the latest that the session let go, counting round from there.

@@ -33,9 +33,10 @@ struct StorageLimits
     int64_t bytesPerAccount = 2 * 1024 * 1024;
     /// Item changes and records together.
     int entriesPerSave = 5'000;
-    /// The replies that one session keeps for the repeats of its last backend requests, at most; the latest is always
-    /// kept.
-    int64_t replyBytesPerSession = 1024 * 1024;
+    /// The replies that all of an account's sessions keep for the repeats of their last backend requests, at most, as
+    /// much as its records: the account's newest reply is always kept, and the sessions in use keep theirs before
+    /// those that have idled.
+    int64_t replyBytesPerAccount = 2 * 1024 * 1024;
 };
 
 /// What one account may send to the developers in a day: so many messages, and so many bytes of them together.

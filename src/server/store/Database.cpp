@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -13,6 +14,14 @@ namespace
 {
 
 constexpr int BusyWaitMilliseconds = 2000;
+/// Pages that rows have left are kept for the next rows up to this much; past it, the store gives the rest back to
+/// the disk, at most `FreedBytesPerCommit` after each commit, so that no one request waits on much of it.
+constexpr int64_t SpareFreeBytes = 4 << 20;
+constexpr int64_t FreedBytesPerCommit = 16 << 20;
+/// The log of commits is emptied into the store now and then; what it grew to for a large commit is given back then.
+constexpr int64_t KeptLogBytes = 4 << 20;
+/// The value of `PRAGMA auto_vacuum` with which the store can give pages back a few at a time.
+constexpr int IncrementalVacuum = 2;
 
 std::vector<const char*>& SchemaPieces()
 {
@@ -274,11 +283,49 @@ void Database::Open(bool durable, const std::function<void(Database&)>& check)
     if (check)
         check(*this);
     connection->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-    connection->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    // Takes effect at once in a new store, which has no tables yet.
+    connection->exec("PRAGMA auto_vacuum = INCREMENTAL");
+    connection->exec(fmt::format("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = {}",
+                                 KeptLogBytes));
     Atomically([this] {
         for (const char* piece : SchemaPieces())
             connection->exec(piece);
     });
+    AllowGivingBack();
+}
+
+/// A store made before stores gave back their free pages is rebuilt once, which also gives back what it holds free
+/// now. Where the disk has no room for that, it opens as it was, and tries again the next time.
+void Database::AllowGivingBack()
+{
+    if (connection->execAndGet("PRAGMA auto_vacuum").getInt() == IncrementalVacuum)
+        return;
+    if (connection->tryExec("VACUUM") != SQLITE_OK)
+    {
+        engine::Log::Warning(
+            fmt::format("The store '{}' could not be compacted: {}", file.string(), connection->getErrorMsg()));
+        return;
+    }
+    connection->tryExec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+/// Gives back to the disk what rows have left free beyond what the next rows are likely to take again. A failure
+/// changes nothing that has been committed, and the next commit tries again.
+void Database::GiveBackFreePages() noexcept
+{
+    try
+    {
+        const int64_t pageBytes = connection->execAndGet("PRAGMA page_size").getInt64();
+        const int64_t freeBytes = connection->execAndGet("PRAGMA freelist_count").getInt64() * pageBytes;
+        if (freeBytes <= SpareFreeBytes)
+            return;
+        const int64_t pages = std::min(freeBytes - SpareFreeBytes / 4, FreedBytesPerCommit) / pageBytes;
+        connection->tryExec(fmt::format("PRAGMA incremental_vacuum({})", pages));
+    }
+    catch (const SQLite::Exception&)
+    {
+        // What is left free now is given back after a later commit.
+    }
 }
 
 Database::Database(const std::filesystem::path& file, ReadOnly)
@@ -308,6 +355,8 @@ void Database::Atomically(const std::function<void()>& work)
         connection->tryExec("ROLLBACK TO work; RELEASE work");
         throw;
     }
+    if (depth == 0)
+        GiveBackFreePages();
 }
 
 bool Database::IsFull(const std::exception& error)

@@ -139,6 +139,8 @@ private:
     std::error_code SystemCause() const;
     void RefuseInjectedOpen();
     void RefuseInjectedCommit();
+    void AllowGivingBack();
+    void GiveBackFreePages() noexcept;
 
     std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
     int ChangedRows() const;

@@ -1,0 +1,249 @@
+"""What the load scripts share: a player that logs in and speaks to the player-data backend as the game does.
+
+Python 3 standard library only. A player's connections leave from the loopback address that it is given
+(127.0.x.y), so that a script can stand for players behind several addresses; the server counts new accounts,
+connections and memory per address.
+"""
+
+import http.client
+import json
+import random
+import socket
+import struct
+import time
+import urllib.parse
+
+# BSON, as much of it as the backend's requests and replies use.
+
+
+class Binary(bytes):
+    """Bytes that go out as BSON binary, as the game's saved records do."""
+
+
+class Date(int):
+    """Milliseconds since 1970, as BSON's UTC date."""
+
+
+def _cstring(text):
+    data = text.encode()
+    if b"\0" in data:
+        raise ValueError("a BSON key holds a NUL")
+    return data + b"\0"
+
+
+def _element(key, value):
+    name = _cstring(key)
+    if isinstance(value, bool):
+        return b"\x08" + name + (b"\x01" if value else b"\x00")
+    if isinstance(value, Date):
+        return b"\x09" + name + struct.pack("<q", value)
+    if isinstance(value, int):
+        if -(2**31) <= value < 2**31:
+            return b"\x10" + name + struct.pack("<i", value)
+        return b"\x12" + name + struct.pack("<q", value)
+    if isinstance(value, float):
+        return b"\x01" + name + struct.pack("<d", value)
+    if isinstance(value, str):
+        data = value.encode() + b"\0"
+        return b"\x02" + name + struct.pack("<i", len(data)) + data
+    if isinstance(value, Binary):
+        return b"\x05" + name + struct.pack("<i", len(value)) + b"\x00" + bytes(value)
+    if isinstance(value, dict):
+        return b"\x03" + name + encode(value)
+    if isinstance(value, (list, tuple)):
+        return b"\x04" + name + encode({str(i): item for i, item in enumerate(value)})
+    if value is None:
+        return b"\x0a" + name
+    raise TypeError(f"no BSON for {type(value).__name__}")
+
+
+def encode(document):
+    body = b"".join(_element(key, value) for key, value in document.items())
+    return struct.pack("<i", len(body) + 5) + body + b"\0"
+
+
+def _decode_document(data, at):
+    (size,) = struct.unpack_from("<i", data, at)
+    end = at + size - 1
+    at += 4
+    document = {}
+    while at < end:
+        kind = data[at]
+        at += 1
+        name_end = data.index(b"\0", at)
+        key = data[at:name_end].decode()
+        at = name_end + 1
+        if kind == 0x01:
+            (value,) = struct.unpack_from("<d", data, at)
+            at += 8
+        elif kind == 0x02:
+            (length,) = struct.unpack_from("<i", data, at)
+            value = data[at + 4 : at + 4 + length - 1].decode()
+            at += 4 + length
+        elif kind in (0x03, 0x04):
+            value, at = _decode_document(data, at)
+            if kind == 0x04:
+                value = list(value.values())
+        elif kind == 0x05:
+            (length,) = struct.unpack_from("<i", data, at)
+            value = Binary(data[at + 5 : at + 5 + length])
+            at += 5 + length
+        elif kind == 0x08:
+            value = data[at] != 0
+            at += 1
+        elif kind == 0x09:
+            value = Date(struct.unpack_from("<q", data, at)[0])
+            at += 8
+        elif kind == 0x0A:
+            value = None
+        elif kind == 0x10:
+            (value,) = struct.unpack_from("<i", data, at)
+            at += 4
+        elif kind == 0x12:
+            (value,) = struct.unpack_from("<q", data, at)
+            at += 8
+        else:
+            raise ValueError(f"BSON element type {kind:#x} is not read here")
+        document[key] = value
+    return document, end + 1
+
+
+def decode(data):
+    document, _ = _decode_document(data, 0)
+    return document
+
+
+# The player.
+
+
+def check_loopback(url):
+    """The scripts send traffic to this machine's loopback only."""
+    parts = urllib.parse.urlsplit(url)
+    address = socket.gethostbyname(parts.hostname)
+    if not address.startswith("127."):
+        raise SystemExit(f"{url} is not a loopback address; these scripts send load to 127.0.0.0/8 only")
+    return parts.hostname, parts.port or 80
+
+
+class RequestFailed(Exception):
+    pass
+
+
+class Player:
+    """One device of one account: a login, then backend calls on one kept-alive connection from `address`."""
+
+    def __init__(self, server, social_id, address, device="load", timeout=120):
+        self.host, self.port = check_loopback(server)
+        self.social_id = social_id
+        self.address = address
+        self.token = f"secret-of-{social_id}.{device}"
+        self.timeout = timeout
+        self.connection = None
+        self.request_id = random.randrange(1, 2**31 - 1)
+        self.session_id = None
+        self.session_key = None
+        self.account = None
+
+    def _connect(self):
+        connection = http.client.HTTPConnection(
+            self.host, self.port, timeout=self.timeout, source_address=(self.address, 0)
+        )
+        connection.connect()
+        return connection
+
+    def post(self, path, body, content_type):
+        """POSTs on the kept connection, opening it again if the server has closed it."""
+        for attempt in range(2):
+            if self.connection is None:
+                self.connection = self._connect()
+            try:
+                self.connection.request("POST", path, body=body, headers={"Content-Type": content_type})
+                reply = self.connection.getresponse()
+                return reply.status, reply.read()
+            except (http.client.HTTPException, ConnectionError):
+                self.connection.close()
+                self.connection = None
+                if attempt == 1:
+                    raise
+        raise AssertionError("unreachable")
+
+    def log_in(self):
+        """The game server's login, which opens a new session, then the backend's resume of it."""
+        body = json.dumps({"raveUserID": self.social_id, "raveAccessToken": self.token})
+        status, data = self.post("/java06/v1/login/ambsession", body, "application/json")
+        if status != 200:
+            raise RequestFailed(f"login of {self.social_id} from {self.address}: HTTP {status} {data[:200]!r}")
+        reply = json.loads(data)
+        backend = reply["ambervaultAccountInfo"]
+        self.account = backend["accountID"]
+        self.session_id = backend["sessionID"]
+        self.session_key = backend["sessionKey"]
+        resume = {
+            "api": "resumeSession",
+            "viveRu": self.social_id,
+            "raveToken": self.token,
+            "raveAppID": "glimmets",
+            "sessionID": self.session_id,
+            "sessionKey": self.session_key,
+            "gameName": "glimmet",
+            "deviceId": self.social_id,
+        }
+        self._envelope("/v1/nonsession/secure", resume)
+
+    def session_request(self, api, **members):
+        """A numbered request of the session, as the game builds it."""
+        request = {"api": api, "sessionId": self.session_id, "sessionKey": self.session_key, "reqID": self.request_id}
+        self.request_id = (self.request_id + 1) % (2**31 - 1)
+        request.update(members)
+        return request
+
+    def _envelope(self, path, request):
+        status, data = self.post(path, encode(request), "application/octet-stream")
+        if status != 200:
+            raise RequestFailed(f"{request['api']}: HTTP {status}")
+        return decode(data), len(data)
+
+    def call(self, api, **members):
+        """Answers the reply envelope and its size in bytes."""
+        return self._envelope("/v1/session", self.session_request(api, **members))
+
+    def save(self, items=(), records=()):
+        """changeItemsAndSaveData: `items` are (id, amount) additions, `records` (key, bytes)."""
+        changes = [{"itemId": item, "amount": amount, "cause": "load", "transaction": 0} for item, amount in items]
+        data = [{"keyId": key, "dataType": 1, "data": Binary(value)} for key, value in records]
+        return self.call("changeItemsAndSaveData", items=changes, data=data, withLimits=True)
+
+    def close(self):
+        if self.connection is not None:
+            self.connection.close()
+            self.connection = None
+
+
+def run_tag():
+    """Makes the social ids of one run fresh, so that each run makes new accounts."""
+    return f"{int(time.time()):x}{random.randrange(16**4):04x}"
+
+
+def folder_bytes(folder):
+    """The store's size on the disk: the database, its log and its index of the log."""
+    import os
+
+    total = 0
+    for name in ("server.sqlite", "server.sqlite-wal", "server.sqlite-shm"):
+        try:
+            total += os.stat(os.path.join(folder, name)).st_size
+        except FileNotFoundError:
+            pass
+    return total
+
+
+def resident_bytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) * 1024
+    raise RequestFailed(f"no resident size for process {pid}")
+
+
+def megabytes(count):
+    return f"{count / 2**20:.1f} MB"

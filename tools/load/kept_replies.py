@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""How much of the disk the replies kept for repeated backend requests take.
+
+Fresh accounts each log in many times (each login is a new session, as each start of the game is) and save large
+changes on every session; the store's size is shown before, after the run, and after the run's sessions have ended.
+A session ends when its account has logged in 16 times since (the server keeps 16 sessions per account), so with
+--lapse the script logs each account in that many times more, saving nothing, and measures the store again once the
+server has had time to give the space back.
+
+Run it against a release server of its own, on loopback:
+
+    tools/build release glimmets-server -j3
+    build/release/bin/glimmets-server --data /tmp/load-store --listen 127.0.0.1:8600 &
+    tools/load/kept_replies.py --server http://127.0.0.1:8600 --store /tmp/load-store --lapse
+
+The accounts come from several loopback addresses (127.0.1.1 upward by default), 5 to an address, since the server
+makes at most 20 new accounts per address in 3 minutes. Every figure is bounded: --accounts, --logins, --saves and
+--items; the script stops by itself.
+"""
+
+import argparse
+import concurrent.futures
+import time
+
+import backend
+
+
+def play(args, tag, index, saves):
+    address = f"{args.first_address.rsplit('.', 1)[0]}.{int(args.first_address.rsplit('.', 1)[1]) + index // 5}"
+    player = backend.Player(args.server, f"load-{tag}-{index}", address)
+    items = [(f"GEAR.Load_{item}", 1) for item in range(args.items)]
+    reply_bytes = 0
+    try:
+        for _ in range(args.logins):
+            player.log_in()
+            for _ in range(saves):
+                envelope, size = player.save(items=items)
+                if "reply" not in envelope:
+                    raise backend.RequestFailed(f"save refused: {envelope}")
+                reply_bytes = max(reply_bytes, size)
+    finally:
+        player.close()
+    return reply_bytes
+
+
+def run(args, tag, saves, label):
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(args.accounts) as pool:
+        replies = list(pool.map(lambda index: play(args, tag, index, saves), range(args.accounts)))
+    print(f"{label}: {time.monotonic() - started:.0f} s; store {backend.megabytes(backend.folder_bytes(args.store))}"
+          + (f"; largest reply {backend.megabytes(max(replies))}" if saves else ""), flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--server", default="http://127.0.0.1:8600")
+    parser.add_argument("--store", required=True, help="the server's --data folder")
+    parser.add_argument("--accounts", type=int, default=20)
+    parser.add_argument("--logins", type=int, default=16)
+    parser.add_argument("--saves", type=int, default=3, help="saves per login")
+    parser.add_argument("--items", type=int, default=5000, help="item changes per save")
+    parser.add_argument("--first-address", default="127.0.1.1")
+    parser.add_argument("--lapse", action="store_true", help="then end the run's sessions and measure again")
+    parser.add_argument("--settle", type=int, default=30, help="seconds to wait before the last measure")
+    args = parser.parse_args()
+    backend.check_loopback(args.server)
+    if not 0 < args.accounts <= 200 or not 0 < args.logins <= 64 or not 0 <= args.saves <= 10:
+        parser.error("the run is bounded: at most 200 accounts, 64 logins and 10 saves each")
+
+    tag = backend.run_tag()
+    before = backend.folder_bytes(args.store)
+    print(f"before: store {backend.megabytes(before)}", flush=True)
+    run(args, tag, args.saves, f"{args.accounts} accounts x {args.logins} logins x {args.saves} saves of {args.items} items")
+    after = backend.folder_bytes(args.store)
+    print(f"growth: {backend.megabytes(after - before)}", flush=True)
+    if not args.lapse:
+        return
+    args.logins = 16
+    run(args, tag, 0, "16 more logins each, ending the run's sessions")
+    time.sleep(args.settle)
+    ended = backend.folder_bytes(args.store)
+    print(f"{args.settle} s after the sessions ended: store {backend.megabytes(ended)}, "
+          f"growth {backend.megabytes(ended - before)}", flush=True)
+
+
+if __name__ == "__main__":
+    main()
