@@ -86,10 +86,21 @@ void Server::Transact(const std::function<void(Context&)>& work)
 
 HttpResponse Server::Handle(const HttpRequest& request)
 {
+    return Handle(request, [](std::optional<int64_t>, size_t) { return true; });
+}
+
+/// A reply that cannot wait for its peer in the room that the connection has left is refused before it changes
+/// anything, as a body would be that does not fit, so that its repeat is safe.
+HttpResponse Server::Handle(const HttpRequest& request, const Listener::ReplyRoom& room)
+{
     try
     {
         HttpResponse response;
-        Transact([&](Context&) { response = FindRoute(request.path)(context, request); });
+        Transact([&](Context&) {
+            response = FindRoute(request.path)(context, request);
+            if (!room(response.player, response.sharedBody ? 0 : response.body.size()))
+                throw Refusal("Busy", "Too many replies are waiting to be read", Refusal::Busy);
+        });
         return response;
     }
     catch (const std::exception&)
@@ -98,15 +109,15 @@ HttpResponse Server::Handle(const HttpRequest& request)
     }
 }
 
-Listener::Answer Server::Serve(const HttpRequest& request)
+Listener::Answer Server::Serve(const HttpRequest& request, const Listener::ReplyRoom& room)
 {
     const std::optional<Fault> fault = faults.Draw(request);
     if (!fault)
-        return {Handle(request)};
+        return {Handle(request, room)};
     switch (fault->kind)
     {
     case Fault::Kind::Delay:
-        return {Handle(request), fault->delay};
+        return {Handle(request, room), fault->delay};
     case Fault::Kind::Fail:
         return {fault->response};
     case Fault::Kind::DropReply:

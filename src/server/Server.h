@@ -29,7 +29,8 @@ public:
     HttpResponse Handle(const HttpRequest& request);
 
 private:
-    Listener::Answer Serve(const HttpRequest& request) override;
+    HttpResponse Handle(const HttpRequest& request, const Listener::ReplyRoom& room);
+    Listener::Answer Serve(const HttpRequest& request, const Listener::ReplyRoom& room) override;
     std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Upgrade(const HttpRequest& request,
                                                                        std::shared_ptr<Socket> socket) override;
 

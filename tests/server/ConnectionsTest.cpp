@@ -3,6 +3,7 @@
 #include "support/ServerTest.h"
 
 #include "engine/io/Files.h"
+#include "server/core/Routes.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -452,6 +453,47 @@ TEST_F(ServerTest, APlayersUnfinishedBodiesAndMessagesCountAgainstItsAccountAndI
     EXPECT_THAT(first->ReadUntil("mail"), HasSubstr("200 OK"));
     other->Send(body.substr(begun.size()));
     EXPECT_THAT(other->ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+// A change whose reply is far larger than its request: it gives the caller a coin, and says much about it.
+Json GiveACoinAtLength(server::Call& call)
+{
+    call.account.Add("COIN", 1);
+    return Json::Object{{"said", std::string(400'000, 's')}};
+}
+const server::Endpoint giveACoinAtLength{"test/giveACoinAtLength", GiveACoinAtLength};
+
+TEST_F(ServerTest, APlayersRepliesThatWaitToBeReadCountAgainstItsAccountAndItsAddress)
+{
+    options.listen.playerBytesPerAccount = 1 << 20;
+    options.listen.playerBytesPerAddress = 1'100'000;
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol");
+    const uint16_t port = Server().Port();
+    // Each connection sees its reply begin, and reads no more of it.
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    const auto ask = [&](const char* address, const Peer& peer) {
+        unread.push_back(std::make_unique<RawConnection>(port, address, 4096));
+        unread.back()->Send(PostHead("test/giveACoinAtLength", 2, peer.headers) + "{}");
+        const std::string head = unread.back()->ReadUntil("\r\n\r\n");
+        return head.substr(0, head.find("\r\n"));
+    };
+
+    // The account's share holds across addresses, and a reply that does not fit changes nothing.
+    EXPECT_THAT(ask("127.0.0.2", alice), HasSubstr("200"));
+    EXPECT_THAT(ask("127.0.0.3", alice), HasSubstr("200"));
+    EXPECT_THAT(ask("127.0.0.4", alice), HasSubstr("503"));
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 2);
+
+    // The address's share holds across accounts.
+    EXPECT_THAT(ask("127.0.0.2", bob), HasSubstr("200"));
+    EXPECT_THAT(ask("127.0.0.2", carol), HasSubstr("503"));
+    EXPECT_THAT(ask("127.0.0.5", carol), HasSubstr("200"));
+
+    // A reply that has been read gives its room back.
+    EXPECT_THAT(unread.front()->ReadUntil(std::string(1000, 's') + "\"}"), HasSubstr("\"}"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_THAT(ask("127.0.0.4", alice), HasSubstr("200"));
+    EXPECT_EQ(AmountOnServer(alice.account, "COIN"), 3);
 }
 
 TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)

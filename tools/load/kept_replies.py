@@ -20,8 +20,10 @@ makes at most 20 new accounts per address in 3 minutes. Every figure is bounded:
 
 import argparse
 import concurrent.futures
+import sys
 import time
 
+sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
 
 

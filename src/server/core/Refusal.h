@@ -18,6 +18,8 @@ public:
     static constexpr int TooLarge = 413;
     static constexpr int TooManyRequests = 429;
     static constexpr int Internal = 500;
+    /// The server holds too much for the connection already.
+    static constexpr int Busy = 503;
     /// The store had no room on the disk for what the request changed.
     static constexpr int InsufficientStorage = 507;
 

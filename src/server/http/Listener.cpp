@@ -461,24 +461,37 @@ private:
                 co_return;
 
             Answer answer;
+            // Whether the player fitted in its share of connections, once the request has shown whose it is.
+            std::optional<bool> welcomed;
             {
                 RawRequest raw = parser.release();
                 const HttpRequest request = ToRequest(raw, Scheme(), connection.socket());
                 if (websocket::is_upgrade(raw))
                     co_return co_await ServeSocket(std::move(stream), raw, request, visitor);
-                answer = application.Serve(request);
+                // The request is done with as its reply takes its place.
+                const Listener::ReplyRoom room = [&](std::optional<int64_t> player, size_t bytes) {
+                    if (player)
+                        welcomed = visitor.LogIn(*player);
+                    return visitor.Hold(buffer.capacity() + bytes);
+                };
+                answer = application.Serve(request, room);
                 keepAlive = raw.keep_alive();
             }
             // A connection past its player's share ends with this reply.
-            if (answer.response && answer.response->player && !visitor.LogIn(*answer.response->player))
+            if (answer.response && answer.response->player && !welcomed)
+                welcomed = visitor.LogIn(*answer.response->player);
+            if (welcomed == false)
                 keepAlive = false;
             visitor.SetActivity(Strangers::Activity::Replying);
-            visitor.Hold(buffer.capacity());
+            // A body shared by many replies is held once, wherever it is.
+            visitor.Hold(buffer.capacity() +
+                         (answer.response && !answer.response->sharedBody ? answer.response->body.size() : 0));
             if (answer.delay.count() > 0)
                 co_await Wait(answer.delay);
             if (!answer.response)
                 co_return co_await BreakOff(stream);
             co_await Write(stream, std::move(*answer.response), keepAlive);
+            visitor.Hold(buffer.capacity());
         }
     }
 

@@ -51,7 +51,8 @@ struct ListenOptions
     /// Past this, the account's connection that has idled the longest is closed as the next logs in, HTTP before
     /// WebSocket; when none idles, the new one ends once it has had its reply.
     size_t playerConnectionsPerAccount = 16;
-    /// A request or message that would pass either is refused.
+    /// A request or message that would pass either is refused. Replies that wait to be sent count too, as a reply is
+    /// held until its peer has read it: a request whose reply would pass either is refused, having changed nothing.
     size_t playerBytesPerAccount = 8 << 20;
     size_t playerBytesPerAddress = 16 << 20;
     /// The descriptors that the server may use; 0 for as many as the system allows. Connections take all but
@@ -76,12 +77,19 @@ public:
         std::chrono::milliseconds delay{};
     };
 
+    /// Takes room for a reply of so many bytes to the player whose valid session the request carried, or to a
+    /// stranger, which it holds until the reply has left. Answers false, taking nothing, when the reply would pass
+    /// what the connection may hold.
+    using ReplyRoom = std::function<bool(std::optional<int64_t> player, size_t bytes)>;
+
     /// What the listener serves. Neither call may throw.
     class Application
     {
     public:
         virtual ~Application() = default;
-        virtual Answer Serve(const HttpRequest& request) = 0;
+        /// Asks `room` for the room of the reply before what the request changed is kept; when it has none, the
+        /// request is refused with HTTP 503 and changes nothing.
+        virtual Answer Serve(const HttpRequest& request, const ReplyRoom& room) = 0;
         /// A handler accepts the upgrade; a response refuses it.
         virtual std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Upgrade(const HttpRequest& request,
                                                                                    std::shared_ptr<Socket> socket) = 0;
