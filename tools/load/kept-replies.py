@@ -11,7 +11,7 @@ Run it against a release server of its own, on loopback:
 
     tools/build release glimmets-server -j3
     build/release/bin/glimmets-server --data /tmp/load-store --listen 127.0.0.1:8600 &
-    tools/load/kept_replies.py --server http://127.0.0.1:8600 --store /tmp/load-store --lapse
+    tools/load/kept-replies.py --server http://127.0.0.1:8600 --store /tmp/load-store --lapse
 
 The accounts come from several loopback addresses (127.0.1.1 upward by default), 5 to an address, since the server
 makes at most 20 new accounts per address in 3 minutes. Every figure is bounded: --accounts, --logins, --saves and

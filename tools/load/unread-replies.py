@@ -9,7 +9,7 @@ Run it against a release server of its own, on loopback, and give it the server'
 
     tools/build release glimmets-server -j3
     build/release/bin/glimmets-server --data /tmp/load-store --listen 127.0.0.1:8600 &
-    tools/load/unread_replies.py --server http://127.0.0.1:8600 --pid $!
+    tools/load/unread-replies.py --server http://127.0.0.1:8600 --pid $!
 
 By default 8 accounts from 4 addresses (127.0.2.1 upward, 2 accounts each) and 16 connections per account, as many
 as an account may hold.
