@@ -149,25 +149,43 @@ TEST_F(ServerTest, ARequestHeadThatDoesNotComeInTimeEndsTheConnection)
 
 TEST_F(ServerTest, AFloodFromOneAddressLeavesRoomForOthers)
 {
-    options.listen.connectionsPerAddress = 8;
+    options.listen.strangerConnections = 12;
+    options.listen.connectionsPerAddress = 4;
     options.listen.headLimit = std::chrono::minutes(1);
-    std::vector<std::unique_ptr<RawConnection>> flood;
-    for (int i = 0; i < 20; ++i)
-    {
-        flood.push_back(std::make_unique<RawConnection>(Server().Port(), "127.0.0.2"));
-        flood.back()->Send("GET / HTTP/1.1\r\n");
-    }
-    const auto closed = [&] { return std::ranges::count_if(flood, [](const auto& raw) { return raw->IsClosed(); }); };
-    EXPECT_TRUE(Eventually([&] { return closed() == 12; }));
+    options.listen.strangerTimeLimit = std::chrono::minutes(1);
+    const uint16_t port = Server().Port();
 
+    // Strangers of other addresses: one idles between its requests, one is a WebSocket that has not logged in yet.
+    RawConnection idler(port, "127.0.0.3");
+    idler.Send(StatusRequest);
+    ASSERT_THAT(idler.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
+    RawConnection socket(port, "127.0.0.4");
+    OpenRoomSocket(socket);
+
+    // The flood's requests are all arriving, which would keep them before those that idle.
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 30; ++i)
+    {
+        flood.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+        flood.back()->Send(PostHead("server/status", 10) + "{");
+    }
+    const auto open = [&] { return std::ranges::count_if(flood, [](const auto& raw) { return !raw->IsClosed(); }); };
+    EXPECT_TRUE(Eventually([&] { return open() == 10; }));
+    EXPECT_FALSE(idler.IsClosed());
+    EXPECT_FALSE(socket.IsClosed());
+
+    // Newcomers from elsewhere are served, and the flood makes room for them.
     const Peer player = LogInAs("player");
     EXPECT_EQ(Post(player, "server/status")["maintenanceMode"], false);
-    EXPECT_EQ(closed(), 12);
+    EXPECT_LT(open(), 10);
+    idler.Send(StatusRequest);
+    EXPECT_THAT(idler.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
+    EXPECT_FALSE(socket.IsClosed());
 
-    // The address gets its slots back as its connections end.
+    // The address is served again as its connections end.
     flood.clear();
     EXPECT_TRUE(Eventually([&] {
-        RawConnection again(Server().Port(), "127.0.0.2");
+        RawConnection again(port, "127.0.0.2");
         return again.Send(StatusRequest) && again.ReadUntil("maintenanceMode").find("200 OK") != std::string::npos;
     }));
 }
@@ -539,6 +557,7 @@ TEST_F(ServerTest, APlayerHoldsSoManyConnectionsForItsAccount)
 
 TEST_F(ServerTest, PlayersBehindOneAddressKeepTheirConnectionsAndOnlyItsStrangersAreBounded)
 {
+    options.listen.strangerConnections = 12;
     options.listen.connectionsPerAddress = 8;
     options.listen.headLimit = std::chrono::minutes(1);
     const uint16_t port = Server().Port();
@@ -556,16 +575,23 @@ TEST_F(ServerTest, PlayersBehindOneAddressKeepTheirConnectionsAndOnlyItsStranger
     held.front()->Send(PostHead("mailbox/getMail", 2, players.front().headers) + "{}");
     EXPECT_THAT(held.front()->ReadUntil("mail"), HasSubstr("200 OK"));
 
-    // Its strangers still have their share: the ninth is closed as it comes, until one of them logs in.
-    std::vector<std::unique_ptr<RawConnection>> strangers;
-    for (int i = 0; i < 9; ++i)
+    // Its strangers are still bounded, but its players do not count toward its share: once strangers fill their
+    // total, the address that holds the most strangers makes room, not the one that holds the most connections.
+    std::vector<std::unique_ptr<RawConnection>> strangers, elsewhere;
+    for (int i = 0; i < 5; ++i)
         strangers.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
-    EXPECT_TRUE(strangers.back()->IsClosed(5000));
-    EXPECT_FALSE(strangers.front()->IsClosed(200));
+    for (int i = 0; i < 7; ++i)
+        elsewhere.push_back(std::make_unique<RawConnection>(port, "127.0.0.3"));
+    RawConnection newcomer(port, "127.0.0.4");
+    EXPECT_TRUE(elsewhere.front()->IsClosed(5000));
+    EXPECT_FALSE(newcomer.IsClosed(200));
+    const auto closed = [](const auto& connections) {
+        return std::ranges::count_if(connections, [](const auto& raw) { return raw->IsClosed(); });
+    };
+    EXPECT_EQ(closed(strangers), 0);
+    EXPECT_EQ(closed(held), 0);
     strangers.front()->Send(PostHead("mailbox/getMail", 2, players.front().headers) + "{}");
     EXPECT_THAT(strangers.front()->ReadUntil("mail"), HasSubstr("200 OK"));
-    RawConnection another(port, "127.0.0.2");
-    EXPECT_FALSE(another.IsClosed(200));
 }
 
 TEST_F(ServerTest, APlayersSocketsStayOpenBesideManyOfOtherAccountsFromTheSameAddress)
@@ -665,7 +691,7 @@ TEST_F(ServerTest, NearTheDescriptorLimitThePlayersConnectionsThatIdleTheLongest
 
 TEST_F(ServerTest, AChatSocketClosedForARefusedFrameCountsUntilItIsClosed)
 {
-    options.listen.connectionsPerAddress = 2;
+    options.listen.strangerConnections = 2;
     const uint16_t port = Server().Port();
     const std::string upgrade = std::string(RoomsUpgrade).replace(RoomsUpgrade.find("/rooms"), 6, "/chat");
 
@@ -679,10 +705,11 @@ TEST_F(ServerTest, AChatSocketClosedForARefusedFrameCountsUntilItIsClosed)
         refused.back()->SendFrame(R"({"op":"nothing"})");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    RawConnection third(port, "127.0.0.2");
-    EXPECT_TRUE(third.IsClosed(1000)) << "the address's slots are still taken";
-    for (const auto& connection : refused)
-        EXPECT_TRUE(connection->IsClosed(4000));
+    // They still take the strangers' slots, so a newcomer closes one of them well before its goodbye runs out.
+    RawConnection third(port, "127.0.0.3");
+    EXPECT_TRUE(refused.front()->IsClosed(1000));
+    EXPECT_FALSE(third.IsClosed());
+    EXPECT_TRUE(refused.back()->IsClosed(4000));
 }
 
 /// Serves one bundle of that many bytes, which ends in "<end>", and answers the request for it.
@@ -728,6 +755,76 @@ TEST_F(ServerTest, NewStrangersCloseThoseThatIdleFromTheAddressesThatHoldTheMost
     EXPECT_FALSE(arrived.IsClosed());
     reply += download.ReadUntil("<end>");
     EXPECT_TRUE(reply.substr(reply.find("\r\n\r\n") + 4) == bundle) << "cut at " << reply.size();
+}
+
+TEST_F(ServerTest, ACrowdBehindOneAddressGetsEveryDownloadAtOnceWhileStrangersHaveRoom)
+{
+    options.listen.connectionsPerAddress = 8;
+    options.content = TempFolder() / "content";
+    const std::string bundle = std::string(64 << 10, 'b') + "<end>";
+    const std::string request = ServeBundle(options.content, bundle);
+    const uint16_t port = Server().Port();
+
+    // Players who have just started: downloads at once, on a connection each, and sockets not yet logged in, all of
+    // them strangers' and far more than the address's share.
+    std::vector<std::unique_ptr<RawConnection>> downloads, sockets;
+    for (int i = 0; i < 24; ++i)
+        downloads.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+    for (int i = 0; i < 4; ++i)
+    {
+        sockets.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+        OpenRoomSocket(*sockets.back());
+    }
+    for (const auto& download : downloads)
+        download->Send(request);
+    for (size_t i = 0; i < downloads.size(); ++i)
+    {
+        const std::string reply = downloads[i]->ReadUntil("<end>");
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n" + bundle)) << "download " << i << " got " << reply.size();
+    }
+    EXPECT_EQ(std::ranges::count_if(sockets, [](const auto& raw) { return raw->IsClosed(); }), 0);
+}
+
+TEST_F(ServerTest, OnceStrangersAreFullAnAddressPastItsShareTurnsItsNewcomerAwayRatherThanCutADownload)
+{
+    options.listen.strangerConnections = 6;
+    options.listen.connectionsPerAddress = 2;
+    options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.strangerTimeLimit = std::chrono::minutes(1);
+    options.content = TempFolder() / "content";
+    const std::string bundle = std::string(2 << 20, 'b') + "<end>";
+    const std::string request = ServeBundle(options.content, bundle);
+    const uint16_t port = Server().Port();
+
+    // A crowd's slow downloads, and one of its connections that idles between requests.
+    std::vector<std::unique_ptr<RawConnection>> downloads;
+    std::vector<std::string> replies;
+    for (int i = 0; i < 4; ++i)
+    {
+        downloads.push_back(std::make_unique<RawConnection>(port, "127.0.0.2", 4096));
+        downloads.back()->Send(request);
+        replies.push_back(downloads.back()->ReadUntil("\r\n\r\n"));
+        ASSERT_THAT(replies.back(), HasSubstr("200 OK"));
+    }
+    RawConnection idler(port, "127.0.0.2");
+    idler.Send(StatusRequest);
+    ASSERT_THAT(idler.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
+    RawConnection other(port, "127.0.0.3");
+
+    // Past the total, its own idle connection goes first; once the rest are under way, its newcomer is turned away.
+    // The other address keeps its own.
+    RawConnection first(port, "127.0.0.2");
+    first.Send(PostHead("server/status", 10) + "{");
+    EXPECT_TRUE(idler.IsClosed(5000));
+    EXPECT_FALSE(first.IsClosed(200));
+    RawConnection second(port, "127.0.0.2");
+    EXPECT_TRUE(second.IsClosed(5000));
+    EXPECT_FALSE(other.IsClosed());
+    for (size_t i = 0; i < downloads.size(); ++i)
+    {
+        replies[i] += downloads[i]->ReadUntil("<end>");
+        EXPECT_TRUE(replies[i].ends_with("\r\n\r\n" + bundle)) << "download " << i << " cut at " << replies[i].size();
+    }
 }
 
 } // namespace

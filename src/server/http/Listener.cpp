@@ -371,7 +371,7 @@ private:
                 co_await Wait(AcceptRetryWait);
                 continue;
             }
-            // One address cannot take every stranger's slot; its players do not count.
+            // Once strangers fill their slots, one address past its share may have to turn its newcomer away.
             const asio::ip::address peer = socket.remote_endpoint(error).address();
             std::optional<Strangers::Visitor> visitor = error ? std::nullopt : strangers.Arrive(peer.to_string());
             if (!visitor)

@@ -113,22 +113,24 @@ Strangers::Strangers(const Limits& limits) : limits(limits) {}
 
 std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
 {
-    if (const auto held = strangersOfAddress.find(address);
-        held != strangersOfAddress.end() && held->second >= limits.connectionsPerAddress)
-        return std::nullopt;
-    while (!arrivals.empty() && arrivals.size() >= std::max<size_t>(limits.connections, 1))
-        Close(*StrangerToClose());
-    while (arrivals.size() + players.size() >= std::max<size_t>(limits.allConnections, 1))
-    {
-        Record* player = PlayerToClose([](const Record&) { return true; });
-        if (!player && arrivals.empty())
-            break;
-        Close(player ? *player : *StrangerToClose());
-    }
     const auto record = std::make_shared<Record>(
         Record{.strangers = *this, .address = address, .idleSince = std::chrono::steady_clock::now()});
     record->place = arrivals.insert(arrivals.end(), record);
-    ++strangersOfAddress[address];
+    const bool isPastShare = ++strangersOfAddress[address] > limits.connectionsPerAddress;
+    // An address may hold any number while there is room. Past the total, the newcomer itself may be the one to go,
+    // but only when its address holds more than its share.
+    while (arrivals.size() > std::max<size_t>(limits.connections, 1))
+        Close(*StrangerToClose(isPastShare ? nullptr : record.get()));
+    if (record->state == State::Closed)
+        return std::nullopt;
+    while (arrivals.size() + players.size() > std::max<size_t>(limits.allConnections, 1))
+    {
+        Record* player = PlayerToClose([](const Record&) { return true; });
+        Record* stranger = player ? nullptr : StrangerToClose(record.get());
+        if (!player && !stranger)
+            break;
+        Close(player ? *player : *stranger);
+    }
     return Visitor(record);
 }
 
@@ -182,19 +184,17 @@ void Strangers::Close(Record& record)
         std::exchange(kept->close, nullptr)();
 }
 
-Strangers::Record* Strangers::StrangerToClose() const
+Strangers::Record* Strangers::StrangerToClose(const Record* spared) const
 {
     Record* chosen = nullptr;
-    size_t chosenHeld = 0;
+    const auto rank = [&](const Record& record) {
+        const size_t held = strangersOfAddress.at(record.address);
+        return std::tuple(held <= limits.connectionsPerAddress, record.activity, -ptrdiff_t(held));
+    };
     for (const auto& record : arrivals)
     {
-        const size_t held = strangersOfAddress.at(record->address);
-        if (!chosen || record->activity < chosen->activity ||
-            (record->activity == chosen->activity && held > chosenHeld))
-        {
+        if (record.get() != spared && (!chosen || rank(*record) < rank(*chosen)))
             chosen = record.get();
-            chosenHeld = held;
-        }
     }
     return chosen;
 }

@@ -1,13 +1,14 @@
 // The connections that the server holds, and the memory that they make it hold, kept within bounds so that no one
 // can crowd out the players. A connection is a stranger's until a player has logged in on it, and a player's after.
 //
-// Strangers are bounded in number, in all and per address, and in memory, in all and per address: a new stranger past
-// their number closes one that idles, from the address that holds the most; one past its address's number is turned
-// away; memory past what all of them may hold closes the oldest that hold any; memory past what one address may hold
-// is refused. A player's connections are bounded per account, never per address, as a school or a carrier may put
-// many players behind one; their memory is bounded per account and per address, and refused past its share. As all
-// the connections together near what the process may open, a player's connection that idles makes room for the next:
-// HTTP before WebSocket, and of the account that holds the most. All calls come from one thread.
+// Strangers are bounded in number, in all, and in memory, in all and per address. An address may hold any number of
+// strangers while there is room, as a crowd behind one downloads many bundles at once before anyone logs in; a new
+// stranger past the total closes one of an address that holds more than its share, if any, else one that idles from
+// the address that holds the most; memory past what all of them may hold closes the oldest that hold any; memory past
+// what one address may hold is refused. A player's connections are bounded per account, never per address, as a school
+// or a carrier may put many players behind one; their memory is bounded per account and per address, and refused past
+// its share. As all the connections together near what the process may open, a player's connection that idles makes
+// room for the next: HTTP before WebSocket, and of the account that holds the most. All calls come from one thread.
 #pragma once
 
 #include <chrono>
@@ -32,7 +33,8 @@ public:
         size_t connections = 0;
         size_t bytes = 0;
         size_t bytesPerAddress = 0;
-        /// The strangers' connections from one address.
+        /// The strangers' connections from one address past which, once strangers fill their total, its own make room
+        /// first.
         size_t connectionsPerAddress = 0;
         size_t playerConnectionsPerAccount = 0;
         size_t playerBytesPerAccount = 0;
@@ -88,8 +90,9 @@ public:
     explicit Strangers(const Limits& limits);
     Strangers(const Strangers&) = delete;
 
-    /// A new connection from that address; others are closed as its room needs. None when the address already holds
-    /// its share of strangers' connections: then the connection should be closed at once.
+    /// A new connection from that address; others are closed as its room needs. None when strangers fill their total
+    /// and the newcomer is the one to go, which happens only to an address past its share whose other strangers are
+    /// all busy: then the connection should be closed at once.
     std::optional<Visitor> Arrive(const std::string& address);
 
 private:
@@ -128,9 +131,10 @@ private:
     /// Stops counting it, as it ends, logs in or is closed.
     void Leave(Record& record, State state);
     void Close(Record& record);
-    /// The stranger to close for a new one: one that idles before one that reads, and that before one that replies;
-    /// then one from the address that holds the most; then the oldest.
-    Record* StrangerToClose() const;
+    /// The stranger to close for a new one, other than `spared`: one from an address that holds more than its share,
+    /// so that a crowd or a flood behind one address makes room from its own; then one that idles before one that
+    /// reads, and that before one that replies; then one from the address that holds the most; then the oldest.
+    Record* StrangerToClose(const Record* spared) const;
     /// Of the players' connections that idle and match, the one to close: an HTTP connection before a WebSocket; then
     /// one of the account that holds the most, so that a player's only socket stays while another holds more; then
     /// the one that has idled the longest.
