@@ -117,8 +117,8 @@ def decode(data):
 
 
 def check_loopback(url):
-    """The scripts send traffic to this machine's loopback only."""
-    parts = urllib.parse.urlsplit(url)
+    """The scripts send traffic to this machine's loopback only. `url` is "127.0.0.1:8600" or "http://127.0.0.1:8600"."""
+    parts = urllib.parse.urlsplit(url if "://" in url else f"http://{url}")
     address = socket.gethostbyname(parts.hostname)
     if not address.startswith("127."):
         raise SystemExit(f"{url} is not a loopback address; these scripts send load to 127.0.0.0/8 only")

@@ -121,6 +121,7 @@ def Main():
     parser.add_argument("--downloads", type=int, default=20, help="each player's downloads at once")
     parser.add_argument("--ramp", type=float, default=0, help="seconds over which the players start")
     arguments = parser.parse_args()
+    arguments.server = arguments.server.removeprefix("http://")
     if not arguments.server.startswith("127.") or not arguments.address.startswith("127."):
         sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
     asyncio.run(Run(arguments))

@@ -11,7 +11,7 @@ Run it against a release server of its own, on loopback:
 
     tools/build release glimmets-server -j3
     build/release/bin/glimmets-server --data /tmp/load-store --listen 127.0.0.1:8600 &
-    tools/load/kept-replies.py --server http://127.0.0.1:8600 --store /tmp/load-store --lapse
+    tools/load/kept-replies.py --server 127.0.0.1:8600 --store /tmp/load-store --lapse
 
 The accounts come from several loopback addresses (127.0.1.1 upward by default), 5 to an address, since the server
 makes at most 20 new accounts per address in 3 minutes. Every figure is bounded: --accounts, --logins, --saves and
@@ -55,7 +55,7 @@ def run(args, tag, saves, label):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="http://127.0.0.1:8600")
+    parser.add_argument("--server", default="127.0.0.1:8600")
     parser.add_argument("--store", required=True, help="the server's --data folder")
     parser.add_argument("--accounts", type=int, default=20)
     parser.add_argument("--logins", type=int, default=16)

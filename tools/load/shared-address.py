@@ -271,6 +271,7 @@ def Main():
     for scenario in (crowd, beside):
         scenario.add_argument("--address", default="127.0.1.1", help="the address that the players share")
     arguments = parser.parse_args()
+    arguments.server = arguments.server.removeprefix("http://")
     if not arguments.server.startswith("127."):
         sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
     run = {"crowd": Crowd, "beside": Beside, "descriptors": Descriptors}[arguments.scenario]

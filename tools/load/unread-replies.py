@@ -9,7 +9,7 @@ Run it against a release server of its own, on loopback, and give it the server'
 
     tools/build release glimmets-server -j3
     build/release/bin/glimmets-server --data /tmp/load-store --listen 127.0.0.1:8600 &
-    tools/load/unread-replies.py --server http://127.0.0.1:8600 --pid $!
+    tools/load/unread-replies.py --server 127.0.0.1:8600 --pid $!
 
 By default 8 accounts from 4 addresses (127.0.2.1 upward, 2 accounts each) and 16 connections per account, as many
 as an account may hold.
@@ -67,7 +67,7 @@ def answers(connections):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="http://127.0.0.1:8600")
+    parser.add_argument("--server", default="127.0.0.1:8600")
     parser.add_argument("--pid", type=int, required=True, help="the server's process id")
     parser.add_argument("--addresses", type=int, default=4)
     parser.add_argument("--accounts-per-address", type=int, default=2)
