@@ -76,6 +76,18 @@ protected:
         game.WaitUntilGone("HeroUpgradeSequence", 2);
         game.Wait("HubBankNav", 1);
     }
+
+    /// The place of the portal's machine, which the stage moves out into the world, away from the interface.
+    static Handle<SceneObject> MachineLocator() { return SceneObject::Find("Detail")->FindDescendant("Machine"); }
+
+    /// The machine in `locator` once it shows.
+    static Handle<SceneObject> ShownMachine(const Handle<SceneObject>& locator)
+    {
+        if (locator->GetTransform().ChildCount() == 0)
+            return {};
+        SceneObject& machine = locator->GetTransform().GetChild(0)->GetObject();
+        return machine.ActiveSelf() ? Handle<SceneObject>(machine) : Handle<SceneObject>{};
+    }
 };
 
 TEST(StatIncreaseTest, GainsAreShownAsSharesOrAsPoints)
@@ -406,12 +418,8 @@ TEST_F(ProgressionScreensTest, ATouchDoesNotCutAPullsPresentationShort)
 {
     game.Tap("Portals");
     game.Tap("Soft/Free");
-    // The stage moves its set out into the world, away from the interface.
-    const Handle<SceneObject> locator = SceneObject::Find("Detail")->FindDescendant("Machine");
-    const auto machineIsOn = [&] {
-        return locator->GetTransform().ChildCount() > 0 &&
-               locator->GetTransform().GetChild(0)->GetObject().ActiveSelf();
-    };
+    const Handle<SceneObject> locator = MachineLocator();
+    const auto machineIsOn = [&] { return bool(ShownMachine(locator)); };
     ASSERT_TRUE(game.RunUntil(machineIsOn, 10));
     game.TapAt({0.05f, 0.5f});
     game.Run(0.2f);
@@ -436,14 +444,10 @@ TEST_F(ProgressionScreensTest, ASecondPullReusesTheMachineAndLoadsNoTemplate)
     {
         SCOPED_TRACE(held);
         game.Tap("Soft/Free");
-        const Handle<SceneObject> locator = SceneObject::Find("Detail")->FindDescendant("Machine");
-        const auto machineIsOn = [&] {
-            return locator->GetTransform().ChildCount() > 0 &&
-                   locator->GetTransform().GetChild(0)->GetObject().ActiveSelf();
-        };
-        ASSERT_TRUE(game.RunUntil(machineIsOn, 10));
+        const Handle<SceneObject> locator = MachineLocator();
+        ASSERT_TRUE(game.RunUntil([&] { return bool(ShownMachine(locator)); }, 10));
         EXPECT_EQ(templatesHeld(), held);
-        const Handle<SceneObject> machine = locator->GetTransform().GetChild(0)->GetObject();
+        const Handle<SceneObject> machine = ShownMachine(locator);
         EXPECT_EQ(machine, firstMachine ? firstMachine : (firstMachine = machine));
         game.Wait("RewardListPopup");
         game.Run(12);
