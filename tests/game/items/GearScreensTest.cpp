@@ -13,6 +13,8 @@
 #include "game/heroes/portal/PortalStage.h"
 #include "game/items/gear/GearManager.h"
 #include "game/items/gear/ui/GearIcon.h"
+#include "game/items/gear/ui/GearInventoryCard.h"
+#include "game/items/gear/ui/GearsSubPage.h"
 #include "game/items/gear/ui/HeroGearDetailMenu.h"
 #include "game/items/gear/ui/HeroGearInventoryPanel.h"
 #include "game/items/gear/ui/HeroGearRecycleMenu.h"
@@ -87,6 +89,24 @@ protected:
             game.Tap("Continue");
             game.Run(0.5f);
         }
+    }
+
+    /// The cards shown on the inventory's page of a slot, in the order of the page.
+    static std::vector<Handle<SceneObject>> CardsOfPage(int slot)
+    {
+        for (const auto& page : driver::FindActive("GearsSubPage"))
+        {
+            const auto& shown = std::any_cast<std::shared_ptr<GearsSubPage::ContextData>>(
+                page->GetComponent<GearsSubPage>()->Context());
+            if (shown && shown->slot == slot)
+            {
+                std::vector<Handle<SceneObject>> cards;
+                for (const Handle<GearInventoryCard>& card : page->GetComponentsInChildren<GearInventoryCard>())
+                    cards.push_back(card->GetObject());
+                return cards;
+            }
+        }
+        return {};
     }
 
     static std::string Worn(int slot)
@@ -447,6 +467,31 @@ TEST_F(GearScreensTest, ARecycleReplyGivesBackOnlyThePressedButton)
     EXPECT_EQ(GearManager::Instance().TryGetPlayerGearToken("GEAR.IronSword_1")->Count, 1);
     EXPECT_TRUE(usable(dismantle));
     EXPECT_FALSE(usable(sell));
+}
+
+// Selling the piece of the last card leaves one card fewer, and the card that held the cursor is put away without
+// being drawn again: the cursor, with its equip button, goes with it rather than staying over an empty place.
+TEST_F(GearScreensTest, SellingThePieceOfTheLastCardTakesTheCursorOffThePage)
+{
+    game.Tap("GearPanel/Slot1");
+    game.Wait("GearsInventoryMenu");
+    game.Run(1);
+    const auto cards = CardsOfPage(1);
+    ASSERT_GT(cards.size(), 1u);
+    // The gear's icon inside each card bears the gear's name too.
+    const std::string last = cards.back()->Name();
+    const auto named = driver::FindActive(last);
+    game.Tap(fmt::format("{}#{}", last, std::ranges::find(named, cards.back()) - named.begin() + 1));
+    ASSERT_EQ(driver::FindActive("GearInventoryCursor").size(), 1u);
+    game.Tap("Recycle");
+    game.Wait("HeroGearRecycleMenu");
+    game.Run(0.5f);
+    game.Tap("HeroGearRecycleMenu/Sell");
+    game.WaitUntilGone("HeroGearRecycleMenu");
+    game.Run(0.5f);
+
+    EXPECT_EQ(CardsOfPage(1).size(), cards.size() - 1);
+    EXPECT_TRUE(driver::FindActive("GearInventoryCursor").empty());
 }
 
 // A sale asked for while an equip is still on its way cannot be sent; the sell button comes back at once, so that the
