@@ -183,6 +183,21 @@ TEST_F(MapScreensTest, OnlyTilesInSightHoldAModel)
     EXPECT_TRUE(last->tileModel());
 }
 
+// The map stands in the world beside its camera, not in the interface: a taller screen, which shrinks the interface,
+// leaves the tiles where the camera and the finger expect them.
+TEST_F(MapScreensTest, ATallerScreenLeavesTheTilesInPlace)
+{
+    OpenCampaign();
+    const Handle<Transform> top = Map().MapInstance().GetTileControllerAt({1, -1})->TopLocator();
+    ASSERT_TRUE(top);
+    const Vector3 place = top->Position();
+    Screen::SetSize(720, 1600);
+    game.Run(0.5f);
+    const Vector3 later = top->Position();
+    Screen::SetSize(720, 1280);
+    EXPECT_EQ(later, place);
+}
+
 TEST_F(MapScreensTest, AFinishedCampaignStillOpensAndAMapOfTheSameShapeGetsNewTiles)
 {
     for (const auto& tile : BattleManager::Data()->GetAllTilesEnumerator())
