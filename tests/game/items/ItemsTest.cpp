@@ -309,6 +309,17 @@ TEST_F(MaterialTable, OnlyElementsMayStandInAMaterial)
     EXPECT_THROW(Item<MaterialDatabaseItem>(), FormatError);
 }
 
+// An author's comment in a material is passed over like anywhere else in the data, and the recipe beside it counts.
+TEST_F(MaterialTable, ACommentInAMaterialIsPassedOver)
+{
+    assets["Data/Database/XML/Materials.xml"] = R"(<Materials><Material id="Gem">
+        <!-- Cut from two lumps of ore. --><Recipe><CraftingMaterial id="Ore" quantity="2"/></Recipe>
+    </Material></Materials>)";
+    const auto& recipe = Item<MaterialDatabaseItem>().GetByID("Gem").CraftingMaterials;
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(*recipe, (OrderedMap<std::string, int>{{"Ore", 2}}));
+}
+
 using FusionTable = DataTest;
 
 TEST_F(FusionTable, TheFirstEntryOfAGradeCountsAndNoTableMeansNoFusion)
