@@ -2,7 +2,7 @@
 
 #include "engine/render/DebugLines.h"
 
-namespace glimmets::TarnwickDebug
+namespace glimmets::TarnwickDebugCalls
 {
 namespace
 {
@@ -38,4 +38,4 @@ void DrawCircle(Vector3 position, float radius, Color color, Vector3 axis, float
         offset = turned;
     }
 }
-} // namespace glimmets::TarnwickDebug
+} // namespace glimmets::TarnwickDebugCalls

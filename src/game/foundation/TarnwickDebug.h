@@ -1,5 +1,6 @@
-// Logging, assertions and debug drawing for developer builds; in any other build they do nothing. Where the arguments
-// cost something or have effects, write TARNWICK_DEBUG(Log(...)), which drops them too.
+// Logging, assertions and debug drawing for developer builds. In any other build a call such as
+// TarnwickDebug::Log(Describe(x)) is dropped whole: neither the call nor its arguments run, though both still have to
+// compile. TARNWICK_DEBUG(Log(...)) is the same call written the older way.
 // A text with arguments is a composite format; one without is taken as it stands.
 #pragma once
 
@@ -7,9 +8,13 @@
 #include "game/Prelude.h"
 
 #define ENGINE_DEBUG GLIMMETS_DEVELOPER
-#define TARNWICK_DEBUG(...) (ENGINE_DEBUG ? ::glimmets::TarnwickDebug::__VA_ARGS__ : void())
+// Only the name at the call site can keep the arguments from running, so the name is the switch: it stands for the
+// operations below when the switch is on, and for nothing at all otherwise. A call through it is an expression of
+// type void.
+#define TarnwickDebug !ENGINE_DEBUG ? void() : ::glimmets::TarnwickDebugCalls
+#define TARNWICK_DEBUG(...) (TarnwickDebug::__VA_ARGS__)
 
-namespace glimmets::TarnwickDebug
+namespace glimmets::TarnwickDebugCalls
 {
 template <class... Args>
 std::string Message(std::string_view format, const Args&... args)
@@ -73,4 +78,4 @@ void DrawPlacementMarker(Vector3 position, Color color, float duration, bool dep
 /// A rectangle on the ground with one corner at the position.
 void DrawPlacementSquare(Vector3 position, Vector2 size, Color color, float duration, bool depthTest);
 void DrawCircle(Vector3 position, float radius, Color color, Vector3 axis, float duration, int steps, bool depthTest);
-} // namespace glimmets::TarnwickDebug
+} // namespace glimmets::TarnwickDebugCalls

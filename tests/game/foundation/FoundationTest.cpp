@@ -185,6 +185,26 @@ TEST_F(FoundationTest, NormalisesAnglesAndBoundsPositions)
     EXPECT_EQ(MathUtil::ClipToSignificantValue(187), 180);
 }
 
+// The calls below are compiled as a build without the debug switch compiles them.
+#pragma push_macro("ENGINE_DEBUG")
+#undef ENGINE_DEBUG
+#define ENGINE_DEBUG 0
+TEST_F(FoundationTest, WithoutTheDebugSwitchACallVanishesWithItsArguments)
+{
+    int evaluated = 0;
+    const auto text = [&evaluated] {
+        ++evaluated;
+        return std::string("x");
+    };
+    TarnwickDebug::Log(text());
+    EXPECT_EQ(evaluated, 0);
+    EXPECT_NO_THROW(TarnwickDebug::LogException(text()));
+    EXPECT_NO_THROW(TarnwickDebug::Assert(false, text()));
+    TARNWICK_DEBUG(LogError(text()));
+    EXPECT_EQ(evaluated, 0);
+}
+#pragma pop_macro("ENGINE_DEBUG")
+
 #if GLIMMETS_DEVELOPER
 TEST_F(FoundationTest, AssertionsThrowOrLog)
 {
