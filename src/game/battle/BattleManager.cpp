@@ -82,7 +82,10 @@ Routine BattleManager::Initialize(Handle<ProfileDataManager> profileData)
 {
     co_await NextFrame();
     const auto loading = Instance().data = std::make_shared<BattleDataManager>();
-    co_await loading->Load();
+    // In one step: between steps others run, and must not find the worlds half loaded.
+    for (Routine load = loading->Load(); load.Step();)
+    {
+    }
     for (const auto& [type, world] : loading->Worlds())
     {
         for (const auto& map : world->Maps().GetValueEnumerator())

@@ -14,7 +14,8 @@ class ProfileDataManager;
 class BattleManager : public Singleton<BattleManager>
 {
 public:
-    /// Loads the worlds from the cache, and binds the player's records to their maps.
+    /// Loads the worlds from the cache at its second step, then binds the player's records to the maps of one world a
+    /// step.
     static Routine Initialize(Handle<ProfileDataManager> profileData);
     /// Null until `Initialize` has begun.
     static BattleDataManager* Data() { return Instance().data.get(); }

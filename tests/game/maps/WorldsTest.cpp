@@ -50,6 +50,49 @@ TEST_F(WorldsTest, EveryMissionHasItsLayoutsAndCanBeReached)
     }
 }
 
+// Others run between the steps, so the worlds are loaded whole in one; the player is then bound to a world a step.
+TEST_F(WorldsTest, TheWorldsLoadInOneStepAndAreBoundToThePlayerAWorldAStep)
+{
+    const auto boundWorlds = [] {
+        std::vector<EWorldType> bound;
+        for (const auto& [type, world] : Worlds().Worlds())
+        {
+            const auto maps = world->Maps().GetValueEnumerator();
+            EXPECT_FALSE(maps.empty());
+            const auto isBound = [](const auto& map) {
+                try
+                {
+                    map->PassivePlayStatus();
+                    return true;
+                }
+                catch (const std::exception&)
+                {
+                    return false;
+                }
+            };
+            if (std::ranges::all_of(maps, isBound))
+                bound.push_back(type);
+        }
+        return bound;
+    };
+    const BattleDataManager* before = BattleManager::Data();
+    Routine initialization = BattleManager::Initialize(&PlayerData());
+    ASSERT_TRUE(initialization.Step());
+    EXPECT_EQ(BattleManager::Data(), before);
+
+    using enum EWorldType;
+    const std::vector<std::vector<EWorldType>> afterEachStep = {
+        {Campaign}, {Campaign, Guilds}, {Campaign, Guilds, Towers}};
+    for (const auto& expected : afterEachStep)
+    {
+        ASSERT_TRUE(initialization.Step());
+        EXPECT_NE(BattleManager::Data(), before);
+        EXPECT_TRUE(Worlds().IsLoaded());
+        EXPECT_EQ(boundWorlds(), expected);
+    }
+    EXPECT_FALSE(initialization.Step());
+}
+
 // A player in no guild must be able to win every hero's shards and every material; a shard also again, from a chest.
 TEST_F(WorldsTest, EveryShardAndMaterialCanBeWonOutsideTheGuildEvents)
 {
