@@ -204,6 +204,33 @@ TEST_F(AttacksTest, ASalvoReplacesOnlyItsOwnTrapsAndATrapGoesOffOnce)
     EXPECT_EQ(Traps().size(), laidBySecond);
 }
 
+// The traps that a salvo sets off stay on the floor until the turn ends; a salvo after it must not set them off again.
+TEST_F(AttacksTest, ASalvoSetsOffEachOfItsEarlierTrapsOnce)
+{
+    SpawnHero("viking", {0, 0, -1});
+    const auto trapper = SpawnVillain("trapper", {-1, 0, 2});
+    BeginRound();
+    const auto salvo = [&] {
+        Select(trapper);
+        auto& selection = trapper->Data().Get<SelectedAbilityDataComponent>();
+        selection.SelectAbility(AbilitySlot::PrimaryTriggered);
+        Bus().FireDirectEventAndBroadcast<ActorEvents::TriggeredAbilityInitiated>(
+            trapper, ActiveAbilityInitiatedPayload(selection.CurrentAbilityData(), {}, std::nullopt));
+        Settle();
+    };
+    salvo();
+    const ActorList first = Traps();
+    ASSERT_FALSE(first.empty());
+    const auto deaths = std::make_shared<std::map<const Actor*, int>>();
+    for (const Handle<Actor>& trap : first)
+        Bus().SubscribeToDirectEvent<ActorEvents::ActorDeath>(trap, [deaths, dead = trap.Get()] { ++(*deaths)[dead]; });
+
+    salvo();
+    salvo();
+    for (const Handle<Actor>& trap : first)
+        EXPECT_EQ((*deaths)[trap.Get()], 1);
+}
+
 TEST_F(AttacksTest, ABarrelSparesItsOwnElementAndThrowsItFurther)
 {
     const auto barrel = SpawnObstacle("hazard_barrel");

@@ -1,6 +1,7 @@
 #include "game/abilities/spawned/Construct.h"
 
 #include "game/actors/ActorUtils.h"
+#include "game/actors/combat/DeathDataComponent.h"
 #include "game/actors/combat/ElementDataComponent.h"
 
 namespace glimmets
@@ -69,7 +70,10 @@ ActorList GetConstructsOf(const Handle<Actor>& owner, std::string_view actorTag)
 {
     ActorList constructs = ActorUtils::GetAliveActorsByCategory(ActorCategory::Construct);
     std::erase_if(constructs, [&](const Handle<Actor>& construct) {
-        return construct->Tag() != actorTag || construct->Data().Get<ConstructDataComponent>().Owner() != owner;
+        // One with health counts as alive until the turn's end takes it away, though it has already died.
+        const auto* death = construct->Data().TryGet<DeathDataComponent>();
+        return construct->Tag() != actorTag || construct->Data().Get<ConstructDataComponent>().Owner() != owner ||
+               (death && death->WaitingToDiscard());
     });
     return constructs;
 }
