@@ -355,6 +355,20 @@ TEST_F(AnimationStatesTest, AFlinchStartsOverAtEachHitAndWaitsOutAnInjury)
     EXPECT_EQ(RoadTo(hero, State::Idle), (States{State::OnHurt, State::Idle}));
 }
 
+TEST_F(AnimationStatesTest, AHeroShownInAMenuNeverFlinches)
+{
+    const auto shown = SpawnHero("viking", {}, 1, ActorFilterType::UI);
+    const auto fighting = SpawnHero("viking", {3, 0, 0});
+    BeginRound();
+    ASSERT_TRUE(Reaches(shown, State::Idle));
+    ASSERT_TRUE(Reaches(fighting, State::Idle));
+    for (const Handle<Actor>& hero : {shown, fighting})
+        Bus().FireDirectEvent<ActorHealthChange>(hero, FloatPayload(-5));
+    EXPECT_TRUE(Reaches(fighting, State::OnHurt));
+    EXPECT_FALSE(Reaches(shown, State::OnHurt, 2));
+    EXPECT_TRUE(Machine(shown).ClipPlayer().IsAnimClipPlayingByTag(AnimTag::MenuIdle));
+}
+
 TEST_F(AnimationStatesTest, AStageTransitionWaitsForEachStepOfTheBattle)
 {
     const auto hero = SpawnHero("viking");

@@ -32,8 +32,11 @@ void AnimationState_Idle_Glimmet::SubscribeToEvents()
     SubscribeToDirectEvent<ActorPostLaunch>([this] { isDistressed |= FailedToFindShot(*actor); });
 }
 
+// An actor shown in a menu is never hurt, whatever happens to its health.
 void AnimationState_Idle_Glimmet::OnHealthChange(const ActorEvent& event)
 {
+    if (!IsCombatActor())
+        return;
     isHeavilyInjured = IsHeavilyInjured(*actor);
     isHit |= event.As<FloatPayload>().value < 0;
 }
@@ -42,7 +45,7 @@ void AnimationState_Idle_Glimmet::OnEnter()
 {
     isDistressed = isHit = false;
     beginningAbility = AnimStateID::NONE;
-    isHeavilyInjured = IsHeavilyInjured(*actor);
+    isHeavilyInjured = IsCombatActor() && IsHeavilyInjured(*actor);
     timeToFidget = GetRandomFidgetTime();
     AnimationState_Idle::OnEnter();
 }
