@@ -69,12 +69,22 @@ class Http:
         if fields.get("connection", "").lower() == "close":
             self.ended += 1
             self.Close()
-        return status, json.loads(reply) if reply else None
+        return status, Decode(reply)
 
     def Close(self):
         if self.writer is not None:
             self.writer.close()
         self.reader = self.writer = None
+
+
+def Decode(reply):
+    """A reply as JSON; the game server answers some requests (a guild invitation, a name) with bare text."""
+    if not reply:
+        return None
+    try:
+        return json.loads(reply)
+    except ValueError:
+        return reply.decode()
 
 
 class WebSocket:

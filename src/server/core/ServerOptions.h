@@ -46,6 +46,25 @@ struct FeedbackLimits
     int64_t bytesPerDay = 64 * 1024;
 };
 
+/// What guilds and players may leave in each other's lists. A repeat of an invitation or application that is held
+/// is no new one.
+struct GuildRequestLimits
+{
+    /// The invitations that one player holds, and the applications that one guild holds: the newest, as the oldest
+    /// give way to one more.
+    int invitationsPerPlayer = 20;
+    int applicationsPerGuild = 30;
+    /// The invitations that one guild has out at once, as many as it has places; one more is refused.
+    int invitationsPerGuild = 30;
+    /// The invitations that one guild, one account and one address send, and the applications that one account and
+    /// one address make: so many at once, then one more each `every`, so that a day gives back a whole burst.
+    Rate invitationsByGuild{.burst = 30, .every = Day / 30};
+    Rate invitationsByAccount{.burst = 30, .every = Day / 30};
+    Rate invitationsByAddress{.burst = 100, .every = Day / 100};
+    Rate applicationsByAccount{.burst = 5, .every = Day / 5};
+    Rate applicationsByAddress{.burst = 50, .every = Day / 50};
+};
+
 /// The settings of one server.
 struct ServerOptions
 {
@@ -87,6 +106,7 @@ struct ServerOptions
     /// The lines that one player may say in the chat rooms.
     Rate chatLines{.burst = 5, .every = 2 * Second};
     FeedbackLimits feedback;
+    GuildRequestLimits guildRequests;
 };
 
 } // namespace server

@@ -14,12 +14,21 @@ bool Throttle::Take(const std::string& key, Timestamp now)
 {
     if (busyUntil.size() >= PrunedFrom)
         std::erase_if(busyUntil, [&](const auto& entry) { return entry.second <= now; });
-    const auto found = busyUntil.find(key);
-    const Timestamp start = found == busyUntil.end() ? now : std::max(found->second, now);
-    if (start + rate.every - now > rate.burst * rate.every)
+    if (!Allows(key, now))
         return false;
-    busyUntil[key] = start + rate.every;
+    busyUntil[key] = StartOf(key, now) + rate.every;
     return true;
+}
+
+bool Throttle::Allows(const std::string& key, Timestamp now) const
+{
+    return StartOf(key, now) + rate.every - now <= rate.burst * rate.every;
+}
+
+Timestamp Throttle::StartOf(const std::string& key, Timestamp now) const
+{
+    const auto found = busyUntil.find(key);
+    return found == busyUntil.end() ? now : std::max(found->second, now);
 }
 
 } // namespace server

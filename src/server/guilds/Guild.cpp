@@ -38,6 +38,7 @@ const Schema schema{R"(
         kind TEXT NOT NULL,
         added_at INTEGER NOT NULL,
         PRIMARY KEY (guild_id, account_id, kind));
+    CREATE INDEX IF NOT EXISTS guild_pendings_by_account ON guild_pendings (account_id);
     CREATE TABLE IF NOT EXISTS guild_moves (
         account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
         moved_at INTEGER NOT NULL))"};

@@ -1,6 +1,7 @@
 // The ways into and out of a guild, and its members' ranks.
 
 #include "server/accounts/Accounts.h"
+#include "server/core/Throttle.h"
 #include "server/guilds/Guild.h"
 
 namespace server
@@ -32,11 +33,75 @@ struct Management
     int callerRank;
 };
 
+/// How many invitations and applications each guild, account and address has sent lately. Kept in memory, as the
+/// new accounts of an address are.
+struct GuildRequests
+{
+    explicit GuildRequests(Context& context)
+        : invitationsByGuild(context.options.guildRequests.invitationsByGuild),
+          invitationsByAccount(context.options.guildRequests.invitationsByAccount),
+          invitationsByAddress(context.options.guildRequests.invitationsByAddress),
+          applicationsByAccount(context.options.guildRequests.applicationsByAccount),
+          applicationsByAddress(context.options.guildRequests.applicationsByAddress)
+    {
+    }
+
+    Throttle invitationsByGuild;
+    Throttle invitationsByAccount;
+    Throttle invitationsByAddress;
+    Throttle applicationsByAccount;
+    Throttle applicationsByAddress;
+};
+
+/// Counts the request against each throttle with its key, or refuses it and counts nothing when any is spent. A
+/// request that comes with no address counts for no address.
+void Charge(Call& call, std::initializer_list<std::pair<Throttle*, std::string>> charges, const Refusal& refusal)
+{
+    const Timestamp now = call.context.Now();
+    for (const auto& [throttle, key] : charges)
+        if (!key.empty() && !throttle->Allows(key, now))
+            throw refusal;
+    for (const auto& [throttle, key] : charges)
+        if (!key.empty())
+            throttle->Take(key, now);
+}
+
+int PendingsOfGuild(Call& call, const Guild& guild, const char* kind)
+{
+    return call.db.Scalar("SELECT count(*) FROM guild_pendings WHERE guild_id = ? AND kind = ?", guild.Id(), kind)
+        .Int();
+}
+
+// A list that others write into keeps its newest: the oldest give way, so that one more leaves it `limit` long. An
+// honest invitation or application then always reaches its list, however many others have come before it.
+
+void MakeRoomInGuildList(Call& call, const Guild& guild, const char* kind, int limit)
+{
+    call.db.Execute("DELETE FROM guild_pendings WHERE rowid IN (SELECT rowid FROM guild_pendings "
+                    "WHERE guild_id = ?1 AND kind = ?2 ORDER BY added_at, rowid LIMIT max(0, "
+                    "(SELECT count(*) FROM guild_pendings WHERE guild_id = ?1 AND kind = ?2) - ?3 + 1))",
+                    guild.Id(), kind, limit);
+}
+
+void MakeRoomInPlayerList(Call& call, AccountId player, const char* kind, int limit)
+{
+    call.db.Execute("DELETE FROM guild_pendings WHERE rowid IN (SELECT rowid FROM guild_pendings "
+                    "WHERE account_id = ?1 AND kind = ?2 ORDER BY added_at, rowid LIMIT max(0, "
+                    "(SELECT count(*) FROM guild_pendings WHERE account_id = ?1 AND kind = ?2) - ?3 + 1))",
+                    player, kind, limit);
+}
+
+bool IsPending(Call& call, const Guild& guild, AccountId player, const char* kind)
+{
+    return call.db
+        .First("SELECT 1 FROM guild_pendings WHERE guild_id = ? AND account_id = ? AND kind = ?", guild.Id(), player,
+               kind)
+        .has_value();
+}
+
 void AddPending(Call& call, const Guild& guild, AccountId player, const char* kind)
 {
-    RequireNoGuild(call.context, player);
-    call.db.Execute("INSERT OR IGNORE INTO guild_pendings VALUES (?, ?, ?, ?)", guild.Id(), player, kind,
-                    call.context.Now());
+    call.db.Execute("INSERT INTO guild_pendings VALUES (?, ?, ?, ?)", guild.Id(), player, kind, call.context.Now());
 }
 
 void TakePending(Call& call, const Guild& guild, AccountId player, const char* kind)
@@ -125,6 +190,16 @@ Json Apply(Call& call)
     if (call.db.First("SELECT 1 FROM guild_pendings WHERE account_id = ? AND kind = ? AND guild_id <> ?",
                       call.account.Id(), Application, guild.Id()))
         throw Refusal("AlreadyApplied", "You have already applied to another guild.");
+    RequireNoGuild(call.context, call.account.Id());
+    if (IsPending(call, guild, call.account.Id(), Application))
+        return guild.Id();
+    GuildRequests& sent = call.context.State<GuildRequests>();
+    Charge(call,
+           {{&sent.applicationsByAccount, std::to_string(call.account.Id())},
+            {&sent.applicationsByAddress, call.request.peer}},
+           Refusal("TooManyApplications", "Too many applications have been sent from here lately. Try again later.",
+                   Refusal::TooManyRequests));
+    MakeRoomInGuildList(call, guild, Application, call.context.options.guildRequests.applicationsPerGuild);
     AddPending(call, guild, call.account.Id(), Application);
     return guild.Id();
 }
@@ -137,6 +212,21 @@ Json Invite(Call& call)
         throw Refusal("NoSuchPlayer", "No player has that id.", Refusal::NotFound);
     if (request.guild.Settings().joinPolicy == JoinPolicies::Closed)
         RefuseAsForbidden("A closed guild takes no new members.");
+    RequireNoGuild(call.context, request.player);
+    if (IsPending(call, request.guild, request.player, Invitation))
+        return invited->DisplayName();
+    const GuildRequestLimits& limits = call.context.options.guildRequests;
+    if (PendingsOfGuild(call, request.guild, Invitation) >= limits.invitationsPerGuild)
+        throw Refusal("GuildInvitationsFull",
+                      "Your guild has all the invitations out that it can. Revoke one, or wait for an answer.");
+    GuildRequests& sent = call.context.State<GuildRequests>();
+    Charge(call,
+           {{&sent.invitationsByGuild, std::to_string(request.guild.Id())},
+            {&sent.invitationsByAccount, std::to_string(call.account.Id())},
+            {&sent.invitationsByAddress, call.request.peer}},
+           Refusal("TooManyInvitations", "Too many invitations have been sent from here lately. Try again later.",
+                   Refusal::TooManyRequests));
+    MakeRoomInPlayerList(call, request.player, Invitation, limits.invitationsPerPlayer);
     AddPending(call, request.guild, request.player, Invitation);
     return invited->DisplayName();
 }
