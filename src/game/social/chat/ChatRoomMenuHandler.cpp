@@ -1,5 +1,6 @@
 #include "game/social/chat/ChatRoomMenuHandler.h"
 
+#include "engine/widgets/scroll/ScrollView.h"
 #include "game/data/Database.h"
 #include "game/net/GlimmetServer.h"
 #include "game/net/NetworkManager.h"
@@ -13,6 +14,8 @@ namespace
 
 constexpr const char* inGuildPropertyName = "GuildAvailable";
 constexpr const char* inRoomTypePropertyName = "RoomType";
+// How near the newest lines the view must rest to count as showing them, in units.
+constexpr float newestSlack = 8;
 
 const ChatSettings& Configuration()
 {
@@ -52,6 +55,7 @@ void ChatRoomMenuHandler::Show(const MenuContext&)
     ClearMessages();
     SetStatus();
     TarnwickChat::Instance().Clients().RegisterClient(this);
+    ShowNewest();
 }
 
 MenuContext ChatRoomMenuHandler::Hide()
@@ -77,10 +81,27 @@ void ChatRoomMenuHandler::OnChatRoomLeft(ERoomType, const std::string&)
 
 void ChatRoomMenuHandler::OnChatNewMessage(const TarnwickChatMessageData& message)
 {
+    const bool followNewest = ShowsNewest();
+    const std::optional<float> newestStart =
+        dynamicGrid->CellsCount() > 0 ? std::optional(dynamicGrid->GetCellRect(0).y) : std::nullopt;
     inbox.push_front(message);
     if (std::ssize(inbox) > std::max(Configuration().MaxCachedMessages(), 1))
         inbox.pop_back();
     dynamicGrid->ReloadData();
+    const Handle<ScrollView> view = dynamicGrid->GetComponentInParent<ScrollView>();
+    if (!view || !newestStart || dynamicGrid->CellsCount() < 2)
+        return ShowNewest();
+    // Left where it is, a list at its newest shows the new line too: a wheel turned this frame still moves it.
+    if (followNewest)
+    {
+        if (view->CurrentMomentum() == Vector2::zero)
+            ShowNewest();
+        return;
+    }
+    // A player scrolled up to read keeps the lines they read where they are, though the new line pushes them up.
+    const float pushedBy = dynamicGrid->GetCellRect(1).y - *newestStart;
+    view->MoveRelative({0, -pushedBy, 0});
+    view->RestrictWithinBounds(true);
 }
 
 Handle<SceneObject> ChatRoomMenuHandler::GetPrefabForDataIndex(int index) const
@@ -94,7 +115,10 @@ Handle<SceneObject> ChatRoomMenuHandler::GetPrefabForDataIndex(int index) const
 void ChatRoomMenuHandler::OnSubmit()
 {
     if (!chatKeyboard->Text.empty() && currentRoomName)
+    {
         TarnwickChat::Instance().Send(std::exchange(chatKeyboard->Text, ""));
+        ShowNewest();
+    }
 }
 
 void ChatRoomMenuHandler::SwitchTo(ERoomType roomType)
@@ -131,6 +155,20 @@ void ChatRoomMenuHandler::ClearMessages()
 {
     inbox.clear();
     dynamicGrid->ReloadData();
+    ShowNewest();
+}
+
+bool ChatRoomMenuHandler::ShowsNewest() const
+{
+    const Handle<ScrollView> view = dynamicGrid->GetComponentInParent<ScrollView>();
+    // The newest line is at the bottom; a finger on the list holds it where it is.
+    return view && !view->IsDragging() && view->ViewRect().y - view->ContentBounds().y <= newestSlack;
+}
+
+void ChatRoomMenuHandler::ShowNewest()
+{
+    if (const Handle<ScrollView> view = dynamicGrid->GetComponentInParent<ScrollView>())
+        view->ResetPosition();
 }
 
 } // namespace glimmets

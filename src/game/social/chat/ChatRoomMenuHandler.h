@@ -51,6 +51,9 @@ private:
     void SetTabButtonState(ERoomType selected);
     void SetStatus();
     void ClearMessages();
+    /// Whether the view rests on the newest lines, which new lines then join in view.
+    bool ShowsNewest() const;
+    void ShowNewest();
 
     BubblePrefabs prefabs;
     Handle<DynamicGrid> dynamicGrid;
