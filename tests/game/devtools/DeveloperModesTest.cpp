@@ -13,6 +13,7 @@
 #include "game/battle/machine/GameStateManager.h"
 #include "game/battle/model/GlimmetCombatSettings.h"
 #include "game/data/Database.h"
+#include "game/devtools/feedback/FeedbackPopups.h"
 #include "game/devtools/feedback/FeedbackService.h"
 #include "game/devtools/panels/Playback.h"
 #include "game/maps/data/BattleDataManager.h"
@@ -151,6 +152,26 @@ TEST(Feedback, AnUploadThatTheServerRefusesIsNotConfirmed)
     game.Wait("LandingPage");
     NetworkManager::feedbackService()->SubmitFeedback(std::string(9000, 'x'));
     game.Expect("was not sent");
+}
+
+// The confirmation takes the feedback popup's place, and gives it back when it closes by itself.
+TEST(Feedback, TheConfirmationStandsAloneUntilItClosesItself)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    MenuManager::Instance().Push<FeedbackPopup>(false);
+    game.Wait("FeedbackPopup");
+    NetworkManager::feedbackService()->SubmitFeedback("Rounder heroes, please");
+    game.Expect("Message 'Rounder heroes, please' was sent.");
+    const auto feedbackShows = [] {
+        const Handle<FeedbackPopup> popup = MenuManager::Instance().GetFirst<FeedbackPopup>();
+        return popup && popup->GetObject().ActiveInHierarchy();
+    };
+    game.Run(1);
+    EXPECT_FALSE(feedbackShows());
+    game.Run(5);
+    EXPECT_EQ(game.Tree().find("was sent"), std::string::npos);
+    EXPECT_TRUE(feedbackShows());
 }
 
 TEST(Playback, ARecordingPressesTheSameButtonsAgain)

@@ -30,7 +30,7 @@ void Confirm(const std::string& feedback, bool wasSent)
     details->Title = wasSent ? "Success!" : "Sorry!";
     details->Message = "Message '" + feedback + (wasSent ? "' was sent." : "' was not sent.");
     details->SecondsUntilAutoClose = secondsOfConfirmation;
-    MenuManager::Instance().Push<FeedbackConfirmationPopup>(details, false);
+    MenuManager::Instance().Push<FeedbackConfirmationPopup>(details);
 }
 } // namespace
 
