@@ -23,6 +23,7 @@
 #include "game/pachinko/PachinkoData.h"
 #include "game/pachinko/PachinkoStateMachine.h"
 #include "game/social/pvp/screens/UIPvpBaseMenu.h"
+#include "game/ui/hub/OptionsMenu.h"
 #include "game/ui/menus/MenuManager.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,40 @@ TEST(Feedback, TheConfirmationStandsAloneUntilItClosesItself)
     game.Run(5);
     EXPECT_EQ(game.Tree().find("was sent"), std::string::npos);
     EXPECT_TRUE(feedbackShows());
+}
+
+// Five seconds from when it first showed, whether a menu covers it for part of them or for longer; the next
+// confirmation has its own.
+TEST(Feedback, TheConfirmationClosesFiveSecondsAfterItFirstShowed)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    const auto confirmationShows = [&] { return game.Tree().find("was sent") != std::string::npos; };
+    for (const float covered : {2.0f, 7.0f})
+    {
+        const std::string feedback = fmt::format("Covered for {} s", covered);
+        NetworkManager::feedbackService()->SubmitFeedback(feedback);
+        game.Expect(feedback + "' was sent");
+        MenuManager::Instance().Push<OptionsMenu>();
+        game.Run(covered);
+        MenuManager::Instance().Pop();
+        if (covered < 5)
+        {
+            game.Run(4 - covered);
+            EXPECT_TRUE(confirmationShows()) << feedback;
+            game.Run(1.5f);
+        }
+        else
+            game.Run(0.6f);
+        EXPECT_FALSE(MenuManager::Instance().IsMenuTypeInStack<FeedbackConfirmationPopup>()) << feedback;
+    }
+
+    NetworkManager::feedbackService()->SubmitFeedback("Uncovered");
+    game.Expect("'Uncovered' was sent");
+    game.Run(4);
+    EXPECT_TRUE(confirmationShows());
+    game.Run(1.5f);
+    EXPECT_FALSE(confirmationShows());
 }
 
 TEST(Playback, ARecordingPressesTheSameButtonsAgain)

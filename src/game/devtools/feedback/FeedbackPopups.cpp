@@ -6,6 +6,7 @@
 #include "game/publisher/AmbServer.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/menus/MenuToken.h"
 
 namespace glimmets
 {
@@ -90,15 +91,29 @@ void FeedbackConfirmationPopup::Show(const MenuContext&)
     const auto details = ContextAs<Details>();
     title->SetText(details->Title);
     message->SetText(details->Message);
+    if (details == timed)
+        return;
+    // A popup used before may still hold the close of an earlier confirmation.
     CancelInvoke();
+    timed.reset();
     if (details->SecondsUntilAutoClose > 0)
+    {
+        timed = details;
         Invoke("OnClose", float(details->SecondsUntilAutoClose));
+    }
 }
 
 void FeedbackConfirmationPopup::OnClose()
 {
     CancelInvoke();
-    MenuManager::Instance().Close(*this);
+    const std::shared_ptr<Details> details = std::exchange(timed, nullptr);
+    MenuManager& menus = MenuManager::Instance();
+    if (menus.Close(*this) || !details)
+        return;
+    // Covered for long, it has given up its popup and waits on the stack as a token, out of sight: it goes at once.
+    for (const MenuManager::Token& token : menus.EditorStack())
+        if (token->ContextData() == details)
+            return menus.Remove(*token);
 }
 
 } // namespace glimmets

@@ -95,6 +95,8 @@ public:
 private:
     Handle<Label> title;
     Handle<Label> message;
+    /// The confirmation whose close is on its way: one shown again after a menu covered it keeps its first close.
+    std::shared_ptr<Details> timed;
 };
 
 } // namespace glimmets
