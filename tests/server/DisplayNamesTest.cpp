@@ -212,5 +212,31 @@ TEST_F(ServerTest, AGuildNamedBeforeTheRulesKeepsItsName)
               "BadName");
 }
 
+// Guilds are found by what their names look like through a key kept beside each guild; a store from before there were
+// keys gains them as it opens, so its guilds' names stay taken.
+TEST_F(ServerTest, AGuildOfAnOlderStoreKeepsItsNameTaken)
+{
+    const Peer alice = LogInAs("alice");
+    const auto found = [&](const Peer& founder, const std::string& name) {
+        return Post(founder, "guilds/create", Json::Object{{"name", name}, {"joinPolicy", "Open"}});
+    };
+    ASSERT_TRUE(found(alice, "Night Owls").IsInteger());
+    Server().Transact([](server::Context& context) { context.db.Execute("DELETE FROM guild_name_keys"); });
+    StopServer();
+
+    const Peer bob = LogInAs("bob");
+    EXPECT_EQ(found(bob, "NIGHT \u041EWLS")["errorCode"], "NameTaken");
+    const Json owls = found(bob, "Day Owls");
+    ASSERT_TRUE(owls.IsInteger());
+    const auto rename = [&](const std::string& name) {
+        const Json body = Json::Object{{"guildId", owls}, {"newName", name}};
+        return Send("/java06/v1/guilds/changeName", body.Dump(), bob.headers).body;
+    };
+    EXPECT_EQ(Json::Parse(rename("night owls")).At("errorCode").AsString(), "NameTaken");
+    EXPECT_EQ(rename("Dawn Owls"), "Dawn Owls");
+    EXPECT_EQ(found(LogInAs("dave"), "dawn owls")["errorCode"], "NameTaken");
+    EXPECT_TRUE(found(LogInAs("carol"), "Day Owls").IsInteger());
+}
+
 } // namespace
 } // namespace engine

@@ -105,6 +105,10 @@ struct ServerOptions
     Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};
     /// The lines that one player may say in the chat rooms.
     Rate chatLines{.burst = 5, .every = 2 * Second};
+    /// The leaderboards and searches (of guilds, and of PvP opponents) that one account may ask for, and all the
+    /// accounts behind one address together: far more than the game's screens ask, even for a crowd behind one address.
+    Rate queriesPerAccount{.burst = 30, .every = Second};
+    Rate queriesPerAddress{.burst = 300, .every = Second / 10};
     FeedbackLimits feedback;
     GuildRequestLimits guildRequests;
 };

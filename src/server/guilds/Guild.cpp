@@ -1,6 +1,8 @@
 #include "server/guilds/Guild.h"
 
+#include "engine/core/Strings.h"
 #include "server/chat/ChatRooms.h"
+#include "server/guilds/GuildBoards.h"
 
 namespace server
 {
@@ -41,7 +43,47 @@ const Schema schema{R"(
     CREATE INDEX IF NOT EXISTS guild_pendings_by_account ON guild_pendings (account_id);
     CREATE TABLE IF NOT EXISTS guild_moves (
         account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
-        moved_at INTEGER NOT NULL))"};
+        moved_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS guild_name_keys (
+        guild_id INTEGER PRIMARY KEY REFERENCES guilds(id) ON DELETE CASCADE,
+        lower_key TEXT NOT NULL,
+        upper_key TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS guild_names_by_lower_key ON guild_name_keys (lower_key);
+    CREATE INDEX IF NOT EXISTS guild_names_by_upper_key ON guild_name_keys (upper_key);
+    CREATE TABLE IF NOT EXISTS guild_board_versions (event_id INTEGER PRIMARY KEY, version INTEGER NOT NULL);
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_founding AFTER INSERT ON guilds BEGIN
+        INSERT INTO guild_board_versions VALUES (0, random()) ON CONFLICT DO UPDATE SET version = excluded.version;
+    END;
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_disbanding AFTER DELETE ON guilds BEGIN
+        INSERT INTO guild_board_versions VALUES (0, random()) ON CONFLICT DO UPDATE SET version = excluded.version;
+    END;
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_joining AFTER INSERT ON guild_members BEGIN
+        INSERT INTO guild_board_versions VALUES (0, random()) ON CONFLICT DO UPDATE SET version = excluded.version;
+    END;
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_promotion AFTER UPDATE ON guild_members BEGIN
+        INSERT INTO guild_board_versions VALUES (0, random()) ON CONFLICT DO UPDATE SET version = excluded.version;
+    END;
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_leaving AFTER DELETE ON guild_members BEGIN
+        INSERT INTO guild_board_versions VALUES (0, random()) ON CONFLICT DO UPDATE SET version = excluded.version;
+    END)"};
+
+/// Names are compared by what they look like, in either case, so each guild's name is kept in both of those forms,
+/// which an index finds however many guilds there are.
+void KeepNameKeys(Database& db, int guild, const std::string& name)
+{
+    const engine::Strings::NameSkeletons keys = engine::Strings::NameSkeleton(name);
+    db.Execute("REPLACE INTO guild_name_keys VALUES (?, ?, ?)", guild, keys.lower, keys.upper);
+}
+
+/// Guilds founded before their names were kept in that form get it as the store opens.
+void KeepOlderNameKeys(Database& db)
+{
+    for (const Row& row :
+         db.Query("SELECT id, name FROM guilds WHERE id NOT IN (SELECT guild_id FROM guild_name_keys)"))
+        KeepNameKeys(db, row[0].Int(), row[1].Text());
+}
+
+const SchemaUpgrade olderNameKeys{KeepOlderNameKeys};
 
 constexpr int SetOf(std::initializer_list<Permission> permissions)
 {
@@ -97,10 +139,17 @@ void RefuseAsForbidden(const std::string& message)
 
 Guild Guild::Create(Context& context, const GuildSettings& settings)
 {
-    const int64_t id =
-        context.db.Insert("INSERT INTO guilds VALUES (NULL, ?, ?, ?, ?, ?, ?)", settings.name, settings.description,
-                          settings.language, settings.nation, settings.joinPolicy, context.Now());
-    Guild guild(context, static_cast<int>(id));
+    int id = 0;
+    context.State<GuildBoards>().Follow(
+        context,
+        [&] {
+            id = static_cast<int>(context.db.Insert("INSERT INTO guilds VALUES (NULL, ?, ?, ?, ?, ?, ?)", settings.name,
+                                                    settings.description, settings.language, settings.nation,
+                                                    settings.joinPolicy, context.Now()));
+        },
+        [&](GuildBoard& board) { board.guilds.Put({.id = id, .guild = id}); });
+    Guild guild(context, id);
+    KeepNameKeys(context.db, guild.id, settings.name);
     guild.SetPermissions(LeaderRank, LeaderPermissions);
     guild.SetPermissions(OfficerRank, OfficerPermissions);
     guild.SetPermissions(MemberRank, MemberPermissions);
@@ -130,6 +179,15 @@ Guild Guild::OfCaller(Call& call, int id, std::optional<Permission> needed)
     return *guild;
 }
 
+bool Guild::IsNameTaken(Context& context, const std::string& name, int ownId)
+{
+    const engine::Strings::NameSkeletons keys = engine::Strings::NameSkeleton(name);
+    return context.db
+        .First("SELECT 1 FROM guild_name_keys WHERE guild_id <> ? AND (lower_key = ? OR upper_key = ?) LIMIT 1", ownId,
+               keys.lower, keys.upper)
+        .has_value();
+}
+
 std::vector<Guild> Guild::All(Context& context)
 {
     std::vector<Guild> guilds;
@@ -152,6 +210,8 @@ GuildSettings Guild::Settings() const
 
 void Guild::SetSettings(const GuildSettings& settings)
 {
+    if (settings.name != Settings().name)
+        KeepNameKeys(*db, id, settings.name);
     db->Execute("UPDATE guilds SET name = ?, description = ?, language = ?, nation = ?, join_policy = ? WHERE id = ?",
                 settings.name, settings.description, settings.language, settings.nation, settings.joinPolicy, id);
 }
@@ -185,7 +245,18 @@ void Guild::Add(AccountId player, int rank)
     RequireNoGuild(*context, player);
     if (std::ssize(Members()) >= MaxMembers)
         throw Refusal("GuildFull", "The guild is full.");
-    db->Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?, NULL, NULL)", player, id, rank, context->Now());
+    const Timestamp now = context->Now();
+    context->State<GuildBoards>().Follow(
+        *context,
+        [&] { db->Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?, NULL, NULL)", player, id, rank, now); },
+        [&](GuildBoard& board) {
+            // What they scored in this guild before they last left it counts again.
+            const int64_t points =
+                db->Scalar("SELECT points FROM event_scores WHERE event_id = ? AND guild_id = ? AND account_id = ?",
+                           board.eventId, id, player)
+                    .Int64();
+            board.members.Put({.id = player, .points = points, .guild = id, .rank = rank, .joinedAt = now});
+        });
     db->Execute("DELETE FROM guild_pendings WHERE account_id = ?", player);
     NoteMove(player);
 }
@@ -193,13 +264,32 @@ void Guild::Add(AccountId player, int rank)
 void Guild::AddComputerMember(const std::string& name, int rank, int pace)
 {
     const AccountId lowest = std::min(db->Scalar("SELECT min(player_id) FROM guild_members").Int(), 0);
-    db->Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?, ?, ?)", lowest - 1, id, rank, context->Now(),
-                name + ComputerLabel, pace);
+    const Timestamp now = context->Now();
+    context->State<GuildBoards>().Follow(
+        *context,
+        [&] {
+            db->Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?, ?, ?)", lowest - 1, id, rank, now,
+                        name + ComputerLabel, pace);
+        },
+        [&](GuildBoard& board) {
+            const int64_t points = int64_t{pace} * board.computerHours;
+            board.members.Put({.id = lowest - 1, .points = points, .guild = id, .rank = rank, .joinedAt = now});
+            board.guilds.Raise(id, id, points);
+        });
 }
 
 void Guild::Remove(AccountId player)
 {
-    db->Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ?", id, player);
+    // A guild's points count what its members who left scored, but not what the computer's members would have.
+    const int64_t pace =
+        db->Scalar("SELECT pace FROM guild_members WHERE guild_id = ? AND player_id = ?", id, player).Int64();
+    context->State<GuildBoards>().Follow(
+        *context, [&] { db->Execute("DELETE FROM guild_members WHERE guild_id = ? AND player_id = ?", id, player); },
+        [&](GuildBoard& board) {
+            if (board.members.Holds(player, id))
+                board.members.Erase(player);
+            board.guilds.Raise(id, id, -pace * board.computerHours);
+        });
     NoteMove(player);
     if (const std::vector<GuildMember> members = Members(); members.empty())
         Destroy();
@@ -209,14 +299,33 @@ void Guild::Remove(AccountId player)
 
 void Guild::SetRank(AccountId player, int rank)
 {
-    db->Execute("UPDATE guild_members SET rank = ? WHERE guild_id = ? AND player_id = ?", rank, id, player);
+    context->State<GuildBoards>().Follow(
+        *context,
+        [&] {
+            db->Execute("UPDATE guild_members SET rank = ? WHERE guild_id = ? AND player_id = ?", rank, id, player);
+        },
+        [&](GuildBoard& board) {
+            if (board.members.Holds(player, id))
+            {
+                Standing moved = *board.members.Find(player);
+                moved.rank = rank;
+                board.members.Put(moved);
+            }
+        });
 }
 
 void Guild::Destroy()
 {
-    for (const GuildMember& member : Members())
+    const std::vector<GuildMember> members = Members();
+    for (const GuildMember& member : members)
         NoteMove(member.id);
-    db->Execute("DELETE FROM guilds WHERE id = ?", id);
+    context->State<GuildBoards>().Follow(
+        *context, [&] { db->Execute("DELETE FROM guilds WHERE id = ?", id); },
+        [&](GuildBoard& board) {
+            board.guilds.Erase(id);
+            for (const GuildMember& member : members)
+                board.members.Erase(member.id);
+        });
 }
 
 int Guild::PermissionsOf(int rank) const

@@ -69,6 +69,8 @@ public:
     static std::optional<Guild> OfPlayer(Context& context, AccountId player);
     /// The caller's guild. Refuses the request unless it has that id, and the caller's rank has that permission.
     static Guild OfCaller(Call& call, int id, std::optional<Permission> needed = {});
+    /// Whether a guild other than `ownId` has a name that reads like this one, in either case.
+    static bool IsNameTaken(Context& context, const std::string& name, int ownId);
     /// The oldest first.
     static std::vector<Guild> All(Context& context);
     /// When the player last joined or left a guild; 0 for never.

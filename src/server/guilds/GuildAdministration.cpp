@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "server/accounts/ReservedNames.h"
+#include "server/core/Queries.h"
 #include "server/guilds/Guild.h"
 
 namespace server
@@ -33,14 +34,6 @@ void CheckText(std::string& text, const char* what, int maxLength)
                       fmt::format("A guild's {} has at most {} characters, and no brackets.", what, maxLength));
 }
 
-/// Names are compared as players would read them, as display names are.
-bool IsNameTaken(Context& context, const std::string& name, int ownId)
-{
-    const Strings::NameSkeletons wanted = Strings::NameSkeleton(name);
-    return std::ranges::any_of(context.db.Query("SELECT name FROM guilds WHERE id <> ?", ownId),
-                               [&](const Row& row) { return Strings::NameSkeleton(row[0].Text()).ReadAlike(wanted); });
-}
-
 /// The name as it is stored. `ownId` is the guild that may already have that name.
 void CheckName(Context& context, std::string& name, int ownId)
 {
@@ -49,7 +42,8 @@ void CheckName(Context& context, std::string& name, int ownId)
     if (ReservedNames::IsInvisible(name) || ReservedNames::HasHiddenCharacters(name) ||
         ReservedNames::PilesUpMarks(name) || ReservedNames::PassesForComputer(name))
         throw Refusal("BadName", "A guild cannot have that name.");
-    if (IsNameTaken(context, name, ownId))
+    // Names are compared as players would read them, as display names are.
+    if (Guild::IsNameTaken(context, name, ownId))
         throw Refusal("NameTaken", "Another guild has that name.");
 }
 
@@ -132,11 +126,14 @@ Json GetDetails(Call& call)
     return details;
 }
 
-/// Those with room, the newest first, which puts players' guilds before the computer's.
+/// Those with room, the newest first, which puts players' guilds before the computer's. A search that comes too
+/// soon finds none.
 Json GetJoinable(Call& call)
 {
     const Json body = call.Body();
     Json guilds = Json::Array{};
+    if (!TakeQuery(call))
+        return Json::Object{{"guilds", guilds}};
     for (const Row& row :
          call.db.Query("SELECT id FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy <> ? "
                        "AND (SELECT count(*) FROM guild_members WHERE guild_id = id) < ? "

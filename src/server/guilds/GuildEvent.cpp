@@ -1,5 +1,7 @@
 #include "server/guilds/GuildEvent.h"
 
+#include "server/guilds/GuildBoards.h"
+
 namespace server
 {
 namespace
@@ -19,7 +21,20 @@ const Schema schema{R"(
         guild_id INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,
         encounter INTEGER NOT NULL,
         points INTEGER NOT NULL,
-        PRIMARY KEY (event_id, guild_id, encounter)))"};
+        PRIMARY KEY (event_id, guild_id, encounter));
+    CREATE TABLE IF NOT EXISTS guild_board_versions (event_id INTEGER PRIMARY KEY, version INTEGER NOT NULL);
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_new_score AFTER INSERT ON event_scores BEGIN
+        INSERT INTO guild_board_versions VALUES (NEW.event_id, random())
+            ON CONFLICT DO UPDATE SET version = excluded.version;
+    END;
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_score AFTER UPDATE ON event_scores BEGIN
+        INSERT INTO guild_board_versions VALUES (NEW.event_id, random())
+            ON CONFLICT DO UPDATE SET version = excluded.version;
+    END;
+    CREATE TRIGGER IF NOT EXISTS guild_boards_after_lost_score AFTER DELETE ON event_scores BEGIN
+        INSERT INTO guild_board_versions VALUES (OLD.event_id, random())
+            ON CONFLICT DO UPDATE SET version = excluded.version;
+    END)"};
 
 Timestamp Minutes(const Json& table, const char* key)
 {
@@ -98,9 +113,19 @@ std::optional<GuildEvent::Encounter> GuildEvent::CurrentEncounter() const
 
 void GuildEvent::AddPoints(const Guild& guild, AccountId player, int points)
 {
-    context->db.Execute(
-        "INSERT INTO event_scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points", id,
-        guild.Id(), player, points);
+    context->State<GuildBoards>().Follow(
+        *context,
+        [&] {
+            context->db.Execute("INSERT INTO event_scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = "
+                                "points + excluded.points",
+                                id, guild.Id(), player, points);
+        },
+        [&](GuildBoard& board) {
+            if (board.eventId != id)
+                return;
+            board.guilds.Raise(guild.Id(), guild.Id(), points);
+            board.members.Raise(player, guild.Id(), points);
+        });
     if (const std::optional<Encounter> encounter = CurrentEncounter())
         context->db.Execute("INSERT INTO event_boss_damage VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = "
                             "points + excluded.points",

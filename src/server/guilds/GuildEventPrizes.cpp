@@ -1,6 +1,6 @@
 #include "server/guilds/GuildEventPrizes.h"
 
-#include "server/guilds/GuildEvent.h"
+#include "server/guilds/GuildBoards.h"
 #include "server/mail/Mailbox.h"
 
 namespace server
@@ -23,17 +23,12 @@ struct Ranks
     int guild = 1;
 };
 
+/// Equal points share a rank.
 Ranks RanksIn(Context& context, const GuildEvent& event, const Guild& ownGuild, int64_t ownPoints)
 {
-    const int64_t guildPoints = event.TotalOf(ownGuild);
-    Ranks ranks;
-    for (const Guild& guild : Guild::All(context))
-    {
-        ranks.guild += event.TotalOf(guild) > guildPoints;
-        for (const GuildEvent::Score& score : event.Scores(guild))
-            ranks.player += score.points > ownPoints;
-    }
-    return ranks;
+    const GuildBoard& board = context.State<GuildBoards>().Of(context, event);
+    return {.player = 1 + static_cast<int>(board.members.CountAbove(ownPoints)),
+            .guild = 1 + static_cast<int>(board.guilds.CountAbove(event.TotalOf(ownGuild)))};
 }
 
 void Add(Prizes& prizes, const Json& reward)

@@ -1,6 +1,7 @@
 // The rankings of a guild event: of all guilds, of all players, and of one guild's members.
 
-#include "server/guilds/GuildEvent.h"
+#include "server/core/Queries.h"
+#include "server/guilds/GuildBoards.h"
 
 namespace server
 {
@@ -28,46 +29,92 @@ Json Ranked(Json::Array entries, int startingPlace, const char* idKey, int ownId
     return Json::Object{{"entries", listed}};
 }
 
-/// These are background requests, so even a wrong one gets an ordinary reply.
-Endpoint::Handler OfEvent(Json (*rank)(Call&, const GuildEvent&, int startingPlace))
+Json ErrorReply(int code, const std::string& description)
 {
-    return [rank](Call& call) -> Json {
+    return Json::Object{{"error", Json::Object{{"errorCode", code}, {"description", description}}},
+                        {"entries", Json::Array{}}};
+}
+
+/// These are background requests, so even a wrong one gets an ordinary reply, which the game shows as an error.
+Endpoint::Handler OfEvent(Json (*rank)(Call&, const GuildEvent&, int startingPlace), bool isQuery = true)
+{
+    return [rank, isQuery](Call& call) -> Json {
         constexpr int EventNotFound = 300;
+        if (isQuery && !TakeQuery(call))
+            return ErrorReply(QueryRefusedCode, QueryRefusedText);
         const Json body = call.Body();
         if (const std::optional<GuildEvent> event = GuildEvent::Find(call.context, body.At("eventID").AsInt()))
             return rank(call, *event, body.ValueOr("startingPlace", 0).AsInt());
-        return Json::Object{
-            {"error", Json::Object{{"errorCode", EventNotFound}, {"description", "There is no such event."}}},
-            {"entries", Json::Array{}}};
+        return ErrorReply(EventNotFound, "There is no such event.");
     };
+}
+
+/// The entries of a kept ranking as `Ranked` lists them: the top from `startingPlace` on, and the entry with the id
+/// `ownId` wherever it stands, in their order, with their ranks.
+std::vector<std::pair<const Standing*, int>> Listed(const Ranking& ranking, int startingPlace, int ownId)
+{
+    const auto size = static_cast<int64_t>(ranking.Size());
+    const int64_t first = std::clamp<int64_t>(startingPlace, 0, size);
+    const int64_t last = std::clamp<int64_t>(int64_t{startingPlace} + ListedPlaces, first, size);
+    std::vector<int64_t> places;
+    const std::optional<size_t> own = ranking.PlaceOf(ownId);
+    if (own && static_cast<int64_t>(*own) < first)
+        places.push_back(static_cast<int64_t>(*own));
+    for (int64_t place = first; place < last; ++place)
+        places.push_back(place);
+    if (own && static_cast<int64_t>(*own) >= last)
+        places.push_back(static_cast<int64_t>(*own));
+    std::vector<std::pair<const Standing*, int>> listed;
+    for (const int64_t place : places)
+    {
+        const Standing& standing = ranking.At(static_cast<size_t>(place));
+        listed.emplace_back(&standing, static_cast<int>(ranking.CountAbove(standing.points)) + 1);
+    }
+    return listed;
 }
 
 Json RankGuilds(Call& call, const GuildEvent& event, int startingPlace)
 {
-    Json::Array entries;
-    for (const Guild& guild : Guild::All(call.context))
-        entries.push_back(Json::Object{{"guildID", guild.Id()},
-                                       {"guildDisplayName", guild.Settings().name},
-                                       {"guildMembers", guild.Members().size()},
-                                       {"points", event.TotalOf(guild)}});
+    const GuildBoard& board = call.context.State<GuildBoards>().Of(call.context, event);
     const std::optional<Guild> own = Guild::OfPlayer(call.context, call.account.Id());
-    return Ranked(std::move(entries), startingPlace, "guildID", own ? own->Id() : 0);
+    Json listed = Json::Array{};
+    for (const auto& [standing, rank] : Listed(board.guilds, startingPlace, own ? own->Id() : 0))
+    {
+        const Row guild = call.db
+                              .First("SELECT name, (SELECT count(*) FROM guild_members WHERE guild_id = id) "
+                                     "FROM guilds WHERE id = ?",
+                                     standing->id)
+                              .value();
+        Json& entry = listed.Append(Json::Object{{"guildID", standing->id},
+                                                 {"guildDisplayName", guild[0].Text()},
+                                                 {"guildMembers", guild[1].Int64()},
+                                                 {"points", standing->points}});
+        entry["rank"] = rank;
+    }
+    return Json::Object{{"entries", listed}};
 }
 
 Json RankPlayers(Call& call, const GuildEvent& event, int startingPlace)
 {
-    Json::Array entries;
-    for (const Guild& guild : Guild::All(call.context))
+    const GuildBoard& board = call.context.State<GuildBoards>().Of(call.context, event);
+    Json listed = Json::Array{};
+    for (const auto& [standing, rank] : Listed(board.members, startingPlace, call.account.Id()))
     {
-        const std::string guildName = guild.Settings().name;
-        for (const auto& [member, points] : event.Scores(guild))
-            entries.push_back(Json::Object{{"playerID", member.id},
-                                           {"playerDisplayName", member.name},
-                                           {"guildID", guild.Id()},
-                                           {"guildDisplayName", guildName},
-                                           {"points", points}});
+        const Row member =
+            call.db
+                .First("SELECT coalesce(display_name, computer_name), name FROM guild_members "
+                       "JOIN guilds ON guilds.id = guild_id LEFT JOIN accounts ON accounts.id = player_id "
+                       "WHERE player_id = ?",
+                       standing->id)
+                .value();
+        Json& entry = listed.Append(Json::Object{{"playerID", standing->id},
+                                                 {"playerDisplayName", member[0].Text()},
+                                                 {"guildID", standing->guild},
+                                                 {"guildDisplayName", member[1].Text()},
+                                                 {"points", standing->points}});
+        entry["rank"] = rank;
     }
-    return Ranked(std::move(entries), startingPlace, "playerID", call.account.Id());
+    return Json::Object{{"entries", listed}};
 }
 
 /// Empty for any guild but the caller's.
@@ -84,7 +131,8 @@ Json RankMembers(Call& call, const GuildEvent& event, int startingPlace)
 
 const Endpoint guilds{"guildEvents/getGlobalGuildLeaderboard", OfEvent(RankGuilds)};
 const Endpoint players{"guildEvents/getGlobalPlayerLeaderboard", OfEvent(RankPlayers)};
-const Endpoint members{"guildEvents/getSpecificGuildLeaderboard", OfEvent(RankMembers)};
+// One guild's members are few, and seen only by the guild.
+const Endpoint members{"guildEvents/getSpecificGuildLeaderboard", OfEvent(RankMembers, false)};
 
 } // namespace
 } // namespace server

@@ -29,6 +29,12 @@ std::vector<const char*>& SchemaPieces()
     return pieces;
 }
 
+std::vector<std::function<void(Database&)>>& SchemaUpgrades()
+{
+    static std::vector<std::function<void(Database&)>> upgrades;
+    return upgrades;
+}
+
 void Bind(SQLite::Statement& statement, int index, const SqlValue& parameter)
 {
     std::visit(
@@ -250,6 +256,11 @@ Schema::Schema(Sql statements)
     SchemaPieces().push_back(statements.text);
 }
 
+SchemaUpgrade::SchemaUpgrade(std::function<void(Database&)> step)
+{
+    SchemaUpgrades().push_back(std::move(step));
+}
+
 Database::Database(const std::filesystem::path& file, bool durable, const std::function<void(Database&)>& check)
     : file(file)
 {
@@ -290,6 +301,8 @@ void Database::Open(bool durable, const std::function<void(Database&)>& check)
     Atomically([this] {
         for (const char* piece : SchemaPieces())
             connection->exec(piece);
+        for (const auto& upgrade : SchemaUpgrades())
+            upgrade(*this);
     });
     AllowGivingBack();
 }

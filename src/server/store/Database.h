@@ -152,4 +152,11 @@ private:
     int depth = 0;
 };
 
+/// Fills in, for what older stores hold, what only code can work out, such as a key computed from a stored name.
+/// Runs each time a store opens, after every `Schema`, in the same transaction, so it must leave alone what is done.
+struct SchemaUpgrade
+{
+    explicit SchemaUpgrade(std::function<void(Database&)> step);
+};
+
 } // namespace server

@@ -1,0 +1,37 @@
+#include "server/core/Queries.h"
+
+#include "server/core/Throttle.h"
+
+namespace server
+{
+namespace
+{
+
+struct QueryThrottles
+{
+    explicit QueryThrottles(Context& context)
+        : perAccount(context.options.queriesPerAccount), perAddress(context.options.queriesPerAddress)
+    {
+    }
+
+    Throttle perAccount;
+    Throttle perAddress;
+};
+
+} // namespace
+
+bool TakeQuery(Call& call)
+{
+    QueryThrottles& throttles = call.context.State<QueryThrottles>();
+    const Timestamp now = call.context.Now();
+    const std::string account = std::to_string(call.account.Id());
+    const std::string& address = call.request.peer;
+    if (!throttles.perAccount.Allows(account, now) || (!address.empty() && !throttles.perAddress.Allows(address, now)))
+        return false;
+    throttles.perAccount.Take(account, now);
+    if (!address.empty())
+        throttles.perAddress.Take(address, now);
+    return true;
+}
+
+} // namespace server

@@ -1,0 +1,161 @@
+#include "server/guilds/GuildBoards.h"
+
+namespace server
+{
+
+bool Standing::ComesBefore(const Standing& other) const
+{
+    if (points != other.points)
+        return points > other.points;
+    return std::tie(guild, rank, joinedAt, id) < std::tie(other.guild, other.rank, other.joinedAt, other.id);
+}
+
+namespace
+{
+
+const auto comesBefore = [](const Standing& one, const Standing& other) { return one.ComesBefore(other); };
+
+} // namespace
+
+void Ranking::Assign(std::vector<Standing> standings)
+{
+    std::ranges::sort(standings, comesBefore);
+    byId.clear();
+    for (const Standing& standing : standings)
+        byId.emplace(standing.id, standing);
+    ordered = std::move(standings);
+}
+
+void Ranking::Put(Standing standing)
+{
+    Erase(standing.id);
+    ordered.insert(std::ranges::lower_bound(ordered, standing, comesBefore), standing);
+    byId.emplace(standing.id, standing);
+}
+
+void Ranking::Erase(int id)
+{
+    const auto found = byId.find(id);
+    if (found == byId.end())
+        return;
+    ordered.erase(std::ranges::lower_bound(ordered, found->second, comesBefore));
+    byId.erase(found);
+}
+
+void Ranking::Raise(int id, int guild, int64_t points)
+{
+    if (!Holds(id, guild))
+        return;
+    Standing raised = *Find(id);
+    raised.points += points;
+    Put(raised);
+}
+
+bool Ranking::Holds(int id, int guild) const
+{
+    const Standing* standing = Find(id);
+    return standing && standing->guild == guild;
+}
+
+const Standing* Ranking::Find(int id) const
+{
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : &found->second;
+}
+
+std::optional<size_t> Ranking::PlaceOf(int id) const
+{
+    const Standing* standing = Find(id);
+    if (!standing)
+        return std::nullopt;
+    return std::ranges::lower_bound(ordered, *standing, comesBefore) - ordered.begin();
+}
+
+size_t Ranking::CountAbove(int64_t points) const
+{
+    return std::ranges::partition_point(ordered, [&](const Standing& each) { return each.points > points; }) -
+           ordered.begin();
+}
+
+const GuildBoard& GuildBoards::Of(Context& context, const GuildEvent& event)
+{
+    GuildBoard& board = boards[event.Id()];
+    board.lastUse = ++uses;
+    const auto versions = VersionsOf(context, event.Id());
+    if (board.eventId != event.Id() || board.versions != versions ||
+        board.computerHours != ComputerHours(context, board))
+    {
+        board.eventId = event.Id();
+        board.start = event.Start();
+        board.end = event.End();
+        board.versions = versions;
+        Read(context, board);
+    }
+    if (boards.size() > KeptBoards)
+        boards.erase(std::ranges::min_element(boards, {}, [](const auto& each) { return each.second.lastUse; }));
+    return board;
+}
+
+void GuildBoards::Follow(Context& context, const std::function<void()>& change,
+                         const std::function<void(GuildBoard&)>& follow)
+{
+    std::vector<GuildBoard*> current;
+    for (auto& [id, board] : boards)
+        if (board.versions == VersionsOf(context, id) && board.computerHours == ComputerHours(context, board))
+            current.push_back(&board);
+    change();
+    for (GuildBoard* board : current)
+    {
+        follow(*board);
+        board->versions = VersionsOf(context, board->eventId);
+    }
+}
+
+/// Every change to what the boards show writes a new random version, of the guilds and members (event 0) or of one
+/// event's scores, so that one which is undone leaves a version that no board has.
+std::pair<int64_t, int64_t> GuildBoards::VersionsOf(Context& context, int eventId)
+{
+    const Row row = context.db
+                        .First("SELECT (SELECT version FROM guild_board_versions WHERE event_id = 0), "
+                               "(SELECT version FROM guild_board_versions WHERE event_id = ?)",
+                               eventId)
+                        .value();
+    return {row[0].Int64(), row[1].Int64()};
+}
+
+/// As the computer's members score: once an hour, from the start to the end of the event.
+int64_t GuildBoards::ComputerHours(Context& context, const GuildBoard& board)
+{
+    return (std::clamp(context.Now(), board.start, board.end) - board.start) / Hour;
+}
+
+/// A guild's points count those of members who have left; a member's, only what they scored in their guild now.
+void GuildBoards::Read(Context& context, GuildBoard& board)
+{
+    board.computerHours = ComputerHours(context, board);
+    std::vector<Standing> guilds;
+    for (const Row& row : context.db.Query(
+             "SELECT id, (SELECT coalesce(sum(points), 0) FROM event_scores WHERE event_id = ? AND guild_id = id), "
+             "(SELECT coalesce(sum(pace), 0) FROM guild_members WHERE guild_id = id) FROM guilds",
+             board.eventId))
+        guilds.push_back({.id = row[0].Int(),
+                          .points = row[1].Int64() + row[2].Int64() * board.computerHours,
+                          .guild = row[0].Int()});
+    board.guilds.Assign(std::move(guilds));
+
+    std::vector<Standing> members;
+    for (const Row& row :
+         context.db.Query("SELECT player_id, guild_id, rank, joined_at, coalesce(pace, 0), "
+                          "coalesce((SELECT points FROM event_scores WHERE event_id = ? AND "
+                          "event_scores.guild_id = guild_members.guild_id AND account_id = player_id), 0) "
+                          "FROM guild_members",
+                          board.eventId))
+        members.push_back({.id = row[0].Int(),
+                           .points = row[5].Int64() + row[4].Int64() * board.computerHours,
+                           .guild = row[1].Int(),
+                           .rank = row[2].Int(),
+                           .joinedAt = row[3].Int64()});
+    board.members.Assign(std::move(members));
+}
+
+} // namespace server
