@@ -96,6 +96,9 @@ TEST_F(ServerTest, HiddenCharactersAndLookAlikesDoNotMakeANewName)
 // capitals and struck-through letters read as the letters beneath, and a no-break space is kept as a plain one.
 TEST_F(ServerTest, NamesAreReadAsTheyAreDrawn)
 {
+    // Alice and Bob rename many times over; how often names may change is not looked at here.
+    const server::Rate often{.burst = 100, .every = server::Second};
+    options.displayNames = options.guildNames = {often, often, often};
     const Peer alice = LogInAs("alice");
     const auto setName = [&](const std::string& name) {
         return Send("/java06/v1/playerprofile/setMyDisplayName", name, alice.headers).body;

@@ -3,6 +3,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/accounts/ReservedNames.h"
 #include "server/core/Routes.h"
+#include "server/core/Throttle.h"
 
 namespace server
 {
@@ -28,14 +29,27 @@ bool IsReserved(const std::string& name)
            ReservedNames::PassesForComputer(name);
 }
 
+/// How often each account, each address and everyone have renamed themselves lately.
+struct Renames : SharedThrottle
+{
+    explicit Renames(Context& context) : SharedThrottle(context.options.displayNames) {}
+};
+
+bool IsAllowed(const std::string& name)
+{
+    return !name.empty() && !IsReserved(name) && !ReservedNames::HasHiddenCharacters(name) &&
+           !ReservedNames::PilesUpMarks(name) && Strings::Utf16Length(name) <= MaxNameLength &&
+           std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName);
+}
+
 /// The game can answer a refusal only by sending the same name again, so one that is not allowed changes nothing, and
-/// the reply is the name that still holds. A no-break space is kept as a plain one.
+/// the reply is the name that still holds; so does a rename past the account's, its address's or everyone's share.
+/// A no-break space is kept as a plain one.
 Json SetMyDisplayName(Call& call)
 {
     const std::string name = Strings::Trim(Strings::PlainSpaces(call.request.body));
-    if (!name.empty() && !IsReserved(name) && !ReservedNames::HasHiddenCharacters(name) &&
-        !ReservedNames::PilesUpMarks(name) && Strings::Utf16Length(name) <= MaxNameLength &&
-        std::ranges::all_of(Strings::ToUtf32(name), IsAllowedInName))
+    if (IsAllowed(name) && name != call.account.DisplayName() &&
+        call.context.State<Renames>().Take(call.account.Id(), call.request.peer, call.context.Now()))
         call.account.SetDisplayName(name);
     return call.account.DisplayName();
 }

@@ -24,6 +24,15 @@ struct Rate
     Timestamp every = Second;
 };
 
+/// What lands in a place that all players share: each account and each address at a rate of its own, and everyone
+/// together at another, so that a few people cannot take it all and the store grows by a known amount at most.
+struct SharedRate
+{
+    Rate perAccount;
+    Rate perAddress;
+    Rate total;
+};
+
 /// What one account may keep, and send in one save.
 struct StorageLimits
 {
@@ -39,11 +48,16 @@ struct StorageLimits
     int64_t replyBytesPerAccount = 2 * 1024 * 1024;
 };
 
-/// What one account may send to the developers in a day: so many messages, and so many bytes of them together.
+/// What may be sent to the developers in any 24 hours: so many messages, and so many bytes of them together, from
+/// one account, from one address, and from everyone.
 struct FeedbackLimits
 {
     int messagesPerDay = 20;
     int64_t bytesPerDay = 64 * 1024;
+    int messagesPerAddress = 100;
+    int64_t bytesPerAddress = 512 * 1024;
+    int messagesInAll = 2'000;
+    int64_t bytesInAll = 16 * 1024 * 1024;
 };
 
 /// What guilds and players may leave in each other's lists. A repeat of an invitation or application that is held
@@ -111,6 +125,14 @@ struct ServerOptions
     Rate queriesPerAddress{.burst = 300, .every = Second / 10};
     FeedbackLimits feedback;
     GuildRequestLimits guildRequests;
+    /// The display names that players give themselves, which everyone who meets them sees.
+    SharedRate displayNames{.perAccount = {.burst = 10, .every = Hour},
+                            .perAddress = {.burst = 60, .every = Minute},
+                            .total = {.burst = 600, .every = Second}};
+    /// The names that guilds are founded with or renamed to, each of which no other guild may take.
+    SharedRate guildNames{.perAccount = {.burst = 5, .every = 10 * Minute},
+                          .perAddress = {.burst = 20, .every = 3 * Minute},
+                          .total = {.burst = 200, .every = 6 * Second}};
 };
 
 } // namespace server

@@ -32,3 +32,21 @@ Timestamp Throttle::StartOf(const std::string& key, Timestamp now) const
 }
 
 } // namespace server
+
+namespace server
+{
+
+bool SharedThrottle::Take(int64_t account, const std::string& address, Timestamp now)
+{
+    const std::string accountKey = std::to_string(account);
+    if (!perAccount.Allows(accountKey, now) || (!address.empty() && !perAddress.Allows(address, now)) ||
+        !total.Allows({}, now))
+        return false;
+    perAccount.Take(accountKey, now);
+    if (!address.empty())
+        perAddress.Take(address, now);
+    total.Take({}, now);
+    return true;
+}
+
+} // namespace server

@@ -26,4 +26,23 @@ private:
     std::map<std::string, Timestamp> busyUntil;
 };
 
+/// Keeps what lands in a place that all players share, such as names, within a `SharedRate`: an act is counted
+/// only when the account, its address and everyone together all have room for it, so a refused one costs nothing.
+class SharedThrottle
+{
+public:
+    explicit SharedThrottle(const SharedRate& rate)
+        : perAccount(rate.perAccount), perAddress(rate.perAddress), total(rate.total)
+    {
+    }
+
+    /// An unknown address (empty) counts for the account and the total alone.
+    bool Take(int64_t account, const std::string& address, Timestamp now);
+
+private:
+    Throttle perAccount;
+    Throttle perAddress;
+    Throttle total;
+};
+
 } // namespace server

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "server/accounts/ReservedNames.h"
 #include "server/core/Queries.h"
+#include "server/core/Throttle.h"
 #include "server/guilds/Guild.h"
 
 namespace server
@@ -62,6 +63,21 @@ GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0,
     return settings;
 }
 
+/// How often each account, each address and everyone have named a guild lately.
+struct GuildNamings : SharedThrottle
+{
+    explicit GuildNamings(Context& context) : SharedThrottle(context.options.guildNames) {}
+};
+
+/// Founding and renaming take names that no other guild may have, so they come at a rate. Called once the request is
+/// known to be sound, as a refused one must not count.
+void TakeName(Call& call)
+{
+    if (!call.context.State<GuildNamings>().Take(call.account.Id(), call.request.peer, call.context.Now()))
+        throw Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.",
+                      Refusal::TooManyRequests);
+}
+
 Json Create(Call& call)
 {
     const Json body = call.Body();
@@ -70,6 +86,7 @@ Json Create(Call& call)
         Guild::Create(call.context, Checked(call.context, {text("name"), text("description"), text("language"),
                                                            text("nation"), text("joinPolicy")}));
     guild.Add(call.account.Id(), Guild::LeaderRank);
+    TakeName(call);
     return guild.Id();
 }
 
@@ -90,6 +107,8 @@ Endpoint::Handler Change(const char* key, std::string GuildSettings::* setting, 
         const std::string nameNow = settings.name;
         settings.*setting = body.At(key).AsString();
         settings = Checked(call.context, settings, guild.Id(), nameNow);
+        if (settings.name != nameNow)
+            TakeName(call);
         guild.SetSettings(settings);
         return Json(settings.*setting);
     };

@@ -1,8 +1,11 @@
-// Keeps what players write to the developers, in the table `feedback`, within each account's share of a day.
+// Keeps what players write to the developers, in the table `feedback`, within the share of a day of each account, of
+// each address and of everyone together.
 #include "server/accounts/Account.h"
 #include "server/core/Context.h"
 #include "server/core/Refusal.h"
 #include "server/core/Routes.h"
+
+#include <deque>
 
 namespace server
 {
@@ -13,16 +16,75 @@ constexpr size_t LongestMessage = 8000;
 
 const Schema schema{R"(CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY,
     account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, sent_at INTEGER NOT NULL, message TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS feedback_by_account ON feedback (account_id, sent_at))"};
+    CREATE INDEX IF NOT EXISTS feedback_by_account ON feedback (account_id, sent_at);
+    CREATE INDEX IF NOT EXISTS feedback_by_time ON feedback (sent_at))"};
 
-/// Whether the account has room, in the last day, for one more message of that many bytes.
+/// Messages and their bytes together.
+struct Sent
+{
+    int64_t messages = 0;
+    int64_t bytes = 0;
+
+    bool HasRoomFor(size_t more, int64_t messageLimit, int64_t byteLimit) const
+    {
+        return messages < messageLimit && bytes + static_cast<int64_t>(more) <= byteLimit;
+    }
+};
+
+/// What each address has sent in the last day. The store keeps no addresses, so these live in memory, as the new
+/// accounts of each address do; everyone's share of a day bounds how many there are.
+class SentByAddress
+{
+public:
+    Sent Of(const std::string& address, Timestamp now)
+    {
+        for (auto entry = sent.begin(); entry != sent.end();)
+        {
+            auto& messages = entry->second;
+            while (!messages.empty() && messages.front().first <= now - Day)
+                messages.pop_front();
+            entry = messages.empty() ? sent.erase(entry) : std::next(entry);
+        }
+        Sent total;
+        if (const auto found = sent.find(address); found != sent.end())
+            for (const auto& [at, bytes] : found->second)
+                total = {total.messages + 1, total.bytes + bytes};
+        return total;
+    }
+
+    void Add(const std::string& address, Timestamp now, size_t bytes)
+    {
+        sent[address].emplace_back(now, static_cast<int64_t>(bytes));
+    }
+
+private:
+    std::map<std::string, std::deque<std::pair<Timestamp, int64_t>>> sent;
+};
+
+/// By everyone, or by the account alone.
+Sent SentSince(Call& call, Timestamp since, std::optional<AccountId> account)
+{
+    const Row row =
+        account ? *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
+                                 "WHERE account_id = ? AND sent_at > ?",
+                                 *account, since)
+                : *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
+                                 "WHERE sent_at > ?",
+                                 since);
+    return {row[0].Int64(), row[1].Int64()};
+}
+
+/// Whether the account, its address and everyone have room, in the last day, for one more message of that many bytes.
 bool HasRoomFor(Call& call, size_t bytes)
 {
     const FeedbackLimits& limits = call.context.options.feedback;
-    const Row sent = *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
-                                    "WHERE account_id = ? AND sent_at > ?",
-                                    call.account.Id(), call.context.Now() - Day);
-    return sent[0].Int() < limits.messagesPerDay && sent[1].Int64() + static_cast<int64_t>(bytes) <= limits.bytesPerDay;
+    const Timestamp since = call.context.Now() - Day;
+    const std::string& address = call.request.peer;
+    return SentSince(call, since, call.account.Id()).HasRoomFor(bytes, limits.messagesPerDay, limits.bytesPerDay) &&
+           (address.empty() || call.context.State<SentByAddress>()
+                                   .Of(address, call.context.Now())
+                                   .HasRoomFor(bytes, limits.messagesPerAddress, limits.bytesPerAddress)) &&
+           SentSince(call, since, std::nullopt).HasRoomFor(bytes, limits.messagesInAll, limits.bytesInAll);
 }
 
 Json Upload(Call& call)
@@ -35,6 +97,8 @@ Json Upload(Call& call)
         return Json::Object{{"success", false}, {"message", "That is all the feedback that a day takes"}};
     call.db.Execute("INSERT INTO feedback (account_id, sent_at, message) VALUES (?, ?, ?)", call.account.Id(),
                     call.context.Now(), message);
+    if (!call.request.peer.empty())
+        call.context.State<SentByAddress>().Add(call.request.peer, call.context.Now(), message.size());
     return Json::Object{{"success", true}, {"message", "Thank you"}};
 }
 

@@ -1,0 +1,133 @@
+// What one account, one address and everyone together may put where all players see it: names and feedback.
+#include "support/ServerTest.h"
+
+namespace engine
+{
+namespace
+{
+
+using server::Hour;
+
+class SharedPlacesTest : public ServerTest
+{
+protected:
+    /// Two an hour for each account, three for each address, five in all.
+    const server::SharedRate shared{.perAccount = {.burst = 2, .every = Hour},
+                                    .perAddress = {.burst = 3, .every = Hour},
+                                    .total = {.burst = 5, .every = Hour}};
+};
+
+TEST_F(SharedPlacesTest, DisplayNamesChangeAtARatePerAccountPerAddressAndInAll)
+{
+    options.displayNames = shared;
+    const Peer amy = LogInAs("amy"), ben = LogInAs("ben"), cat = LogInAs("cat"), dan = LogInAs("dan");
+    const auto rename = [&](const Peer& peer, const char* address, const std::string& name) {
+        return SendFrom(address, "/java06/v1/playerprofile/setMyDisplayName", name, peer.headers).body;
+    };
+    EXPECT_EQ(rename(amy, "127.0.0.2", "Amy"), "Amy");
+    // The name that holds already, and one that is not allowed, cost nothing.
+    EXPECT_EQ(rename(amy, "127.0.0.2", "Amy"), "Amy");
+    EXPECT_EQ(rename(amy, "127.0.0.2", "System"), "Amy");
+    EXPECT_EQ(rename(amy, "127.0.0.2", "Amelia"), "Amelia");
+    // Past the account's share the reply is the name that still holds, and so it is from any address.
+    EXPECT_EQ(rename(amy, "127.0.0.9", "Amanda"), "Amelia");
+    EXPECT_EQ(rename(ben, "127.0.0.2", "Ben"), "Ben");
+    // 127.0.0.2 has used its three; the same account goes through from another address.
+    EXPECT_EQ(rename(ben, "127.0.0.2", "Benny"), "Ben");
+    EXPECT_EQ(rename(ben, "127.0.0.3", "Benny"), "Benny");
+    EXPECT_EQ(rename(cat, "127.0.0.3", "Cat"), "Cat");
+    // Five have been made in all.
+    EXPECT_NE(rename(dan, "127.0.0.4", "Dan"), "Dan");
+
+    // An hour makes room for one more in all.
+    Server().GetClock().Set(Server().GetClock().Now() + Hour);
+    EXPECT_EQ(rename(dan, "127.0.0.4", "Dan"), "Dan");
+    EXPECT_EQ(rename(amy, "127.0.0.2", "Amanda"), "Amelia");
+}
+
+TEST_F(SharedPlacesTest, GuildsAreNamedAtARatePerAccountPerAddressAndInAll)
+{
+    options.guildNames = shared;
+    const Peer amy = LogInAs("amy"), ben = LogInAs("ben"), cat = LogInAs("cat"), dan = LogInAs("dan");
+    // Text comes back unquoted.
+    const auto post = [&](const Peer& peer, const char* address, const char* endpoint, const Json& body) {
+        return SendFrom(address, "/java06/v1/" + std::string(endpoint), body.Dump(), peer.headers).body;
+    };
+    const auto found = [&](const Peer& peer, const char* address, const std::string& name) {
+        return post(peer, address, "guilds/create", Json::Object{{"name", name}, {"joinPolicy", "Open"}});
+    };
+    const auto errorOf = [](const std::string& reply) {
+        return reply.starts_with("{") ? Json::Parse(reply).At("errorCode").AsString() : "";
+    };
+    const auto isGuild = [](const std::string& reply) { return Json::Parse(reply).IsInteger(); };
+
+    const Json owls = Json::Parse(found(amy, "127.0.0.2", "Owls"));
+    ASSERT_TRUE(owls.IsInteger());
+    const auto renameOwls = [&](const char* address, const std::string& name) {
+        return post(amy, address, "guilds/changeName", Json::Object{{"guildId", owls}, {"newName", name}});
+    };
+    // A refused name, the name it has, and changing the rest cost nothing.
+    EXPECT_EQ(errorOf(found(ben, "127.0.0.2", "OWLS")), "NameTaken");
+    EXPECT_EQ(renameOwls("127.0.0.2", "Owls"), "Owls");
+    EXPECT_EQ(post(amy, "127.0.0.2", "guilds/changeDescription",
+                   Json::Object{{"guildId", owls}, {"newDescription", "Up late"}}),
+              "Up late");
+    EXPECT_EQ(renameOwls("127.0.0.2", "Night Owls"), "Night Owls");
+    const std::string refused = renameOwls("127.0.0.9", "Barn Owls");
+    EXPECT_EQ(errorOf(refused), "TooManyNames");
+    EXPECT_EQ(Post(amy, "guilds/getDetails", owls).At("name").AsString(), "Night Owls");
+
+    const Json larks = Json::Parse(found(ben, "127.0.0.2", "Larks"));
+    ASSERT_TRUE(larks.IsInteger());
+    // The address has named three; a guild refused for it is not founded, and its name stays free.
+    EXPECT_EQ(errorOf(found(cat, "127.0.0.2", "Wrens")), "TooManyNames");
+    EXPECT_EQ(Post(cat, "guilds/getGuildIdForPlayer"), -1);
+    ASSERT_TRUE(isGuild(found(cat, "127.0.0.3", "Wrens")));
+    EXPECT_EQ(post(ben, "127.0.0.3", "guilds/changeName", Json::Object{{"guildId", larks}, {"newName", "Jays"}}),
+              "Jays");
+    // Five have been named in all.
+    EXPECT_EQ(errorOf(found(dan, "127.0.0.4", "Rooks")), "TooManyNames");
+
+    Server().GetClock().Set(Server().GetClock().Now() + Hour);
+    EXPECT_TRUE(isGuild(found(dan, "127.0.0.4", "Rooks")));
+    EXPECT_EQ(errorOf(renameOwls("127.0.0.2", "Barn Owls")), "TooManyNames");
+}
+
+TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
+{
+    options.feedback = {.messagesPerDay = 20,
+                        .bytesPerDay = 64 * 1024,
+                        .messagesPerAddress = 3,
+                        .bytesPerAddress = 10'000,
+                        .messagesInAll = 5,
+                        .bytesInAll = 20'000};
+    const Peer amy = LogInAs("amy"), ben = LogInAs("ben"), cat = LogInAs("cat");
+    const auto send = [&](const Peer& peer, const char* address, size_t bytes) {
+        const Json body = Json::Object{{"message", std::string(bytes, 'x')}};
+        return Json::Parse(SendFrom(address, "/java06/v1/playerfeedback/upload", body.Dump(), peer.headers).body)
+            .At("success")
+            .AsBool();
+    };
+    // Three messages from one address, by any of its accounts.
+    EXPECT_TRUE(send(amy, "127.0.0.2", 100));
+    EXPECT_TRUE(send(ben, "127.0.0.2", 100));
+    EXPECT_TRUE(send(cat, "127.0.0.2", 100));
+    EXPECT_FALSE(send(amy, "127.0.0.2", 100));
+    // Bytes count too: 8,000 fit on another address, 2,001 more do not.
+    EXPECT_TRUE(send(amy, "127.0.0.3", 8000));
+    EXPECT_FALSE(send(ben, "127.0.0.3", 2001));
+    EXPECT_TRUE(send(ben, "127.0.0.3", 2000));
+    // Five have been kept in all, so a fresh address is refused too.
+    EXPECT_FALSE(send(cat, "127.0.0.4", 100));
+    int64_t kept = 0;
+    Server().Transact(
+        [&](server::Context& context) { kept = context.db.Scalar("SELECT COUNT(*) FROM feedback").Int64(); });
+    EXPECT_EQ(kept, 5);
+
+    Server().GetClock().Set(Server().GetClock().Now() + server::Day);
+    EXPECT_TRUE(send(amy, "127.0.0.2", 100));
+    EXPECT_TRUE(send(cat, "127.0.0.4", 100));
+}
+
+} // namespace
+} // namespace engine
