@@ -1,4 +1,5 @@
-// What one account, one address and everyone together may put where all players see it: names and feedback.
+// What one account, one address and everyone together may put where all players see it (names, feedback), and what
+// one request may make the server work through while everyone else waits.
 #include "support/ServerTest.h"
 
 namespace engine
@@ -127,6 +128,22 @@ TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
     Server().GetClock().Set(Server().GetClock().Now() + server::Day);
     EXPECT_TRUE(send(amy, "127.0.0.2", 100));
     EXPECT_TRUE(send(cat, "127.0.0.4", 100));
+}
+
+// The game asks for every tile of the liberation map at once; a list that names tiles again is refused unread.
+TEST_F(ServerTest, ALiberationRequestNamesNoMoreTilesThanTheMapHas)
+{
+    const Peer amy = LogInAs("amy");
+    Json positions = Post(amy, "liberationMap/getEventData").At("AllTilesHexPositions");
+    ASSERT_GT(positions.Size(), 1u);
+    for (const char* endpoint : {"liberationMap/getTileDetails", "liberationMap/getTileStateSummaries"})
+    {
+        const Json whole = Post(amy, endpoint, Json::Object{{"HexPositions", positions}});
+        EXPECT_FALSE(whole.Contains("errorCode")) << endpoint;
+        Json more = positions;
+        more.Append(positions.At(0));
+        EXPECT_EQ(Post(amy, endpoint, Json::Object{{"HexPositions", more}})["errorCode"], "TooManyTiles") << endpoint;
+    }
 }
 
 } // namespace

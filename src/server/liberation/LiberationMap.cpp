@@ -38,9 +38,13 @@ Json TileAt(Call& call, const Json& position)
     throw Refusal("NoSuchTile", "There is no such tile");
 }
 
+/// The game asks for the whole map at most. A longer list could only name tiles again, and each costs a look through
+/// the map and the store while every other player waits.
 Json RequestedTiles(Call& call, const char* listName)
 {
     const Json request = call.Body();
+    if (request.At("HexPositions").Size() > Tiles(call).size())
+        throw Refusal("TooManyTiles", "The map has fewer tiles than that");
     Json tiles = Json::Array();
     for (const Json& position : request.At("HexPositions").AsArray())
         tiles.Append(TileAt(call, position));
