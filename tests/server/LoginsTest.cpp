@@ -1,3 +1,4 @@
+#include "server/accounts/Identities.h"
 #include "support/ServerTest.h"
 
 namespace engine
@@ -35,6 +36,26 @@ TEST_F(LoginsTest, VerifyingASecretClaimsNothing)
     EXPECT_EQ(Verify("named", "squatter.elsewhere")["valid"], false);
     EXPECT_EQ(Verify("named", owner.token)["valid"], true);
     EXPECT_EQ(LogIn("named", "squatter.elsewhere"), 401);
+}
+
+// Every right secret from a new device key notes that device, so the store keeps only an id's newest few.
+TEST_F(LoginsTest, AnIdKeepsItsNewestDevices)
+{
+    const Peer owner = LogInAs("named");
+    const std::string secret = owner.token.substr(0, owner.token.find('.'));
+    for (int device = 0; device < 40; ++device)
+        ASSERT_EQ(Verify("named", fmt::format("{}.device{}", secret, device))["valid"], true);
+    Server().Transact([&](server::Context& context) {
+        EXPECT_EQ(context.db.Scalar("SELECT COUNT(*) FROM identity_devices WHERE social_id = 'named'").Int(), 16);
+        EXPECT_TRUE(
+            server::Identities::WasHeldOn(context, "named", server::Identities::DeviceOf(secret + ".device39")));
+        EXPECT_FALSE(server::Identities::WasHeldOn(context, "named", server::Identities::DeviceOf(owner.token)));
+    });
+    // A device let go proves itself again with its secret.
+    EXPECT_EQ(LogIn("named", owner.token), 200);
+    Server().Transact([&](server::Context& context) {
+        EXPECT_TRUE(server::Identities::WasHeldOn(context, "named", server::Identities::DeviceOf(owner.token)));
+    });
 }
 
 TEST_F(LoginsTest, WrongSecretsForOneIdAreSlowedDownButItsOwnDeviceIsNot)

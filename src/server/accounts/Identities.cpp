@@ -11,6 +11,9 @@ namespace
 constexpr size_t MaxIdLength = 64;
 /// Past this many, the wrong secrets that are old enough to be forgotten are let go.
 constexpr size_t PrunedFrom = 10'000;
+/// The devices noted for one id, the newest: each right secret from a new device key would otherwise add a row for
+/// good, and anyone who knows their own secret could fill the disk with them.
+constexpr int DevicesPerId = 16;
 
 const Schema schema{R"(
     CREATE TABLE IF NOT EXISTS identities (social_id TEXT PRIMARY KEY, secret_digest TEXT NOT NULL);
@@ -18,6 +21,15 @@ const Schema schema{R"(
         social_id TEXT NOT NULL REFERENCES identities(social_id),
         device TEXT NOT NULL,
         PRIMARY KEY (social_id, device)))"};
+
+void NoteDevice(Context& context, const std::string& socialId, const std::string& device)
+{
+    if (!context.db.Execute("INSERT OR IGNORE INTO identity_devices VALUES (?, ?)", socialId, device))
+        return;
+    context.db.Execute("DELETE FROM identity_devices WHERE social_id = ?1 AND rowid NOT IN (SELECT rowid FROM "
+                       "identity_devices WHERE social_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                       socialId, DevicesPerId);
+}
 
 /// The wrong secrets of each id and address. Kept in memory only, as they matter for minutes.
 class Guesses
@@ -146,7 +158,7 @@ bool Verify(Context& context, const std::string& socialId, const std::string& to
         return false;
     }
     // The account chooser shows an account's figures only to a device that has proven it.
-    context.db.Execute("INSERT OR IGNORE INTO identity_devices VALUES (?, ?)", socialId, device);
+    NoteDevice(context, socialId, device);
     return true;
 }
 
@@ -155,7 +167,7 @@ void Require(Context& context, const std::string& socialId, const std::string& t
     if (!Verify(context, socialId, token, address))
         throw Refusal("InvalidToken", "The access token does not belong to that account", Refusal::Unauthorized);
     context.db.Execute("INSERT OR IGNORE INTO identities VALUES (?, ?)", socialId, DigestOf(socialId, SecretOf(token)));
-    context.db.Execute("INSERT OR IGNORE INTO identity_devices VALUES (?, ?)", socialId, DeviceOf(token));
+    NoteDevice(context, socialId, DeviceOf(token));
 }
 
 std::string DeviceOf(const std::string& token)
