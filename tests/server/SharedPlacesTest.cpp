@@ -94,6 +94,42 @@ TEST_F(SharedPlacesTest, GuildsAreNamedAtARatePerAccountPerAddressAndInAll)
     EXPECT_EQ(errorOf(renameOwls("127.0.0.2", "Barn Owls")), "TooManyNames");
 }
 
+// Each move of progress binds another id for good, as a new account does.
+TEST_F(SharedPlacesTest, ProgressMovesToAnotherIdAtARatePerAccountPerAddressAndInAll)
+{
+    options.migrations = shared;
+    const Peer amy = LogInAs("amy"), ben = LogInAs("ben"), cat = LogInAs("cat"), dan = LogInAs("dan");
+    const Peer eve = LogInAs("eve");
+    const auto move = [&](const Peer& peer, const char* address, const std::string& from, const std::string& to) {
+        const Json body = Json::Object{{"AnonymousViveRu", from},
+                                       {"AuthenticatedViveRu", to},
+                                       {"AuthenticatedRaveToken", "secret-of-" + to + ".device"}};
+        const Json reply =
+            Json::Parse(SendFrom(address, "/java06/v1/auth/migrateAccount", body.Dump(), peer.headers).body);
+        return reply.Contains("errorCode") ? reply.At("errorCode").AsString()
+                                           : reply.At("ResultingAccountID").AsString();
+    };
+    const std::string amys = std::to_string(amy.account);
+    EXPECT_EQ(move(amy, "127.0.0.2", "amy", "amy1"), amys);
+    EXPECT_EQ(move(amy, "127.0.0.2", "amy1", "amy2"), amys);
+    // A repeat of a move that is done costs nothing; another is past the account's share.
+    EXPECT_EQ(move(amy, "127.0.0.2", "amy1", "amy2"), amys);
+    EXPECT_EQ(move(amy, "127.0.0.9", "amy2", "amy3"), "TooManyMigrations");
+    EXPECT_EQ(move(ben, "127.0.0.2", "ben", "ben1"), std::to_string(ben.account));
+    EXPECT_EQ(move(cat, "127.0.0.2", "cat", "cat1"), "TooManyMigrations");
+    EXPECT_EQ(move(cat, "127.0.0.3", "cat", "cat1"), std::to_string(cat.account));
+    EXPECT_EQ(move(dan, "127.0.0.4", "dan", "dan1"), std::to_string(dan.account));
+    EXPECT_EQ(move(eve, "127.0.0.5", "eve", "eve1"), "TooManyMigrations");
+    // A refused move binds nothing: the id is still free for any secret.
+    EXPECT_EQ(
+        Json::Parse(Send("/java06/v1/social/verify", Json(Json::Object{{"id", "eve1"}, {"token", "other.x"}}).Dump())
+                        .body)["valid"],
+        true);
+
+    Server().GetClock().Set(Server().GetClock().Now() + Hour);
+    EXPECT_EQ(move(eve, "127.0.0.5", "eve", "eve1"), std::to_string(eve.account));
+}
+
 TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
 {
     options.feedback = {.messagesPerDay = 20,

@@ -129,6 +129,10 @@ struct ServerOptions
     SharedRate displayNames{.perAccount = {.burst = 10, .every = Hour},
                             .perAddress = {.burst = 60, .every = Minute},
                             .total = {.burst = 600, .every = Second}};
+    /// The moves of a player's progress to another id, each of which binds that id for good, as a new account does.
+    SharedRate migrations{.perAccount = {.burst = 3, .every = Hour},
+                          .perAddress = {.burst = 20, .every = 3 * Minute},
+                          .total = {.burst = 200, .every = 6 * Second}};
     /// The names that guilds are founded with or renamed to, each of which no other guild may take.
     SharedRate guildNames{.perAccount = {.burst = 5, .every = 10 * Minute},
                           .perAddress = {.burst = 20, .every = 3 * Minute},

@@ -3,11 +3,18 @@
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Identities.h"
 #include "server/core/Routes.h"
+#include "server/core/Throttle.h"
 
 namespace server
 {
 namespace
 {
+
+/// How often each account, each address and everyone have moved progress lately.
+struct Moves : SharedThrottle
+{
+    explicit Moves(Context& context) : SharedThrottle(context.options.migrations) {}
+};
 
 void RequireHeld(Call& call, const std::string& socialId)
 {
@@ -38,6 +45,10 @@ Json MigrateAccount(Call& call)
     // A repeat finds the old id without an account.
     const std::optional<Account> source = Accounts::FindBySocialId(call.context, from);
     const bool isDone = !source || from == to;
+    // Each move binds another id for good, so moving again and again would fill the store as new accounts would.
+    if (!isDone && !call.context.State<Moves>().Take(call.account.Id(), call.request.peer, call.context.Now()))
+        throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
+                      Refusal::TooManyRequests);
     if (!isDone)
         Accounts::Rebind(call.context, *source, to);
 
