@@ -6,7 +6,10 @@ From each of --addresses loopback addresses (127.0.4.1 upward), --accounts fresh
 address may make at once) each:
   - send feedback until it is refused, in messages of --feedback-bytes (the store keeps every one),
   - give themselves --renames display names one after the other,
-  - found a guild and rename it --renames times.
+  - found a guild and rename it --renames times,
+  - move their progress to another id --moves times, each to a fresh id.
+Then one account proves its own secret through social/verify from --devices new device keys, as a stranger may,
+eight connections at once, and the store's growth is shown.
 Then one player asks for the liberation map's tiles with a list of --tiles positions, while an honest player on
 another address asks for its pachinko progress; the time that the honest player waits is shown. Last, an honest
 player on yet another address sends feedback, renames themselves and founds a guild, and the script says whether each
@@ -86,6 +89,40 @@ async def rename_guild(one, tag, count):
     return 1, taken
 
 
+async def move_progress(one, tag, count):
+    """How many moves took effect, each from the id that the last one reached."""
+    moved, current = 0, one.social_id
+    for move in range(count):
+        wanted = f"{one.social_id}-m{move}"
+        body = {"AnonymousViveRu": current, "AuthenticatedViveRu": wanted,
+                "AuthenticatedRaveToken": f"secret-of-{wanted}.load"}
+        status, reply = await one.Ask("auth/migrateAccount", body)
+        if status == 200 and "ResultingAccountID" in reply:
+            moved, current = moved + 1, wanted
+    return moved
+
+
+async def prove_devices(args, tag):
+    """How many proofs the server took, and the seconds they took."""
+    one = player.Player(args.server, address(args.first_address, args.addresses + 3), f"places-{tag}-devices")
+    await one.LogIn()
+    secret = one.token.split(".", 1)[0]
+    valid = 0
+
+    async def prove(lane):
+        nonlocal valid
+        http = player.Http(args.server, one.source)
+        for device in range(lane, args.devices, 8):
+            status, reply = await http.Post("social/verify", {"id": one.social_id, "token": f"{secret}.d{device}"})
+            valid += bool(reply and reply.get("valid"))
+        http.Close()
+
+    started = time.monotonic()
+    await asyncio.gather(*(prove(lane) for lane in range(8)))
+    one.http.Close()
+    return valid, time.monotonic() - started
+
+
 async def play(args, tag, index):
     one = player.Player(args.server, address(args.first_address, index // args.accounts), f"places-{tag}-{index}")
     await one.LogIn()
@@ -93,7 +130,8 @@ async def play(args, tag, index):
         feedback = await send_feedback(one, args.feedback_bytes, args.feedback_tries)
         names = await rename_self(one, tag, args.renames)
         guilds = await rename_guild(one, tag, args.renames)
-        return feedback, names, guilds
+        moves = await move_progress(one, tag, args.moves)
+        return feedback, names, guilds, moves
     finally:
         one.http.Close()
 
@@ -138,32 +176,43 @@ async def main():
     parser.add_argument("--feedback-bytes", type=int, default=3000)
     parser.add_argument("--feedback-tries", type=int, default=40, help="feedback sent per account at most")
     parser.add_argument("--renames", type=int, default=30)
+    parser.add_argument("--moves", type=int, default=10)
+    parser.add_argument("--devices", type=int, default=10_000)
     parser.add_argument("--tiles", type=int, default=300_000)
     parser.add_argument("--first-address", default="127.0.4.1")
     args = parser.parse_args()
     backend.check_loopback(args.server)
     args.server = args.server.split("://")[-1]
     if not (0 < args.addresses <= 16 and 0 < args.accounts <= 20 and 0 < args.feedback_bytes <= 8000
-            and 0 <= args.feedback_tries <= 100 and 0 <= args.renames <= 100 and 0 < args.tiles <= 400_000):
-        parser.error("the run is bounded: 16 addresses, 20 accounts each, 100 tries, 400,000 tiles")
+            and 0 <= args.feedback_tries <= 100 and 0 <= args.renames <= 100 and 0 <= args.moves <= 100
+            and 0 <= args.devices <= 50_000 and 0 < args.tiles <= 400_000):
+        parser.error("the run is bounded: 16 addresses, 20 accounts each, 100 tries, 50,000 devices, 400,000 tiles")
 
     tag = backend.run_tag()
     before = backend.folder_bytes(args.store) if args.store else 0
     started = time.monotonic()
     results = await asyncio.gather(*(play(args, tag, index) for index in range(args.addresses * args.accounts)))
     accounts = len(results)
-    messages = sum(feedback[0] for feedback, _, _ in results)
-    feedback_bytes = sum(feedback[1] for feedback, _, _ in results)
-    names = sum(taken for _, taken, _ in results)
-    guilds = sum(guild[0] for _, _, guild in results)
-    guild_names = sum(guild[1] for _, _, guild in results)
+    messages = sum(feedback[0] for feedback, _, _, _ in results)
+    feedback_bytes = sum(feedback[1] for feedback, _, _, _ in results)
+    names = sum(taken for _, taken, _, _ in results)
+    guilds = sum(guild[0] for _, _, guild, _ in results)
+    guild_names = sum(guild[1] for _, _, guild, _ in results)
+    moves = sum(moved for _, _, _, moved in results)
     print(f"{args.addresses} addresses x {args.accounts} accounts, {time.monotonic() - started:.0f} s", flush=True)
     print(f"feedback kept: {messages} messages, {backend.megabytes(feedback_bytes)}", flush=True)
     print(f"display names taken: {names} of {accounts * args.renames}", flush=True)
     print(f"guilds founded: {guilds} of {accounts}; renames taken: {guild_names} of {accounts * args.renames}",
           flush=True)
+    print(f"progress moved: {moves} of {accounts * args.moves}", flush=True)
     if args.store:
         print(f"store grew by {backend.megabytes(backend.folder_bytes(args.store) - before)}", flush=True)
+    if args.devices:
+        grown = backend.folder_bytes(args.store) if args.store else 0
+        valid, seconds = await prove_devices(args, tag)
+        print(f"{args.devices} device proofs of one id: {valid} valid in {seconds:.0f} s"
+              + (f"; store grew by {backend.megabytes(backend.folder_bytes(args.store) - grown)}" if args.store else ""),
+              flush=True)
     waited, answer = await wide_tiles(args, tag)
     print(f"a list of {args.tiles} tiles: answered {answer}; an honest request meanwhile waited {waited:.2f} s",
           flush=True)
