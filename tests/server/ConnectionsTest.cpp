@@ -827,5 +827,24 @@ TEST_F(ServerTest, OnceStrangersAreFullAnAddressPastItsShareTurnsItsNewcomerAway
     }
 }
 
+// A connection on which another account logs in is that account's from then on: it counts among its connections, and
+// no longer among those of the first.
+TEST_F(ServerTest, AConnectionThatAnotherAccountLogsInOnIsChargedToThatAccount)
+{
+    options.listen.playerConnectionsPerAccount = 1;
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob");
+    const uint16_t port = Server().Port();
+    const auto shared = PlayersConnection(port, "127.0.0.2", alice.headers);
+    shared->Send(PostHead("mailbox/getMail", 2, bob.headers) + "{}");
+    EXPECT_THAT(shared->ReadUntil("mail"), HasSubstr("200 OK"));
+
+    // Alice holds none now, so her new connection closes nothing; Bob's new one makes room from his own.
+    const auto alices = PlayersConnection(port, "127.0.0.3", alice.headers);
+    EXPECT_FALSE(shared->IsClosed(100));
+    const auto bobs = PlayersConnection(port, "127.0.0.4", bob.headers);
+    EXPECT_TRUE(shared->IsClosed(100));
+    EXPECT_FALSE(alices->IsClosed(100));
+}
+
 } // namespace
 } // namespace engine

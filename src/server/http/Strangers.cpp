@@ -69,8 +69,12 @@ bool Strangers::Visitor::Hold(size_t wanted)
 bool Strangers::Visitor::LogIn(int64_t account)
 {
     Record& self = *record;
-    if (self.state != State::Stranger)
-        return self.state == State::Player;
+    if (self.state == State::Closed)
+        return false;
+    if (self.state == State::Player && self.account == account)
+        return true;
+    // A stranger becomes a player; a player's connection on which another account logs in becomes that account's, to
+    // be bounded with its other connections.
     Strangers& strangers = self.strangers;
     strangers.Leave(self, State::Player);
     self.account = account;

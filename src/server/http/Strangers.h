@@ -70,9 +70,9 @@ public:
         /// that hold anything are closed.
         bool Hold(size_t bytes);
         /// A player of that account has logged in on it: it now counts as theirs, no longer as its address's
-        /// stranger, and holds nothing yet. Past the connections that the account may hold, the one of theirs that
-        /// has idled the longest is closed, HTTP before WebSocket; answers false when none idles, and then this one
-        /// should end once its reply has left.
+        /// stranger or another account's, and holds nothing yet. Past the connections that the account may hold, the
+        /// one of theirs that has idled the longest is closed, HTTP before WebSocket; answers false when none idles,
+        /// and then this one should end once its reply has left.
         bool LogIn(int64_t account);
         void SetActivity(Activity activity);
         /// A WebSocket idles after an HTTP connection, when room is made among players.
