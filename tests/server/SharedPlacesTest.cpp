@@ -182,5 +182,20 @@ TEST_F(ServerTest, ALiberationRequestNamesNoMoreTilesThanTheMapHas)
     }
 }
 
+// A list that names the same gear or action set again gets one answer for each, whatever it repeats.
+TEST_F(ServerTest, ListsOfGearAndActionSetsAreAnsweredOnceForEachName)
+{
+    const Peer amy = LogInAs("amy");
+    const Json gear = Json::Array{"GEAR.TwigSword_1", "GEAR.Gone_1", "GEAR.TwigSword_1", "GEAR.Gone_1"};
+    const Json metadata = Post(amy, "gear/retrieveGearMetaData", Json::Object{{"virtualItemNameList", gear}});
+    ASSERT_EQ(metadata.At("gearMetaDataList").Size(), 2u);
+    EXPECT_EQ(metadata.At("gearMetaDataList").At(0).At("level"), 1);
+    EXPECT_EQ(metadata.At("gearMetaDataList").At(1).At("virtualItemName"), "GEAR.Gone_1");
+
+    const Json sets = Json::Array{"GEAR.Sell.TwigSword_1", "GEAR.Sell.TwigSword_1", "NoSuchSet"};
+    const Json info = CallBackend(BackendRequest(amy, "getActionSetInfo", {{"actionSets", sets}}));
+    EXPECT_EQ(info["reply"]["actionSets"].Size(), 1u);
+}
+
 } // namespace
 } // namespace engine

@@ -10,8 +10,9 @@ address may make at once) each:
   - move their progress to another id --moves times, each to a fresh id.
 Then one account proves its own secret through social/verify from --devices new device keys, as a stranger may,
 eight connections at once, and the store's growth is shown.
-Then one player asks for the liberation map's tiles with a list of --tiles positions, while an honest player on
-another address asks for its pachinko progress; the time that the honest player waits is shown. Last, an honest
+Then one player asks for the liberation map's tiles with a list of --tiles positions, and for the metadata of one
+piece of gear named --gear times, while an honest player on another address asks for its pachinko progress; the time
+that the honest player waits is shown. Last, an honest
 player on yet another address sends feedback, renames themselves and founds a guild, and the script says whether each
 went through.
 
@@ -136,16 +137,14 @@ async def play(args, tag, index):
         one.http.Close()
 
 
-async def wide_tiles(args, tag):
-    """The seconds that an honest player's request waited behind one long list of tiles, and that list's answer."""
+async def wide_list(args, tag, path, build):
+    """The seconds that an honest player's request waited behind one long list, and that list's answer."""
     asker = player.Player(args.server, address(args.first_address, args.addresses), f"places-{tag}-tiles")
     honest = player.Player(args.server, address(args.first_address, args.addresses + 1), f"places-{tag}-time")
     await asker.LogIn()
     await honest.LogIn()
-    status, event = await asker.Ask("liberationMap/getEventData")
-    positions = event["AllTilesHexPositions"]
-    body = {"HexPositions": (positions * (args.tiles // len(positions) + 1))[: args.tiles]}
-    wide = asyncio.create_task(asker.Ask("liberationMap/getTileDetails", body))
+    body = await build(asker)
+    wide = asyncio.create_task(asker.Ask(path, body))
     await asyncio.sleep(0.05)
     started = time.monotonic()
     await honest.Ask("pachinko/getProgress")
@@ -179,13 +178,14 @@ async def main():
     parser.add_argument("--moves", type=int, default=10)
     parser.add_argument("--devices", type=int, default=10_000)
     parser.add_argument("--tiles", type=int, default=300_000)
+    parser.add_argument("--gear", type=int, default=150_000)
     parser.add_argument("--first-address", default="127.0.4.1")
     args = parser.parse_args()
     backend.check_loopback(args.server)
     args.server = args.server.split("://")[-1]
     if not (0 < args.addresses <= 16 and 0 < args.accounts <= 20 and 0 < args.feedback_bytes <= 8000
             and 0 <= args.feedback_tries <= 100 and 0 <= args.renames <= 100 and 0 <= args.moves <= 100
-            and 0 <= args.devices <= 50_000 and 0 < args.tiles <= 400_000):
+            and 0 <= args.devices <= 50_000 and 0 < args.tiles <= 400_000 and 0 < args.gear <= 200_000):
         parser.error("the run is bounded: 16 addresses, 20 accounts each, 100 tries, 50,000 devices, 400,000 tiles")
 
     tag = backend.run_tag()
@@ -213,9 +213,20 @@ async def main():
         print(f"{args.devices} device proofs of one id: {valid} valid in {seconds:.0f} s"
               + (f"; store grew by {backend.megabytes(backend.folder_bytes(args.store) - grown)}" if args.store else ""),
               flush=True)
-    waited, answer = await wide_tiles(args, tag)
+    async def tiles(asker):
+        status, event = await asker.Ask("liberationMap/getEventData")
+        positions = event["AllTilesHexPositions"]
+        return {"HexPositions": (positions * (args.tiles // len(positions) + 1))[: args.tiles]}
+
+    async def gear(asker):
+        return {"virtualItemNameList": ["GEAR.TwigSword_1"] * args.gear}
+
+    waited, answer = await wide_list(args, tag, "liberationMap/getTileDetails", tiles)
     print(f"a list of {args.tiles} tiles: answered {answer}; an honest request meanwhile waited {waited:.2f} s",
           flush=True)
+    waited, answer = await wide_list(args, f"{tag}g", "gear/retrieveGearMetaData", gear)
+    print(f"a list of {args.gear} repeats of one piece of gear: answered {answer}; an honest request meanwhile waited "
+          f"{waited:.2f} s", flush=True)
     sent, renamed, founded = await honest_after(args, tag)
     print(f"then a player on another address: feedback sent {sent}, renamed {renamed}, guild founded {founded}",
           flush=True)

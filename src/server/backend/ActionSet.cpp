@@ -46,15 +46,18 @@ void AddActions(Json& list, const char* operation, const ActionSet::Amounts& amo
     }
 }
 
-/// Unknown names are left out; without names, all sets are listed.
+/// Unknown names are left out, and a name given again is answered once, so that a list of repeats cannot make a reply
+/// many times its size while everyone else waits; without names, all sets are listed.
 Json GetActionSetInfo(BackendCall& call)
 {
     Json list = Json::Array();
     if (const Json* names = call.request.Find("actionSets"))
     {
+        std::set<std::string> answered;
         for (const Json& name : names->AsArray())
         {
-            if (const ActionSet* set = ActionSet::Find(call.context, name.AsString()))
+            const ActionSet* set = ActionSet::Find(call.context, name.AsString());
+            if (set && answered.insert(name.AsString()).second)
                 list.Append(set->Document());
         }
     }

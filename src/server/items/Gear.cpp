@@ -206,14 +206,17 @@ Json Replace(Call& call, bool destroys)
     return call.account.Changes();
 }
 
-/// An id that has been withdrawn is answered by its name alone.
+/// An id that has been withdrawn is answered by its name alone. Each id is answered once, however often the list
+/// names it, so that a list of repeats cannot make a reply many times its size while everyone else waits.
 Json RetrieveMetaData(Call& call)
 {
     const Json request = call.Body();
     Json list = Json::Array();
+    std::set<std::string> answered;
     for (const Json& id : request.At("virtualItemNameList").AsArray())
-        list.Append(Gear::Find(call.context, id.AsString()) ? Gear(call.context, id.AsString()).MetaData()
-                                                            : Json::Object{{"virtualItemName", id}});
+        if (answered.insert(id.AsString()).second)
+            list.Append(Gear::Find(call.context, id.AsString()) ? Gear(call.context, id.AsString()).MetaData()
+                                                                : Json::Object{{"virtualItemName", id}});
     return Json::Object{{"gearMetaDataList", std::move(list)}};
 }
 
