@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "server/core/Routes.h"
+#include "server/http/Strangers.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -147,11 +148,85 @@ TEST_F(ServerTest, ARequestHeadThatDoesNotComeInTimeEndsTheConnection)
     EXPECT_THAT(client.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
 }
 
+TEST_F(ServerTest, ARequestThatArrivesMoreSlowlyThanAnyHonestClientSendsEndsTheConnection)
+{
+    options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.strangerTimeLimit = std::chrono::minutes(1);
+    options.listen.requestGrace = std::chrono::milliseconds(300);
+    options.listen.slowestRequestRate = 1000;
+    const Peer player = LogInAs("player");
+    const uint16_t port = Server().Port();
+
+    // A byte each 100 ms: of a new connection's head, of a later request's head, and of a player's body.
+    RawConnection first(port), later(port), body(port);
+    later.Send(StatusRequest);
+    ASSERT_THAT(later.ReadUntil("maintenanceMode"), HasSubstr("200 OK"));
+    const std::string head = PostHead("mailbox/getMail", 100, player.headers);
+    body.Send(head);
+    const std::string trickled = head + Padding(100);
+    for (size_t at = 0; at < 30; ++at)
+    {
+        for (RawConnection* connection : {&first, &later})
+            connection->Send(trickled.substr(at, 1));
+        body.Send(trickled.substr(head.size() + at, 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (const RawConnection* slow : {&first, &later, &body})
+        EXPECT_TRUE(slow->IsClosed(1000));
+
+    // One that comes at 4 kB/s, as on the slowest honest link, takes longer than the grace and is served.
+    const std::string request = PostHead("mailbox/getMail", 2000, player.headers) + Padding(2000);
+    RawConnection honest(port);
+    for (size_t at = 0; at < request.size(); at += 100)
+    {
+        honest.Send(request.substr(at, 100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_THAT(honest.ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+TEST_F(ServerTest, ANewcomerNeverMakesRoomForStrangersWhoseRequestsHaveBeenArrivingLonger)
+{
+    options.listen.strangerConnections = 8;
+    options.listen.connectionsPerAddress = 8;
+    options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.strangerTimeLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
+    const uint16_t port = Server().Port();
+
+    // Strangers of four addresses fill all their room with requests that never end: bodies and heads.
+    std::vector<std::unique_ptr<RawConnection>> trickling;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int address = 2; address < 6; ++address)
+        {
+            trickling.push_back(std::make_unique<RawConnection>(port, fmt::format("127.0.0.{}", address).c_str()));
+            trickling.back()->Send(address % 2 == 0 ? PostHead("server/status", 10) + "{" : "GET / HTTP/1.1\r\n");
+        }
+    }
+
+    // A game that has just started opens its connections at once, before any has sent its request, and holds more
+    // than any other address.
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (int i = 0; i < 4; ++i)
+        newcomers.push_back(std::make_unique<RawConnection>(port, "127.0.0.9"));
+    for (size_t i = 0; i < newcomers.size(); ++i)
+    {
+        newcomers[i]->Send(StatusRequest);
+        EXPECT_THAT(newcomers[i]->ReadUntil("maintenanceMode"), HasSubstr("200 OK")) << "newcomer " << i;
+    }
+    std::vector<bool> closed;
+    for (const auto& connection : trickling)
+        closed.push_back(connection->IsClosed(100));
+    EXPECT_THAT(closed, testing::ElementsAre(true, true, true, true, false, false, false, false));
+}
+
 TEST_F(ServerTest, AFloodFromOneAddressLeavesRoomForOthers)
 {
     options.listen.strangerConnections = 12;
     options.listen.connectionsPerAddress = 4;
     options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
     options.listen.strangerTimeLimit = std::chrono::minutes(1);
     const uint16_t port = Server().Port();
 
@@ -315,6 +390,7 @@ TEST_F(ServerTest, AFloodOfStrangersFromManyAddressesLeavesRoomForPlayers)
     options.listen.strangerConnections = 16;
     options.listen.connectionsPerAddress = 8;
     options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
     const Peer player = LogInAs("player");
     RawConnection playerSocket(Server().Port());
     OpenRoomSocket(playerSocket, &player.headers);
@@ -560,6 +636,7 @@ TEST_F(ServerTest, PlayersBehindOneAddressKeepTheirConnectionsAndOnlyItsStranger
     options.listen.strangerConnections = 12;
     options.listen.connectionsPerAddress = 8;
     options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
     const uint16_t port = Server().Port();
 
     // A school's players, each with a few connections, far more than the address's share of strangers.
@@ -576,12 +653,12 @@ TEST_F(ServerTest, PlayersBehindOneAddressKeepTheirConnectionsAndOnlyItsStranger
     EXPECT_THAT(held.front()->ReadUntil("mail"), HasSubstr("200 OK"));
 
     // Its strangers are still bounded, but its players do not count toward its share: once strangers fill their
-    // total, the address that holds the most strangers makes room, not the one that holds the most connections.
+    // total, the one that has waited longest makes room, from elsewhere, as the school is not past its share.
     std::vector<std::unique_ptr<RawConnection>> strangers, elsewhere;
-    for (int i = 0; i < 5; ++i)
-        strangers.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
     for (int i = 0; i < 7; ++i)
         elsewhere.push_back(std::make_unique<RawConnection>(port, "127.0.0.3"));
+    for (int i = 0; i < 5; ++i)
+        strangers.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
     RawConnection newcomer(port, "127.0.0.4");
     EXPECT_TRUE(elsewhere.front()->IsClosed(5000));
     EXPECT_FALSE(newcomer.IsClosed(200));
@@ -623,6 +700,7 @@ TEST_F(ServerTest, NearTheDescriptorLimitTheAccountThatHoldsTheMostGivesWayFirst
     options.listen.descriptors = 48;
     options.listen.spareDescriptors = 16;
     options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
     const uint16_t port = Server().Port();
     const Peer player = LogInAs("player"), heavy = LogInAs("heavy"), wide = LogInAs("wide");
 
@@ -723,18 +801,19 @@ std::string ServeBundle(const std::filesystem::path& content, std::string_view b
     return "GET /assets/android/big.bundle HTTP/1.1\r\nHost: test\r\n\r\n";
 }
 
-TEST_F(ServerTest, NewStrangersCloseThoseThatIdleFromTheAddressesThatHoldTheMostAndNotADownload)
+TEST_F(ServerTest, NewStrangersCloseThoseThatHaveWaitedLongestForARequestAndNotADownload)
 {
     options.listen.strangerConnections = 16;
     options.listen.connectionsPerAddress = 8;
     options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
     options.content = TempFolder() / "content";
     const std::string bundle = std::string(2 << 20, 'b') + "<end>";
     const std::string request = ServeBundle(options.content, bundle);
     const uint16_t port = Server().Port();
 
-    // A game that has just come, and one that downloads slowly, as the game's downloads go without a session.
-    RawConnection arrived(port, "127.0.0.2");
+    // A game that downloads slowly, as the game's downloads go without a session, beside a flood of heads that never
+    // end.
     RawConnection download(port, "127.0.0.3", 4096);
     download.Send(request);
     std::string reply = download.ReadUntil("\r\n\r\n");
@@ -751,8 +830,14 @@ TEST_F(ServerTest, NewStrangersCloseThoseThatIdleFromTheAddressesThatHoldTheMost
         }
     }
     const auto open = [&] { return std::ranges::count_if(flood, [](const auto& raw) { return !raw->IsClosed(); }); };
-    EXPECT_TRUE(Eventually([&] { return open() == 14; }));
-    EXPECT_FALSE(arrived.IsClosed());
+    EXPECT_TRUE(Eventually([&] { return open() == 15; }));
+    EXPECT_TRUE(flood[8]->IsClosed());
+    EXPECT_FALSE(flood[9]->IsClosed());
+
+    // A game that has just come closes the one that has waited longest for its request.
+    RawConnection arrived(port, "127.0.0.2");
+    EXPECT_TRUE(flood[9]->IsClosed(5000));
+    EXPECT_FALSE(arrived.IsClosed(200));
     reply += download.ReadUntil("<end>");
     EXPECT_TRUE(reply.substr(reply.find("\r\n\r\n") + 4) == bundle) << "cut at " << reply.size();
 }
@@ -790,6 +875,7 @@ TEST_F(ServerTest, OnceStrangersAreFullAnAddressPastItsShareTurnsItsNewcomerAway
     options.listen.strangerConnections = 6;
     options.listen.connectionsPerAddress = 2;
     options.listen.headLimit = std::chrono::minutes(1);
+    options.listen.slowestRequestRate = 0;
     options.listen.strangerTimeLimit = std::chrono::minutes(1);
     options.content = TempFolder() / "content";
     const std::string bundle = std::string(2 << 20, 'b') + "<end>";
@@ -813,10 +899,11 @@ TEST_F(ServerTest, OnceStrangersAreFullAnAddressPastItsShareTurnsItsNewcomerAway
 
     // Past the total, its own idle connection goes first; once the rest are under way, its newcomer is turned away.
     // The other address keeps its own.
-    RawConnection first(port, "127.0.0.2");
-    first.Send(PostHead("server/status", 10) + "{");
+    downloads.push_back(std::make_unique<RawConnection>(port, "127.0.0.2", 4096));
+    downloads.back()->Send(request);
     EXPECT_TRUE(idler.IsClosed(5000));
-    EXPECT_FALSE(first.IsClosed(200));
+    replies.push_back(downloads.back()->ReadUntil("\r\n\r\n"));
+    ASSERT_THAT(replies.back(), HasSubstr("200 OK"));
     RawConnection second(port, "127.0.0.2");
     EXPECT_TRUE(second.IsClosed(5000));
     EXPECT_FALSE(other.IsClosed());
@@ -844,6 +931,44 @@ TEST_F(ServerTest, AConnectionThatAnotherAccountLogsInOnIsChargedToThatAccount)
     const auto bobs = PlayersConnection(port, "127.0.0.4", bob.headers);
     EXPECT_TRUE(shared->IsClosed(100));
     EXPECT_FALSE(alices->IsClosed(100));
+}
+
+TEST(StrangersTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccounts)
+{
+    server::Strangers strangers({.connections = 8,
+                                 .bytes = 1 << 20,
+                                 .bytesPerAddress = 1 << 20,
+                                 .connectionsPerAddress = 8,
+                                 .playerConnectionsPerAccount = 1,
+                                 .playerBytesPerAccount = 1000,
+                                 .playerBytesPerAddress = 1 << 20,
+                                 .allConnections = 64});
+    const auto arrive = [&](bool& isClosed) {
+        std::optional<server::Strangers::Visitor> visitor = strangers.Arrive("127.0.0.2");
+        visitor->SetClose([&isClosed] { isClosed = true; });
+        return std::move(*visitor);
+    };
+    bool sharedIsClosed = false, firstIsClosed = false, secondIsClosed = false;
+
+    // A connection on which one account and then another has been served, which now idles and holds a little.
+    server::Strangers::Visitor shared = arrive(sharedIsClosed);
+    ASSERT_TRUE(shared.LogIn(1));
+    ASSERT_TRUE(shared.LogIn(2));
+    ASSERT_TRUE(shared.Hold(1000));
+    shared.SetActivity(server::Strangers::Activity::Idle);
+
+    // The first account has room for a connection of its own and what it holds.
+    server::Strangers::Visitor first = arrive(firstIsClosed);
+    EXPECT_TRUE(first.LogIn(1));
+    EXPECT_TRUE(first.Hold(1000));
+    EXPECT_FALSE(sharedIsClosed);
+
+    // The second's is full: its new connection closes the one that idles.
+    server::Strangers::Visitor second = arrive(secondIsClosed);
+    EXPECT_TRUE(second.LogIn(2));
+    EXPECT_TRUE(sharedIsClosed);
+    EXPECT_FALSE(firstIsClosed);
+    EXPECT_TRUE(second.Hold(1000));
 }
 
 } // namespace

@@ -407,19 +407,72 @@ private:
         return visitor.IsStranger() ? options.strangerTimeLimit : IdleLimit;
     }
 
+    /// How far a request has come: when it began, and the bytes that have come of it.
+    struct Arrival
+    {
+        std::chrono::steady_clock::time_point began;
+        size_t bytes = 0;
+    };
+
+    /// The moment by which more of the request must have come, at most `limit`: each byte earns it a little more time
+    /// past its grace, so that a request slower than the slowest rate runs out of it.
+    std::chrono::steady_clock::time_point DeadlineOf(const Arrival& arrival,
+                                                     std::chrono::steady_clock::time_point limit) const
+    {
+        if (options.slowestRequestRate == 0)
+            return limit;
+        const auto earned = std::chrono::milliseconds(arrival.bytes * 1000 / options.slowestRequestRate);
+        return std::min(limit, arrival.began + options.requestGrace + earned);
+    }
+
+    /// Reads a request's head, which must come within the head limit and no slower than the slowest rate.
+    template <class Stream>
+    awaitable<beast::error_code> ReadHead(Stream& stream, beast::flat_buffer& buffer,
+                                          http::request_parser<http::string_body>& parser, Arrival& arrival)
+    {
+        auto& connection = beast::get_lowest_layer(stream);
+        const auto limit = arrival.began + options.headLimit;
+        while (true)
+        {
+            beast::error_code error;
+            if (buffer.size() > 0)
+            {
+                buffer.consume(parser.put(buffer.data(), error));
+                if (error != http::error::need_more)
+                    co_return error;
+                error = {};
+            }
+            connection.expires_at(DeadlineOf(arrival, limit));
+            const size_t got = co_await stream.async_read_some(buffer.prepare(ReadChunkBytes),
+                                                               asio::redirect_error(use_awaitable, error));
+            buffer.commit(got);
+            arrival.bytes += got;
+            if (error == asio::error::eof)
+                co_return parser.got_some() ? http::error::partial_message : http::error::end_of_stream;
+            if (error)
+                co_return error;
+        }
+    }
+
     /// What a stranger's body will take counts from its head, as that much is set aside at once.
     template <class Stream>
     awaitable<beast::error_code> ReadBody(Stream& stream, beast::flat_buffer& buffer,
-                                          http::request_parser<http::string_body>& parser, Strangers::Visitor& visitor)
+                                          http::request_parser<http::string_body>& parser, Strangers::Visitor& visitor,
+                                          Arrival& arrival)
     {
-        beast::get_lowest_layer(stream).expires_after(IdleLimitOf(visitor));
+        auto& connection = beast::get_lowest_layer(stream);
+        const auto limit = std::chrono::steady_clock::now() + IdleLimitOf(visitor);
         beast::error_code error;
         while (!error && !parser.is_done())
         {
             const size_t body = std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size());
             if (!visitor.Hold(body + buffer.capacity()))
                 co_return asio::error::no_buffer_space;
-            co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            connection.expires_at(DeadlineOf(arrival, limit));
+            const size_t waiting = buffer.size();
+            const size_t used =
+                co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            arrival.bytes += buffer.size() + used - waiting;
         }
         co_return error;
     }
@@ -435,12 +488,12 @@ private:
             http::request_parser<http::string_body> parser;
             parser.body_limit(MaxBodyBytes);
             beast::error_code error;
-            // A client may idle between its requests, but a request's head must come in good time once it has begun,
-            // and on a new connection at once: a connection that is only held open takes a slot that others need.
-            // A stranger's may idle only briefly.
-            visitor.SetActivity(Strangers::Activity::Idle);
+            // A client may idle between its requests, but a request must come in good time once it has begun, and
+            // on a new connection at once: a connection that is only held open takes a slot that others need. A
+            // stranger's may idle only briefly.
             if (!isFirst && buffer.size() == 0)
             {
+                visitor.SetActivity(Strangers::Activity::Idle);
                 connection.expires_after(IdleLimitOf(visitor));
                 const size_t got = co_await stream.async_read_some(buffer.prepare(ReadChunkBytes),
                                                                    asio::redirect_error(use_awaitable, error));
@@ -448,11 +501,11 @@ private:
                 if (error)
                     co_return;
             }
-            connection.expires_after(options.headLimit);
-            co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
             visitor.SetActivity(Strangers::Activity::Reading);
+            Arrival arrival{.began = std::chrono::steady_clock::now(), .bytes = buffer.size()};
+            error = co_await ReadHead(stream, buffer, parser, arrival);
             if (!error)
-                error = co_await ReadBody(stream, buffer, parser, visitor);
+                error = co_await ReadBody(stream, buffer, parser, visitor, arrival);
             if (error == beast::error::timeout)
                 co_return;
             if (error && parser.got_some())

@@ -17,10 +17,17 @@ struct ListenOptions
     /// How long a request's head may take: from the connection's start, or from the first byte of a later request
     /// on it. Also the deadline of the TLS handshake.
     std::chrono::milliseconds headLimit{10'000};
+    /// How slowly a request may arrive, a player's or a stranger's: once `requestGrace` has passed since it began (on
+    /// a new connection, as the connection came; later, with its first byte), its head and body must have come at
+    /// `slowestRequestRate` bytes a second on average, over the time since the grace ended. An honest client on the
+    /// slowest link sends far faster; one that does not is closed without an answer. A rate of 0 sets no such bound.
+    std::chrono::milliseconds requestGrace{3'000};
+    size_t slowestRequestRate = 512;
     /// The strangers' connections of one remote address past which, once strangers hold all that they may, its own
-    /// make room for newcomers before any other address's: its idle ones first, then its newcomer, which is turned
-    /// away, before one whose request or reply is under way. While there is room an address may hold any number, as
-    /// players behind one download many bundles at once before they log in. Players' connections do not count.
+    /// make room for newcomers before any other address's: the one that has gone the longest without finishing a
+    /// request first, its newcomer, which is turned away, last but for those whose reply is under way. While there is
+    /// room an address may hold any number, as players behind one download many bundles at once before they log in.
+    /// Players' connections do not count.
     size_t connectionsPerAddress = 64;
     /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off.
     size_t outboxBytes = 1 << 20;
@@ -35,8 +42,8 @@ struct ListenOptions
     /// stranger's WebSocket stays open without a login.
     std::chrono::milliseconds strangerTimeLimit{10'000};
     /// The strangers' connections, from all addresses: a new one past this closes one of an address past its share,
-    /// else one that idles from the address that holds the most. At most half of the descriptors that the process may
-    /// open, so that there is always room for players.
+    /// else, of those whose reply is not under way, the one that has gone the longest without finishing a request. At
+    /// most half of the descriptors that the process may open, so that there is always room for players.
     size_t strangerConnections = 512;
     /// The memory that strangers' requests and unfinished WebSocket messages may take, in all and from one address. A
     /// request or message that would pass its address's share is refused; past the whole, the oldest of the others

@@ -96,8 +96,9 @@ bool Strangers::Visitor::LogIn(int64_t account)
 
 void Strangers::Visitor::SetActivity(Activity activity)
 {
-    if (activity == Activity::Idle && record->activity != Activity::Idle)
-        record->idleSince = std::chrono::steady_clock::now();
+    // A request that begins does not make the connection any newer: it counts from the last that it finished.
+    if (activity != record->activity && activity != Activity::Reading)
+        record->since = std::chrono::steady_clock::now();
     record->activity = activity;
 }
 
@@ -118,7 +119,7 @@ Strangers::Strangers(const Limits& limits) : limits(limits) {}
 std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
 {
     const auto record = std::make_shared<Record>(
-        Record{.strangers = *this, .address = address, .idleSince = std::chrono::steady_clock::now()});
+        Record{.strangers = *this, .address = address, .since = std::chrono::steady_clock::now()});
     record->place = arrivals.insert(arrivals.end(), record);
     const bool isPastShare = ++strangersOfAddress[address] > limits.connectionsPerAddress;
     // An address may hold any number while there is room. Past the total, the newcomer itself may be the one to go,
@@ -192,8 +193,8 @@ Strangers::Record* Strangers::StrangerToClose(const Record* spared) const
 {
     Record* chosen = nullptr;
     const auto rank = [&](const Record& record) {
-        const size_t held = strangersOfAddress.at(record.address);
-        return std::tuple(held <= limits.connectionsPerAddress, record.activity, -ptrdiff_t(held));
+        return std::tuple(strangersOfAddress.at(record.address) <= limits.connectionsPerAddress,
+                          record.activity == Activity::Replying, record.since);
     };
     for (const auto& record : arrivals)
     {
@@ -207,7 +208,7 @@ Strangers::Record* Strangers::PlayerToClose(const std::function<bool(const Recor
 {
     Record* chosen = nullptr;
     const auto rank = [&](const Record& record) {
-        return std::tuple(record.isSocket, -ptrdiff_t(ofAccount.at(record.account).connections), record.idleSince);
+        return std::tuple(record.isSocket, -ptrdiff_t(ofAccount.at(record.account).connections), record.since);
     };
     for (const auto& record : players)
     {

@@ -3,12 +3,13 @@
 //
 // Strangers are bounded in number, in all, and in memory, in all and per address. An address may hold any number of
 // strangers while there is room, as a crowd behind one downloads many bundles at once before anyone logs in; a new
-// stranger past the total closes one of an address that holds more than its share, if any, else one that idles from
-// the address that holds the most; memory past what all of them may hold closes the oldest that hold any; memory past
-// what one address may hold is refused. A player's connections are bounded per account, never per address, as a school
-// or a carrier may put many players behind one; their memory is bounded per account and per address, and refused past
-// its share. As all the connections together near what the process may open, a player's connection that idles makes
-// room for the next: HTTP before WebSocket, and of the account that holds the most. All calls come from one thread.
+// stranger past the total closes one of an address that holds more than its share, if any, else, of those whose reply
+// is not on its way, the one that has gone the longest without finishing a request; memory past what all of them may
+// hold closes the oldest that hold any; memory past what one address may hold is refused. A player's connections are
+// bounded per account, never per address, as a school or a carrier may put many players behind one; their memory is
+// bounded per account and per address, and refused past its share. As all the connections together near what the
+// process may open, a player's connection that idles makes room for the next: HTTP before WebSocket, and of the account
+// that holds the most. All calls come from one thread.
 #pragma once
 
 #include <chrono>
@@ -46,9 +47,9 @@ public:
     /// What a connection is doing, which decides which one goes when room is needed.
     enum class Activity
     {
-        /// Waiting for a request, or a WebSocket between messages.
+        /// Waiting for its next request, or a WebSocket between messages.
         Idle,
-        /// A request or message is arriving.
+        /// A request or message is arriving; on a new connection, from its arrival.
         Reading,
         /// Its reply is on its way.
         Replying
@@ -113,8 +114,9 @@ private:
         int64_t account = 0;
         size_t bytes = 0;
         State state = State::Stranger;
-        Activity activity = Activity::Idle;
-        Time idleSince;
+        Activity activity = Activity::Reading;
+        /// When it last finished a request or message, or arrived.
+        Time since;
         bool isSocket = false;
         std::function<void()> close;
         Records::iterator place;
@@ -132,8 +134,9 @@ private:
     void Leave(Record& record, State state);
     void Close(Record& record);
     /// The stranger to close for a new one, other than `spared`: one from an address that holds more than its share,
-    /// so that a crowd or a flood behind one address makes room from its own; then one that idles before one that
-    /// reads, and that before one that replies; then one from the address that holds the most; then the oldest.
+    /// so that a crowd or a flood behind one address makes room from its own; then one whose reply is not on its
+    /// way; then the one that has gone the longest without finishing a request, idling or with a request that is
+    /// still arriving, so that a newcomer never goes for one that has held its place longer; then the oldest.
     Record* StrangerToClose(const Record* spared) const;
     /// Of the players' connections that idle and match, the one to close: an HTTP connection before a WebSocket; then
     /// one of the account that holds the most, so that a player's only socket stays while another holds more; then
