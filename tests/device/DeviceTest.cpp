@@ -298,6 +298,7 @@ struct ListeningSocket : server::Socket
         const std::lock_guard lock(mutex);
         frames.push_back(Json::Parse(text).At("body").AsString());
     }
+    void SendShared(std::shared_ptr<const std::string> text) override { SendText(*text); }
     void SendBinary(std::string) override {}
     void Close() override {}
     void MarkLoggedIn(int64_t) override {}

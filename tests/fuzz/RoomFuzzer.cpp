@@ -23,6 +23,7 @@ struct GameSide : server::Socket
 {
     void SendText(std::string) override {}
     void SendBinary(std::string bytes) override { Receive(bytes); }
+    void SendShared(std::shared_ptr<const std::string>) override {}
     void Close() override {}
     void MarkLoggedIn(int64_t) override {}
 

@@ -3,6 +3,7 @@
 #include "support/ServerTest.h"
 
 #include "engine/io/Files.h"
+#include "server/chat/ChatRooms.h"
 #include "server/core/Routes.h"
 #include "server/http/Strangers.h"
 
@@ -121,6 +122,24 @@ void OpenRoomSocket(RawConnection& client, const HttpHeaders* session = nullptr)
     const Json login = Json::Object{{"sessionId", session->at(0).second}, {"sessionKey", session->at(1).second}};
     client.SendFrame(Json(Json::Object{{"group", "login"}, {"type", "login"}, {"payload", login.Dump()}}).Dump());
     ASSERT_THAT(client.ReadUntil("success"), HasSubstr("success"));
+}
+
+/// Opens /chat for the player, connected and listening in the global room.
+void OpenChat(RawConnection& client, const std::string& token)
+{
+    client.Send(std::string(RoomsUpgrade).replace(RoomsUpgrade.find("/rooms"), 6, "/chat"));
+    ASSERT_THAT(client.ReadUntil("\r\n\r\n"), HasSubstr("101"));
+    client.SendFrame(Json(Json::Object{{"op", "connect"}, {"token", token}}).Dump());
+    client.SendFrame(R"({"op":"join","room":"glimmets.global"})");
+    ASSERT_THAT(client.ReadUntil("joined"), HasSubstr("joined"));
+}
+
+size_t CountOf(const std::string& text, std::string_view part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 /// A JSON body of about that many bytes.
@@ -278,6 +297,66 @@ TEST_F(ServerTest, AWebSocketPeerThatNeverReadsIsCutOffOnceItsOutboxIsFull)
     {
     }
     EXPECT_TRUE(client.IsClosed(5000));
+}
+
+TEST_F(ServerTest, AChatListenerThatFallsBehindMissesTheOldestLinesAndIsNotCutOff)
+{
+    options.listen.outboxBytes = 64 << 10;
+    const Peer amy = LogInAs("amy");
+    const std::string token =
+        Post(amy, "hello/session", Json::Object{{"authToken", amy.token}})["chatAuthToken"].AsString();
+    RawConnection slow(Server().Port(), "127.0.0.2", 4096);
+    OpenChat(slow, token);
+
+    // Far more than its outbox holds, said by others while it reads nothing.
+    constexpr int Lines = 2000;
+    Server().Transact([&](server::Context& context) {
+        for (int line = 0; line < Lines; ++line)
+            context.State<server::ChatRooms>().Post(server::ChatRooms::GlobalRoom, "Bot",
+                                                    fmt::format("line {} {}", line, std::string(1000, 'x')));
+    });
+    EXPECT_FALSE(slow.IsClosed(500));
+    const std::string last = fmt::format("line {} ", Lines - 1);
+    const std::string heard = slow.ReadUntil(last);
+    EXPECT_NE(heard.find(last), std::string::npos) << "the newest line did not come";
+    EXPECT_LT(CountOf(heard, "\"event\":\"message\""), size_t(Lines) / 2);
+    EXPECT_FALSE(slow.IsClosed());
+}
+
+TEST_F(ServerTest, AFloodFromOneAddressLeavesTheChatRoomToOthersWhileACrowdBehindOneIsHeard)
+{
+    options.chatRoom = {.lines = {.burst = 12, .every = server::Second}, .burstPerAddress = 1};
+    const uint16_t port = Server().Port();
+    const auto openAs = [&](const std::string& name, const char* address) {
+        const Peer peer = LogInAs(name);
+        auto client = std::make_unique<RawConnection>(port, address);
+        OpenChat(*client,
+                 Post(peer, "hello/session", Json::Object{{"authToken", peer.token}})["chatAuthToken"].AsString());
+        return client;
+    };
+    const auto say = [](RawConnection& client, const std::string& body) {
+        client.SendFrame(Json(Json::Object{{"op", "say"}, {"body", body}}).Dump());
+    };
+    auto listener = openAs("listener", "127.0.0.4");
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < 6; ++i)
+        crowd.push_back(openAs(fmt::format("crowd{}", i), "127.0.0.2"));
+    auto honest = openAs("honest", "127.0.0.3");
+
+    // While the room is quiet everyone behind the address is heard; once it is busy the address has had its share,
+    // while an address that has said nothing still has its own.
+    for (const auto& client : crowd)
+        say(*client, "one of us");
+    for (const auto& client : crowd)
+        for (int i = 0; i < 2; ++i)
+            say(*client, "flood");
+    for (const auto& client : crowd)
+        EXPECT_THAT(client->ReadUntil("busy"), HasSubstr("The chat is busy. Wait a moment, then try again."));
+    say(*honest, "honest");
+    const std::string heard = listener->ReadUntil("honest");
+    EXPECT_THAT(heard, HasSubstr("honest"));
+    EXPECT_EQ(CountOf(heard, "one of us"), 6u);
+    EXPECT_LE(CountOf(heard, "flood"), 2u);
 }
 
 TEST_F(ServerTest, AConnectionOnWhichNoPlayerHasLoggedInMayIdleOnlyBriefly)

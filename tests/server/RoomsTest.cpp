@@ -118,6 +118,7 @@ struct RawSocket
 
 TEST_F(RoomsTest, TwoPlayersMatchChatAndShareAnObject)
 {
+    options.chatLines.burst = 10;
     RoomPlayer& amy = Seat("amy");
     RoomPlayer& bob = Seat("bob");
     amy.Settle();
@@ -138,6 +139,17 @@ TEST_F(RoomsTest, TwoPlayersMatchChatAndShareAnObject)
 
     amy.client.GetSocketClient().close();
     bob.Await([&] { return bob.Room().FindSeatIndex("amy") == -1 && bob.Samples().size() == 1; });
+}
+
+TEST_F(RoomsTest, APlayerWhoChatsTooMuchIsHeldBack)
+{
+    RoomPlayer& amy = Seat("amy");
+    RoomPlayer& bob = Seat("bob");
+    for (const char* line : {"1", "2", "3", "4", "5", "6", "7"})
+        amy.client.SendChatMessage(line);
+    amy.Settle();
+    bob.Settle();
+    EXPECT_THAT(bob.Room().TempChatCache(), ElementsAre("amy:1", "amy:2", "amy:3", "amy:4", "amy:5"));
 }
 
 TEST_F(RoomsTest, TheSixthPlayerGetsAnotherRoomAndALeaverFreesASeat)

@@ -35,8 +35,8 @@ void IssueToken(Call& call, Json& hello)
 class ChatConnection : public SocketHandler
 {
 public:
-    ChatConnection(Context& context, std::shared_ptr<Socket> socket)
-        : context(context), rooms(context.State<ChatRooms>()), socket(std::move(socket))
+    ChatConnection(Context& context, std::shared_ptr<Socket> socket, std::string address)
+        : context(context), rooms(context.State<ChatRooms>()), socket(std::move(socket)), address(std::move(address))
     {
     }
 
@@ -95,16 +95,20 @@ private:
         rooms.Listen(socket, account, room);
     }
 
-    /// A line said too soon is dropped; the speaker hears so once, until a line gets through again.
+    /// A line said too soon, or while the room is busy, is dropped; the speaker hears so once, until a line gets
+    /// through again.
     void Say(const std::string& body)
     {
         const Account speaker = Speaker();
         if (!rooms.MayUse(speaker.Id(), room) || engine::Strings::IsBlank(body))
             return;
-        if (!rooms.MaySpeak(speaker.Id()))
+        if (const ChatRooms::Turn turn = rooms.MaySpeak(speaker.Id(), address, room); turn != ChatRooms::Turn::Granted)
         {
             if (!std::exchange(isHeldBack, true))
-                rooms.Tell(*socket, room, "You are sending lines too fast. Wait a moment, then try again.");
+                rooms.Tell(*socket, room,
+                           turn == ChatRooms::Turn::TooSoon
+                               ? "You are sending lines too fast. Wait a moment, then try again."
+                               : "The chat is busy. Wait a moment, then try again.");
             return;
         }
         isHeldBack = false;
@@ -119,6 +123,8 @@ private:
     Context& context;
     ChatRooms& rooms;
     std::shared_ptr<Socket> socket;
+    /// Where the player is, which shares the room with others behind it.
+    const std::string address;
     std::string tokenDigest;
     std::string room;
     bool isListening = false;
@@ -126,8 +132,8 @@ private:
 };
 
 const HelloFields chatFields{"chat", IssueToken};
-const SocketRoute chat{"/chat", [](Context& context, const HttpRequest&, std::shared_ptr<Socket> socket) {
-                           return std::make_unique<ChatConnection>(context, std::move(socket));
+const SocketRoute chat{"/chat", [](Context& context, const HttpRequest& request, std::shared_ptr<Socket> socket) {
+                           return std::make_unique<ChatConnection>(context, std::move(socket), request.peer);
                        }};
 
 } // namespace

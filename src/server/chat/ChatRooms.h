@@ -29,8 +29,16 @@ public:
     void Post(const std::string& room, const std::string& nickname, const std::string& body);
     void SendHistory(Socket& socket, const std::string& room) const;
 
-    /// Whether the player may say another line now (`ServerOptions::chatLines`); if so, it is counted.
-    bool MaySpeak(AccountId account);
+    enum class Turn
+    {
+        Granted,
+        /// The player has said too much (`ServerOptions::chatLines`).
+        TooSoon,
+        /// The room carries all that it may, or the address has had its share (`ServerOptions::chatRoom`).
+        Busy
+    };
+    /// Whether the player may say another line in the room now, from that address; if so, it is counted.
+    Turn MaySpeak(AccountId account, const std::string& address, const std::string& room);
     /// Sends a line in the chat's own voice to this socket alone. It is not kept, so it has no id.
     void Tell(Socket& socket, const std::string& room, const std::string& body) const;
 
@@ -41,9 +49,27 @@ private:
         std::string room;
     };
 
+    /// When an address will have made up for all that it said in a room, as a `Throttle` counts, and when it was last
+    /// heard there.
+    struct Voice
+    {
+        Timestamp busyUntil = 0;
+        Timestamp heardAt = 0;
+    };
+    /// What a room has carried lately (`ServerOptions::chatRoom`).
+    struct Floor
+    {
+        /// When the room will have made up for all that was said in it.
+        Timestamp busyUntil = 0;
+        std::map<std::string, Voice> addresses;
+    };
+
+    bool RoomAdmits(const std::string& room, const std::string& address, Timestamp now);
+
     Context& context;
     std::map<std::shared_ptr<Socket>, Listening> listeners;
     Throttle lines;
+    std::map<std::string, Floor> floors;
 };
 
 } // namespace server

@@ -33,6 +33,17 @@ struct SharedRate
     Rate total;
 };
 
+/// What one chat room carries from everyone together. While more than half of its burst is taken, one address says
+/// only its share: the room's rate divided among the addresses heard in the last `heardFor` and one more, kept for an
+/// address not heard yet; at most `burstPerAddress` at once. A few addresses that flood it thus leave room for
+/// everyone else, while a crowd behind one address is bounded only by the room as long as the room is not busy.
+struct ChatRoomLimits
+{
+    Rate lines{.burst = 40, .every = Second / 20};
+    int burstPerAddress = 2;
+    Timestamp heardFor = 10 * Second;
+};
+
 /// What one account may keep, and send in one save.
 struct StorageLimits
 {
@@ -117,12 +128,13 @@ struct ServerOptions
     /// The new accounts that one address may make. A player refused one is told by the game to try again in 3
     /// minutes, as one comes free each `every`.
     Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};
-    /// The lines that one player may say in the chat rooms.
+    /// The lines that one player may say in the chat rooms, and in the rooms of a match.
     Rate chatLines{.burst = 5, .every = 2 * Second};
     /// The leaderboards and searches (of guilds, and of PvP opponents) that one account may ask for, and all the
     /// accounts behind one address together: far more than the game's screens ask, even for a crowd behind one address.
     Rate queriesPerAccount{.burst = 30, .every = Second};
     Rate queriesPerAddress{.burst = 300, .every = Second / 10};
+    ChatRoomLimits chatRoom;
     FeedbackLimits feedback;
     GuildRequestLimits guildRequests;
     /// The display names that players give themselves, which everyone who meets them sees.

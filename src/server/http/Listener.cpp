@@ -159,6 +159,10 @@ public:
 
     void SendText(std::string text) override { Post({Frame::Text, std::move(text)}); }
     void SendBinary(std::string bytes) override { Post({Frame::Binary, std::move(bytes)}); }
+    void SendShared(std::shared_ptr<const std::string> text) override
+    {
+        Post({.kind = Frame::Text, .shared = std::move(text)});
+    }
     void Close() override { Post({Frame::Close}); }
 
     /// Without a goodbye, and at once.
@@ -222,6 +226,10 @@ private:
             Close
         } kind;
         std::string bytes;
+        /// A frame that others send too, which may be left out.
+        std::shared_ptr<const std::string> shared;
+
+        const std::string& Bytes() const { return shared ? *shared : bytes; }
     };
 
     void AwaitLogin()
@@ -265,11 +273,28 @@ private:
     void Post(Frame frame)
     {
         asio::post(socket.get_executor(), [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
-            // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go.
-            if (self->outboxBytes + frame.bytes.size() > self->outboxLimit)
+            const size_t size = frame.Bytes().size();
+            // Shared frames make room first, the oldest first: a peer that reads is not cut off for a burst that
+            // others caused.
+            auto& outbox = self->outbox;
+            for (auto waiting = outbox.begin();
+                 self->outboxBytes + size > self->outboxLimit && waiting != outbox.end();)
+                if (waiting->shared)
+                {
+                    self->outboxBytes -= waiting->Bytes().size();
+                    waiting = outbox.erase(waiting);
+                }
+                else
+                    ++waiting;
+            if (self->outboxBytes + size > self->outboxLimit)
+            {
+                if (frame.shared)
+                    return;
+                // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go.
                 return beast::get_lowest_layer(self->socket).close();
-            self->outboxBytes += frame.bytes.size();
-            self->outbox.push_back(std::move(frame));
+            }
+            self->outboxBytes += size;
+            outbox.push_back(std::move(frame));
             self->StartWriting();
         });
     }
@@ -280,25 +305,28 @@ private:
             asio::co_spawn(socket.get_executor(), WriteFrames(this->shared_from_this()), asio::detached);
     }
 
-    /// A failed write leaves `isWriting` set, so nothing more is tried.
+    /// A failed write leaves `isWriting` set, so nothing more is tried. The frame being written leaves the outbox,
+    /// where the others may still be dropped, but counts until it has gone.
     static awaitable<void> WriteFrames(std::shared_ptr<WebSocket> self)
     {
         beast::error_code error;
+        bool isClosed = false;
         while (!error && !self->outbox.empty())
         {
-            const Frame& frame = self->outbox.front();
+            const Frame frame = std::move(self->outbox.front());
+            self->outbox.pop_front();
             if (frame.kind == Frame::Close)
             {
+                isClosed = true;
                 co_await self->socket.async_close(websocket::close_code::normal,
                                                   asio::redirect_error(use_awaitable, error));
                 break;
             }
             self->socket.text(frame.kind == Frame::Text);
-            co_await self->socket.async_write(asio::buffer(frame.bytes), asio::redirect_error(use_awaitable, error));
-            self->outboxBytes -= frame.bytes.size();
-            self->outbox.pop_front();
+            co_await self->socket.async_write(asio::buffer(frame.Bytes()), asio::redirect_error(use_awaitable, error));
+            self->outboxBytes -= frame.Bytes().size();
         }
-        if (!error && self->outbox.empty())
+        if (!error && !isClosed)
             self->isWriting = false;
         else
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace server
@@ -14,6 +15,10 @@ public:
     virtual ~Socket() = default;
     virtual void SendText(std::string text) = 0;
     virtual void SendBinary(std::string bytes) = 0;
+    /// A text frame that many sockets send alike, such as a room's line, held once for all of them. When the peer has
+    /// more waiting than it may, such frames that wait are left out, the oldest first, rather than the peer cut off
+    /// for what others said; this one too, when no room is made for it.
+    virtual void SendShared(std::shared_ptr<const std::string> text) = 0;
     /// Closes once everything sent so far has left.
     virtual void Close() = 0;
     /// A player of that account has logged in on this socket: it is held to the limits of players, no longer to those

@@ -131,11 +131,12 @@ void Room::Leave(int seat, Timestamp now)
 
 void Room::Chat(int seat, const std::string& message)
 {
-    const std::string frame =
+    // One copy for everyone, which a seat that has too much to read leaves out.
+    const auto frame = std::make_shared<const std::string>(
         RoomFrame("room", "chat",
-                  Json::Object{{"source", seats[seat]->player->socialId}, {"message", message}, {"isStatus", false}});
+                  Json::Object{{"source", seats[seat]->player->socialId}, {"message", message}, {"isStatus", false}}));
     for (const int listener : TakenSeats())
-        SocketAt(listener).SendText(frame);
+        SocketAt(listener).SendShared(frame);
 }
 
 void Room::Update(int seat, std::string_view block)

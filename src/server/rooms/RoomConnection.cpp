@@ -3,6 +3,7 @@
 #include "RoomMessages.pb.h"
 #include "engine/core/Errors.h"
 #include "server/core/Routes.h"
+#include "server/core/Throttle.h"
 #include "server/rooms/Matchmaker.h"
 
 namespace server
@@ -11,6 +12,14 @@ namespace
 {
 
 constexpr std::size_t MaxChatBytes = 1024;
+
+/// What each player has said in the rooms lately, held to the same allowance as the chat's
+/// (`ServerOptions::chatLines`).
+struct RoomChatLines
+{
+    explicit RoomChatLines(Context& context) : lines(context.options.chatLines) {}
+    Throttle lines;
+};
 
 /// A frame that cannot be served is answered with an exception frame, and changes nothing. Until a login has
 /// succeeded, only a login is answered: whatever else a stranger sends gets nothing back.
@@ -117,7 +126,10 @@ private:
     {
         if (message.size() > MaxChatBytes)
             throw Refusal("TooLong", "The message is too long");
-        RequireRoom().Chat(seat, message);
+        Room& seated = RequireRoom();
+        if (!context.State<RoomChatLines>().lines.Take(std::to_string(session->account), context.Now()))
+            throw Refusal("TooFast", "You are sending lines too fast. Wait a moment, then try again.");
+        seated.Chat(seat, message);
     }
 
     void LeaveRoom()
