@@ -29,7 +29,8 @@ struct ListenOptions
     /// room an address may hold any number, as players behind one download many bundles at once before they log in.
     /// Players' connections do not count.
     size_t connectionsPerAddress = 64;
-    /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off.
+    /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off;
+    /// but lines that others said (`Socket::SendShared`) are left out for it first, the oldest first.
     size_t outboxBytes = 1 << 20;
     /// The bytes of a reply that the system may hold unsent for one connection. The rest of the reply waits in the
     /// server until the peer reads, so that a peer that never reads pins no more in the system.
