@@ -86,6 +86,13 @@ public:
         return read;
     }
 
+    /// Whether the server has cut off a WebSocket whose peer reads nothing: its goodbye waits behind what is unread,
+    /// so this sends an empty pong, which an open socket ignores and a closed one answers with a reset.
+    bool IsCutOff(int waitMilliseconds)
+    {
+        return !Send(std::string_view("\x8a\x80\0\0\0\0", 6)) || IsClosed(waitMilliseconds);
+    }
+
     /// Whether the server has ended the connection, looking without reading anything.
     bool IsClosed(int waitMilliseconds = 0) const
     {
@@ -676,6 +683,100 @@ TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)
     const auto client = PlayersConnection(Server().Port(), "127.0.0.2", player.headers);
     client->Send(PostHead("mailbox/getMail", largest.size(), player.headers) + largest);
     EXPECT_THAT(client->ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+// Which share a crowd of sockets that never read fills, and whose socket goes when more is to wait.
+struct UnreadSocketsCase
+{
+    const char* share;
+    size_t server::ListenOptions::* limit;
+    /// Pings of 100 kB whose echoes are never read: the hoarder's before the others, the bystander's, and the
+    /// pusher's, which sends until it is cut off or has sent them all.
+    int hoarderPings, bystanderPings, pusherPings;
+    /// Accounts and addresses, as "alice@127.0.0.2".
+    const char *hoarder, *bystander, *pusher;
+    bool isHoarderCut, isPusherCut;
+};
+
+class UnreadSocketsTest : public ServerTest, public testing::WithParamInterface<UnreadSocketsCase>
+{
+};
+
+TEST_P(UnreadSocketsTest, TheSocketThatHoldsTheMostOfAFullShareIsCutOffAndNoOther)
+{
+    const UnreadSocketsCase& test = GetParam();
+    options.listen.*test.limit = 1 << 20;
+    // The system takes in next to nothing of what waits, so the server holds it all.
+    options.listen.unsentBytes = 4096;
+    const uint16_t port = Server().Port();
+    std::map<std::string, Peer> peers;
+    const auto open = [&](const std::string& who) {
+        const std::string account = who.substr(0, who.find('@')), address = who.substr(who.find('@') + 1);
+        if (!peers.contains(account))
+            peers.emplace(account, LogInAs(account));
+        auto socket = std::make_unique<RawConnection>(port, address.c_str(), 4096);
+        OpenRoomSocket(*socket, &peers.at(account).headers);
+        return socket;
+    };
+    const std::string ping =
+        Json(Json::Object{{"group", "ping"}, {"type", "ping"}, {"payload", std::string(100'000, 'p')}}).Dump();
+    const auto send = [&](RawConnection& socket, int pings) {
+        for (int i = 0; i < pings && socket.SendFrame(ping); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+
+    const auto hoarder = open(test.hoarder), bystander = open(test.bystander), pusher = open(test.pusher);
+    send(*hoarder, test.hoarderPings);
+    send(*bystander, test.bystanderPings);
+    send(*pusher, test.pusherPings);
+    EXPECT_EQ(hoarder->IsCutOff(500), test.isHoarderCut) << test.share;
+    EXPECT_EQ(pusher->IsCutOff(500), test.isPusherCut) << test.share;
+    EXPECT_FALSE(bystander->IsCutOff(500)) << test.share;
+}
+
+using Options = server::ListenOptions;
+INSTANTIATE_TEST_SUITE_P(
+    Shares, UnreadSocketsTest,
+    testing::Values(
+        // Past the account's share its own socket goes, never another account's behind the same address.
+        UnreadSocketsCase{"account", &Options::playerBytesPerAccount, 6, 6, 8, "alice@127.0.0.2", "bob@127.0.0.2",
+                          "alice@127.0.0.3", true, false},
+        // Past the address's share, that address's socket that holds the most, not one of another address.
+        UnreadSocketsCase{"address", &Options::playerBytesPerAddress, 6, 6, 8, "alice@127.0.0.2", "bob@127.0.0.3",
+                          "carol@127.0.0.2", true, false},
+        // Past the players' total, whichever holds the most.
+        UnreadSocketsCase{"total", &Options::playerBytes, 6, 2, 8, "alice@127.0.0.2", "bob@127.0.0.3",
+                          "carol@127.0.0.4", true, false},
+        // One that would hold more than any other is cut off itself.
+        UnreadSocketsCase{"total, pushed by the most", &Options::playerBytes, 2, 1, 9, "alice@127.0.0.2",
+                          "bob@127.0.0.3", "carol@127.0.0.4", false, true}),
+    [](const auto& info) {
+        std::string name = info.param.share;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
+TEST_F(ServerTest, WhatWaitsOnAPlayersSocketsCountsWithItsRequests)
+{
+    options.listen.playerBytesPerAccount = 1 << 20;
+    options.listen.unsentBytes = 4096;
+    const Peer alice = LogInAs("alice");
+    const uint16_t port = Server().Port();
+    RawConnection socket(port, "127.0.0.2", 4096);
+    OpenRoomSocket(socket, &alice.headers);
+    const std::string ping =
+        Json(Json::Object{{"group", "ping"}, {"type", "ping"}, {"payload", std::string(100'000, 'p')}}).Dump();
+    for (int i = 0; i < 6; ++i)
+        socket.SendFrame(ping);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // A body that fits beside it is read, and one that does not makes the socket go rather than be refused.
+    const auto http = PlayersConnection(port, "127.0.0.3", alice.headers);
+    const std::string body = Padding(500'000);
+    http->Send(PostHead("mailbox/getMail", body.size(), alice.headers) + body);
+    EXPECT_THAT(http->ReadUntil("mail"), HasSubstr("200 OK"));
+    EXPECT_TRUE(socket.IsCutOff(1000));
 }
 
 TEST_F(ServerTest, APlayerHoldsSoManyConnectionsForItsAccount)

@@ -12,6 +12,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <malloc.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <thread>
@@ -38,6 +39,9 @@ constexpr size_t ReadChunkBytes = 16384;
 /// Linux allows no more descriptors than this by default, whatever the hard limit says.
 constexpr rlim_t MostDescriptors = rlim_t{1} << 20;
 constexpr size_t UsualDescriptors = 1024;
+/// How often, and past how much that connections have let go of, the allocator is asked to give memory back.
+constexpr std::chrono::seconds GiveBackEvery{1};
+constexpr size_t GiveBackBytes = 4 << 20;
 
 /// Lets the process open as many descriptors as the system allows it, and answers how many that is.
 size_t RaiseDescriptorLimit()
@@ -70,6 +74,7 @@ Strangers::Limits StrangerLimits(const ListenOptions& options)
             .playerConnectionsPerAccount = options.playerConnectionsPerAccount,
             .playerBytesPerAccount = options.playerBytesPerAccount,
             .playerBytesPerAddress = options.playerBytesPerAddress,
+            .playerBytes = options.playerBytes,
             .allConnections =
                 descriptors > 2 * options.spareDescriptors ? descriptors - options.spareDescriptors : descriptors / 2};
 }
@@ -211,6 +216,9 @@ public:
             co_await closeWait.async_wait(asio::redirect_error(use_awaitable, ignored));
         }
         CloseAtOnce();
+        // What was still to be sent is let go with the connection, and so is what is sent to it from now on.
+        for (const Frame& frame : std::exchange(outbox, {}))
+            Release(frame);
         visitor = nullptr;
         loginWait.cancel();
         handler.OnClose();
@@ -231,6 +239,25 @@ private:
 
         const std::string& Bytes() const { return shared ? *shared : bytes; }
     };
+
+    /// A frame charged to the connection has left, or will not be sent.
+    void Release(const Frame& frame)
+    {
+        outboxBytes -= frame.Bytes().size();
+        if (visitor)
+            visitor->ReleaseOutgoing(frame.Bytes().size());
+    }
+
+    /// Leaves out the oldest shared frame that waits, if any.
+    bool DropOldestShared()
+    {
+        const auto oldest = std::ranges::find_if(outbox, [](const Frame& frame) { return frame.shared != nullptr; });
+        if (oldest == outbox.end())
+            return false;
+        Release(*oldest);
+        outbox.erase(oldest);
+        return true;
+    }
 
     void AwaitLogin()
     {
@@ -273,28 +300,28 @@ private:
     void Post(Frame frame)
     {
         asio::post(socket.get_executor(), [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
+            // Once the socket has ended, nothing more is sent on it.
+            if (!self->visitor)
+                return;
             const size_t size = frame.Bytes().size();
-            // Shared frames make room first, the oldest first: a peer that reads is not cut off for a burst that
-            // others caused.
-            auto& outbox = self->outbox;
-            for (auto waiting = outbox.begin();
-                 self->outboxBytes + size > self->outboxLimit && waiting != outbox.end();)
-                if (waiting->shared)
-                {
-                    self->outboxBytes -= waiting->Bytes().size();
-                    waiting = outbox.erase(waiting);
-                }
-                else
-                    ++waiting;
-            if (self->outboxBytes + size > self->outboxLimit)
+            // Shared frames make room first, the oldest first, in the socket's outbox and in what its player or its
+            // address may hold: a peer that reads is not cut off for a burst that others caused.
+            while (self->outboxBytes + size > self->outboxLimit && self->DropOldestShared())
+            {
+            }
+            bool fits = self->outboxBytes + size <= self->outboxLimit;
+            while (fits && !self->visitor->HoldOutgoing(size))
+                fits = self->DropOldestShared();
+            if (!fits)
             {
                 if (frame.shared)
                     return;
-                // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go.
+                // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go;
+                // so too when it does not fit in what its player or its address may hold.
                 return beast::get_lowest_layer(self->socket).close();
             }
             self->outboxBytes += size;
-            outbox.push_back(std::move(frame));
+            self->outbox.push_back(std::move(frame));
             self->StartWriting();
         });
     }
@@ -324,7 +351,8 @@ private:
             }
             self->socket.text(frame.kind == Frame::Text);
             co_await self->socket.async_write(asio::buffer(frame.Bytes()), asio::redirect_error(use_awaitable, error));
-            self->outboxBytes -= frame.Bytes().size();
+            // Sent, or never to be.
+            self->Release(frame);
         }
         if (!error && !isClosed)
             self->isWriting = false;
@@ -374,6 +402,7 @@ public:
     void Start()
     {
         asio::co_spawn(context, Accept(), asio::detached);
+        asio::co_spawn(context, GiveBack(), asio::detached);
         thread = std::thread([this] { context.run(); });
     }
 
@@ -388,6 +417,24 @@ public:
     const tcp::endpoint& Endpoint() const { return endpoint; }
 
 private:
+    /// The allocator keeps what this thread frees for its next needs, so what a crowd of unread sockets or replies
+    /// held would stay with the process long after they have gone. Once connections have let go of a few megabytes,
+    /// what lies free is given back to the system.
+    awaitable<void> GiveBack()
+    {
+        for (size_t released = 0;;)
+        {
+            co_await Wait(GiveBackEvery);
+            released += strangers.TakeReleased();
+            if (released < GiveBackBytes)
+                continue;
+            released = 0;
+#ifdef __GLIBC__
+            ::malloc_trim(0);
+#endif
+        }
+    }
+
     awaitable<void> Accept()
     {
         while (true)

@@ -30,7 +30,8 @@ struct ListenOptions
     /// Players' connections do not count.
     size_t connectionsPerAddress = 64;
     /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off;
-    /// but lines that others said (`Socket::SendShared`) are left out for it first, the oldest first.
+    /// but lines that others said (`Socket::SendShared`) are left out for it first, the oldest first. What waits counts
+    /// against what the connection's player or stranger may hold, too.
     size_t outboxBytes = 1 << 20;
     /// The bytes of a reply that the system may hold unsent for one connection. The rest of the reply waits in the
     /// server until the peer reads, so that a peer that never reads pins no more in the system.
@@ -64,8 +65,13 @@ struct ListenOptions
     size_t playerConnectionsPerAccount = 16;
     /// A request or message that would pass either is refused. Replies that wait to be sent count too, as a reply is
     /// held until its peer has read it: a request whose reply would pass either is refused, having changed nothing.
+    /// So do the frames that wait to leave on a WebSocket: one that would pass the account's share cuts off the
+    /// account's socket that holds the most waiting, and one past the address's the address's socket that does.
     size_t playerBytesPerAccount = 8 << 20;
     size_t playerBytesPerAddress = 16 << 20;
+    /// What all the players' connections together may hold, past which the WebSockets whose readers leave the most
+    /// waiting are cut off first; a request that still does not fit is refused.
+    size_t playerBytes = 128 << 20;
     /// The descriptors that the server may use; 0 for as many as the system allows. Connections take all but
     /// `spareDescriptors` of them (or half, when there are few), which the store, asset files and new arrivals need: a
     /// new connection past that closes a player's connection that idles, HTTP before WebSocket, of the account that

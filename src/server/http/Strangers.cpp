@@ -48,22 +48,56 @@ bool Strangers::Visitor::Hold(size_t wanted)
     const size_t more = wanted - self.bytes;
     if (self.state == State::Player)
     {
-        if (strangers.ofAccount[self.account].bytes + more > limits.playerBytesPerAccount ||
-            strangers.ofPlayerAddress[self.address].bytes + more > limits.playerBytesPerAddress)
+        // The sockets that hold the most waiting for their readers go first, as for a frame to send.
+        if (!strangers.MakeRoomFor(self, more, 0))
             return false;
         strangers.SetBytes(self, wanted);
         return true;
     }
-    if (strangers.bytesOfAddress[self.address] + more > limits.bytesPerAddress || wanted > limits.bytes)
+    if (strangers.bytesOfAddress[self.address] + more > limits.bytesPerAddress || wanted + self.outbox > limits.bytes)
         return false;
-    for (auto next = strangers.arrivals.begin(); strangers.bytes + more > limits.bytes;)
+    for (auto next = strangers.arrivals.begin();
+         strangers.bytes + more > limits.bytes && next != strangers.arrivals.end();)
     {
         const std::shared_ptr<Record> oldest = *next++;
-        if (oldest.get() != &self && oldest->bytes > 0)
+        if (oldest.get() != &self && oldest->bytes + oldest->outbox > 0)
             strangers.Close(*oldest);
     }
     strangers.SetBytes(self, wanted);
     return true;
+}
+
+bool Strangers::Visitor::HoldOutgoing(size_t more)
+{
+    Record& self = *record;
+    Strangers& strangers = self.strangers;
+    const Limits& limits = strangers.limits;
+    if (self.state == State::Closed)
+        return false;
+    if (self.state == State::Stranger)
+    {
+        const bool fits = strangers.bytesOfAddress[self.address] + more <= limits.bytesPerAddress &&
+                          strangers.bytes + more <= limits.bytes;
+        Forget(strangers.bytesOfAddress, self.address);
+        if (!fits)
+            return false;
+    }
+    else if (!strangers.MakeRoomFor(self, more, more))
+        return false;
+    strangers.Count(self, 0, more);
+    self.outbox += more;
+    return true;
+}
+
+void Strangers::Visitor::ReleaseOutgoing(size_t bytes)
+{
+    Record& self = *record;
+    // A connection that has been closed holds nothing any more.
+    if (self.state == State::Closed)
+        return;
+    bytes = std::min(bytes, self.outbox);
+    self.strangers.Count(self, bytes, 0);
+    self.outbox -= bytes;
 }
 
 bool Strangers::Visitor::LogIn(int64_t account)
@@ -81,6 +115,8 @@ bool Strangers::Visitor::LogIn(int64_t account)
     self.place = strangers.players.insert(strangers.players.end(), record);
     ++strangers.ofAccount[account].connections;
     ++strangers.ofPlayerAddress[self.address].connections;
+    // What already waits to leave moves with it, as its frames will still be sent.
+    strangers.Count(self, 0, self.outbox);
 
     // Only the account is bounded, as many players may share one address.
     while (strangers.ofAccount[account].connections > strangers.limits.playerConnectionsPerAccount)
@@ -139,28 +175,92 @@ std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
     return Visitor(record);
 }
 
+size_t Strangers::TakeReleased()
+{
+    return std::exchange(released, 0);
+}
+
 void Strangers::SetBytes(Record& record, size_t wanted)
 {
+    Count(record, record.bytes, wanted);
+    record.bytes = wanted;
+}
+
+void Strangers::Count(const Record& record, size_t removed, size_t added)
+{
+    if (removed > added)
+        released += removed - added;
     if (record.state == State::Player)
     {
         Share& account = ofAccount[record.account];
         Share& address = ofPlayerAddress[record.address];
-        account.bytes = account.bytes - record.bytes + wanted;
-        address.bytes = address.bytes - record.bytes + wanted;
+        account.bytes = account.bytes - removed + added;
+        address.bytes = address.bytes - removed + added;
+        playerBytes = playerBytes - removed + added;
     }
     else
     {
-        bytes = bytes - record.bytes + wanted;
+        bytes = bytes - removed + added;
         size_t& ofAddress = bytesOfAddress[record.address];
-        ofAddress = ofAddress - record.bytes + wanted;
+        ofAddress = ofAddress - removed + added;
         Forget(bytesOfAddress, record.address);
     }
-    record.bytes = wanted;
+}
+
+bool Strangers::PlayerFits(const Record& record, size_t more) const
+{
+    const auto held = [&](const auto& shares, const auto& key) {
+        const auto share = shares.find(key);
+        return share == shares.end() ? size_t{0} : share->second.bytes;
+    };
+    return held(ofAccount, record.account) + more <= limits.playerBytesPerAccount &&
+           held(ofPlayerAddress, record.address) + more <= limits.playerBytesPerAddress &&
+           playerBytes + more <= limits.playerBytes;
+}
+
+Strangers::Record* Strangers::ReaderToClose(const Record& self, size_t more,
+                                            const std::function<bool(const Record&)>& matches) const
+{
+    Record* chosen = nullptr;
+    size_t most = 0;
+    for (const auto& record : players)
+    {
+        const size_t waiting = record->outbox + (record.get() == &self ? more : 0);
+        if (waiting > most && matches(*record))
+        {
+            chosen = record.get();
+            most = waiting;
+        }
+    }
+    return chosen;
+}
+
+bool Strangers::MakeRoomFor(Record& self, size_t more, size_t outgoing)
+{
+    while (!PlayerFits(self, more))
+    {
+        // The tightest share that is passed decides whose sockets may go.
+        const auto& account = ofAccount.at(self.account);
+        const auto& address = ofPlayerAddress.at(self.address);
+        std::function<bool(const Record&)> matches = [](const Record&) { return true; };
+        if (account.bytes + more > limits.playerBytesPerAccount)
+            matches = [&](const Record& other) { return other.account == self.account; };
+        else if (address.bytes + more > limits.playerBytesPerAddress)
+            matches = [&](const Record& other) { return other.address == self.address; };
+        Record* reader = ReaderToClose(self, outgoing, matches);
+        if (!reader || reader == &self)
+            return false;
+        Close(*reader);
+    }
+    return true;
 }
 
 void Strangers::Leave(Record& record, State state)
 {
     SetBytes(record, 0);
+    Count(record, record.outbox, 0);
+    if (state == State::Closed)
+        record.outbox = 0;
     if (record.state == State::Player)
     {
         players.erase(record.place);

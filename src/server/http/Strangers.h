@@ -7,14 +7,21 @@
 // is not on its way, the one that has gone the longest without finishing a request; memory past what all of them may
 // hold closes the oldest that hold any; memory past what one address may hold is refused. A player's connections are
 // bounded per account, never per address, as a school or a carrier may put many players behind one; their memory is
-// bounded per account and per address, and refused past its share. As all the connections together near what the
-// process may open, a player's connection that idles makes room for the next: HTTP before WebSocket, and of the account
-// that holds the most. All calls come from one thread.
+// bounded per account, per address and for all players together, and refused past its share. As all the connections
+// together near what the process may open, a player's connection that idles makes room for the next: HTTP before
+// WebSocket, and of the account that holds the most. All calls come from one thread.
+//
+// This is the one place where what a connection makes the server hold is charged: what a request or message brings in
+// and the reply that waits for its reader (`Hold`), and the frames that wait to leave on a WebSocket (`HoldOutgoing`,
+// `ReleaseOutgoing`). Both count against the same shares. A frame whose bytes many sockets share is charged by each
+// socket at its full size, for as long as it waits on that socket, so that a listener that never reads holds no more
+// than its share however the bytes are kept.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -40,6 +47,8 @@ public:
         size_t playerConnectionsPerAccount = 0;
         size_t playerBytesPerAccount = 0;
         size_t playerBytesPerAddress = 0;
+        /// What all the players' connections together may hold; no bound unless one is given.
+        size_t playerBytes = std::numeric_limits<size_t>::max();
         /// Strangers' and players' together.
         size_t allConnections = 0;
     };
@@ -65,15 +74,26 @@ public:
 
         /// False once a player has logged in on it.
         bool IsStranger() const;
-        /// Sets how much the connection holds. Answers false, changing nothing, when more would not fit in its share
-        /// (its address's for a stranger, its account's and its address's for a player) or, for a stranger, in the
-        /// whole, or when it has been closed to make room; to fit a stranger in the whole, the oldest other strangers
-        /// that hold anything are closed.
+        /// Sets how much its request or message and its reply hold; what waits to leave on it counts beside that.
+        /// Answers false, changing nothing, when more would not fit in its share (its address's for a stranger; its
+        /// account's, its address's and the players' total for a player) or, for a stranger, in the whole, or when it
+        /// has been closed to make room. To fit a stranger in the whole, the oldest other strangers that hold anything
+        /// are closed; to fit a player's, the sockets that hold the most waiting are let go as for `HoldOutgoing`,
+        /// but never this one.
         bool Hold(size_t bytes);
+        /// A frame of so many bytes is to wait on the connection's WebSocket until it has left. Answers false when it
+        /// does not fit, and then the socket should be cut off at once. To fit a player's frame, the sockets that
+        /// hold the most waiting are let go first (closed): past the account's share, the account's own; past the
+        /// address's, the address's players'; past the players' total, any player's; a socket that waits for less
+        /// than this one would is never let go for it. A stranger's frame past its address's share or the strangers'
+        /// total does not fit.
+        bool HoldOutgoing(size_t bytes);
+        /// A frame charged by `HoldOutgoing` has left, or will not be sent.
+        void ReleaseOutgoing(size_t bytes);
         /// A player of that account has logged in on it: it now counts as theirs, no longer as its address's
-        /// stranger or another account's, and holds nothing yet. Past the connections that the account may hold, the
-        /// one of theirs that has idled the longest is closed, HTTP before WebSocket; answers false when none idles,
-        /// and then this one should end once its reply has left.
+        /// stranger or another account's, and holds nothing yet but what waits to leave. Past the connections that the
+        /// account may hold, the one of theirs that has idled the longest is closed, HTTP before WebSocket; answers
+        /// false when none idles, and then this one should end once its reply has left.
         bool LogIn(int64_t account);
         void SetActivity(Activity activity);
         /// A WebSocket idles after an HTTP connection, when room is made among players.
@@ -96,6 +116,9 @@ public:
     /// all busy: then the connection should be closed at once.
     std::optional<Visitor> Arrive(const std::string& address);
 
+    /// The bytes given back since the last call, which the allocator may be asked to return to the system.
+    size_t TakeReleased();
+
 private:
     using Time = std::chrono::steady_clock::time_point;
     using Records = std::list<std::shared_ptr<Record>>;
@@ -112,7 +135,10 @@ private:
         Strangers& strangers;
         std::string address;
         int64_t account = 0;
+        /// What its request or message and its reply hold.
         size_t bytes = 0;
+        /// What waits to leave on its WebSocket.
+        size_t outbox = 0;
         State state = State::Stranger;
         Activity activity = Activity::Reading;
         /// When it last finished a request or message, or arrived.
@@ -130,6 +156,16 @@ private:
     };
 
     void SetBytes(Record& record, size_t bytes);
+    /// Counts a change of what the record holds against its shares, a stranger's or its account's and address's.
+    void Count(const Record& record, size_t removed, size_t added);
+    /// Whether so much more fits in the player's shares and in the players' total.
+    bool PlayerFits(const Record& record, size_t more) const;
+    /// Of the players' sockets that match and have something waiting, the one that holds the most, counting `more`
+    /// for `self`.
+    Record* ReaderToClose(const Record& self, size_t more, const std::function<bool(const Record&)>& matches) const;
+    /// Lets go of the sockets that hold the most until so much more fits for the player, of which `outgoing` is to
+    /// wait on `self`'s socket; false when it cannot, as `self` would hold the most of them or nothing else waits.
+    bool MakeRoomFor(Record& self, size_t more, size_t outgoing);
     /// Stops counting it, as it ends, logs in or is closed.
     void Leave(Record& record, State state);
     void Close(Record& record);
@@ -152,6 +188,8 @@ private:
     size_t bytes = 0;
     std::map<int64_t, Share> ofAccount;
     std::map<std::string, Share> ofPlayerAddress;
+    size_t playerBytes = 0;
+    size_t released = 0;
 };
 
 } // namespace server
