@@ -10,6 +10,7 @@ import asyncio
 import base64
 import json
 import os
+import socket
 import struct
 import time
 
@@ -18,10 +19,24 @@ class Closed(Exception):
     """The server ended the connection."""
 
 
-async def Connect(server, source):
-    """Opens a TCP connection to `server` ("127.0.0.1:8600") from the source address `source`."""
+async def Connect(server, source, receive_buffer=None):
+    """Opens a TCP connection to `server` ("127.0.0.1:8600") from the source address `source`.
+
+    A `receive_buffer` (bytes) is set before connecting, so that the window that the server sees stays that small.
+    """
     host, port = server.rsplit(":", 1)
-    return await asyncio.open_connection(host, int(port), local_addr=(source, 0))
+    if receive_buffer is None:
+        return await asyncio.open_connection(host, int(port), local_addr=(source, 0))
+    raw = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    try:
+        raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+        raw.bind((source, 0))
+        raw.setblocking(False)
+        await asyncio.get_running_loop().sock_connect(raw, (host, int(port)))
+    except OSError:
+        raw.close()
+        raise
+    return await asyncio.open_connection(sock=raw)
 
 
 class Http:
@@ -94,8 +109,8 @@ class WebSocket:
         self.reader, self.writer = reader, writer
 
     @classmethod
-    async def Open(cls, server, source, path):
-        reader, writer = await Connect(server, source)
+    async def Open(cls, server, source, path, receive_buffer=None):
+        reader, writer = await Connect(server, source, receive_buffer)
         key = base64.b64encode(os.urandom(16)).decode()
         writer.write(f"GET {path} HTTP/1.1\r\nHost: {server}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                      f"Sec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n".encode())
@@ -205,9 +220,9 @@ class Player:
         await socket.ReceiveJson(lambda frame: frame.get("event") == "joined")
         return socket
 
-    async def OpenRooms(self):
+    async def OpenRooms(self, receive_buffer=None):
         """/rooms, logged in."""
-        socket = await WebSocket.Open(self.server, self.source, "/rooms")
+        socket = await WebSocket.Open(self.server, self.source, "/rooms", receive_buffer)
         login = {"sessionId": self.session["sessionid"], "sessionKey": self.session["sessionkey"]}
         socket.SendText(json.dumps({"group": "login", "type": "login", "payload": json.dumps(login)}))
         reply = await socket.ReceiveJson(lambda frame: frame.get("group") == "login")
