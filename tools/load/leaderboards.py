@@ -3,7 +3,7 @@
 and renaming a guild costs, as the number of guilds grows.
 
 The script makes guilds as the game does: each founder logs in, says hello and founds a guild, the others join it, and
-every member scores one battle on the running event and opens the PvP screen, which puts them on its ladder. At each count of guilds (100, 300 and 500 by default) it then
+every member scores one battle on the running event and opens the PvP screen, which puts them on its ladder. At each count of guilds (100 by default; --guilds 100 300 500 for more) it then
 measures, for --seconds each:
 
   - an honest player on an address of its own asking for a guild's details every 20 ms, alone and while one account
@@ -18,7 +18,9 @@ Run it against a release server alone, on a fresh data folder, and give it the s
     tools/load/leaderboards.py --server 127.0.0.1:8600
 
 A server allows 20 new accounts per address at once, so each 20 accounts come from an address of their own
-(127.n.x.y, with n drawn for each run). Everything is bounded in count and time, talks only to loopback, and the script stops by itself.
+(127.n.x.y, with n drawn for each run). It also names at most 200 guilds at once in all, then one each 6 s
+(`ServerOptions::guildNames`), so against a server with that rate the script reaches about 160 guilds: larger counts need a
+build whose rate in all is raised. Everything is bounded in count and time, talks only to loopback, and the script stops by itself.
 """
 
 import argparse
@@ -166,6 +168,8 @@ async def Attack(world, connections, seconds):
 async def FoundAndRename(world, times):
     founding, renaming = [], []
     for attempt in range(times):
+        # Each on an address of its own, as guild names come at a rate per address too.
+        world.made += -world.made % AccountsPerAddress
         player = await world.NewPlayer("renamer")
         start = Now()
         status, guild = await player.Ask("guilds/create", {"name": f"Passing {world.tag} {attempt}", "joinPolicy": "Open",
@@ -198,7 +202,7 @@ async def Main(args):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
-    parser.add_argument("--guilds", type=int, nargs="+", default=[100, 300, 500], help="the counts of guilds to measure at")
+    parser.add_argument("--guilds", type=int, nargs="+", default=[100], help="the counts of guilds to measure at")
     parser.add_argument("--members", type=int, default=3, help="the members of each guild, its founder among them")
     parser.add_argument("--seconds", type=float, default=10, help="how long each measurement lasts")
     args = parser.parse_args()
