@@ -34,7 +34,8 @@ import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 from backend import Binary, decode, encode
-from downloads import Fetch, Platform
+import downloads
+from downloads import Download, Fetch, Platform
 from player import Closed, Connect, Now, Player
 
 TrickledBody = 1000
@@ -89,16 +90,11 @@ async def Trickle(server, source, what, crowd, stop):
             writer.close()
 
 
-class Tally:
+class Tally(downloads.Tally):
     def __init__(self):
-        self.downloads = self.lost = self.broken = 0
+        super().__init__()
+        self.broken = 0
         self.failed = {"validation": 0, "manifest": 0, "login": 0}
-        self.causes = {}
-        self.slowest = 0.0
-
-    def Lose(self, cause):
-        self.lost += 1
-        self.causes[cause] = self.causes.get(cause, 0) + 1
 
 
 async def Release(server, source):
@@ -118,21 +114,6 @@ async def Manifest(server, source, root, version):
         raise ConnectionError(f"the file manifest answered {status}")
     return [(info["fullDownloadInfo"]["fileName"], info["fullDownloadInfo"]["size"], info["hash"])
             for info in json.loads(reply)["infoTable"].values()]
-
-
-async def Download(server, source, root, bundle, tally):
-    name, size, digest = bundle
-    began = Now()
-    tally.downloads += 1
-    try:
-        status, body = await asyncio.wait_for(Fetch(server, source, "GET", f"{root}/{name}"), timeout=60)
-        if status != 200:
-            tally.Lose(f"status {status}")
-        elif len(body) != size or hashlib.md5(body).hexdigest() != digest:
-            tally.Lose("not the file")
-    except (OSError, asyncio.IncompleteReadError, asyncio.TimeoutError) as error:
-        tally.Lose(type(error).__name__)
-    tally.slowest = max(tally.slowest, Now() - began)
 
 
 async def Newcomer(server, source, social_id, root, version, bundles, downloads, tally):
@@ -314,7 +295,7 @@ async def Run(arguments):
     await asyncio.gather(*trickles)
 
     causes = ", ".join(f"{cause} {count}" for cause, count in sorted(tally.causes.items()))
-    print(f"  downloads lost {tally.lost} of {tally.downloads}" + (f" ({causes})" if causes else "")
+    print(f"  downloads lost {tally.lost} of {tally.asked}" + (f" ({causes})" if causes else "")
           + f", slowest {tally.slowest:.1f} s")
     print(f"  logins failed {tally.failed['login']} of {arguments.newcomers}; validations failed"
           f" {tally.failed['validation']}, manifests failed {tally.failed['manifest']}; login requests sent again on"
