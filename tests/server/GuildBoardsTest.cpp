@@ -1,8 +1,10 @@
+#include "server/guilds/GuildBoards.h"
 #include "server/accounts/Accounts.h"
 #include "server/guilds/GuildEvent.h"
 #include "support/ServerTest.h"
 
 #include <random>
+#include <ranges>
 
 namespace engine
 {
@@ -122,6 +124,87 @@ TEST_F(GuildBoardsTest, EqualsShareARankAndStandInTheirGuildsOrder)
               (std::vector<std::pair<int, int>>{{carol.account, 2}, {bob.account, 2}, {alice.account, 4}}));
     EXPECT_EQ(Places(Board(dave, "getGlobalGuildLeaderboard", 5), "guildID"),
               (std::vector<std::pair<int, int>>{{beta, 1}}));
+}
+
+// A board is kept through a request that is refused after it moved the board, as a member's founding of a second
+// guild is, and through boards asked for by event in turn; only the events that players are shown have them.
+TEST_F(GuildBoardsTest, BoardsAreNotReadAgainAfterARefusalOrForEventsInTurn)
+{
+    const Peer alice = LogInAs("alice");
+    Post(alice, "hello/session", Json::Object{{"authToken", alice.token}});
+    ASSERT_FALSE(Post(alice, "guilds/create", Json::Object{{"name", "Alpha"}, {"joinPolicy", "Open"}}).IsObject());
+    int current = 0;
+    Server().Transact([&](server::Context& context) { current = GuildEvent::Current(context)->Id(); });
+    const auto reads = [&] {
+        uint64_t count = 0;
+        Server().Transact([&](server::Context& context) { count = context.State<server::GuildBoards>().Reads(); });
+        return count;
+    };
+    const auto ask = [&](int event) {
+        eventId = event;
+        return Board(alice, "getGlobalGuildLeaderboard", 0);
+    };
+    for (const int event : {current - 1, current, current + 1})
+        ask(event);
+    const uint64_t before = reads();
+
+    EXPECT_EQ(Post(alice, "guilds/create", Json::Object{{"name", "Beta"}, {"joinPolicy", "Open"}})["errorCode"],
+              "AlreadyInGuild");
+    for (int round = 0; round < 3; ++round)
+        for (const int event : {current - 1, current, current + 1})
+            EXPECT_EQ(ask(event), Expected(alice, true, 0)) << event;
+    EXPECT_EQ(reads(), before);
+
+    EXPECT_EQ(ask(current - 2).At("error").At("errorCode"), 300);
+    EXPECT_EQ(reads(), before);
+}
+
+// A guildless player is offered the guilds that they can join or apply to; a crowd of new guilds of one member each
+// comes after those that others have joined, and among equals a guild whose members play comes first.
+TEST_F(GuildBoardsTest, JoinableGuildsAreThoseThatThePlayerCanJoin)
+{
+    const Peer seeker = LogInAs("seeker");
+    Post(seeker, "hello/session", Json::Object{{"authToken", seeker.token}});
+    const auto found = [&](const std::string& name, const char* policy) {
+        const Peer founder = LogInAs(name);
+        const Json guild =
+            Post(founder, "guilds/create", Json::Object{{"name", name}, {"joinPolicy", policy}, {"language", "en"}});
+        EXPECT_TRUE(guild.IsInteger()) << guild.Dump();
+        return std::pair(founder, guild.AsInt());
+    };
+    const std::pair<Peer, int> active = found("Played", "Open");
+    const int played = active.second;
+    const int applied = found("Applied", "ByApplication").second;
+    found("Invited", "ByInvitation");
+    found("Shut", "Closed");
+    const int pair = found("Pair", "Open").second;
+    Post(LogInAs("second"), "guilds/join", Json::Object{{"guildId", pair}});
+    std::vector<int> crowd;
+    for (int i = 0; i < 3; ++i)
+        crowd.push_back(found(fmt::format("Crowd {}", i), "Open").second);
+    Server().Transact([&](server::Context& context) {
+        GuildEvent::Current(context)->AddPoints(Guild::Get(context, played), active.first.account, 10);
+    });
+
+    std::vector<int> expected{pair};
+    Server().Transact([&](server::Context& context) {
+        for (const Guild& guild : Guild::All(context) | std::views::reverse)
+            if (guild.Members().front().id < 0)
+                expected.push_back(guild.Id());
+    });
+    ASSERT_EQ(expected.size(), 6u);
+    for (const int guild : {played, crowd[2], crowd[1], crowd[0], applied})
+        expected.push_back(guild);
+    const auto ids = [&](int offset, int count) {
+        std::vector<int> listed;
+        const Json reply =
+            Post(seeker, "guilds/getJoinable", Json::Object{{"language", "en"}, {"offset", offset}, {"count", count}});
+        for (const Json& guild : reply.At("guilds").AsArray())
+            listed.push_back(guild.At("id").AsInt());
+        return listed;
+    };
+    EXPECT_EQ(ids(0, 25), expected);
+    EXPECT_EQ(ids(6, 3), std::vector<int>(expected.begin() + 6, expected.begin() + 9));
 }
 
 // Leaderboards and searches come at most so often from one account, and from one address; one that comes too soon

@@ -114,7 +114,7 @@ TEST_F(PvpLadderTest, TheLadderAnswersAsTheWholeLadderStands)
                 EXPECT_EQ((at - nearest.begin()) / 3, static_cast<ptrdiff_t>(difficulty)) << opponent.Dump();
             }
 
-        const Json& opponent = nearest.back();
+        const Json& opponent = sets.At(0).At(2).At("opponent");
         const Json result =
             Post(me, "pvp/reportResult", Json::Object{{"opponentId", opponent.At("id")}, {"result", "WIN"}});
         const std::vector<Json> after = Ladder();
@@ -129,6 +129,63 @@ TEST_F(PvpLadderTest, TheLadderAnswersAsTheWholeLadderStands)
     EXPECT_EQ(Post(players[0], "pvp/reportResult",
                    Json::Object{{"opponentId", "nobody:raveid"}, {"result", "WIN"}})["errorCode"],
               "NoSuchOpponent");
+}
+
+// A result counts only against an opponent whom the server offered the player, once for each offer and for a while
+// after it; any other is refused and changes nothing, whatever the result says.
+TEST_F(PvpLadderTest, AResultCountsOnlyForAnOpponentOfferedLately)
+{
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob");
+    const auto report = [&](const Json& opponentId, const char* result) {
+        return Post(alice, "pvp/reportResult", Json::Object{{"opponentId", opponentId}, {"result", result}});
+    };
+    const auto score = [&] {
+        const Json ladder = Post(alice, "pvp/getLeaderboard");
+        for (const Json& entrant : ladder.At("items").AsArray())
+            if (entrant.At("id") == alice.socialId + ":raveid")
+                return entrant.At("score").AsInt();
+        return -1;
+    };
+    const auto offered = [&](int batchSize) {
+        std::vector<Json> ids;
+        const Json reply = Post(alice, "pvp/findOpponents", Json::Object{{"batchSize", batchSize}});
+        for (const Json& set : reply.At("opponents").AsArray())
+            for (const Json& opponent : set.AsArray())
+                ids.push_back(opponent.At("opponent").At("id"));
+        return ids;
+    };
+    Json rival;
+    Server().Transact(
+        [&](server::Context& context) { rival = context.content.Table("pvp/Rivals.json").At(0).At("id"); });
+
+    // Never offered: neither a rival, nor another player, nor the player.
+    for (const Json& id : {rival, Json(bob.socialId + ":raveid"), Json(alice.socialId + ":raveid")})
+        for (const char* result : {"WIN", "LOSE"})
+            EXPECT_EQ(report(id, result)["errorCode"], "NoSuchOpponent") << id.Dump() << result;
+    Server().Transact([&](server::Context& context) {
+        EXPECT_FALSE(context.db.First("SELECT 1 FROM pvp_players WHERE account_id = ?", alice.account));
+    });
+
+    // One result for each offer: the first win counts, a second against the same offer does not.
+    const std::vector<Json> first = offered(1);
+    ASSERT_EQ(first.size(), 3u);
+    const int before = score();
+    const Json won = report(first[0], "WIN");
+    EXPECT_GT(won.At("awardedPoints").AsInt(), 0);
+    EXPECT_EQ(score(), before + won.At("awardedPoints").AsInt());
+    EXPECT_EQ(report(first[0], "WIN")["errorCode"], "NoSuchOpponent");
+    // A loss takes its offer too.
+    EXPECT_EQ(report(first[1], "LOSE").At("awardedPoints"), 0);
+    EXPECT_EQ(report(first[1], "WIN")["errorCode"], "NoSuchOpponent");
+    EXPECT_EQ(score(), won.At("newScore").AsInt());
+
+    // An offer is good for a fight begun while the game keeps it, and not long after.
+    const std::vector<Json> second = offered(1);
+    Server().GetClock().Set(Server().GetClock().Now() + 35 * server::Minute);
+    EXPECT_GT(report(second[0], "WIN").At("awardedPoints").AsInt(), 0);
+    Server().GetClock().Set(Server().GetClock().Now() + server::Second);
+    EXPECT_EQ(report(second[1], "WIN")["errorCode"], "NoSuchOpponent");
+    EXPECT_EQ(report(first[2], "WIN")["errorCode"], "NoSuchOpponent");
 }
 
 } // namespace

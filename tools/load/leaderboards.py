@@ -9,7 +9,10 @@ measures, for --seconds each:
   - an honest player on an address of its own asking for a guild's details every 20 ms, alone and while one account
     on 2 and then on 4 connections asks for the global guild and player leaderboards and the PvP ladder back to
     back, in turn (an answer without entries counts as refused);
-  - founding a guild, renaming it and disbanding it again, 20 times.
+  - founding a guild, renaming it and disbanding it again, 20 times;
+  - what a board costs when it is asked for right after a member's refused `guilds/create` ("AlreadyInGuild"), and
+    when the boards of four events (the running one, the two before it and the next) are asked for in turn, 20 times
+    each (an answer with an error counts as refused).
 
 Run it against a release server alone, on a fresh data folder, and give it the server:
 
@@ -187,6 +190,52 @@ async def FoundAndRename(world, times):
     print(f"  founding a guild: {Figures(founding)}; renaming it: {Figures(renaming)}")
 
 
+async def BoardsCost(world, rounds):
+    """Each asker asks at most 24 times, within an account's share of boards."""
+    board = "guildEvents/getGlobalGuildLeaderboard"
+
+    async def Asker():
+        world.made += -world.made % AccountsPerAddress
+        player = await world.NewPlayer("member")
+        status, reply = await player.Ask("guilds/join", {"guildId": world.guilds[-1]})
+        if status != 200:
+            raise RuntimeError(f"join: {status} {reply}")
+        return player
+
+    async def Timed(player, event):
+        start = Now()
+        status, reply = await player.Ask(board, {"eventID": event, "startingPlace": 0})
+        return Now() - start, status == 200 and "error" not in (reply or {})
+
+    after_refusal = []
+    player = await Asker()
+    for attempt in range(rounds):
+        status, reply = await player.Ask("guilds/create", {"name": f"Second {world.tag} {attempt}", "joinPolicy": "Open",
+                                                          "language": "en"})
+        if status == 200 or (reply or {}).get("errorCode") != "AlreadyInGuild":
+            raise RuntimeError(f"a second guild: {status} {reply}")
+        latency, answered = await Timed(player, world.event)
+        if answered:
+            after_refusal.append(latency)
+    await player.Ask("guilds/leave", world.guilds[-1])
+    player.http.Close()
+
+    in_turn, refused = [], 0
+    events = [world.event - 2, world.event - 1, world.event, world.event + 1]
+    for start in range(0, rounds * len(events), 24):
+        player = await Asker()
+        for turn in range(start, min(start + 24, rounds * len(events))):
+            latency, answered = await Timed(player, events[turn % len(events)])
+            if answered:
+                in_turn.append(latency)
+            else:
+                refused += 1
+        await player.Ask("guilds/leave", world.guilds[-1])
+        player.http.Close()
+    print(f"  a board after a refused founding: {Figures(after_refusal)}; four events' boards in turn: "
+          f"{Figures(in_turn)}, refused {refused}")
+
+
 async def Main(args):
     world = World(args)
     for count in args.guilds:
@@ -197,6 +246,7 @@ async def Main(args):
         for connections in (2, 4):
             await Attack(world, connections, args.seconds)
         await FoundAndRename(world, 20)
+        await BoardsCost(world, 20)
 
 
 if __name__ == "__main__":

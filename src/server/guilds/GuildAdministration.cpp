@@ -4,7 +4,7 @@
 #include "server/accounts/ReservedNames.h"
 #include "server/core/Queries.h"
 #include "server/core/Throttle.h"
-#include "server/guilds/Guild.h"
+#include "server/guilds/GuildEvent.h"
 
 namespace server
 {
@@ -145,20 +145,24 @@ Json GetDetails(Call& call)
     return details;
 }
 
-/// Those with room, the newest first, which puts players' guilds before the computer's. A search that comes too
-/// soon finds none.
+/// Those that the player may join or apply to, with room. A crowd of new guilds of only their founder cannot push
+/// aside those that others have joined: guilds with more members than their founder come first, then among them those
+/// whose members have scored most in the running event, and then the newest, which puts players' guilds before the
+/// computer's. A search that comes too soon finds none.
 Json GetJoinable(Call& call)
 {
     const Json body = call.Body();
     Json guilds = Json::Array{};
     if (!TakeQuery(call))
         return Json::Object{{"guilds", guilds}};
-    for (const Row& row :
-         call.db.Query("SELECT id FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy <> ? "
-                       "AND (SELECT count(*) FROM guild_members WHERE guild_id = id) < ? "
-                       "ORDER BY id DESC LIMIT ? OFFSET ?",
-                       body.At("language").AsString(), JoinPolicies::Closed, Guild::MaxMembers,
-                       std::clamp(body.At("count").AsInt(), 0, MaxPageSize), body.At("offset").AsInt()))
+    const std::optional<GuildEvent> event = GuildEvent::Current(call.context);
+    for (const Row& row : call.db.Query(
+             "SELECT id FROM (SELECT id, (SELECT count(*) FROM guild_members WHERE guild_id = id) AS members, "
+             "(SELECT coalesce(sum(points), 0) FROM event_scores WHERE event_id = ? AND guild_id = id) AS points "
+             "FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy IN (?, ?)) "
+             "WHERE members < ? ORDER BY min(members, 2) DESC, points DESC, id DESC LIMIT ? OFFSET ?",
+             event ? event->Id() : 0, body.At("language").AsString(), JoinPolicies::Open, JoinPolicies::ByApplication,
+             Guild::MaxMembers, std::clamp(body.At("count").AsInt(), 0, MaxPageSize), body.At("offset").AsInt()))
         guilds.Append(Summary(Guild::Get(call.context, row[0].Int())));
     return Json::Object{{"guilds", guilds}};
 }

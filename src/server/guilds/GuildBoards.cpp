@@ -28,12 +28,42 @@ void Ranking::Assign(std::vector<Standing> standings)
 
 void Ranking::Put(Standing standing)
 {
-    Erase(standing.id);
+    Note(standing.id);
+    Remove(standing.id);
+    Insert(standing);
+}
+
+void Ranking::Erase(int id)
+{
+    Note(id);
+    Remove(id);
+}
+
+void Ranking::Restore(const Journal& journal)
+{
+    for (auto change = journal.rbegin(); change != journal.rend(); ++change)
+    {
+        Remove(change->first);
+        if (change->second)
+            Insert(*change->second);
+    }
+}
+
+void Ranking::Note(int id)
+{
+    if (!changes)
+        return;
+    const Standing* standing = Find(id);
+    changes->emplace_back(id, standing ? std::optional(*standing) : std::nullopt);
+}
+
+void Ranking::Insert(const Standing& standing)
+{
     ordered.insert(std::ranges::lower_bound(ordered, standing, comesBefore), standing);
     byId.emplace(standing.id, standing);
 }
 
-void Ranking::Erase(int id)
+void Ranking::Remove(int id)
 {
     const auto found = byId.find(id);
     if (found == byId.end())
@@ -91,24 +121,53 @@ const GuildBoard& GuildBoards::Of(Context& context, const GuildEvent& event)
         board.versions = versions;
         Read(context, board);
     }
-    if (boards.size() > KeptBoards)
-        boards.erase(std::ranges::min_element(boards, {}, [](const auto& each) { return each.second.lastUse; }));
+    // Of the events that players are not shown, only the one asked for last is kept, as asking for each in turn
+    // would otherwise keep a board for every event there has been.
+    const std::optional<GuildEvent> current = GuildEvent::Current(context);
+    const auto isShown = [&](int id) { return current && std::abs(id - current->Id()) <= 1; };
+    uint64_t lastOther = 0;
+    for (const auto& [id, each] : boards)
+        if (!isShown(id))
+            lastOther = std::max(lastOther, each.lastUse);
+    std::erase_if(boards, [&](const auto& each) { return !isShown(each.first) && each.second.lastUse != lastOther; });
     return board;
 }
 
 void GuildBoards::Follow(Context& context, const std::function<void()>& change,
                          const std::function<void(GuildBoard&)>& follow)
 {
-    std::vector<GuildBoard*> current;
+    std::vector<std::pair<GuildBoard*, std::pair<int64_t, int64_t>>> current;
     for (auto& [id, board] : boards)
         if (board.versions == VersionsOf(context, id) && board.computerHours == ComputerHours(context, board))
-            current.push_back(&board);
+            current.emplace_back(&board, board.versions);
     change();
-    for (GuildBoard* board : current)
+    for (const auto& [board, before] : current)
     {
+        auto guilds = std::make_shared<Ranking::Journal>();
+        auto members = std::make_shared<Ranking::Journal>();
+        board->guilds.NoteChangesIn(guilds.get());
+        board->members.NoteChangesIn(members.get());
         follow(*board);
+        board->guilds.NoteChangesIn(nullptr);
+        board->members.NoteChangesIn(nullptr);
         board->versions = VersionsOf(context, board->eventId);
+        // The store puts its own versions back, and with them those that the board had.
+        context.db.OnRollback(
+            [&context, eventId = board->eventId, reading = board->reading, versions = before, guilds, members] {
+                context.State<GuildBoards>().Undo(eventId, reading, versions, *guilds, *members);
+            });
     }
+}
+
+void GuildBoards::Undo(int eventId, uint64_t reading, std::pair<int64_t, int64_t> versions,
+                       const Ranking::Journal& guilds, const Ranking::Journal& members)
+{
+    const auto found = boards.find(eventId);
+    if (found == boards.end() || found->second.reading != reading)
+        return;
+    found->second.guilds.Restore(guilds);
+    found->second.members.Restore(members);
+    found->second.versions = versions;
 }
 
 /// Every change to what the boards show writes a new random version, of the guilds and members (event 0) or of one
@@ -132,6 +191,7 @@ int64_t GuildBoards::ComputerHours(Context& context, const GuildBoard& board)
 /// A guild's points count those of members who have left; a member's, only what they scored in their guild now.
 void GuildBoards::Read(Context& context, GuildBoard& board)
 {
+    board.reading = ++readings;
     board.computerHours = ComputerHours(context, board);
     std::vector<Standing> guilds;
     for (const Row& row : context.db.Query(

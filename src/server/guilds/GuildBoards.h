@@ -27,6 +27,9 @@ struct Standing
 class Ranking
 {
 public:
+    /// What entries were before a change, in the order they changed; absent for one that was not there.
+    using Journal = std::vector<std::pair<int, std::optional<Standing>>>;
+
     void Assign(std::vector<Standing> standings);
     /// Adds the entry, or moves the one with its id to where it now stands.
     void Put(Standing standing);
@@ -42,7 +45,17 @@ public:
     size_t Size() const { return ordered.size(); }
     const Standing& At(size_t place) const { return ordered[place]; }
 
+    /// Notes in `journal` what each change after this replaces, until it is called with null.
+    void NoteChangesIn(Journal* journal) { changes = journal; }
+    /// Puts back what the journal's changes replaced.
+    void Restore(const Journal& journal);
+
 private:
+    void Note(int id);
+    void Insert(const Standing& standing);
+    void Remove(int id);
+
+    Journal* changes = nullptr;
     std::vector<Standing> ordered;
     std::unordered_map<int, Standing> byId;
 };
@@ -61,12 +74,15 @@ struct GuildBoard
     Ranking guilds;
     Ranking members;
     uint64_t lastUse = 0;
+    /// Which of the boards' reads from the store this one comes from.
+    uint64_t reading = 0;
 };
 
-/// Keeps the rankings of the events that players look at, so that asking for one costs the same however many guilds
-/// there are. Every change that moves an entry passes through `Follow`, which moves it on the boards too. Whatever
-/// else changes the store (a change that is undone, an account that is deleted), and each hour in which the
-/// computer's members score, makes a board be read again from the store when it is next asked for.
+/// Keeps the rankings of the events that players are shown (the last, the running and the next) and of one other, so
+/// that asking for one costs the same however many guilds there are. Every change that moves an entry passes through
+/// `Follow`, which moves it on the boards too, and moves it back if the change is undone. Whatever else changes the
+/// store (an account that is deleted), and each hour in which the computer's members score, makes a board be read
+/// again from the store when it is next asked for.
 class GuildBoards
 {
 public:
@@ -74,16 +90,20 @@ public:
     const GuildBoard& Of(Context& context, const GuildEvent& event);
     /// Makes `change` to the store, and then lets `follow` bring along each board that was up to date before it.
     void Follow(Context& context, const std::function<void()>& change, const std::function<void(GuildBoard&)>& follow);
+    /// How often a board has been read whole from the store.
+    uint64_t Reads() const { return readings; }
 
 private:
-    static constexpr size_t KeptBoards = 3;
-
     static std::pair<int64_t, int64_t> VersionsOf(Context& context, int eventId);
     static int64_t ComputerHours(Context& context, const GuildBoard& board);
-    static void Read(Context& context, GuildBoard& board);
+    void Read(Context& context, GuildBoard& board);
+    /// Puts a board back as it was before a change that has been undone, unless it has been read again since.
+    void Undo(int eventId, uint64_t reading, std::pair<int64_t, int64_t> versions, const Ranking::Journal& guilds,
+              const Ranking::Journal& members);
 
     std::map<int, GuildBoard> boards;
     uint64_t uses = 0;
+    uint64_t readings = 0;
 };
 
 } // namespace server

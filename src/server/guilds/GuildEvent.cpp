@@ -69,6 +69,12 @@ std::optional<GuildEvent> GuildEvent::Find(Context& context, int id)
     return GuildEvent(context, id);
 }
 
+bool GuildEvent::IsShown() const
+{
+    const std::optional<GuildEvent> current = Current(*context);
+    return current && std::abs(id - current->id) <= 1;
+}
+
 const Json& GuildEvent::Theme() const
 {
     const Json& themes = table->At("themes");

@@ -29,6 +29,8 @@ public:
     static std::optional<GuildEvent> Find(Context& context, int id);
 
     int Id() const { return id; }
+    /// Whether it is the last, the running or the next event, which are those that players are shown.
+    bool IsShown() const;
     Timestamp Start() const { return start; }
     Timestamp End() const { return end; }
     std::string KeyItem() const { return table->At("items").At("key").AsString(); }

@@ -35,17 +35,22 @@ Json ErrorReply(int code, const std::string& description)
                         {"entries", Json::Array{}}};
 }
 
-/// These are background requests, so even a wrong one gets an ordinary reply, which the game shows as an error.
-Endpoint::Handler OfEvent(Json (*rank)(Call&, const GuildEvent&, int startingPlace), bool isQuery = true)
+/// These are background requests, so even a wrong one gets an ordinary reply, which the game shows as an error. The
+/// global boards are those of the events that players are shown, which are kept; any other would have to be read
+/// afresh from the store each time.
+Endpoint::Handler OfEvent(Json (*rank)(Call&, const GuildEvent&, int startingPlace), bool isGlobal = true)
 {
-    return [rank, isQuery](Call& call) -> Json {
+    return [rank, isGlobal](Call& call) -> Json {
         constexpr int EventNotFound = 300;
-        if (isQuery && !TakeQuery(call))
+        if (isGlobal && !TakeQuery(call))
             return ErrorReply(QueryRefusedCode, QueryRefusedText);
         const Json body = call.Body();
-        if (const std::optional<GuildEvent> event = GuildEvent::Find(call.context, body.At("eventID").AsInt()))
-            return rank(call, *event, body.ValueOr("startingPlace", 0).AsInt());
-        return ErrorReply(EventNotFound, "There is no such event.");
+        const std::optional<GuildEvent> event = GuildEvent::Find(call.context, body.At("eventID").AsInt());
+        if (!event)
+            return ErrorReply(EventNotFound, "There is no such event.");
+        if (isGlobal && !event->IsShown())
+            return ErrorReply(EventNotFound, "Only the last, the running and the next event have leaderboards.");
+        return rank(call, *event, body.ValueOr("startingPlace", 0).AsInt());
     };
 }
 

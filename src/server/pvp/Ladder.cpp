@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <list>
 #include <random>
 
 namespace server
@@ -33,6 +34,13 @@ constexpr Timestamp Week = 7LL * 24 * 60 * 60 * 1000;
 
 constexpr const char* PlayerIdSuffix = ":raveid";
 
+/// The game keeps a set of opponents for 5 minutes, and a fight begun on it at the last moment still has to be
+/// fought, so an offer is good for a result that comes within half an hour more.
+constexpr Timestamp OfferLife = 5 * Minute + 30 * Minute;
+/// Two full searches' worth.
+constexpr size_t OffersPerPlayer = 2 * LargestBatch * 3;
+constexpr size_t OffersInAll = 100'000;
+
 const Schema schema{R"(CREATE TABLE IF NOT EXISTS pvp_players (
         account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
         score INTEGER NOT NULL DEFAULT 0, placed_score INTEGER NOT NULL DEFAULT 0, placed_week INTEGER NOT NULL);
@@ -51,6 +59,101 @@ struct Entrant
     int rank = 0;
 
     Json Summary() const { return Json::Object{{"id", id}, {"name", name}, {"rank", rank}, {"score", score}}; }
+};
+
+/// The opponents that each player has lately been offered: a result counts only against one of them, once for each
+/// time they were offered. They are kept in memory, so a restart forgets them; past the bounds, a player's oldest
+/// offers go first, and in all, those of the players who searched least lately.
+class Offers
+{
+public:
+    void Add(AccountId player, const std::string& opponent, Timestamp at)
+    {
+        Held& held = Touch(player);
+        DropStale(held, at);
+        held.offers.push_back({opponent, at});
+        ++total;
+        if (held.offers.size() > OffersPerPlayer)
+        {
+            held.offers.pop_front();
+            --total;
+        }
+        while (total > OffersInAll && recency.front() != player)
+            Forget(recency.front());
+    }
+
+    /// Takes the oldest offer of that opponent that is still good, and answers when it was made; absent when there is
+    /// none.
+    std::optional<Timestamp> Take(AccountId player, const std::string& opponent, Timestamp now)
+    {
+        const auto found = byPlayer.find(player);
+        if (found == byPlayer.end())
+            return std::nullopt;
+        Held& held = found->second;
+        DropStale(held, now);
+        std::optional<Timestamp> taken;
+        if (const auto offer = std::ranges::find(held.offers, opponent, &Offer::opponent); offer != held.offers.end())
+        {
+            taken = offer->at;
+            held.offers.erase(offer);
+            --total;
+        }
+        if (held.offers.empty())
+            Forget(player);
+        return taken;
+    }
+
+    /// Puts back an offer that was taken by a request that has been undone.
+    void GiveBack(AccountId player, const std::string& opponent, Timestamp at)
+    {
+        Held& held = Touch(player);
+        held.offers.insert(std::ranges::upper_bound(held.offers, at, {}, &Offer::at), {opponent, at});
+        ++total;
+    }
+
+private:
+    struct Offer
+    {
+        std::string opponent;
+        Timestamp at = 0;
+    };
+    struct Held
+    {
+        /// The oldest first.
+        std::deque<Offer> offers;
+        std::list<AccountId>::iterator recency;
+    };
+
+    Held& Touch(AccountId player)
+    {
+        auto [found, isNew] = byPlayer.try_emplace(player);
+        if (!isNew)
+            recency.erase(found->second.recency);
+        found->second.recency = recency.insert(recency.end(), player);
+        return found->second;
+    }
+
+    void DropStale(Held& held, Timestamp now)
+    {
+        while (!held.offers.empty() && now - held.offers.front().at > OfferLife)
+        {
+            held.offers.pop_front();
+            --total;
+        }
+    }
+
+    void Forget(AccountId player)
+    {
+        const auto found = byPlayer.find(player);
+        total -= found->second.offers.size();
+        recency.erase(found->second.recency);
+        byPlayer.erase(found);
+    }
+
+    std::unordered_map<AccountId, Held> byPlayer;
+    /// The players who searched least lately first.
+    std::list<AccountId> recency;
+    size_t total = 0;
 };
 
 /// Joins the caller, and places them anew in a new week.
@@ -225,7 +328,11 @@ Json FindOpponents(Call& call)
     {
         Json& set = sets.Append(Json::Array());
         for (size_t difficulty = 0; difficulty < 3; ++difficulty)
-            set.Append(nearest[difficulty * third + call.context.dice() % third]);
+        {
+            const Json& offered = set.Append(nearest[difficulty * third + call.context.dice() % third]);
+            call.context.State<Offers>().Add(call.account.Id(), offered.At("opponent").At("id").AsString(),
+                                             call.context.Now());
+        }
     }
     return Json::Object{{"opponents", std::move(sets)}};
 }
@@ -282,11 +389,19 @@ std::optional<Entrant> FindEntrant(Call& call, const std::string& id)
     return found;
 }
 
+/// Counts only against an opponent that the caller was offered lately, once for each offer.
 Json ReportResult(Call& call)
 {
     const Json report = call.Body();
+    const std::string opponentId = report.At("opponentId").AsString();
+    const AccountId player = call.account.Id();
+    Offers& offers = call.context.State<Offers>();
+    const std::optional<Timestamp> offered = offers.Take(player, opponentId, call.context.Now());
+    if (!offered)
+        throw Refusal("NoSuchOpponent", "That is nobody you can fight");
+    call.db.OnRollback([&offers, player, opponentId, at = *offered] { offers.GiveBack(player, opponentId, at); });
     Join(call);
-    const std::optional<Entrant> opponent = FindEntrant(call, report.At("opponentId").AsString());
+    const std::optional<Entrant> opponent = FindEntrant(call, opponentId);
     if (!opponent || opponent->account == call.account.Id())
         throw Refusal("NoSuchOpponent", "That is nobody you can fight");
     const int lead = opponent->score - ScoreOf(call, call.account.Id());

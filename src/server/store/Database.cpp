@@ -353,6 +353,7 @@ void Database::Atomically(const std::function<void()>& work)
 {
     connection->exec("SAVEPOINT work");
     ++depth;
+    const size_t undosBefore = undos.size();
     try
     {
         work();
@@ -366,10 +367,25 @@ void Database::Atomically(const std::function<void()>& work)
         --depth;
         // A full disk has already rolled back by itself, so this may find nothing to undo.
         connection->tryExec("ROLLBACK TO work; RELEASE work");
+        while (undos.size() > undosBefore)
+        {
+            const std::function<void()> undo = std::move(undos.back());
+            undos.pop_back();
+            undo();
+        }
         throw;
     }
     if (depth == 0)
+    {
+        undos.clear();
         GiveBackFreePages();
+    }
+}
+
+void Database::OnRollback(std::function<void()> undo)
+{
+    if (depth > 0)
+        undos.push_back(std::move(undo));
 }
 
 bool Database::IsFull(const std::exception& error)

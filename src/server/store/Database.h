@@ -129,6 +129,10 @@ public:
     /// for the changes, nothing of them is kept and the error is one that `IsFull` knows. A test makes the disk
     /// full with `engine::Files::FailWritesUnder`, which fails the commit as a full disk would.
     void Atomically(const std::function<void()>& work);
+    /// Runs `undo` if the work under way is given up, after the store has undone its own part, so that what is kept
+    /// in memory beside the store can be put back as it was. Undos run newest first and must not throw. Outside
+    /// `Atomically`, where nothing can be given up, it is dropped.
+    void OnRollback(std::function<void()> undo);
 
     /// Whether the store failed for want of room on the disk.
     static bool IsFull(const std::exception& error);
@@ -150,6 +154,8 @@ private:
     std::unique_ptr<SQLite::Database> connection;
     /// How many calls of `Atomically` are under way; the outermost one commits.
     int depth = 0;
+    /// Of the work under way, the oldest first.
+    std::vector<std::function<void()>> undos;
 };
 
 /// Fills in, for what older stores hold, what only code can work out, such as a key computed from a stored name.

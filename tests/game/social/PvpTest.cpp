@@ -99,9 +99,9 @@ TEST_F(Ladder, AResultWhoseReplyIsLostScoresOnceWhenSentAgain)
 
 TEST_F(Ladder, TheDivisionFollowsTheScoreInTheNextWeek)
 {
-    const std::string rival = Opponents().at(2).opponent.id;
-    while (Report(rival, EBattleResult::WIN).value().newScore < 100)
-        continue;
+    // Each win is over the hardest opponent of a set of its own, as a result counts once for each offer.
+    while (Report(Opponents().at(2).opponent.id, EBattleResult::WIN).value().newScore < 100)
+        Pvp().findOpponents.GetNextOpponentSet([](const OpponentSet&, bool) {});
     EXPECT_EQ(Division(), EDivision::one);
     Clock::Skip(TimeSpan::FromDays(7));
     StartAgain();
