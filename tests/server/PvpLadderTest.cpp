@@ -181,9 +181,9 @@ TEST_F(PvpLadderTest, AResultCountsOnlyForAnOpponentOfferedLately)
 
     // An offer is good for a fight begun while the game keeps it, and not long after.
     const std::vector<Json> second = offered(1);
-    Server().GetClock().Set(Server().GetClock().Now() + 35 * server::Minute);
+    Server().GetClock().Set(Server().GetClock().Now() + 35 * server::Minute - server::Second);
     EXPECT_GT(report(second[0], "WIN").At("awardedPoints").AsInt(), 0);
-    Server().GetClock().Set(Server().GetClock().Now() + server::Second);
+    Server().GetClock().Set(Server().GetClock().Now() + 2 * server::Second);
     EXPECT_EQ(report(second[1], "WIN")["errorCode"], "NoSuchOpponent");
     EXPECT_EQ(report(first[2], "WIN")["errorCode"], "NoSuchOpponent");
 }

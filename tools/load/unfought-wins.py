@@ -97,11 +97,11 @@ async def Main(args):
         return [await Report(player, rival["id"]) for _ in range(Wins)]
 
     results = await asyncio.gather(*(Cheat(player) for player in crowd))
-    top = {entrant["id"] for entrant in (await Ladder(viewer))[:50]}
-    theirs = sum(Id(player) in top for player in crowd)
+    top = {entrant["id"]: entrant["score"] for entrant in (await Ladder(viewer))[:50]}
+    theirs = [top[Id(player)] for player in crowd if Id(player) in top]
     counted = sum(points is not None for result in results for points in result)
     print(f"{Crowd} accounts, {Wins} unfought wins each in {Now() - started:.1f} s: {counted} counted; "
-          f"{theirs} of the ladder's top 50 are theirs")
+          f"{len(theirs)} of the ladder's top 50 are theirs, the best of them with score {max(theirs, default=0)}")
 
     one, other = await world.NewPlayer("colluder"), await world.NewPlayer("colluder")
     offers = {"offered": 0, "reports": 0, "counted": 0, "points": 0}

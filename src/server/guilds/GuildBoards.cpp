@@ -145,17 +145,25 @@ void GuildBoards::Follow(Context& context, const std::function<void()>& change,
     {
         auto guilds = std::make_shared<Ranking::Journal>();
         auto members = std::make_shared<Ranking::Journal>();
-        board->guilds.NoteChangesIn(guilds.get());
-        board->members.NoteChangesIn(members.get());
-        follow(*board);
-        board->guilds.NoteChangesIn(nullptr);
-        board->members.NoteChangesIn(nullptr);
-        board->versions = VersionsOf(context, board->eventId);
-        // The store puts its own versions back, and with them those that the board had.
+        // The store puts its own versions back, and with them those that the board had. Asked for before the board
+        // moves, so that a move which fails halfway is undone too.
         context.db.OnRollback(
             [&context, eventId = board->eventId, reading = board->reading, versions = before, guilds, members] {
                 context.State<GuildBoards>().Undo(eventId, reading, versions, *guilds, *members);
             });
+        struct Noting
+        {
+            GuildBoard& board;
+            ~Noting()
+            {
+                board.guilds.NoteChangesIn(nullptr);
+                board.members.NoteChangesIn(nullptr);
+            }
+        } noting{*board};
+        board->guilds.NoteChangesIn(guilds.get());
+        board->members.NoteChangesIn(members.get());
+        follow(*board);
+        board->versions = VersionsOf(context, board->eventId);
     }
 }
 

@@ -38,17 +38,17 @@ Json ErrorReply(int code, const std::string& description)
 /// These are background requests, so even a wrong one gets an ordinary reply, which the game shows as an error. The
 /// global boards are those of the events that players are shown, which are kept; any other would have to be read
 /// afresh from the store each time.
-Endpoint::Handler OfEvent(Json (*rank)(Call&, const GuildEvent&, int startingPlace), bool isGlobal = true)
+Endpoint::Handler OfEvent(Json (*rank)(Call&, const GuildEvent&, int startingPlace), bool isQuery = true)
 {
-    return [rank, isGlobal](Call& call) -> Json {
+    return [rank, isQuery](Call& call) -> Json {
         constexpr int EventNotFound = 300;
-        if (isGlobal && !TakeQuery(call))
+        if (isQuery && !TakeQuery(call))
             return ErrorReply(QueryRefusedCode, QueryRefusedText);
         const Json body = call.Body();
         const std::optional<GuildEvent> event = GuildEvent::Find(call.context, body.At("eventID").AsInt());
         if (!event)
             return ErrorReply(EventNotFound, "There is no such event.");
-        if (isGlobal && !event->IsShown())
+        if (isQuery && !event->IsShown())
             return ErrorReply(EventNotFound, "Only the last, the running and the next event have leaderboards.");
         return rank(call, *event, body.ValueOr("startingPlace", 0).AsInt());
     };
@@ -78,48 +78,61 @@ std::vector<std::pair<const Standing*, int>> Listed(const Ranking& ranking, int 
     return listed;
 }
 
+/// The rows of the store that the listed entries name, by id, read at once, as a board lists a hundred of them.
+/// `sql` joins the ids of `json_each(?)` to what it reads, and its first column is the id.
+std::unordered_map<int, Row> RowsOf(Call& call, const std::vector<std::pair<const Standing*, int>>& listed, Sql sql)
+{
+    Json ids = Json::Array{};
+    for (const auto& [standing, rank] : listed)
+        ids.Append(standing->id);
+    std::unordered_map<int, Row> rows;
+    for (Row& row : call.db.Query(sql, ids.Dump()))
+        rows.emplace(row[0].Int(), std::move(row));
+    return rows;
+}
+
 Json RankGuilds(Call& call, const GuildEvent& event, int startingPlace)
 {
     const GuildBoard& board = call.context.State<GuildBoards>().Of(call.context, event);
     const std::optional<Guild> own = Guild::OfPlayer(call.context, call.account.Id());
-    Json listed = Json::Array{};
-    for (const auto& [standing, rank] : Listed(board.guilds, startingPlace, own ? own->Id() : 0))
+    const auto listed = Listed(board.guilds, startingPlace, own ? own->Id() : 0);
+    const auto guilds =
+        RowsOf(call, listed,
+               "SELECT guilds.id, name, (SELECT count(*) FROM guild_members WHERE guild_id = guilds.id) "
+               "FROM json_each(?) JOIN guilds ON guilds.id = value");
+    Json entries = Json::Array{};
+    for (const auto& [standing, rank] : listed)
     {
-        const Row guild = call.db
-                              .First("SELECT name, (SELECT count(*) FROM guild_members WHERE guild_id = id) "
-                                     "FROM guilds WHERE id = ?",
-                                     standing->id)
-                              .value();
-        Json& entry = listed.Append(Json::Object{{"guildID", standing->id},
-                                                 {"guildDisplayName", guild[0].Text()},
-                                                 {"guildMembers", guild[1].Int64()},
-                                                 {"points", standing->points}});
+        const Row& guild = guilds.at(standing->id);
+        Json& entry = entries.Append(Json::Object{{"guildID", standing->id},
+                                                  {"guildDisplayName", guild[1].Text()},
+                                                  {"guildMembers", guild[2].Int64()},
+                                                  {"points", standing->points}});
         entry["rank"] = rank;
     }
-    return Json::Object{{"entries", listed}};
+    return Json::Object{{"entries", entries}};
 }
 
 Json RankPlayers(Call& call, const GuildEvent& event, int startingPlace)
 {
     const GuildBoard& board = call.context.State<GuildBoards>().Of(call.context, event);
-    Json listed = Json::Array{};
-    for (const auto& [standing, rank] : Listed(board.members, startingPlace, call.account.Id()))
+    const auto listed = Listed(board.members, startingPlace, call.account.Id());
+    const auto members = RowsOf(call, listed,
+                                "SELECT player_id, coalesce(display_name, computer_name), name FROM json_each(?) "
+                                "JOIN guild_members ON player_id = value JOIN guilds ON guilds.id = guild_id "
+                                "LEFT JOIN accounts ON accounts.id = player_id");
+    Json entries = Json::Array{};
+    for (const auto& [standing, rank] : listed)
     {
-        const Row member =
-            call.db
-                .First("SELECT coalesce(display_name, computer_name), name FROM guild_members "
-                       "JOIN guilds ON guilds.id = guild_id LEFT JOIN accounts ON accounts.id = player_id "
-                       "WHERE player_id = ?",
-                       standing->id)
-                .value();
-        Json& entry = listed.Append(Json::Object{{"playerID", standing->id},
-                                                 {"playerDisplayName", member[0].Text()},
-                                                 {"guildID", standing->guild},
-                                                 {"guildDisplayName", member[1].Text()},
-                                                 {"points", standing->points}});
+        const Row& member = members.at(standing->id);
+        Json& entry = entries.Append(Json::Object{{"playerID", standing->id},
+                                                  {"playerDisplayName", member[1].Text()},
+                                                  {"guildID", standing->guild},
+                                                  {"guildDisplayName", member[2].Text()},
+                                                  {"points", standing->points}});
         entry["rank"] = rank;
     }
-    return Json::Object{{"entries", listed}};
+    return Json::Object{{"entries", entries}};
 }
 
 /// Empty for any guild but the caller's.
