@@ -186,15 +186,16 @@ TEST_F(GuildBoardsTest, JoinableGuildsAreThoseThatThePlayerCanJoin)
         GuildEvent::Current(context)->AddPoints(Guild::Get(context, played), active.first.account, 10);
     });
 
-    std::vector<int> expected{pair};
+    std::vector<int> computer;
     Server().Transact([&](server::Context& context) {
         for (const Guild& guild : Guild::All(context) | std::views::reverse)
             if (guild.Members().front().id < 0)
-                expected.push_back(guild.Id());
+                computer.push_back(guild.Id());
     });
-    ASSERT_EQ(expected.size(), 6u);
-    for (const int guild : {played, crowd[2], crowd[1], crowd[0], applied})
-        expected.push_back(guild);
+    ASSERT_EQ(computer.size(), 5u);
+    // The newest, and those that others joined or that scored, in turn; neither ever twice.
+    const std::vector<int> expected{crowd[2], pair,        crowd[1], computer[0], crowd[0],   computer[1],
+                                    applied,  computer[2], played,   computer[3], computer[4]};
     const auto ids = [&](int offset, int count) {
         std::vector<int> listed;
         const Json reply =

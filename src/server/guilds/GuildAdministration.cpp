@@ -145,25 +145,61 @@ Json GetDetails(Call& call)
     return details;
 }
 
-/// Those that the player may join or apply to, with room. A crowd of new guilds of only their founder cannot push
-/// aside those that others have joined: guilds with more members than their founder come first, then among them those
-/// whose members have scored most in the running event, and then the newest, which puts players' guilds before the
-/// computer's. A search that comes too soon finds none.
+/// Those that the player may join or apply to, with room, in two orders taken in turn: all of them, the newest first,
+/// and those that others have joined or whose members have scored in the running event (those with more members than
+/// their founder first, then the most points, then the newest). A guild that a friend has just founded thus shows at
+/// the top, while a crowd of new guilds of only their founder takes at most every other place of a page. A search that
+/// comes too soon finds none.
 Json GetJoinable(Call& call)
 {
     const Json body = call.Body();
     Json guilds = Json::Array{};
     if (!TakeQuery(call))
         return Json::Object{{"guilds", guilds}};
+    const int offset = std::max(body.At("offset").AsInt(), 0);
+    const int count = std::clamp(body.At("count").AsInt(), 0, MaxPageSize);
     const std::optional<GuildEvent> event = GuildEvent::Current(call.context);
-    for (const Row& row : call.db.Query(
-             "SELECT id FROM (SELECT id, (SELECT count(*) FROM guild_members WHERE guild_id = id) AS members, "
-             "(SELECT coalesce(sum(points), 0) FROM event_scores WHERE event_id = ? AND guild_id = id) AS points "
-             "FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy IN (?, ?)) "
-             "WHERE members < ? ORDER BY min(members, 2) DESC, points DESC, id DESC LIMIT ? OFFSET ?",
-             event ? event->Id() : 0, body.At("language").AsString(), JoinPolicies::Open, JoinPolicies::ByApplication,
-             Guild::MaxMembers, std::clamp(body.At("count").AsInt(), 0, MaxPageSize), body.At("offset").AsInt()))
-        guilds.Append(Summary(Guild::Get(call.context, row[0].Int())));
+    // Each place of the page takes one guild of either order, or skips one already placed from the other, so twice
+    // the places read from each order are enough.
+    const int64_t read = 2 * (static_cast<int64_t>(offset) + count);
+    const auto ids = [&](const std::vector<Row>& rows) {
+        std::vector<int> listed;
+        for (const Row& row : rows)
+            listed.push_back(row[0].Int());
+        return listed;
+    };
+    const int64_t eventId = event ? event->Id() : 0;
+    const std::string language = body.At("language").AsString();
+    const std::vector<int> joined = ids(call.db.Query(
+        "SELECT id FROM (SELECT id, (SELECT count(*) FROM guild_members WHERE guild_id = id) AS members, "
+        "(SELECT coalesce(sum(points), 0) FROM event_scores WHERE event_id = ? AND guild_id = id) AS points "
+        "FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy IN (?, ?)) "
+        "WHERE members < ? AND (members > 1 OR points > 0) ORDER BY min(members, 2) DESC, points DESC, id DESC LIMIT ?",
+        eventId, language, JoinPolicies::Open, JoinPolicies::ByApplication, Guild::MaxMembers, read));
+    const std::vector<int> newest =
+        ids(call.db.Query("SELECT id FROM guilds WHERE language = ? COLLATE NOCASE AND join_policy IN (?, ?) "
+                          "AND (SELECT count(*) FROM guild_members WHERE guild_id = id) < ? ORDER BY id DESC LIMIT ?",
+                          language, JoinPolicies::Open, JoinPolicies::ByApplication, Guild::MaxMembers, read));
+    std::vector<int> page;
+    std::set<int> placed;
+    size_t nextJoined = 0, nextNewest = 0;
+    bool fromJoined = false;
+    while (page.size() < static_cast<size_t>(offset) + count &&
+           (nextJoined < joined.size() || nextNewest < newest.size()))
+    {
+        const std::vector<int>& order = fromJoined ? joined : newest;
+        size_t& next = fromJoined ? nextJoined : nextNewest;
+        while (next < order.size() && placed.contains(order[next]))
+            ++next;
+        if (next < order.size())
+        {
+            placed.insert(order[next]);
+            page.push_back(order[next++]);
+        }
+        fromJoined = !fromJoined;
+    }
+    for (size_t i = static_cast<size_t>(offset); i < page.size(); ++i)
+        guilds.Append(Summary(Guild::Get(call.context, page[i])));
     return Json::Object{{"guilds", guilds}};
 }
 
