@@ -151,13 +151,14 @@ class Player:
         connection.connect()
         return connection
 
-    def post(self, path, body, content_type):
+    def post(self, path, body, content_type, headers=None):
         """POSTs on the kept connection, opening it again if the server has closed it."""
         for attempt in range(2):
             if self.connection is None:
                 self.connection = self._connect()
             try:
-                self.connection.request("POST", path, body=body, headers={"Content-Type": content_type})
+                fields = {"Content-Type": content_type, **(headers or {})}
+                self.connection.request("POST", path, body=body, headers=fields)
                 reply = self.connection.getresponse()
                 return reply.status, reply.read()
             except (http.client.HTTPException, ConnectionError):
@@ -174,6 +175,8 @@ class Player:
         if status != 200:
             raise RequestFailed(f"login of {self.social_id} from {self.address}: HTTP {status} {data[:200]!r}")
         reply = json.loads(data)
+        game = reply["quarbAccountInfo"]
+        self.game_session = {"sessionid": str(game["sessionID"]), "sessionkey": game["sessionKey"]}
         backend = reply["ambervaultAccountInfo"]
         self.account = backend["accountID"]
         self.session_id = backend["sessionID"]
@@ -189,6 +192,10 @@ class Player:
             "deviceId": self.social_id,
         }
         self._envelope("/v1/nonsession/secure", resume)
+
+    def game_request(self, endpoint, body):
+        """A game-server request under the session that the login opened: (HTTP status, reply bytes)."""
+        return self.post(f"/java06/v1/{endpoint}", json.dumps(body), "application/json", self.game_session)
 
     def session_request(self, api, **members):
         """A numbered request of the session, as the game builds it."""
