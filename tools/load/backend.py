@@ -226,6 +226,21 @@ class Player:
             self.connection = None
 
 
+# The server counts a new account's battle only a minute after the one counted before it.
+BattleSpacingSeconds = 61
+
+
+def finish_battles(players, battles):
+    """Has each player finish `battles` battles a minute apart, all of them together: a new account keeps a full
+    account's room, rather than a new one's, once it has finished three."""
+    for _ in range(battles):
+        time.sleep(BattleSpacingSeconds)
+        for player in players:
+            status, _ = player.game_request("battle/finish", {})
+            if status != 200:
+                raise RequestFailed(f"battle/finish of {player.social_id}: HTTP {status}")
+
+
 def run_tag():
     """Makes the social ids of one run fresh, so that each run makes new accounts."""
     return f"{int(time.time()):x}{random.randrange(16**4):04x}"

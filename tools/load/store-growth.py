@@ -38,7 +38,6 @@ import backend
 RecordBytes = 1000
 HonestRecordBytes = 4000
 HonestRecords = 4
-BattleSpacingSeconds = 61
 
 
 def start_server(args):
@@ -92,12 +91,7 @@ def fill(args, tag, index, deadline):
     count = args.per_save
     try:
         player.log_in()
-        for _ in range(args.battles):
-            # The server counts a battle of a new account only a minute after the one before it.
-            time.sleep(BattleSpacingSeconds)
-            status, _ = player.game_request("battle/finish", {})
-            if status != 200:
-                return kept, f"battle/finish: HTTP {status}"
+        backend.finish_battles([player], args.battles)
         while saves < args.saves and time.monotonic() < deadline:
             records = [(f"Crowd.{saves}.{n}", b"x" * RecordBytes) for n in range(count)]
             envelope, _ = player.save(records=records)
@@ -119,7 +113,7 @@ def fill(args, tag, index, deadline):
 def crowd(args, tag):
     """The whole crowd at once; answers the refusals that stopped its accounts, counted."""
     count = args.addresses * args.accounts
-    deadline = time.monotonic() + args.seconds + args.battles * BattleSpacingSeconds
+    deadline = time.monotonic() + args.seconds + args.battles * backend.BattleSpacingSeconds
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(min(count, 200)) as pool:
         results = list(pool.map(lambda index: fill(args, tag, index, deadline), range(count)))
