@@ -1,4 +1,4 @@
-// What one player may keep and save at once, and how many accounts one address may make.
+// What one player may keep and save at once, what the store keeps in all, and how many accounts one address may make.
 #include "engine/io/Bytes.h"
 #include "support/ServerTest.h"
 
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PlayerLimitsTest, ASaveHoldsSoManyEntriesAndAnAccountSoManyBytes)
 {
-    options.storage = {.bytesPerAccount = 64 * 1024, .entriesPerSave = 50};
+    options.storage = {.bytesPerAccount = 64 * 1024, .bytesPerNewAccount = 64 * 1024, .entriesPerSave = 50};
     const Peer alice = LogInAs("alice");
     EXPECT_EQ(SaveRecords(alice, "Many.", 51, 10)["errorCode"], 413);
     EXPECT_FALSE(RecordOnServer(alice, "Many.0"));
@@ -55,6 +55,74 @@ TEST_F(PlayerLimitsTest, ASaveHoldsSoManyEntriesAndAnAccountSoManyBytes)
     EXPECT_TRUE(SaveRecords(alice, "Large.", 10, 10).Contains("reply"));
     EXPECT_EQ(RecordOnServer(alice, "Large.0"), "xxxxxxxxxx");
     EXPECT_EQ(SaveRecords(alice, "More.", 1, 10)["errorCode"], 413);
+}
+
+TEST_F(PlayerLimitsTest, ANewAccountKeepsLittleMoreThanItWasGivenUntilItHasPlayed)
+{
+    // The prepared profile that it starts with is more than its room, and does not count against it.
+    options.profile = "veteran";
+    options.storage.bytesPerNewAccount = 8 * 1024;
+    options.storage.battlesToHavePlayed = 2;
+    const Peer alice = LogInAs("alice");
+    int64_t given = 0;
+    WithAccount(alice.account, [&](server::Account& account) { given = account.StoredBytes(); });
+    EXPECT_GT(given, options.storage.bytesPerNewAccount);
+    EXPECT_TRUE(SaveRecords(alice, "Small.", 7, 1000).Contains("reply"));
+    const Json refused = SaveRecords(alice, "More.", 2, 1000);
+    EXPECT_EQ(refused["errorCode"], 413);
+    EXPECT_EQ(refused["error"],
+              "A new account keeps at most 8 kB more saved data than it started with until it has finished 2 battles");
+    EXPECT_FALSE(RecordOnServer(alice, "More.0"));
+
+    // A battle counts only a minute after the account was made, or after the one counted before it.
+    const auto later = [&] { Server().GetClock().Set(Server().GetClock().Now() + server::Minute); };
+    Post(alice, "battle/finish");
+    later();
+    Post(alice, "battle/finish");
+    Post(alice, "battle/finish");
+    EXPECT_EQ(SaveRecords(alice, "More.", 2, 1000)["errorCode"], 413);
+    later();
+    Post(alice, "battle/finish");
+    EXPECT_TRUE(SaveRecords(alice, "More.", 100, 1000).Contains("reply"));
+
+    // Wiped, it is a new account again, with nothing given.
+    Post(alice, "amb/delete");
+    EXPECT_EQ(SaveRecords(alice, "Small.", 9, 1000)["errorCode"], 413);
+    EXPECT_TRUE(SaveRecords(alice, "Small.", 7, 1000).Contains("reply"));
+}
+
+TEST_F(PlayerLimitsTest, TheStoreKeepsRoomFreeForSavesThatMakeNothingLarger)
+{
+    options.storage.bytesPerNewAccount = options.storage.bytesPerAccount;
+    options.storage.bytesInAll = 4 << 20;
+    options.storage.keptFreeBytes = 1 << 20;
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob");
+    // Accounts grow until the store has only the room that it keeps free; the save that would take it changes nothing.
+    Json refused;
+    int saves = 0;
+    do
+        refused = SaveRecords(saves % 2 ? bob : alice, fmt::format("Save{}.", saves), 50, 1000);
+    while (refused.Contains("reply") && ++saves < 60);
+    EXPECT_EQ(refused["errorCode"], 507);
+    EXPECT_EQ(refused["error"], "The server keeps no more saved data, as its store is full");
+    EXPECT_FALSE(RecordOnServer(saves % 2 ? bob : alice, fmt::format("Save{}.0", saves)));
+    EXPECT_GT(saves, 20);
+
+    // No new account is made in it, while known ones log in and save what makes nothing larger, also after a restart.
+    const auto logIn = [&](const std::string& socialId) {
+        const Json body = Json::Object{{"raveUserID", socialId}, {"raveAccessToken", "secret.device"}};
+        return Send("/java06/v1/login/ambsession", body.Dump());
+    };
+    const HttpResponse newcomer = logIn("carol");
+    EXPECT_EQ(newcomer.status, 507);
+    EXPECT_EQ(Json::Parse(newcomer.body)["errorCode"], "DiskFull");
+    EXPECT_TRUE(SaveRecords(alice, "Save0.", 50, 999).Contains("reply"));
+    options.listen.port = Server().Port();
+    StopServer();
+    const Peer again = LogInAs("alice");
+    EXPECT_TRUE(SaveRecords(again, "Save2.", 50, 990).Contains("reply"));
+    EXPECT_EQ(RecordOnServer(again, "Save2.1"), std::string(990, 'x'));
+    EXPECT_EQ(SaveRecords(again, "Late.", 50, 1000)["errorCode"], 507);
 }
 
 TEST_F(PlayerLimitsTest, AnAccountSendsSoMuchFeedbackInADay)

@@ -174,6 +174,31 @@ TEST_F(ServerTest, AnAccountsSessionsKeepSoManyBytesOfRepliesTogether)
     EXPECT_TRUE(isKept(bobsLatest));
 }
 
+TEST_F(ServerTest, ANewAccountsSessionsKeepRepliesWithinItsSmallRoomUntilItHasPlayed)
+{
+    // Each reply names the same 30 items, about 2 kB; the first save adds them, the others make nothing larger.
+    options.storage.bytesPerNewAccount = 7 * 1024;
+    options.storage.battlesToHavePlayed = 1;
+    Json::Array items;
+    for (int item = 0; item < 30; ++item)
+        items.push_back(Change(fmt::format("GEAR.Item_{}", item), 1));
+    const auto bytesKeptAfterSaves = [&](const Peer& peer) {
+        for (int save = 0; save < 10; ++save)
+            EXPECT_TRUE(CallBackend(BackendRequest(peer, "changeItemsAndSaveData", Save(items))).Contains("reply"));
+        int64_t bytes = 0;
+        Server().Transact([&](server::Context& context) {
+            bytes = context.db.Scalar("SELECT SUM(LENGTH(CAST(reply AS BLOB))) FROM backend_requests").Int64();
+        });
+        return bytes;
+    };
+    const Peer alice = LogInAs("alice");
+    EXPECT_LE(bytesKeptAfterSaves(alice), 7 * 1024);
+
+    Server().GetClock().Set(Server().GetClock().Now() + options.storage.battleSpacing);
+    Post(alice, "battle/finish");
+    EXPECT_GT(bytesKeptAfterSaves(alice), 14 * 1024);
+}
+
 TEST_F(ServerTest, EachSessionsRepeatIsAnsweredOnceWhateverTheAccountsOtherDevicesSend)
 {
     const Peer phone = LogInAs("alice", "phone");

@@ -151,13 +151,14 @@ class Player:
         connection.connect()
         return connection
 
-    def post(self, path, body, content_type):
+    def post(self, path, body, content_type, headers=None):
         """POSTs on the kept connection, opening it again if the server has closed it."""
         for attempt in range(2):
             if self.connection is None:
                 self.connection = self._connect()
             try:
-                self.connection.request("POST", path, body=body, headers={"Content-Type": content_type})
+                fields = {"Content-Type": content_type, **(headers or {})}
+                self.connection.request("POST", path, body=body, headers=fields)
                 reply = self.connection.getresponse()
                 return reply.status, reply.read()
             except (http.client.HTTPException, ConnectionError):
@@ -174,6 +175,8 @@ class Player:
         if status != 200:
             raise RequestFailed(f"login of {self.social_id} from {self.address}: HTTP {status} {data[:200]!r}")
         reply = json.loads(data)
+        game = reply["quarbAccountInfo"]
+        self.game_session = {"sessionid": str(game["sessionID"]), "sessionkey": game["sessionKey"]}
         backend = reply["ambervaultAccountInfo"]
         self.account = backend["accountID"]
         self.session_id = backend["sessionID"]
@@ -189,6 +192,10 @@ class Player:
             "deviceId": self.social_id,
         }
         self._envelope("/v1/nonsession/secure", resume)
+
+    def game_request(self, endpoint, body):
+        """A game-server request under the session that the login opened: (HTTP status, reply bytes)."""
+        return self.post(f"/java06/v1/{endpoint}", json.dumps(body), "application/json", self.game_session)
 
     def session_request(self, api, **members):
         """A numbered request of the session, as the game builds it."""
@@ -217,6 +224,21 @@ class Player:
         if self.connection is not None:
             self.connection.close()
             self.connection = None
+
+
+# The server counts a new account's battle only a minute after the one counted before it.
+BattleSpacingSeconds = 61
+
+
+def finish_battles(players, battles):
+    """Has each player finish `battles` battles a minute apart, all of them together: a new account keeps a full
+    account's room, rather than a new one's, once it has finished three."""
+    for _ in range(battles):
+        time.sleep(BattleSpacingSeconds)
+        for player in players:
+            status, _ = player.game_request("battle/finish", {})
+            if status != 200:
+                raise RequestFailed(f"battle/finish of {player.social_id}: HTTP {status}")
 
 
 def run_tag():

@@ -14,8 +14,10 @@ Run it against a release server of its own, on loopback:
     tools/load/kept-replies.py --server 127.0.0.1:8600 --store /tmp/load-store --lapse
 
 The accounts come from several loopback addresses (127.0.1.1 upward by default), 5 to an address, since the server
-makes at most 20 new accounts per address in 3 minutes. Every figure is bounded: --accounts, --logins, --saves and
---items; the script stops by itself.
+makes at most 20 new accounts per address in 3 minutes. Each account first finishes three battles, a minute apart,
+as the server asks of an account before it keeps a full account's share of replies; --battles 0 measures new
+accounts, whose saves of that many items are refused. Every figure is bounded: --accounts, --logins, --saves,
+--items and --battles; the script stops by itself.
 """
 
 import argparse
@@ -33,8 +35,10 @@ def play(args, tag, index, saves):
     items = [(f"GEAR.Load_{item}", 1) for item in range(args.items)]
     reply_bytes = 0
     try:
-        for _ in range(args.logins):
+        for login in range(args.logins):
             player.log_in()
+            if login == 0 and saves:
+                backend.finish_battles([player], args.battles)
             for _ in range(saves):
                 envelope, size = player.save(items=items)
                 if "reply" not in envelope:
@@ -61,6 +65,9 @@ def main():
     parser.add_argument("--logins", type=int, default=16)
     parser.add_argument("--saves", type=int, default=3, help="saves per login")
     parser.add_argument("--items", type=int, default=5000, help="item changes per save")
+    parser.add_argument("--battles", type=int, default=3,
+                        help="battles that each account finishes first, a minute apart, so that it keeps a full "
+                        "account's share rather than a new one's (0 measures new accounts)")
     parser.add_argument("--first-address", default="127.0.1.1")
     parser.add_argument("--lapse", action="store_true", help="then end the run's sessions and measure again")
     parser.add_argument("--settle", type=int, default=30, help="seconds to wait before the last measure")
@@ -68,6 +75,8 @@ def main():
     backend.check_loopback(args.server)
     if not 0 < args.accounts <= 200 or not 0 < args.logins <= 64 or not 0 <= args.saves <= 10:
         parser.error("the run is bounded: at most 200 accounts, 64 logins and 10 saves each")
+    if not 0 <= args.battles <= 5:
+        parser.error("the run is bounded: at most 5 battles")
 
     tag = backend.run_tag()
     before = backend.folder_bytes(args.store)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How much memory the server holds for players who ask for large replies and never read them.
 
-Accounts fill their records up to what an account may keep (2 MB), in records of 100 bytes by default, then several connections of each ask loadData, the
+Accounts finish three battles, a minute apart, as the server asks of an account before it may keep more than a new
+one, fill their records up to what an account may keep (2 MB), in records of 100 bytes by default, then several connections of each ask loadData, the
 largest reply there is, and read nothing of it. The server's resident memory is shown before, while they wait, and
 for --hold seconds after, sampled every 10 s; then the connections are closed and the script ends.
 
@@ -75,14 +76,16 @@ def main():
     parser.add_argument("--first-address", default="127.0.2.1")
     parser.add_argument("--record-bytes", type=int, default=100, help="the size of each record that fills an account")
     parser.add_argument("--hold", type=int, default=120, help="seconds to keep the connections unread")
+    parser.add_argument("--battles", type=int, default=3,
+                        help="battles that each account finishes first, a minute apart, so that it may keep 2 MB")
     args = parser.parse_args()
     backend.check_loopback(args.server)
     if not 0 < args.addresses <= 16 or not 0 < args.accounts_per_address <= 10 or not 0 < args.connections <= 16:
         parser.error("the run is bounded: at most 16 addresses, 10 accounts each and 16 connections per account")
     if not 0 < args.record_bytes <= 1 << 20:
         parser.error("--record-bytes is at most 1 MB")
-    if not 0 <= args.hold <= 600:
-        parser.error("--hold is at most 600 s")
+    if not 0 <= args.hold <= 600 or not 0 <= args.battles <= 5:
+        parser.error("--hold is at most 600 s, and --battles 5")
 
     prefix, last = args.first_address.rsplit(".", 1)
     tag = backend.run_tag()
@@ -91,11 +94,13 @@ def main():
         for account in range(args.accounts_per_address):
             player = backend.Player(args.server, f"unread-{tag}-{address}-{account}", f"{prefix}.{int(last) + address}")
             player.log_in()
-            records = fill_records(player, args.record_bytes)
-            _, size = player.call("loadData")
-            print(f"{player.social_id} from {player.address}: {records} records, loadData {backend.megabytes(size)}",
-                  flush=True)
             players.append(player)
+    backend.finish_battles(players, args.battles)
+    for player in players:
+        records = fill_records(player, args.record_bytes)
+        _, size = player.call("loadData")
+        print(f"{player.social_id} from {player.address}: {records} records, loadData {backend.megabytes(size)}",
+              flush=True)
 
     before = backend.resident_bytes(args.pid)
     print(f"before: resident {backend.megabytes(before)}", flush=True)

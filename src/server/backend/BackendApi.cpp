@@ -1,6 +1,7 @@
 // The backend's BSON protocol. The status is always 200; the envelope holds a reply or an error.
 
 #include "engine/io/Bson.h"
+#include "server/accounts/AccountRoom.h"
 #include "server/accounts/Identities.h"
 #include "server/core/Routes.h"
 
@@ -77,10 +78,10 @@ void LetGo(Database& db, int64_t sessionId, int64_t id, int64_t requestId)
     db.Execute("DELETE FROM backend_requests WHERE session_id = ? AND id <= ?", sessionId, id);
 }
 
-/// Keeps what all the account's sessions hold within its share of bytes. The replies that are not their session's
-/// latest go first, then the latest of the sessions that have changed nothing for the longest; the newest reply stays
-/// whatever its size. So each session loses its replies oldest first, and the sessions in use, the newest, keep
-/// theirs.
+/// Keeps what all the account's sessions hold within its share of bytes, which is smaller for a new account. The
+/// replies that are not their session's latest go first, then the latest of the sessions that have changed nothing
+/// for the longest; the newest reply stays whatever its size. So each session loses its replies oldest first, and the
+/// sessions in use, the newest, keep theirs.
 void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
 {
     Database& db = context.db;
@@ -93,11 +94,12 @@ void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
     int64_t bytes = 0;
     for (const Row& row : kept)
         bytes += row[3].Int64();
+    const int64_t share = AccountRoom::ReplyBytesFor(context, Account(context, session.account));
     // The newest of each session's requests that go, which is enough to let go of those before it too.
     std::map<int64_t, std::pair<int64_t, int64_t>> lastToGo;
     for (const Row& row : kept)
     {
-        if (bytes <= context.options.storage.replyBytesPerAccount)
+        if (bytes <= share)
             break;
         if (row[0].Int64() == newest)
             continue;

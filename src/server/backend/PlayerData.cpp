@@ -1,6 +1,7 @@
 #include "server/backend/PlayerData.h"
 
 #include "engine/io/Bytes.h"
+#include "server/accounts/AccountRoom.h"
 #include "server/core/Routes.h"
 
 namespace server
@@ -83,8 +84,24 @@ const Json::Array& ListOf(BackendCall& call, const char* member)
     return list ? list->AsArray() : none;
 }
 
-/// One player's saves must neither hold the server for long nor fill its disk. An account that is over its room
-/// already may still save what does not make it larger.
+void RequireRoomToGrow(Context& context, const Account& account, int64_t stored)
+{
+    const StorageLimits& limits = context.options.storage;
+    const int64_t room = AccountRoom::BytesFor(context, account);
+    if (stored > room)
+        throw Refusal("StorageFull",
+                      room >= limits.bytesPerAccount
+                          ? fmt::format("An account keeps at most {} kB of saved data", limits.bytesPerAccount / 1024)
+                          : fmt::format("A new account keeps at most {} kB more saved data than it started with "
+                                        "until it has finished {} battles",
+                                        limits.bytesPerNewAccount / 1024, limits.battlesToHavePlayed),
+                      Refusal::TooLarge);
+    AccountRoom::RequireStoreRoom(context);
+}
+
+/// One player's saves must neither hold the server for long nor fill its disk, nor may new accounts take the disk
+/// from those who play. An account that is over its room already, or a store that has only its kept free room left,
+/// may still save what does not make the account larger.
 Json ChangeItemsAndSaveData(BackendCall& call)
 {
     const StorageLimits& limits = call.context.options.storage;
@@ -103,10 +120,8 @@ Json ChangeItemsAndSaveData(BackendCall& call)
         call.account.SetRecord(ReadName(record.At("keyId")), std::string(engine::AsText(record.At("data").AsBinary())),
                                record.At("dataType").AsInt());
     const int64_t stored = call.account.StoredBytes();
-    if (stored > limits.bytesPerAccount && stored > storedBefore)
-        throw Refusal("StorageFull",
-                      fmt::format("An account keeps at most {} kB of saved data", limits.bytesPerAccount / 1024),
-                      Refusal::TooLarge);
+    if (stored > storedBefore)
+        RequireRoomToGrow(call.context, call.account, stored);
     return Json::Object{{"items", ItemDocuments(call.account.ChangedItems())}};
 }
 

@@ -22,6 +22,7 @@ public:
           content(options.content), clock(options.timeSource),
           dice(options.seed ? *options.seed : std::random_device()())
     {
+        db.SetLargestSize(options.storage.bytesInAll);
     }
 
     Timestamp Now() const { return clock.Now(); }

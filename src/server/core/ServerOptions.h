@@ -44,13 +44,27 @@ struct ChatRoomLimits
     Timestamp heardFor = 10 * Second;
 };
 
-/// What one account may keep, and send in one save.
+/// What one account may keep, and send in one save, and what the store may hold in all.
 struct StorageLimits
 {
     /// What each record and item counts for besides its key and text.
     static constexpr int64_t EntryOverhead = 64;
 
     int64_t bytesPerAccount = 2 * 1024 * 1024;
+    /// What a new account may keep beyond what the server gave it (its prepared profile, a copied account) until it
+    /// has played, and the replies that its sessions keep for repeats: a newcomer's records take a few kB, so that a
+    /// crowd of new accounts takes little of the disk.
+    int64_t bytesPerNewAccount = 32 * 1024;
+    /// An account has played once it has finished so many battles, each at least `battleSpacing` after the one
+    /// counted before it, or after the account was made: what a player does in the first minutes, and what a crowd
+    /// of new accounts can do only by spending that time on each of them.
+    int battlesToHavePlayed = 3;
+    Timestamp battleSpacing = Minute;
+    /// The most that the store's file may take. Below that bound, and on the disk, the store keeps `keptFreeBytes`
+    /// free: no account grows into that room and no new one is made in it, so that the server always starts again
+    /// and the saves that make nothing larger go on.
+    int64_t bytesInAll = int64_t(8) << 30;
+    int64_t keptFreeBytes = 64 << 20;
     /// Item changes and records together.
     int entriesPerSave = 5'000;
     /// The replies that all of an account's sessions keep for the repeats of their last backend requests, at most, as

@@ -1,5 +1,6 @@
 // The way in: the status check, the login that opens a session, and the hello that follows it.
 
+#include "server/accounts/AccountRoom.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Identities.h"
 #include "server/core/GameApi.h"
@@ -56,6 +57,8 @@ Account FindOrCreateAccount(Context& context, const std::string& socialId, const
 {
     if (const std::optional<Account> known = Accounts::FindBySocialId(context, socialId))
         return *known;
+    // Only a player who has room to save is let in.
+    AccountRoom::RequireStoreRoom(context, context.options.storage.bytesPerNewAccount);
     if (!address.empty() && !context.State<NewAccounts>().Take(address, context.Now()))
         throw Refusal("TooManyAccounts", "Too many new accounts from this address. Try again later.",
                       Refusal::TooManyRequests);

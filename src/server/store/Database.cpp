@@ -394,6 +394,26 @@ bool Database::IsFull(const std::exception& error)
     return failure && (failure->getErrorCode() & 0xff) == SQLITE_FULL;
 }
 
+void Database::SetLargestSize(int64_t bytes)
+{
+    const int64_t pageBytes = connection->execAndGet("PRAGMA page_size").getInt64();
+    connection->execAndGet(fmt::format("PRAGMA max_page_count = {}", std::max<int64_t>(bytes / pageBytes, 1)));
+}
+
+int64_t Database::RoomLeft() const
+{
+    const int64_t pageBytes = connection->execAndGet("PRAGMA page_size").getInt64();
+    const int64_t pages = connection->execAndGet("PRAGMA page_count").getInt64();
+    const int64_t freePages = connection->execAndGet("PRAGMA freelist_count").getInt64();
+    const int64_t largestPages = connection->execAndGet("PRAGMA max_page_count").getInt64();
+    const int64_t underBound = (largestPages - pages + freePages) * pageBytes;
+    std::error_code failure;
+    const std::filesystem::space_info disk = std::filesystem::space(file.parent_path(), failure);
+    if (failure)
+        return underBound;
+    return std::min(underBound, static_cast<int64_t>(disk.available) + freePages * pageBytes);
+}
+
 std::error_code Database::SystemCause() const
 {
     if (const std::error_code injected = engine::Files::InjectedWriteFailure(file))

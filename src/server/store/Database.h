@@ -137,6 +137,13 @@ public:
     /// Whether the store failed for want of room on the disk.
     static bool IsFull(const std::exception& error);
 
+    /// Bounds the store's file: a change that would take it past `bytes` fails as it would on a full disk. A store
+    /// that is larger already keeps its size.
+    void SetLargestSize(int64_t bytes);
+    /// What the store can still take: the lesser of what its bound leaves and what the disk has free, counting the
+    /// pages that the store holds free for new rows.
+    int64_t RoomLeft() const;
+
 private:
     void Open(bool durable, const std::function<void(Database&)>& check);
     /// What the system answered to the store's last failed call, or a failure that a test has asked for.

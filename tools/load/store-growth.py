@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""How much the store grows when new accounts save until they are refused, and whether players who play go on.
+
+The script starts the server itself, on a data folder of its own, so that it can measure the store and start the
+server again. Two shapes:
+
+    crowd   new accounts from chosen addresses (127.0.1.1 upward) each save records of 1,000 bytes until the server
+            refuses one, then fewer at a time down to one; the store's growth and the refusals are shown.
+    disk    the same crowd on a small disk: an honest player saves before, the crowd saves until refused, then the
+            honest player and a new one save, the server is stopped and started again, and both save once more.
+            Give it a --data folder on a small file system of its own, such as a tmpfs mounted for the run (as root:
+            `mount -t tmpfs -o size=160m store-growth /mnt/store-growth`; `umount` it afterwards).
+
+    tools/build release glimmets-server -j3
+    tools/load/store-growth.py crowd --binary build/release/bin/glimmets-server --data /tmp/store-growth
+    tools/load/store-growth.py disk --binary build/release/bin/glimmets-server --data /mnt/store-growth/server \\
+        --addresses 20 --accounts 8
+
+An honest player saves what the game saves: records of about 4 kB, rewritten as it plays, and now and then one more.
+With --battles 3 each account of the crowd first finishes three battles a minute apart, as the server asks of an
+account before it may keep more than a new one; the crowd then fills the store up to the room that it keeps free.
+Every loop is bounded: --addresses, --accounts, --saves per account, --battles and --seconds for the whole crowd.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # leaves no cache beside the scripts
+import backend
+
+RecordBytes = 1000
+HonestRecordBytes = 4000
+HonestRecords = 4
+
+
+def start_server(args):
+    """Starts the server on the data folder and waits until it answers; None when it does not start."""
+    command = [args.binary, "--data", args.data, "--listen", args.server]
+    if args.content:
+        command += ["--content", args.content]
+    log = open(args.log, "a")
+    server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        if server.poll() is not None:
+            return None
+        try:
+            probe = backend.Player(args.server, "probe", "127.0.0.1", timeout=2)
+            status, _ = probe.post("/java06/v1/server/status", "{}", "application/json")
+            probe.close()
+            if status == 200:
+                return server
+        except OSError:
+            pass
+        time.sleep(0.2)
+    server.kill()
+    server.wait()
+    return None
+
+
+def stop_server(server):
+    server.send_signal(signal.SIGTERM)
+    try:
+        server.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait()
+
+
+def refusal(envelope):
+    """The error of a refused backend call, or None for a reply."""
+    if "reply" in envelope:
+        return None
+    return f"{envelope.get('errorCode')} {envelope.get('error')}"
+
+
+def fill(args, tag, index, deadline):
+    """One new account that saves records of 1,000 bytes, `args.per_save` at a time, until one save is refused; then
+    fewer at a time, down to a save of one record that is refused. Answers the records kept and the last refusal."""
+    base, last = args.first_address.rsplit(".", 1)
+    address = f"{base}.{int(last) + index // args.accounts}"
+    player = backend.Player(args.server, f"crowd-{tag}-{index}", address)
+    kept = saves = 0
+    count = args.per_save
+    try:
+        player.log_in()
+        backend.finish_battles([player], args.battles)
+        while saves < args.saves and time.monotonic() < deadline:
+            records = [(f"Crowd.{saves}.{n}", b"x" * RecordBytes) for n in range(count)]
+            envelope, _ = player.save(records=records)
+            saves += 1
+            error = refusal(envelope)
+            if error and count == 1:
+                return kept, error
+            if error:
+                count //= 2
+            else:
+                kept += count
+        return kept, "not refused"
+    except (backend.RequestFailed, OSError) as failure:
+        return kept, f"failed: {failure}"
+    finally:
+        player.close()
+
+
+def crowd(args, tag):
+    """The whole crowd at once; answers the refusals that stopped its accounts, counted."""
+    count = args.addresses * args.accounts
+    deadline = time.monotonic() + args.seconds + args.battles * backend.BattleSpacingSeconds
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(min(count, 200)) as pool:
+        results = list(pool.map(lambda index: fill(args, tag, index, deadline), range(count)))
+    stops = {}
+    for _, stop in results:
+        stops[stop] = stops.get(stop, 0) + 1
+    saved = sum(kept for kept, _ in results) * RecordBytes
+    print(f"crowd of {args.addresses} addresses x {args.accounts} new accounts: {time.monotonic() - started:.0f} s, "
+          f"{backend.megabytes(saved)} of records kept", flush=True)
+    for stop, times in sorted(stops.items(), key=lambda pair: -pair[1]):
+        print(f"    {times} stopped by: {stop[:160]}", flush=True)
+
+
+class Honest:
+    """A player who saves as the game does: a few records of about 4 kB, rewritten as it plays."""
+
+    def __init__(self, args, social_id):
+        self.player = backend.Player(args.server, social_id, args.honest_address)
+        self.rounds = 0
+
+    def play(self, label):
+        """Logs in, reads its records and saves them again, changed; answers what went wrong, or "saved"."""
+        try:
+            self.player.close()
+            self.player.log_in()
+            envelope, _ = self.player.call("loadData")
+            if refusal(envelope):
+                return f"{label}: loadData {refusal(envelope)}"
+            self.rounds += 1
+            letter = bytes([65 + self.rounds % 26])
+            records = [(f"Honest.{n}", letter * HonestRecordBytes) for n in range(HonestRecords)]
+            envelope, _ = self.player.save(records=records)
+            return f"{label}: {refusal(envelope) or 'saved'}"
+        except (backend.RequestFailed, OSError) as failure:
+            return f"{label}: failed: {failure}"
+        finally:
+            self.player.close()
+
+
+def disk_free(folder):
+    usage = shutil.disk_usage(folder)
+    return f"disk {backend.megabytes(usage.used)} used of {backend.megabytes(usage.total)}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("shape", choices=["crowd", "disk"])
+    parser.add_argument("--binary", required=True, help="the glimmets-server to run")
+    parser.add_argument("--content", help="its packed content, when not beside it")
+    parser.add_argument("--data", required=True, help="a fresh folder for the store; emptied first")
+    parser.add_argument("--server", default="127.0.0.1:8650")
+    parser.add_argument("--addresses", type=int, default=40)
+    parser.add_argument("--accounts", type=int, default=5, help="new accounts per address")
+    parser.add_argument("--saves", type=int, default=400, help="saves per account at most")
+    parser.add_argument("--per-save", type=int, default=10, help="records of 1,000 bytes in each save")
+    parser.add_argument("--seconds", type=int, default=240, help="the crowd stops after this long at most")
+    parser.add_argument("--battles", type=int, default=0,
+                        help="battles that each account of the crowd finishes first, a minute apart, so as to count "
+                        "as having played (3 do)")
+    parser.add_argument("--first-address", default="127.0.1.1")
+    parser.add_argument("--honest-address", default="127.0.9.1")
+    parser.add_argument("--log", default=os.path.join(tempfile.gettempdir(), "store-growth-server.log"),
+                        help="where the server's output goes, off the disk being measured")
+    args = parser.parse_args()
+    backend.check_loopback(args.server)
+    if not 0 < args.addresses <= 60 or not 0 < args.accounts <= 20 or not 0 < args.saves <= 1000:
+        parser.error("the run is bounded: at most 60 addresses, 20 accounts each and 1,000 saves an account")
+    if not 0 < args.per_save <= 100 or not 0 < args.seconds <= 600 or not 0 <= args.battles <= 5:
+        parser.error("the run is bounded: at most 100 records a save, 600 seconds and 5 battles")
+
+    shutil.rmtree(args.data, ignore_errors=True)
+    os.makedirs(args.data)
+    server = start_server(args)
+    if server is None:
+        raise SystemExit("the server did not start")
+    tag = backend.run_tag()
+    try:
+        before = backend.folder_bytes(args.data)
+        print(f"before: store {backend.megabytes(before)}, {disk_free(args.data)}", flush=True)
+        honest = [Honest(args, f"honest-{tag}-old")]
+        if args.shape == "disk":
+            print(honest[0].play("honest player before the crowd"), flush=True)
+        crowd(args, tag)
+        after = backend.folder_bytes(args.data)
+        print(f"after: store {backend.megabytes(after)}, growth {backend.megabytes(after - before)}, "
+              f"{disk_free(args.data)}", flush=True)
+        if args.shape == "crowd":
+            return
+        honest.append(Honest(args, f"honest-{tag}-new"))
+        for player, label in zip(honest, ["honest player again", "new honest player"]):
+            print(player.play(label), flush=True)
+        stop_server(server)
+        server = start_server(args)
+        if server is None:
+            print(f"the server did not start again; see {args.log}", flush=True)
+            return
+        print(f"the server started again, {disk_free(args.data)}", flush=True)
+        for player, label in zip(honest, ["honest player after the restart", "new honest player after the restart"]):
+            print(player.play(label), flush=True)
+    finally:
+        if server is not None:
+            stop_server(server)
+
+
+if __name__ == "__main__":
+    main()
