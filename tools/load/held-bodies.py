@@ -20,9 +20,8 @@ are played before the crowd comes and while it holds; the server's resident memo
 
 `beside` has three accounts behind one address leave --unread replies of 1.5 MB unread (asking again for any that the
 server ends), topped up in the same way, while a fourth player behind that address, and another elsewhere, who have
-logged in before, send a
-/rooms ping of --ping-bytes every 0.1 s and read the echoes as they come, for --seconds; it counts the echoes that each gets and the
-times that each is cut off.
+logged in before, send a /rooms ping of --ping-bytes every 0.1 s and read the echoes as they come, for --seconds; it
+counts the echoes that each gets and the times that each is cut off.
 
 Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
 """
@@ -316,7 +315,8 @@ async def Attack(args):
     slots = []
     for attacker in attackers:
         if args.shape == "bodies":
-            slots += [(lambda attacker=attacker: HoldBody(attacker, args.body_bytes, args.sent_bytes), False)] * args.slots
+            body = (lambda attacker=attacker: HoldBody(attacker, args.body_bytes, args.sent_bytes), False)
+            slots += [body] * args.slots
         else:
             slots += [(lambda attacker=attacker: AskAndNeverRead(attacker), True)] * args.slots
         slots += TopUps(attacker, args.top_ups)
@@ -366,7 +366,7 @@ async def Echoes(player, ping_bytes, stop, tally):
 async def Beside(args):
     tag = backend.run_tag()
     shared = args.address
-    print(f"3 accounts behind {shared} leave {args.unread} replies of {backend.megabytes(args.reply_bytes)} unread;"
+    print(f"3 accounts behind {shared} leave {args.unread} replies of {args.reply_bytes / 1e6:.1f} MB unread;"
           f" a fourth player there and one elsewhere read their /rooms echoes for {args.seconds:.0f} s", flush=True)
     attackers = [backend.Player(args.server, f"unread-{tag}-{n}", shared) for n in range(3)]
     for attacker in attackers:
@@ -430,7 +430,7 @@ def Main():
     args = parser.parse_args()
     if len(args.top_ups) > 8 or not all(1 < size <= 4_000_000 for size in args.top_ups):
         parser.error("at most 8 top-ups of at most 4 MB")
-    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     args.server = args.server.removeprefix("http://")
     backend.check_loopback(args.server)
