@@ -86,6 +86,16 @@ public:
         return read;
     }
 
+    /// Reads at least so many bytes, unless the connection ends first.
+    std::string Read(size_t bytes)
+    {
+        std::string read;
+        std::array<char, 4096> chunk;
+        for (ssize_t count = 0; read.size() < bytes && (count = ::recv(descriptor, chunk.data(), chunk.size(), 0)) > 0;)
+            read.append(chunk.data(), size_t(count));
+        return read;
+    }
+
     /// Whether the server has cut off a WebSocket whose peer reads nothing: its goodbye waits behind what is unread,
     /// so this sends an empty pong, which an open socket ignores and a closed one answers with a reset.
     bool IsCutOff(int waitMilliseconds)
@@ -757,6 +767,42 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(ServerTest, APlayerWhoReadsIsNeverCutForOthersUnreadRepliesBehindItsAddress)
+{
+    options.listen.playerBytesPerAddress = 1'300'000;
+    options.listen.unsentBytes = 4096;
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol");
+    const uint16_t port = Server().Port();
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    const auto ask = [&](const Peer& peer) {
+        unread.push_back(std::make_unique<RawConnection>(port, "127.0.0.2", 4096));
+        unread.back()->Send(PostHead("test/giveACoinAtLength", 2, peer.headers) + "{}");
+        const std::string head = unread.back()->ReadUntil("\r\n\r\n");
+        return head.substr(0, head.find("\r\n"));
+    };
+    // Alice leaves two replies of 400 kB unread and Bob one, which all but fills their address's share.
+    EXPECT_THAT(ask(alice), HasSubstr("200"));
+    EXPECT_THAT(ask(bob), HasSubstr("200"));
+    EXPECT_THAT(ask(alice), HasSubstr("200"));
+
+    // Carol, behind the same address, reads her echoes as they come; each would pass the share.
+    RawConnection socket(port, "127.0.0.2");
+    OpenRoomSocket(socket, &carol.headers);
+    const std::string ping =
+        Json(Json::Object{{"group", "ping"}, {"type", "ping"}, {"payload", std::string(200'000, 'p')}}).Dump();
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(socket.SendFrame(ping));
+        EXPECT_GE(socket.Read(200'000).size(), 200'000) << i;
+    }
+    EXPECT_FALSE(socket.IsCutOff(200));
+
+    // The account that held the most gave way, with the reply that it had left unread the longest.
+    EXPECT_TRUE(unread[0]->IsCutOff(500));
+    EXPECT_FALSE(unread[1]->IsCutOff(200));
+    EXPECT_FALSE(unread[2]->IsCutOff(200));
+}
+
 TEST_F(ServerTest, WhatWaitsOnAPlayersSocketsCountsWithItsRequests)
 {
     options.listen.playerBytesPerAccount = 1 << 20;
@@ -1149,6 +1195,51 @@ TEST(StrangersTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccoun
     EXPECT_TRUE(sharedIsClosed);
     EXPECT_FALSE(firstIsClosed);
     EXPECT_TRUE(second.Hold(1000));
+}
+
+// Who gives way once a pool that players share is full: within one address's share its accounts share it, within the
+// players' total the addresses do.
+TEST(StrangersTest, AFullPoolIsTakenFromWhoeverHoldsTheMostAndNeverFromOneUnderItsFairShare)
+{
+    for (const bool isOneAddress : {true, false})
+    {
+        SCOPED_TRACE(isOneAddress ? "one address's share" : "the players' total");
+        server::Strangers strangers({.connections = 16,
+                                     .bytes = 1 << 20,
+                                     .bytesPerAddress = 1 << 20,
+                                     .connectionsPerAddress = 16,
+                                     .playerConnectionsPerAccount = 16,
+                                     .playerBytesPerAccount = 1 << 20,
+                                     .playerBytesPerAddress = isOneAddress ? 1000 : size_t{1} << 20,
+                                     .playerBytes = isOneAddress ? size_t{1} << 20 : 1000,
+                                     .allConnections = 64});
+        std::vector<server::Strangers::Visitor> visitors;
+        std::vector<bool> isClosed;
+        const auto arrive = [&](int64_t account, const char* address) {
+            visitors.push_back(*strangers.Arrive(isOneAddress ? "127.0.0.2" : address));
+            EXPECT_TRUE(visitors.back().LogIn(account));
+            return visitors.size() - 1;
+        };
+        const auto hoarderOld = arrive(1, "127.0.0.2"), hoarderNew = arrive(1, "127.0.0.2");
+        const auto other = arrive(2, "127.0.0.3"), newcomer = arrive(3, "127.0.0.4");
+        isClosed.assign(visitors.size(), false);
+        for (size_t i = 0; i < visitors.size(); ++i)
+            visitors[i].SetClose([&isClosed, i] { isClosed[i] = true; });
+        ASSERT_TRUE(visitors[hoarderOld].Hold(300));
+        ASSERT_TRUE(visitors[hoarderNew].Hold(500));
+        ASSERT_TRUE(visitors[other].Hold(100));
+
+        // Under its fair share the newcomer takes room from the one that holds the most: its oldest request goes.
+        EXPECT_TRUE(visitors[newcomer].Hold(200));
+        EXPECT_EQ(isClosed, (std::vector<bool>{true, false, false, false}));
+        // Past its fair share, it is refused and nothing else goes.
+        EXPECT_FALSE(visitors[newcomer].Hold(500));
+        EXPECT_FALSE(visitors[newcomer].HoldOutgoing(300));
+        EXPECT_EQ(isClosed, (std::vector<bool>{true, false, false, false}));
+        // A frame for a reader that holds little fits the same way.
+        EXPECT_TRUE(visitors[other].HoldOutgoing(250));
+        EXPECT_EQ(isClosed, (std::vector<bool>{true, true, false, false}));
+    }
 }
 
 } // namespace

@@ -63,14 +63,17 @@ struct ListenOptions
     /// Past this, the account's connection that has idled the longest is closed as the next logs in, HTTP before
     /// WebSocket; when none idles, the new one ends once it has had its reply.
     size_t playerConnectionsPerAccount = 16;
-    /// A request or message that would pass either is refused. Replies that wait to be sent count too, as a reply is
-    /// held until its peer has read it: a request whose reply would pass either is refused, having changed nothing.
-    /// So do the frames that wait to leave on a WebSocket: one that would pass the account's share cuts off the
-    /// account's socket that holds the most waiting, and one past the address's the address's socket that does.
+    /// Replies that wait to be sent count too, as a reply is held until its peer has read it, and so do the frames
+    /// that wait to leave on a WebSocket. A request or message that would pass the account's share is refused (a
+    /// request whose reply would pass it is refused having changed nothing), once the account's sockets that hold
+    /// more waiting have been cut off; a frame that would pass it cuts off the account's socket that holds the most
+    /// waiting. The address's share is shared by its accounts: past it, the account there that holds the most gives
+    /// way, its request, reply or socket held the longest being ended, as long as the newcomer's account would hold
+    /// no more than its fair part; past that the newcomer is refused.
     size_t playerBytesPerAccount = 8 << 20;
     size_t playerBytesPerAddress = 16 << 20;
-    /// What all the players' connections together may hold, past which the WebSockets whose readers leave the most
-    /// waiting are cut off first; a request that still does not fit is refused.
+    /// What all the players' connections together may hold, shared by the addresses in the same way: past it, the
+    /// address that holds the most gives way, its account that holds the most there as above.
     size_t playerBytes = 128 << 20;
     /// The descriptors that the server may use; 0 for as many as the system allows. Connections take all but
     /// `spareDescriptors` of them (or half, when there are few), which the store, asset files and new arrivals need: a

@@ -85,6 +85,8 @@ bool Strangers::Visitor::HoldOutgoing(size_t more)
     else if (!strangers.MakeRoomFor(self, more, more))
         return false;
     strangers.Count(self, 0, more);
+    if (!IsHolding(self))
+        self.heldSince = std::chrono::steady_clock::now();
     self.outbox += more;
     return true;
 }
@@ -132,10 +134,14 @@ bool Strangers::Visitor::LogIn(int64_t account)
 
 void Strangers::Visitor::SetActivity(Activity activity)
 {
+    const auto now = std::chrono::steady_clock::now();
+    const bool wasHolding = IsHolding(*record);
     // A request that begins does not make the connection any newer: it counts from the last that it finished.
     if (activity != record->activity && activity != Activity::Reading)
-        record->since = std::chrono::steady_clock::now();
+        record->since = now;
     record->activity = activity;
+    if (!wasHolding && IsHolding(*record))
+        record->heldSince = now;
 }
 
 void Strangers::Visitor::MarkSocket()
@@ -154,8 +160,9 @@ Strangers::Strangers(const Limits& limits) : limits(limits) {}
 
 std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
 {
-    const auto record = std::make_shared<Record>(
-        Record{.strangers = *this, .address = address, .since = std::chrono::steady_clock::now()});
+    const auto now = std::chrono::steady_clock::now();
+    const auto record =
+        std::make_shared<Record>(Record{.strangers = *this, .address = address, .since = now, .heldSince = now});
     record->place = arrivals.insert(arrivals.end(), record);
     const bool isPastShare = ++strangersOfAddress[address] > limits.connectionsPerAddress;
     // An address may hold any number while there is room. Past the total, the newcomer itself may be the one to go,
@@ -239,20 +246,107 @@ bool Strangers::MakeRoomFor(Record& self, size_t more, size_t outgoing)
 {
     while (!PlayerFits(self, more))
     {
-        // The tightest share that is passed decides whose sockets may go.
-        const auto& account = ofAccount.at(self.account);
-        const auto& address = ofPlayerAddress.at(self.address);
-        std::function<bool(const Record&)> matches = [](const Record&) { return true; };
-        if (account.bytes + more > limits.playerBytesPerAccount)
-            matches = [&](const Record& other) { return other.account == self.account; };
-        else if (address.bytes + more > limits.playerBytesPerAddress)
-            matches = [&](const Record& other) { return other.address == self.address; };
-        Record* reader = ReaderToClose(self, outgoing, matches);
-        if (!reader || reader == &self)
+        // The tightest share that is passed decides who gives way. The account's own share is its own to make room
+        // in: its sockets that hold the most waiting go, never this one.
+        const size_t ofAccountNow = ofAccount.at(self.account).bytes;
+        Record* giver = nullptr;
+        if (ofAccountNow + more > limits.playerBytesPerAccount)
+        {
+            giver = ReaderToClose(self, outgoing, [&](const Record& other) { return other.account == self.account; });
+            if (giver == &self)
+                giver = nullptr;
+        }
+        else
+            giver =
+                HolderToEnd(self, more, ofPlayerAddress.at(self.address).bytes + more > limits.playerBytesPerAddress);
+        if (!giver)
             return false;
-        Close(*reader);
+        Close(*giver);
     }
     return true;
+}
+
+size_t Strangers::FairShare(std::vector<size_t> holdings, size_t pool)
+{
+    // Those who hold less than an equal part of what is left keep all of theirs; the rest share what remains.
+    std::ranges::sort(holdings);
+    for (size_t index = 0; index < holdings.size(); ++index)
+    {
+        const size_t level = pool / (holdings.size() - index);
+        if (holdings[index] > level)
+            return level;
+        pool -= holdings[index];
+    }
+    return std::numeric_limits<size_t>::max();
+}
+
+Strangers::Record* Strangers::HolderToEnd(const Record& self, size_t more, bool isAddressFull) const
+{
+    std::vector<size_t> holdings;
+    const std::string* address = &self.address;
+    if (!isAddressFull)
+    {
+        // All players' total, shared among addresses.
+        size_t own = 0, most = 0;
+        const std::string* biggest = nullptr;
+        for (const auto& [key, share] : ofPlayerAddress)
+        {
+            const size_t held = share.bytes + (key == self.address ? more : 0);
+            holdings.push_back(held);
+            if (key == self.address)
+                own = held;
+            else if (held > most)
+            {
+                most = held;
+                biggest = &key;
+            }
+        }
+        if (!biggest || own > FairShare(std::move(holdings), limits.playerBytes))
+            return nullptr;
+        address = biggest;
+    }
+
+    // The address's share, among its accounts.
+    std::map<int64_t, size_t> ofAccountThere;
+    for (const auto& record : players)
+    {
+        if (record->address == *address)
+            ofAccountThere[record->account] += record->bytes + record->outbox;
+    }
+    if (*address == self.address)
+    {
+        ofAccountThere[self.account] += more;
+        holdings.clear();
+        for (const auto& [account, held] : ofAccountThere)
+            holdings.push_back(held);
+        if (ofAccountThere[self.account] > FairShare(std::move(holdings), limits.playerBytesPerAddress))
+            return nullptr;
+    }
+    std::optional<int64_t> giver;
+    size_t most = 0;
+    for (const auto& [account, held] : ofAccountThere)
+    {
+        if (account != self.account && held > most)
+        {
+            giver = account;
+            most = held;
+        }
+    }
+    if (!giver)
+        return nullptr;
+
+    // Of what it holds there, a request or reply under way before a connection that only idles, and then the one that
+    // has been held the longest.
+    Record* chosen = nullptr;
+    const auto rank = [](const Record& record) { return std::tuple(!IsHolding(record), record.heldSince); };
+    for (const auto& record : players)
+    {
+        if (record->address != *address || record->account != *giver || record->bytes + record->outbox == 0)
+            continue;
+        if (!chosen || rank(*record) < rank(*chosen))
+            chosen = record.get();
+    }
+    return chosen;
 }
 
 void Strangers::Leave(Record& record, State state)

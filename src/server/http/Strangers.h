@@ -7,7 +7,9 @@
 // is not on its way, the one that has gone the longest without finishing a request; memory past what all of them may
 // hold closes the oldest that hold any; memory past what one address may hold is refused. A player's connections are
 // bounded per account, never per address, as a school or a carrier may put many players behind one; their memory is
-// bounded per account, per address and for all players together, and refused past its share. As all the connections
+// bounded per account, per address and for all players together. An address's share is a pool that its accounts
+// share, and the total one that the addresses share: once one is full, whoever holds the most of it gives way to one
+// that holds less than its fair part, and past its fair part a newcomer is refused. As all the connections
 // together near what the process may open, a player's connection that idles makes room for the next: HTTP before
 // WebSocket, and of the account that holds the most. All calls come from one thread.
 //
@@ -27,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server
 {
@@ -78,15 +81,16 @@ public:
         /// Answers false, changing nothing, when more would not fit in its share (its address's for a stranger; its
         /// account's, its address's and the players' total for a player) or, for a stranger, in the whole, or when it
         /// has been closed to make room. To fit a stranger in the whole, the oldest other strangers that hold anything
-        /// are closed; to fit a player's, the sockets that hold the most waiting are let go as for `HoldOutgoing`,
-        /// but never this one.
+        /// are closed; to fit a player's, room is made as for `HoldOutgoing`.
         bool Hold(size_t bytes);
         /// A frame of so many bytes is to wait on the connection's WebSocket until it has left. Answers false when it
-        /// does not fit, and then the socket should be cut off at once. To fit a player's frame, the sockets that
-        /// hold the most waiting are let go first (closed): past the account's share, the account's own; past the
-        /// address's, the address's players'; past the players' total, any player's; a socket that waits for less
-        /// than this one would is never let go for it. A stranger's frame past its address's share or the strangers'
-        /// total does not fit.
+        /// does not fit, and then the socket should be cut off at once. To fit a player's frame, others give way
+        /// first (they are closed): past the account's share, the account's own sockets that hold the most waiting,
+        /// never one that waits for less than this one would; past the address's share, of the account there that
+        /// holds the most of it, the request, reply or socket that it has held the longest; past the players' total,
+        /// the same of the address that holds the most. That happens only while this one's account (within its
+        /// address) and address (within the total) would hold no more than their fair part of the pool; past that it
+        /// does not fit. A stranger's frame past its address's share or the strangers' total does not fit.
         bool HoldOutgoing(size_t bytes);
         /// A frame charged by `HoldOutgoing` has left, or will not be sent.
         void ReleaseOutgoing(size_t bytes);
@@ -143,6 +147,8 @@ private:
         Activity activity = Activity::Reading;
         /// When it last finished a request or message, or arrived.
         Time since;
+        /// Since when it has held a request, a message, a reply or frames that wait to leave without a pause.
+        Time heldSince;
         bool isSocket = false;
         std::function<void()> close;
         Records::iterator place;
@@ -163,9 +169,21 @@ private:
     /// Of the players' sockets that match and have something waiting, the one that holds the most, counting `more`
     /// for `self`.
     Record* ReaderToClose(const Record& self, size_t more, const std::function<bool(const Record&)>& matches) const;
-    /// Lets go of the sockets that hold the most until so much more fits for the player, of which `outgoing` is to
-    /// wait on `self`'s socket; false when it cannot, as `self` would hold the most of them or nothing else waits.
+    /// Makes room until so much more fits for the player, of which `outgoing` is to wait on `self`'s socket; false
+    /// when it cannot, and then `self` is to be refused. Past the account's share, the account's sockets that hold the
+    /// most waiting go, but never `self`'s. Past the address's share or the players' total, those who hold the most of
+    /// it give way, as `HolderToEnd` finds them.
     bool MakeRoomFor(Record& self, size_t more, size_t outgoing);
+    /// The most that each of those who share a pool may hold once it is full: who holds less than an equal part of
+    /// what the others leave keeps all of it, and the rest share what remains equally. No bound when all fit.
+    static size_t FairShare(std::vector<size_t> holdings, size_t pool);
+    /// What is to end so that `self` may hold so much more, when its address's share is full or else the players'
+    /// total: none when `self`'s address (for the total) or account (for the address's share) would hold more than
+    /// its fair share of it, counting `more`. Otherwise the address that holds the most of the total, other than
+    /// `self`'s, and of the address the account that holds the most there, other than `self`'s, gives way: of what
+    /// that account holds there, its request or reply that has been held the longest.
+    Record* HolderToEnd(const Record& self, size_t more, bool isAddressFull) const;
+    static bool IsHolding(const Record& record) { return record.activity != Activity::Idle || record.outbox > 0; }
     /// Stops counting it, as it ends, logs in or is closed.
     void Leave(Record& record, State state);
     void Close(Record& record);

@@ -1,0 +1,450 @@
+#!/usr/bin/env python3
+"""How honest players fare while a crowd of accounts fills what all players together may hold.
+
+Three shapes, each against a release server of its own, on a fresh data folder:
+
+    tools/build release glimmets-server -j3
+    build/release/bin/glimmets-server --data "$(mktemp -d)" --listen 127.0.0.1:8600 &
+    tools/load/held-bodies.py --pid $! bodies      # 40 addresses x 3 accounts hold bodies that never finish
+    tools/load/held-bodies.py --pid $! replies     # ... or leave 2 MB replies unread, topped up with small bodies
+    tools/load/held-bodies.py beside               # 3 accounts behind one address leave 1.5 MB replies unread
+
+In `bodies`, every account keeps connections on which it has been served once and which then send the head of a
+request that declares a body of --body-bytes, and 70 kB of it, and no more, until the server ends them (a player's
+body may take 120 s); each one that ends or is refused is opened again half a second later. `replies` fills each
+account's records, then keeps connections that ask for them (loadData, a reply as large as the records) and never
+read. Beside either, each account holds bodies of ever smaller sizes (--top-ups), so that what is left of a share is
+filled too. Meanwhile honest players, each new and on a fresh address, play a round of six steps each: they log in,
+say hello, open /chat and hear their own line, then log in to the backend, load their records and save 24 kB. Rounds
+are played before the crowd comes and while it holds; the server's resident memory is shown before and while it holds.
+
+`beside` has three accounts behind one address leave --unread replies of 1.5 MB unread (asking again for any that the
+server ends), topped up in the same way, while a fourth player behind that address, and another elsewhere, who have
+logged in before, send a /rooms ping of --ping-bytes every 0.1 s and read the echoes as they come, for --seconds; it
+counts the echoes that each gets and the times that each is cut off.
+
+Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
+"""
+
+import argparse
+import asyncio
+import json
+import random
+import resource
+import select
+import socket
+import sys
+
+sys.dont_write_bytecode = True  # leaves no cache beside the scripts
+import backend
+from player import Closed, Now, Player
+
+ReceiveBuffer = 4096
+HonestSave = 24_000
+
+
+class Crowd:
+    """What the crowd's connections met: held, refused with an answer, or ended by the server while held."""
+
+    def __init__(self):
+        self.held = self.refused = self.ended = self.failed = 0
+        self.holding = 0
+
+    def __str__(self):
+        return (f"holding now {self.holding}; held {self.held}, refused {self.refused}, ended while held {self.ended},"
+                f" failed to connect {self.failed}")
+
+
+class Refused(Exception):
+    """The server answered the request that makes a connection a player's with an error."""
+
+
+def SessionRequest(attacker, api, **members):
+    body = backend.encode(attacker.session_request(api, **members))
+    head = (f"POST /v1/session HTTP/1.1\r\nHost: {attacker.host}:{attacker.port}\r\n"
+            f"Content-Type: application/octet-stream\r\nContent-Length: {len(body)}\r\n\r\n")
+    return head.encode() + body
+
+
+async def Open(attacker):
+    """A raw connection from the attacker's address, which the system lets take in next to nothing."""
+    raw = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, ReceiveBuffer)
+    raw.setblocking(False)
+    try:
+        raw.bind((attacker.address, 0))
+        await asyncio.wait_for(asyncio.get_running_loop().sock_connect(raw, (attacker.host, attacker.port)), 5)
+    except (OSError, asyncio.TimeoutError):
+        raw.close()
+        raise
+    return raw
+
+
+async def ReadReply(raw):
+    """Reads one whole reply and answers its status."""
+    loop = asyncio.get_running_loop()
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = await asyncio.wait_for(loop.sock_recv(raw, 65536), 10)
+        if not chunk:
+            raise Closed("no reply")
+        data += chunk
+    head, _, rest = data.partition(b"\r\n\r\n")
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value)
+    while len(rest) < length:
+        chunk = await asyncio.wait_for(loop.sock_recv(raw, 65536), 10)
+        if not chunk:
+            raise Closed("reply cut short")
+        rest += chunk
+    return int(head.split()[1])
+
+
+def Answered(raw, probe):
+    """What the server has said on a connection that is not read: a status, "closed", or None while it holds.
+
+    A server's goodbye waits behind the reply that is not read, so with `probe` a byte is sent first, which a closed
+    connection answers with a reset."""
+    try:
+        if probe:
+            raw.send(b"\n", socket.MSG_DONTWAIT)
+    except BlockingIOError:
+        pass
+    except OSError:
+        return "closed"
+    poll = select.poll()
+    poll.register(raw.fileno(), select.POLLRDHUP)
+    if any(events & (select.POLLRDHUP | select.POLLHUP | select.POLLERR) for _, events in poll.poll(0)):
+        return "closed"
+    try:
+        head = raw.recv(12, socket.MSG_PEEK | socket.MSG_DONTWAIT)
+    except BlockingIOError:
+        return None
+    except OSError:
+        return "closed"
+    return head[9:12].decode(errors="replace") if head else "closed"
+
+
+def TopUps(attacker, sizes):
+    """Bodies of ever smaller sizes, which fill what the larger ones leave of a share; one that sends less than it
+    declares may take only as long as the server's slowest rate allows, and is opened again once it has been ended."""
+    return [(lambda attacker=attacker, size=size: HoldBody(attacker, size, min(size - 1, 70_000)), False)
+            for size in sizes]
+
+
+async def HoldBody(attacker, declared, sent):
+    """A player's connection that sends the start of a body and then waits."""
+    loop = asyncio.get_running_loop()
+    raw = await Open(attacker)
+    try:
+        if (status := await ReadReply(await Send(raw, SessionRequest(attacker, "loadItems")))) != 200:
+            raise Refused(status)
+        head = (f"POST /v1/session HTTP/1.1\r\nHost: {attacker.host}:{attacker.port}\r\n"
+                f"Content-Type: application/octet-stream\r\nContent-Length: {declared}\r\n\r\n")
+        await asyncio.wait_for(loop.sock_sendall(raw, head.encode() + b"\0" * sent), 10)
+    except BaseException:
+        raw.close()
+        raise
+    return raw
+
+
+async def AskAndNeverRead(attacker):
+    return await Send(await Open(attacker), SessionRequest(attacker, "loadData"))
+
+
+async def Send(raw, data):
+    try:
+        await asyncio.wait_for(asyncio.get_running_loop().sock_sendall(raw, data), 10)
+    except BaseException:
+        raw.close()
+        raise
+    return raw
+
+
+async def Keep(open_one, crowd, stop, probe=False):
+    """Keeps one connection held until `stop`, opening another half a second after each ends."""
+    while Now() < stop:
+        try:
+            raw = await open_one()
+        except Refused:
+            crowd.refused += 1
+            await asyncio.sleep(0.5)
+            continue
+        except (OSError, Closed, asyncio.TimeoutError):
+            crowd.failed += 1
+            await asyncio.sleep(0.5)
+            continue
+        try:
+            await asyncio.sleep(0.3)
+            answer = Answered(raw, False)
+            if answer not in (None, "200"):
+                crowd.refused += 1
+            else:
+                crowd.held += 1
+                crowd.holding += 1
+                while Now() < stop and Answered(raw, probe) in (None, "200"):
+                    await asyncio.sleep(0.5)
+                crowd.holding -= 1
+                if Now() < stop:
+                    crowd.ended += 1
+        finally:
+            raw.close()
+        await asyncio.sleep(0.5)
+
+
+def FillRecords(attacker, target):
+    """Saves records of 20 kB until the account holds about `target` bytes of them."""
+    count, wanted = 0, (target + 19_999) // 20_000
+    while count < wanted:
+        records = [(f"Held.{count + i}", b"r" * 20_000) for i in range(min(20, wanted - count))]
+        envelope, _ = attacker.save(records=records)
+        if "reply" not in envelope:
+            break
+        count += len(records)
+    return count
+
+
+def Attackers(args, count_per_address, tag):
+    prefix, last = args.first_address.rsplit(".", 1)
+    return [backend.Player(args.server, f"held-{tag}-{address}-{account}", f"{prefix}.{int(last) + address}")
+            for address in range(args.addresses) for account in range(count_per_address)]
+
+
+async def HonestRound(server, address, tag):
+    """One new player's round; answers the steps that went through and those that did not."""
+    social_id = f"honest-{tag}-{address}"
+    player = Player(server, address, social_id)
+    steps = []
+
+    async def Step(name, action):
+        try:
+            outcome = await asyncio.wait_for(action(), 10)
+            steps.append((name, outcome or "ok"))
+            return outcome is None
+        except (Closed, OSError, RuntimeError, backend.RequestFailed, asyncio.TimeoutError, KeyError) as error:
+            steps.append((name, f"{type(error).__name__} {error}"[:60]))
+            return False
+
+    async def LogIn():
+        status, reply = await player.http.Post("login/ambsession",
+                                               {"raveUserID": social_id, "raveAccessToken": player.token})
+        if status != 200:
+            return f"HTTP {status}"
+        game = reply["quarbAccountInfo"]
+        player.session = {"sessionid": str(game["sessionID"]), "sessionkey": game["sessionKey"]}
+
+    async def Hello():
+        status, hello = await player.Ask("hello/session", {"authToken": player.token})
+        if status != 200:
+            return f"HTTP {status} {hello}"[:60]
+        player.chat_token, player.chat_room = hello["chatAuthToken"], hello["chatRoomInstanceName"]
+
+    async def Chat():
+        chat = await player.OpenChat()
+        try:
+            body = f"{social_id} says {random.getrandbits(48):x}"
+            chat.SendText(json.dumps({"op": "say", "body": body}))
+            await chat.ReceiveJson(lambda frame: frame.get("event") == "message" and frame.get("body") == body)
+        finally:
+            chat.Close()
+
+    keeper = backend.Player(server, social_id, address, timeout=10)
+
+    def Backend(action):
+        async def Run():
+            await asyncio.to_thread(action)
+
+        return Run
+
+    def Save():
+        envelope, _ = keeper.save(records=[("Honest.0", b"h" * HonestSave)])
+        if "reply" not in envelope:
+            raise backend.RequestFailed(f"save refused: {envelope}"[:60])
+
+    began = Now()
+    if await Step("login", LogIn) and await Step("hello", Hello):
+        await Step("chat", Chat)
+    if await Step("backend login", Backend(keeper.log_in)):
+        await Step("loadData", Backend(lambda: keeper.call("loadData")))
+        await Step("save 24 kB", Backend(Save))
+    player.http.Close()
+    keeper.close()
+    return steps, Now() - began
+
+
+def FreshAddresses(count):
+    picked = random.sample([(third, fourth) for third in range(100, 200) for fourth in range(1, 255)], count)
+    return [f"127.0.{third}.{fourth}" for third, fourth in picked]
+
+
+async def HonestRounds(args, name, tag):
+    refused = total = 0
+    for address in FreshAddresses(args.rounds):
+        steps, took = await HonestRound(args.server, address, tag)
+        failed = [f"{step}: {outcome}" for step, outcome in steps if outcome != "ok"]
+        total += 6
+        refused += 6 - (len(steps) - len(failed))
+        print(f"  honest {name} from {address}: {len(steps) - len(failed)} of 6 steps in {took:.1f} s"
+              + (f"; {', '.join(failed)}" if failed else ""), flush=True)
+    return refused, total
+
+
+def Resident(args):
+    return backend.megabytes(backend.resident_bytes(args.pid)) if args.pid else "not measured"
+
+
+async def Attack(args):
+    tag = backend.run_tag()
+    attackers = Attackers(args, 3, tag)
+    kind = "bodies" if args.shape == "bodies" else "unread replies and small bodies"
+    print(f"{len(attackers)} accounts from {args.addresses} addresses ({args.first_address} upward) hold {kind}",
+          flush=True)
+    refused, total = await HonestRounds(args, "before", tag)
+    print(f"before: resident {Resident(args)}; honest steps that failed {refused} of {total}", flush=True)
+
+    for attacker in attackers:
+        await asyncio.to_thread(attacker.log_in)
+        if args.shape == "replies":
+            await asyncio.to_thread(FillRecords, attacker, args.reply_bytes)
+            attacker.close()
+    crowd = Crowd()
+    stop = Now() + args.seconds
+    slots = []
+    for attacker in attackers:
+        if args.shape == "bodies":
+            body = (lambda attacker=attacker: HoldBody(attacker, args.body_bytes, args.sent_bytes), False)
+            slots += [body] * args.slots
+        else:
+            slots += [(lambda attacker=attacker: AskAndNeverRead(attacker), True)] * args.slots
+        slots += TopUps(attacker, args.top_ups)
+    keeping = [asyncio.create_task(Keep(open_one, crowd, stop, probe)) for open_one, probe in slots]
+    await asyncio.sleep(args.settle)
+    print(f"while the crowd holds: resident {Resident(args)}; crowd {crowd}", flush=True)
+    refused, total = await HonestRounds(args, "during", tag)
+    print(f"during: resident {Resident(args)}; honest steps that failed {refused} of {total}; crowd {crowd}",
+          flush=True)
+    for task in keeping:
+        task.cancel()
+    await asyncio.gather(*keeping, return_exceptions=True)
+
+
+async def Echoes(player, ping_bytes, stop, tally):
+    """Pings on /rooms every 0.1 s and reads what comes back, opening the socket again whenever it is cut off; a login
+    or a socket that is refused counts as refused, and is tried again."""
+    while Now() < stop:
+        try:
+            if not player.chat_token:
+                await asyncio.wait_for(player.LogIn(), 5)
+            rooms = await asyncio.wait_for(player.OpenRooms(), 5)
+        except (Closed, OSError, RuntimeError, asyncio.TimeoutError):
+            tally["refused"] += 1
+            await asyncio.sleep(0.1)
+            continue
+
+        async def Read():
+            while True:
+                frame = json.loads(await rooms.Receive())
+                if frame.get("group") == "ping":
+                    tally["echoes"] += 1
+
+        reader = asyncio.create_task(Read())
+        try:
+            while Now() < stop and not reader.done():
+                rooms.SendText(json.dumps({"group": "ping", "type": "ping", "payload": "p" * ping_bytes}))
+                await asyncio.sleep(0.1)
+            if reader.done() and isinstance(reader.exception(), Closed) and Now() < stop:
+                tally["cuts"] += 1
+        finally:
+            reader.cancel()
+            rooms.Close()
+    player.http.Close()
+
+
+async def Beside(args):
+    tag = backend.run_tag()
+    shared = args.address
+    print(f"3 accounts behind {shared} leave {args.unread} replies of {args.reply_bytes / 1e6:.1f} MB unread;"
+          f" a fourth player there and one elsewhere read their /rooms echoes for {args.seconds:.0f} s", flush=True)
+    attackers = [backend.Player(args.server, f"unread-{tag}-{n}", shared) for n in range(3)]
+    for attacker in attackers:
+        await asyncio.to_thread(attacker.log_in)
+        records = await asyncio.to_thread(FillRecords, attacker, args.reply_bytes)
+        _, size = await asyncio.to_thread(attacker.call, "loadData")
+        print(f"  {attacker.social_id}: {records} records, loadData {backend.megabytes(size)}", flush=True)
+        attacker.close()
+    # The readers log in before the crowd comes, as players who were already playing.
+    readers = {"fourth behind the address": Player(args.server, shared, f"reader-{tag}"),
+               "elsewhere": Player(args.server, FreshAddresses(1)[0], f"elsewhere-{tag}")}
+    for reader in readers.values():
+        await reader.LogIn()
+    crowd, topped = Crowd(), Crowd()
+    stop = Now() + args.settle + args.seconds
+    slots = [(lambda attacker=attackers[n % 3]: AskAndNeverRead(attacker), True) for n in range(args.unread)]
+    keeping = [asyncio.create_task(Keep(open_one, crowd, stop, probe)) for open_one, probe in slots]
+    for attacker in attackers:
+        keeping += [asyncio.create_task(Keep(open_one, topped, stop)) for open_one, _ in TopUps(attacker, args.top_ups)]
+    await asyncio.sleep(args.settle)
+    print(f"  the unread replies: {crowd}\n  the small bodies beside them: {topped}", flush=True)
+    tallies = {name: {"echoes": 0, "cuts": 0, "refused": 0} for name in readers}
+    await asyncio.gather(*(Echoes(reader, args.ping_bytes, stop, tallies[name]) for name, reader in readers.items()))
+    for name, tally in tallies.items():
+        print(f"  player {name}: echoes {tally['echoes']}, cut {tally['cuts']} times,"
+              f" logins or sockets refused {tally['refused']}", flush=True)
+    print(f"  the unread replies at the end: {crowd}\n  the small bodies at the end: {topped}", flush=True)
+    for task in keeping:
+        task.cancel()
+    await asyncio.gather(*keeping, return_exceptions=True)
+
+
+def Main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser.add_argument("--pid", type=int, help="the server's process id, to show its resident memory")
+    shapes = parser.add_subparsers(dest="shape", required=True)
+    bodies = shapes.add_parser("bodies", help="accounts from many addresses hold bodies that never finish")
+    replies = shapes.add_parser("replies", help="accounts from many addresses leave large replies unread")
+    for shape, slots in ((bodies, 1), (replies, 3)):
+        shape.add_argument("--addresses", type=int, default=40)
+        shape.add_argument("--first-address", default="127.0.20.1")
+        shape.add_argument("--slots", type=int, default=slots, help="held bodies or unread replies per account")
+        shape.add_argument("--rounds", type=int, default=3, help="honest rounds before and during")
+        shape.add_argument("--seconds", type=float, default=100, help="how long the crowd holds at most")
+        shape.add_argument("--settle", type=float, default=8, help="seconds between the crowd coming and measuring")
+    bodies.add_argument("--body-bytes", type=int, default=4_190_000, help="the length that each body declares")
+    bodies.add_argument("--sent-bytes", type=int, default=70_000, help="what each sends of it")
+    replies.add_argument("--reply-bytes", type=int, default=2_000_000, help="the records that each account fills")
+    beside = shapes.add_parser("beside", help="a reader beside unread replies behind one address")
+    beside.add_argument("--address", default="127.0.1.7")
+    beside.add_argument("--unread", type=int, default=11)
+    beside.add_argument("--reply-bytes", type=int, default=1_500_000)
+    beside.add_argument("--ping-bytes", type=int, default=64_000, help="what each ping carries, and its echo")
+    beside.add_argument("--seconds", type=float, default=15)
+    beside.add_argument("--settle", type=float, default=3)
+    for shape in (bodies, replies, beside):
+        shape.add_argument("--top-ups", type=lambda text: [int(size) for size in text.split(",")],
+                           default=[1 << 20, 1 << 18, 1 << 16, 1 << 14, 1 << 13, 1 << 12, 1 << 11, 1 << 10],
+                           help="the sizes of the small bodies that each account holds beside, as 1024,4096")
+    args = parser.parse_args()
+    if len(args.top_ups) > 8 or not all(1 < size <= 4_000_000 for size in args.top_ups):
+        parser.error("at most 8 top-ups of at most 4 MB")
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    args.server = args.server.removeprefix("http://")
+    backend.check_loopback(args.server)
+    if args.shape == "beside":
+        if (not 0 < args.unread <= 30 or not 0 < args.seconds <= 120 or not 0 <= args.settle <= 30
+                or not 0 < args.ping_bytes <= 200_000):
+            parser.error("at most 30 unread replies, 120 s, 30 s to settle and pings of 200 kB")
+    elif (not 0 < args.addresses <= 60 or not 0 < args.slots <= 4 or not 0 < args.rounds <= 10
+          or not 0 < args.seconds <= 300 or not 0 <= args.settle <= 60):
+        parser.error("at most 60 addresses, 4 slots an account, 10 rounds, 300 s and 60 s to settle")
+    if args.shape == "replies" and not 0 < args.reply_bytes <= 2_000_000:
+        parser.error("an account keeps at most 2 MB of records")
+    asyncio.run(Beside(args) if args.shape == "beside" else Attack(args))
+
+
+if __name__ == "__main__":
+    Main()
