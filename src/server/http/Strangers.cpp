@@ -54,7 +54,7 @@ bool Strangers::Visitor::Hold(size_t wanted)
         strangers.SetBytes(self, wanted);
         return true;
     }
-    if (strangers.bytesOfAddress[self.address] + more > limits.bytesPerAddress || wanted + self.outbox > limits.bytes)
+    if (!strangers.StrangerFits(self, more) || wanted + self.outbox > limits.bytes)
         return false;
     for (auto next = strangers.arrivals.begin();
          strangers.bytes + more > limits.bytes && next != strangers.arrivals.end();)
@@ -76,10 +76,7 @@ bool Strangers::Visitor::HoldOutgoing(size_t more)
         return false;
     if (self.state == State::Stranger)
     {
-        const bool fits = strangers.bytesOfAddress[self.address] + more <= limits.bytesPerAddress &&
-                          strangers.bytes + more <= limits.bytes;
-        Forget(strangers.bytesOfAddress, self.address);
-        if (!fits)
+        if (!strangers.StrangerFits(self, more) || strangers.bytes + more > limits.bytes)
             return false;
     }
     else if (!strangers.MakeRoomFor(self, more, more))
@@ -114,7 +111,8 @@ bool Strangers::Visitor::LogIn(int64_t account)
     self.account = account;
     self.place = strangers.players.insert(strangers.players.end(), record);
     ++strangers.ofAccount[account].connections;
-    ++strangers.ofPlayerAddress[self.address].connections;
+    for (const Network& network : self.networks)
+        ++strangers.ofPlayerAddress[network.key].connections;
     // What already waits to leave moves with it, as its frames will still be sent.
     strangers.Count(self, 0, self.outbox);
 
@@ -154,10 +152,17 @@ Strangers::Strangers(const Limits& limits) : limits(limits) {}
 
 std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
 {
-    const auto record = std::make_shared<Record>(
-        Record{.strangers = *this, .address = address, .since = std::chrono::steady_clock::now()});
+    std::vector<Network> networks = NetworksOf(address, limits.networks);
+    if (networks.empty())
+        networks.push_back({.key = address});
+    const auto record = std::make_shared<Record>(Record{.strangers = *this,
+                                                        .address = address,
+                                                        .networks = std::move(networks),
+                                                        .since = std::chrono::steady_clock::now()});
     record->place = arrivals.insert(arrivals.end(), record);
-    const bool isPastShare = ++strangersOfAddress[address] > limits.connectionsPerAddress;
+    for (const Network& network : record->networks)
+        ++strangersOfAddress[network.key];
+    const bool isPastShare = IsPastShare(*record);
     // An address may hold any number while there is room. Past the total, the newcomer itself may be the one to go,
     // but only when its address holds more than its share.
     while (arrivals.size() > std::max<size_t>(limits.connections, 1))
@@ -193,18 +198,32 @@ void Strangers::Count(const Record& record, size_t removed, size_t added)
     if (record.state == State::Player)
     {
         Share& account = ofAccount[record.account];
-        Share& address = ofPlayerAddress[record.address];
         account.bytes = account.bytes - removed + added;
-        address.bytes = address.bytes - removed + added;
+        for (const Network& network : record.networks)
+        {
+            Share& address = ofPlayerAddress[network.key];
+            address.bytes = address.bytes - removed + added;
+        }
         playerBytes = playerBytes - removed + added;
     }
     else
     {
         bytes = bytes - removed + added;
-        size_t& ofAddress = bytesOfAddress[record.address];
-        ofAddress = ofAddress - removed + added;
-        Forget(bytesOfAddress, record.address);
+        for (const Network& network : record.networks)
+        {
+            size_t& ofAddress = bytesOfAddress[network.key];
+            ofAddress = ofAddress - removed + added;
+            Forget(bytesOfAddress, network.key);
+        }
     }
+}
+
+bool Strangers::StrangerFits(const Record& record, size_t more) const
+{
+    return std::ranges::all_of(record.networks, [&](const Network& network) {
+        const auto held = bytesOfAddress.find(network.key);
+        return (held == bytesOfAddress.end() ? 0 : held->second) + more <= limits.bytesPerAddress * network.addresses;
+    });
 }
 
 bool Strangers::PlayerFits(const Record& record, size_t more) const
@@ -214,8 +233,19 @@ bool Strangers::PlayerFits(const Record& record, size_t more) const
         return share == shares.end() ? size_t{0} : share->second.bytes;
     };
     return held(ofAccount, record.account) + more <= limits.playerBytesPerAccount &&
-           held(ofPlayerAddress, record.address) + more <= limits.playerBytesPerAddress &&
+           std::ranges::all_of(record.networks,
+                               [&](const Network& network) {
+                                   return held(ofPlayerAddress, network.key) + more <=
+                                          limits.playerBytesPerAddress * network.addresses;
+                               }) &&
            playerBytes + more <= limits.playerBytes;
+}
+
+bool Strangers::IsPastShare(const Record& record) const
+{
+    return std::ranges::any_of(record.networks, [&](const Network& network) {
+        return strangersOfAddress.at(network.key) > limits.connectionsPerAddress * network.addresses;
+    });
 }
 
 Strangers::Record* Strangers::ReaderToClose(const Record& self, size_t more,
@@ -241,12 +271,17 @@ bool Strangers::MakeRoomFor(Record& self, size_t more, size_t outgoing)
     {
         // The tightest share that is passed decides whose sockets may go.
         const auto& account = ofAccount.at(self.account);
-        const auto& address = ofPlayerAddress.at(self.address);
         std::function<bool(const Record&)> matches = [](const Record&) { return true; };
+        const auto passed = std::ranges::find_if(self.networks, [&](const Network& network) {
+            return ofPlayerAddress.at(network.key).bytes + more > limits.playerBytesPerAddress * network.addresses;
+        });
         if (account.bytes + more > limits.playerBytesPerAccount)
             matches = [&](const Record& other) { return other.account == self.account; };
-        else if (address.bytes + more > limits.playerBytesPerAddress)
-            matches = [&](const Record& other) { return other.address == self.address; };
+        else if (passed != self.networks.end())
+            matches = [&](const Record& other) {
+                return std::ranges::any_of(other.networks,
+                                           [&](const Network& network) { return network.key == passed->key; });
+            };
         Record* reader = ReaderToClose(self, outgoing, matches);
         if (!reader || reader == &self)
             return false;
@@ -265,17 +300,20 @@ void Strangers::Leave(Record& record, State state)
     {
         players.erase(record.place);
         --ofAccount[record.account].connections;
-        --ofPlayerAddress[record.address].connections;
         if (ofAccount[record.account].connections == 0)
             ofAccount.erase(record.account);
-        if (ofPlayerAddress[record.address].connections == 0)
-            ofPlayerAddress.erase(record.address);
+        for (const Network& network : record.networks)
+            if (--ofPlayerAddress[network.key].connections == 0)
+                ofPlayerAddress.erase(network.key);
     }
     else
     {
         arrivals.erase(record.place);
-        --strangersOfAddress[record.address];
-        Forget(strangersOfAddress, record.address);
+        for (const Network& network : record.networks)
+        {
+            --strangersOfAddress[network.key];
+            Forget(strangersOfAddress, network.key);
+        }
     }
     record.state = state;
 }
@@ -293,8 +331,7 @@ Strangers::Record* Strangers::StrangerToClose(const Record* spared) const
 {
     Record* chosen = nullptr;
     const auto rank = [&](const Record& record) {
-        return std::tuple(strangersOfAddress.at(record.address) <= limits.connectionsPerAddress,
-                          record.activity == Activity::Replying, record.since);
+        return std::tuple(!IsPastShare(record), record.activity == Activity::Replying, record.since);
     };
     for (const auto& record : arrivals)
     {
