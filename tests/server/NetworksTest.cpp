@@ -1,9 +1,9 @@
 // How an address is keyed for its bounds, and how the wider networks of IPv6 addresses are bounded together.
 #include "server/http/Networks.h"
+#include "server/chat/ChatRooms.h"
 #include "server/core/Throttle.h"
 #include "server/http/Strangers.h"
-
-#include <gtest/gtest.h>
+#include "support/ServerTest.h"
 
 namespace engine
 {
@@ -121,6 +121,25 @@ TEST(NetworksTest, ANetworkPastItsShareOfStrangersMakesRoomFromItsOwn)
         visitors.back().SetClose([&closed, peer] { closed[peer] = true; });
     }
     EXPECT_EQ(closed, (std::map<std::string, bool>{{"2001:db8:1:1::1", true}}));
+}
+
+// While a chat room is busy, the /64s of one /56 say what a few addresses would, and count as no more than a few among
+// those who share it, so that an address elsewhere still has its turn.
+TEST_F(ServerTest, ABusyChatRoomHearsTheManyAddressesOfOneNetworkAsAFew)
+{
+    options.chatRoom = {.lines = {.burst = 20, .every = server::Second}, .burstPerAddress = 1};
+    int heard = 0;
+    server::ChatRooms::Turn honest{};
+    Server().Transact([&](server::Context& context) {
+        server::ChatRooms& rooms = context.State<server::ChatRooms>();
+        for (int subnet = 0; subnet < 60; ++subnet)
+            heard += rooms.MaySpeak(subnet + 1, AddressKey(fmt::format("2001:db8:1:{:x}::1", subnet)),
+                                    server::ChatRooms::GlobalRoom) == server::ChatRooms::Turn::Granted;
+        honest = rooms.MaySpeak(100, "127.0.0.2", server::ChatRooms::GlobalRoom);
+    });
+    // Half the room while it is quiet, then the /56's share as four addresses.
+    EXPECT_LE(heard, 14);
+    EXPECT_EQ(honest, server::ChatRooms::Turn::Granted);
 }
 
 } // namespace
