@@ -2,7 +2,9 @@
 
 A player logs in over HTTP, asks over one keep-alive connection, and holds the two WebSockets that the game
 holds: /chat in the global room and /rooms. Every connection can be bound to a chosen source address, so that
-scripts on one machine can act as players behind one address or behind many (any 127.x.y.z on loopback).
+scripts on one machine can act as players behind one address or behind many (any 127.x.y.z on loopback, or any IPv6
+address of a prefix routed to loopback, such as 2001:db8:1::/64 after `ip -6 route add local 2001:db8:1::/64 dev lo`;
+such an address is bound with IP_FREEBIND, as no interface holds it). A server is "127.0.0.1:8600" or "[::1]:8600".
 Python 3 standard library only; everything is asyncio, on one thread.
 """
 
@@ -19,17 +21,26 @@ class Closed(Exception):
     """The server ended the connection."""
 
 
+# Lets a socket bind an address that no interface holds, such as one of a prefix routed to loopback.
+IP_FREEBIND = getattr(socket, "IP_FREEBIND", 15)
+
+
 async def Connect(server, source, receive_buffer=None):
-    """Opens a TCP connection to `server` ("127.0.0.1:8600") from the source address `source`.
+    """Opens a TCP connection to `server` ("127.0.0.1:8600", "[::1]:8600") from the source address `source`.
 
     A `receive_buffer` (bytes) is set before connecting, so that the window that the server sees stays that small.
     """
     host, port = server.rsplit(":", 1)
-    if receive_buffer is None:
+    host = host.strip("[]")
+    is_v6 = ":" in source
+    if receive_buffer is None and not is_v6:
         return await asyncio.open_connection(host, int(port), local_addr=(source, 0))
-    raw = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    raw = socket.socket(socket.AF_INET6 if is_v6 else socket.AF_INET, socket.SOCK_STREAM)
     try:
-        raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+        if receive_buffer is not None:
+            raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+        if is_v6:
+            raw.setsockopt(socket.SOL_IP, IP_FREEBIND, 1)
         raw.bind((source, 0))
         raw.setblocking(False)
         await asyncio.get_running_loop().sock_connect(raw, (host, int(port)))

@@ -32,7 +32,9 @@ bool IsReserved(const std::string& name)
 /// How often each account, each address and everyone have renamed themselves lately.
 struct Renames : SharedThrottle
 {
-    explicit Renames(Context& context) : SharedThrottle(context.options.displayNames) {}
+    explicit Renames(Context& context) : SharedThrottle(context.options.displayNames, context.options.listen.networks)
+    {
+    }
 };
 
 bool IsAllowed(const std::string& name)

@@ -31,7 +31,9 @@ void NoteDevice(Context& context, const std::string& socialId, const std::string
                        socialId, DevicesPerId);
 }
 
-/// The wrong secrets of each id and address. Kept in memory only, as they matter for minutes.
+/// The wrong secrets of each id and address, and of each wider network that holds an address, which may make as many
+/// addresses' worth of them before it waits, and waits as many times less. Kept in memory only, as they matter for
+/// minutes.
 class Guesses
 {
 public:
@@ -44,12 +46,12 @@ public:
         return found != records.end() && found->second.failures > 0 && !IsForgotten(found->second, now);
     }
 
-    void RequireNoWait(const std::vector<std::string>& keys, Timestamp now) const
+    void RequireNoWait(const std::vector<Network>& keys, Timestamp now) const
     {
         Timestamp until = now;
-        for (const std::string& key : keys)
+        for (const Network& key : keys)
         {
-            if (const auto found = records.find(key); found != records.end())
+            if (const auto found = records.find(key.key); found != records.end())
                 until = std::max(until, found->second.waitUntil);
         }
         if (until > now)
@@ -59,19 +61,20 @@ public:
                 Refusal::TooManyRequests);
     }
 
-    void NoteFailure(const std::vector<std::string>& keys, Timestamp now)
+    void NoteFailure(const std::vector<Network>& keys, Timestamp now)
     {
         if (records.size() >= PrunedFrom)
             std::erase_if(records, [&](const auto& entry) { return IsForgotten(entry.second, now); });
-        for (const std::string& key : keys)
+        for (const Network& key : keys)
         {
-            Record& record = records[key];
+            Record& record = records[key.key];
             if (IsForgotten(record, now))
                 record = {};
             record.failures++;
             record.last = now;
-            if (record.failures > limits.freeFailures)
-                record.waitUntil = now + WaitAfter(record.failures - limits.freeFailures);
+            const auto worth = static_cast<int>(std::max<size_t>(key.addresses, 1));
+            if (record.failures > limits.freeFailures * worth)
+                record.waitUntil = now + WaitAfter(record.failures - limits.freeFailures * worth) / worth;
         }
     }
 
@@ -107,32 +110,35 @@ std::string DigestOf(const std::string& socialId, const std::string& secret)
     return engine::Digest::Sha256(socialId + ":" + secret);
 }
 
-std::string IdKey(const std::string& socialId)
-{
-    return "id " + socialId;
-}
-
-std::string AddressKey(const std::string& address)
+std::string AddressGuessKey(const std::string& address)
 {
     return "address " + address;
 }
 
-std::vector<std::string> GuessKeys(const std::string& socialId, const std::string& address)
+/// The address's own key and those of its wider networks.
+std::vector<Network> AddressGuessKeys(Context& context, const std::string& address)
 {
-    std::vector<std::string> keys{IdKey(socialId)};
-    if (!address.empty())
-        keys.push_back(AddressKey(address));
+    std::vector<Network> keys = NetworksOf(address, context.options.listen.networks);
+    for (Network& key : keys)
+        key.key = AddressGuessKey(key.key);
+    return keys;
+}
+
+std::vector<Network> GuessKeys(Context& context, const std::string& socialId, const std::string& address)
+{
+    std::vector<Network> keys{{.key = "id " + socialId}};
+    std::ranges::move(AddressGuessKeys(context, address), std::back_inserter(keys));
     return keys;
 }
 
 /// The waits that hold a try from this id and address. A stranger who keeps guessing keeps the id waiting, so the
 /// id's wait holds only an address that has guessed wrong itself: the owner, elsewhere, still gets in.
-std::vector<std::string> WaitKeys(const Guesses& guesses, const std::string& socialId, const std::string& address,
-                                  Timestamp now)
+std::vector<Network> WaitKeys(Context& context, const Guesses& guesses, const std::string& socialId,
+                              const std::string& address)
 {
-    if (address.empty() || guesses.HasFailed(AddressKey(address), now))
-        return GuessKeys(socialId, address);
-    return {AddressKey(address)};
+    if (address.empty() || guesses.HasFailed(AddressGuessKey(address), context.Now()))
+        return GuessKeys(context, socialId, address);
+    return AddressGuessKeys(context, address);
 }
 
 } // namespace
@@ -149,9 +155,9 @@ bool Verify(Context& context, const std::string& socialId, const std::string& to
     const std::string device = DeviceOf(token);
     const bool isHeldHere = WasHeldOn(context, socialId, device);
     Guesses& guesses = context.State<Guesses>();
-    const std::vector<std::string> keys = GuessKeys(socialId, address);
+    const std::vector<Network> keys = GuessKeys(context, socialId, address);
     if (!isHeldHere)
-        guesses.RequireNoWait(WaitKeys(guesses, socialId, address, context.Now()), context.Now());
+        guesses.RequireNoWait(WaitKeys(context, guesses, socialId, address), context.Now());
     if (!engine::Digest::SecretsEqual(known.Text(), DigestOf(socialId, secret)))
     {
         guesses.NoteFailure(keys, context.Now());

@@ -80,38 +80,74 @@ ChatRooms::Turn ChatRooms::MaySpeak(AccountId account, const std::string& addres
 bool ChatRooms::RoomAdmits(const std::string& room, const std::string& address, Timestamp now)
 {
     const ChatRoomLimits& limits = context.options.chatRoom;
+    const auto isQuiet = [&](const Voice& voice) {
+        return voice.busyUntil <= now && voice.heardAt + limits.heardFor <= now;
+    };
     if (floors.size() >= PrunedFloors)
         std::erase_if(floors, [&](const auto& entry) {
             return entry.second.busyUntil <= now && entry.first != room &&
-                   std::ranges::all_of(entry.second.addresses, [&](const auto& voice) {
-                       return voice.second.busyUntil <= now && voice.second.heardAt + limits.heardFor <= now;
-                   });
+                   std::ranges::all_of(entry.second.addresses,
+                                       [&](const auto& voice) { return isQuiet(voice.second); }) &&
+                   std::ranges::all_of(entry.second.networks, [&](const auto& voice) { return isQuiet(voice.second); });
         });
     Floor& floor = floors[room];
     // The addresses heard lately share the room; those that are quiet and have made up for what they said are let go.
-    std::erase_if(floor.addresses, [&](const auto& entry) {
-        return entry.first != address && entry.second.busyUntil <= now && entry.second.heardAt + limits.heardFor <= now;
-    });
+    std::erase_if(floor.addresses, [&](const auto& entry) { return entry.first != address && isQuiet(entry.second); });
+    std::erase_if(floor.networks, [&](const auto& entry) { return isQuiet(entry.second); });
     // One share more is kept for an address that has not been heard yet.
-    const auto others = std::ranges::count_if(floor.addresses, [&](const auto& entry) {
-        return entry.first != address && entry.second.heardAt + limits.heardFor > now;
-    });
-    Voice& voice = floor.addresses[address];
+    const auto others = Timestamp(OthersHeard(floor, address, now));
     const Timestamp share = limits.lines.every * (others + 2);
 
     const Timestamp window = limits.lines.burst * limits.lines.every;
     const Timestamp roomStart = std::max(floor.busyUntil, now);
     if (roomStart + limits.lines.every - now > window)
         return false;
-    const Timestamp ownStart = std::max(voice.busyUntil, now);
+    // The address speaks for itself, and its wider networks for all their addresses together: one worth n addresses
+    // has n times the address's burst, and makes up for a line n times as fast.
+    std::vector<std::pair<Voice*, Timestamp>> voices{{&floor.addresses[address], share}};
+    const std::vector<Network> networks = NetworksOf(address, context.options.listen.networks);
+    for (size_t wider = 1; wider < networks.size(); ++wider)
+        voices.emplace_back(&floor.networks[networks[wider].key],
+                            share / Timestamp(std::max<size_t>(networks[wider].addresses, 1)));
     const Timestamp ownWindow = limits.burstPerAddress * share;
-    if (roomStart - now > window / 2 && ownStart + share - now > ownWindow)
-        return false;
+    const bool isBusy = roomStart - now > window / 2;
+    for (const auto& [voice, cost] : voices)
+        if (isBusy && std::max(voice->busyUntil, now) + cost - now > ownWindow)
+            return false;
     floor.busyUntil = roomStart + limits.lines.every;
     // An address may say more than its share while the room is quiet, but owes no more than a burst for it.
-    voice.busyUntil = std::min(ownStart + share, now + ownWindow);
-    voice.heardAt = now;
+    for (const auto& [voice, cost] : voices)
+    {
+        voice->busyUntil = std::min(std::max(voice->busyUntil, now) + cost, now + ownWindow);
+        voice->heardAt = now;
+    }
     return true;
+}
+
+size_t ChatRooms::OthersHeard(const Floor& floor, const std::string& address, Timestamp now) const
+{
+    const NetworkLimits& limits = context.options.listen.networks;
+    size_t heard = 0;
+    // The /64s heard, by /56, by /48.
+    std::map<std::string, std::map<std::string, size_t>> bySite;
+    for (const auto& [other, voice] : floor.addresses)
+    {
+        if (other == address || voice.heardAt + context.options.chatRoom.heardFor <= now)
+            continue;
+        const std::vector<Network> networks = NetworksOf(other, limits);
+        if (networks.size() < 3)
+            ++heard;
+        else
+            ++bySite[networks[2].key][networks[1].key];
+    }
+    for (const auto& [site, subnets] : bySite)
+    {
+        size_t inSite = 0;
+        for (const auto& [subnet, addresses] : subnets)
+            inSite += std::min(addresses, limits.addressesPer56);
+        heard += std::min(inSite, limits.addressesPer48);
+    }
+    return heard;
 }
 
 void ChatRooms::Tell(Socket& socket, const std::string& room, const std::string& body) const

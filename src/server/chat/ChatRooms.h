@@ -62,9 +62,15 @@ private:
         /// When the room will have made up for all that was said in it.
         Timestamp busyUntil = 0;
         std::map<std::string, Voice> addresses;
+        /// The wider networks that hold the addresses heard, each of which says the share of as many addresses as it
+        /// is worth.
+        std::map<std::string, Voice> networks;
     };
 
     bool RoomAdmits(const std::string& room, const std::string& address, Timestamp now);
+    /// How many addresses the room shares its rate with besides this one: those heard lately, of which the many of one
+    /// wider network count as no more than that network is worth.
+    size_t OthersHeard(const Floor& floor, const std::string& address, Timestamp now) const;
 
     Context& context;
     std::map<std::shared_ptr<Socket>, Listening> listeners;

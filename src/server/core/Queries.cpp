@@ -10,7 +10,8 @@ namespace
 struct QueryThrottles
 {
     explicit QueryThrottles(Context& context)
-        : perAccount(context.options.queriesPerAccount), perAddress(context.options.queriesPerAddress)
+        : perAccount(context.options.queriesPerAccount),
+          perAddress(context.options.queriesPerAddress, context.options.listen.networks)
     {
     }
 

@@ -16,13 +16,31 @@ bool Throttle::Take(const std::string& key, Timestamp now)
         std::erase_if(busyUntil, [&](const auto& entry) { return entry.second <= now; });
     if (!Allows(key, now))
         return false;
-    busyUntil[key] = StartOf(key, now) + rate.every;
+    for (const auto& [counted, itsRate] : KeysOf(key))
+        busyUntil[counted] = StartOf(counted, now) + itsRate.every;
     return true;
 }
 
 bool Throttle::Allows(const std::string& key, Timestamp now) const
 {
-    return StartOf(key, now) + rate.every - now <= rate.burst * rate.every;
+    return std::ranges::all_of(KeysOf(key), [&](const auto& counted) {
+        const Rate& itsRate = counted.second;
+        return StartOf(counted.first, now) + itsRate.every - now <= itsRate.burst * itsRate.every;
+    });
+}
+
+std::vector<std::pair<std::string, Rate>> Throttle::KeysOf(const std::string& key) const
+{
+    if (!networks)
+        return {{key, rate}};
+    // A network worth n addresses has n bursts at once, and makes up for an act n times as fast.
+    std::vector<std::pair<std::string, Rate>> keys;
+    for (const Network& network : NetworksOf(key, *networks))
+    {
+        const auto worth = int(std::max<size_t>(network.addresses, 1));
+        keys.emplace_back(network.key, Rate{.burst = rate.burst * worth, .every = rate.every / worth});
+    }
+    return keys;
 }
 
 Timestamp Throttle::StartOf(const std::string& key, Timestamp now) const

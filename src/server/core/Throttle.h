@@ -11,6 +11,9 @@ class Throttle
 {
 public:
     explicit Throttle(Rate rate) : rate(rate) {}
+    /// Its keys are addresses (`AddressKey`), and each wider network that holds one acts at the rate of as many
+    /// addresses as it is worth, counting the acts of all its addresses together.
+    Throttle(Rate rate, const NetworkLimits& networks) : rate(rate), networks(networks) {}
 
     /// Whether the key may act now; if so, the act is counted.
     bool Take(const std::string& key, Timestamp now);
@@ -18,10 +21,13 @@ public:
     bool Allows(const std::string& key, Timestamp now) const;
 
 private:
+    /// The keys that an act of the key counts under, each with its rate.
+    std::vector<std::pair<std::string, Rate>> KeysOf(const std::string& key) const;
     /// Where the key's next act would begin to be made up for.
     Timestamp StartOf(const std::string& key, Timestamp now) const;
 
     const Rate rate;
+    const std::optional<NetworkLimits> networks;
     /// When each key will have made up for all that it did.
     std::map<std::string, Timestamp> busyUntil;
 };
@@ -31,8 +37,8 @@ private:
 class SharedThrottle
 {
 public:
-    explicit SharedThrottle(const SharedRate& rate)
-        : perAccount(rate.perAccount), perAddress(rate.perAddress), total(rate.total)
+    SharedThrottle(const SharedRate& rate, const NetworkLimits& networks)
+        : perAccount(rate.perAccount), perAddress(rate.perAddress, networks), total(rate.total)
     {
     }
 

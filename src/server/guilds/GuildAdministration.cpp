@@ -66,7 +66,10 @@ GuildSettings Checked(Context& context, GuildSettings settings, int ownId = 0,
 /// How often each account, each address and everyone have named a guild lately.
 struct GuildNamings : SharedThrottle
 {
-    explicit GuildNamings(Context& context) : SharedThrottle(context.options.guildNames) {}
+    explicit GuildNamings(Context& context)
+        : SharedThrottle(context.options.guildNames, context.options.listen.networks)
+    {
+    }
 };
 
 /// Founding and renaming take names that no other guild may have, so they come at a rate. Called once the request is

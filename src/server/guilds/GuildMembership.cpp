@@ -40,9 +40,9 @@ struct GuildRequests
     explicit GuildRequests(Context& context)
         : invitationsByGuild(context.options.guildRequests.invitationsByGuild),
           invitationsByAccount(context.options.guildRequests.invitationsByAccount),
-          invitationsByAddress(context.options.guildRequests.invitationsByAddress),
+          invitationsByAddress(context.options.guildRequests.invitationsByAddress, context.options.listen.networks),
           applicationsByAccount(context.options.guildRequests.applicationsByAccount),
-          applicationsByAddress(context.options.guildRequests.applicationsByAddress)
+          applicationsByAddress(context.options.guildRequests.applicationsByAddress, context.options.listen.networks)
     {
     }
 

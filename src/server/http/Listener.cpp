@@ -1,6 +1,7 @@
 #include "server/http/Listener.h"
 
 #include "engine/core/Errors.h"
+#include "server/http/Networks.h"
 #include "server/http/Strangers.h"
 
 #include <boost/asio/co_spawn.hpp>
@@ -76,7 +77,8 @@ Strangers::Limits StrangerLimits(const ListenOptions& options)
             .playerBytesPerAddress = options.playerBytesPerAddress,
             .playerBytes = options.playerBytes,
             .allConnections =
-                descriptors > 2 * options.spareDescriptors ? descriptors - options.spareDescriptors : descriptors / 2};
+                descriptors > 2 * options.spareDescriptors ? descriptors - options.spareDescriptors : descriptors / 2,
+            .networks = options.networks};
 }
 
 awaitable<void> Wait(std::chrono::milliseconds time)
@@ -98,7 +100,7 @@ HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const tcp::socke
     request.origin = fmt::format("{}://{}", scheme, request.Header("host"));
     beast::error_code error;
     if (const tcp::endpoint peer = socket.remote_endpoint(error); !error)
-        request.peer = peer.address().to_string();
+        request.peer = AddressKey(peer.address().to_string());
     return request;
 }
 
@@ -448,7 +450,8 @@ private:
             }
             // Once strangers fill their slots, one address past its share may have to turn its newcomer away.
             const asio::ip::address peer = socket.remote_endpoint(error).address();
-            std::optional<Strangers::Visitor> visitor = error ? std::nullopt : strangers.Arrive(peer.to_string());
+            std::optional<Strangers::Visitor> visitor =
+                error ? std::nullopt : strangers.Arrive(AddressKey(peer.to_string()));
             if (!visitor)
             {
                 socket.close(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/HttpMessage.h"
+#include "server/http/Networks.h"
 #include "server/http/Socket.h"
 
 namespace server
@@ -81,6 +82,8 @@ struct ListenOptions
     /// holds the most, the one that has idled the longest; or else a stranger's.
     size_t descriptors = 0;
     size_t spareDescriptors = 128;
+    /// What the wider networks of an IPv6 address get of every bound of an address, the server's as well as these.
+    NetworkLimits networks;
 };
 
 /// Accepts HTTP and WebSocket connections and serves them all on one thread of its own.

@@ -1,6 +1,8 @@
 #include "server/http/Strangers.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 #include <tuple>
 
 namespace server
@@ -54,7 +56,7 @@ bool Strangers::Visitor::Hold(size_t wanted)
         strangers.SetBytes(self, wanted);
         return true;
     }
-    if (strangers.bytesOfAddress[self.address] + more > limits.bytesPerAddress || wanted + self.outbox > limits.bytes)
+    if (!strangers.StrangerFits(self, more) || wanted + self.outbox > limits.bytes)
         return false;
     for (auto next = strangers.arrivals.begin();
          strangers.bytes + more > limits.bytes && next != strangers.arrivals.end();)
@@ -76,10 +78,7 @@ bool Strangers::Visitor::HoldOutgoing(size_t more)
         return false;
     if (self.state == State::Stranger)
     {
-        const bool fits = strangers.bytesOfAddress[self.address] + more <= limits.bytesPerAddress &&
-                          strangers.bytes + more <= limits.bytes;
-        Forget(strangers.bytesOfAddress, self.address);
-        if (!fits)
+        if (!strangers.StrangerFits(self, more) || strangers.bytes + more > limits.bytes)
             return false;
     }
     else if (!strangers.MakeRoomFor(self, more, more))
@@ -116,7 +115,8 @@ bool Strangers::Visitor::LogIn(int64_t account)
     self.account = account;
     self.place = strangers.players.insert(strangers.players.end(), record);
     ++strangers.ofAccount[account].connections;
-    ++strangers.ofPlayerAddress[self.address].connections;
+    for (const Network& network : self.networks)
+        ++strangers.ofPlayerAddress[network.key].connections;
     // What already waits to leave moves with it, as its frames will still be sent.
     strangers.Count(self, 0, self.outbox);
 
@@ -161,10 +161,15 @@ Strangers::Strangers(const Limits& limits) : limits(limits) {}
 std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
 {
     const auto now = std::chrono::steady_clock::now();
-    const auto record =
-        std::make_shared<Record>(Record{.strangers = *this, .address = address, .since = now, .heldSince = now});
+    std::vector<Network> networks = NetworksOf(address, limits.networks);
+    if (networks.empty())
+        networks.push_back({.key = address});
+    const auto record = std::make_shared<Record>(Record{
+        .strangers = *this, .address = address, .networks = std::move(networks), .since = now, .heldSince = now});
     record->place = arrivals.insert(arrivals.end(), record);
-    const bool isPastShare = ++strangersOfAddress[address] > limits.connectionsPerAddress;
+    for (const Network& network : record->networks)
+        ++strangersOfAddress[network.key];
+    const bool isPastShare = IsPastShare(*record);
     // An address may hold any number while there is room. Past the total, the newcomer itself may be the one to go,
     // but only when its address holds more than its share.
     while (arrivals.size() > std::max<size_t>(limits.connections, 1))
@@ -200,18 +205,32 @@ void Strangers::Count(const Record& record, size_t removed, size_t added)
     if (record.state == State::Player)
     {
         Share& account = ofAccount[record.account];
-        Share& address = ofPlayerAddress[record.address];
         account.bytes = account.bytes - removed + added;
-        address.bytes = address.bytes - removed + added;
+        for (const Network& network : record.networks)
+        {
+            Share& address = ofPlayerAddress[network.key];
+            address.bytes = address.bytes - removed + added;
+        }
         playerBytes = playerBytes - removed + added;
     }
     else
     {
         bytes = bytes - removed + added;
-        size_t& ofAddress = bytesOfAddress[record.address];
-        ofAddress = ofAddress - removed + added;
-        Forget(bytesOfAddress, record.address);
+        for (const Network& network : record.networks)
+        {
+            size_t& ofAddress = bytesOfAddress[network.key];
+            ofAddress = ofAddress - removed + added;
+            Forget(bytesOfAddress, network.key);
+        }
     }
+}
+
+bool Strangers::StrangerFits(const Record& record, size_t more) const
+{
+    return std::ranges::all_of(record.networks, [&](const Network& network) {
+        const auto held = bytesOfAddress.find(network.key);
+        return (held == bytesOfAddress.end() ? 0 : held->second) + more <= limits.bytesPerAddress * network.addresses;
+    });
 }
 
 bool Strangers::PlayerFits(const Record& record, size_t more) const
@@ -221,8 +240,19 @@ bool Strangers::PlayerFits(const Record& record, size_t more) const
         return share == shares.end() ? size_t{0} : share->second.bytes;
     };
     return held(ofAccount, record.account) + more <= limits.playerBytesPerAccount &&
-           held(ofPlayerAddress, record.address) + more <= limits.playerBytesPerAddress &&
+           std::ranges::all_of(record.networks,
+                               [&](const Network& network) {
+                                   return held(ofPlayerAddress, network.key) + more <=
+                                          limits.playerBytesPerAddress * network.addresses;
+                               }) &&
            playerBytes + more <= limits.playerBytes;
+}
+
+bool Strangers::IsPastShare(const Record& record) const
+{
+    return std::ranges::any_of(record.networks, [&](const Network& network) {
+        return strangersOfAddress.at(network.key) > limits.connectionsPerAddress * network.addresses;
+    });
 }
 
 Strangers::Record* Strangers::ReaderToClose(const Record& self, size_t more,
@@ -257,8 +287,12 @@ bool Strangers::MakeRoomFor(Record& self, size_t more, size_t outgoing)
                 giver = nullptr;
         }
         else
-            giver =
-                HolderToEnd(self, more, ofPlayerAddress.at(self.address).bytes + more > limits.playerBytesPerAddress);
+        {
+            const auto passed = std::ranges::find_if(self.networks, [&](const Network& network) {
+                return ofPlayerAddress.at(network.key).bytes + more > limits.playerBytesPerAddress * network.addresses;
+            });
+            giver = HolderToEnd(self, more, passed == self.networks.end() ? nullptr : &*passed);
+        }
         if (!giver)
             return false;
         Close(*giver);
@@ -280,46 +314,54 @@ size_t Strangers::FairShare(std::vector<size_t> holdings, size_t pool)
     return std::numeric_limits<size_t>::max();
 }
 
-Strangers::Record* Strangers::HolderToEnd(const Record& self, size_t more, bool isAddressFull) const
+Strangers::Record* Strangers::HolderToEnd(const Record& self, size_t more, const Network* full) const
 {
+    const auto isIn = [](const Record& record, const std::string& key) {
+        return std::ranges::any_of(record.networks, [&](const Network& network) { return network.key == key; });
+    };
     std::vector<size_t> holdings;
-    const std::string* address = &self.address;
-    if (!isAddressFull)
+    const std::string* network = full ? &full->key : nullptr;
+    if (!network)
     {
-        // All players' total, shared among addresses.
+        // All players' total, shared among addresses (each its own key, not the wider networks around it, which
+        // bound themselves).
+        std::set<std::string_view> addresses{self.networks.front().key};
+        for (const auto& record : players)
+            addresses.insert(record->networks.front().key);
         size_t own = 0, most = 0;
-        const std::string* biggest = nullptr;
-        for (const auto& [key, share] : ofPlayerAddress)
+        for (const std::string_view key : addresses)
         {
-            const size_t held = share.bytes + (key == self.address ? more : 0);
+            const auto share = ofPlayerAddress.find(std::string(key));
+            const size_t held = (share == ofPlayerAddress.end() ? 0 : share->second.bytes) +
+                                (key == self.networks.front().key ? more : 0);
             holdings.push_back(held);
-            if (key == self.address)
+            if (key == self.networks.front().key)
                 own = held;
             else if (held > most)
             {
                 most = held;
-                biggest = &key;
+                network = &share->first;
             }
         }
-        if (!biggest || own > FairShare(std::move(holdings), limits.playerBytes))
+        if (!network || own > FairShare(std::move(holdings), limits.playerBytes))
             return nullptr;
-        address = biggest;
     }
 
-    // The address's share, among its accounts.
+    // The network's share, among its accounts.
     std::map<int64_t, size_t> ofAccountThere;
     for (const auto& record : players)
     {
-        if (record->address == *address)
+        if (isIn(*record, *network))
             ofAccountThere[record->account] += record->bytes + record->outbox;
     }
-    if (*address == self.address)
+    if (full)
     {
         ofAccountThere[self.account] += more;
         holdings.clear();
         for (const auto& [account, held] : ofAccountThere)
             holdings.push_back(held);
-        if (ofAccountThere[self.account] > FairShare(std::move(holdings), limits.playerBytesPerAddress))
+        if (ofAccountThere[self.account] >
+            FairShare(std::move(holdings), limits.playerBytesPerAddress * full->addresses))
             return nullptr;
     }
     std::optional<int64_t> giver;
@@ -341,7 +383,7 @@ Strangers::Record* Strangers::HolderToEnd(const Record& self, size_t more, bool 
     const auto rank = [](const Record& record) { return std::tuple(!IsHolding(record), record.heldSince); };
     for (const auto& record : players)
     {
-        if (record->address != *address || record->account != *giver || record->bytes + record->outbox == 0)
+        if (!isIn(*record, *network) || record->account != *giver || record->bytes + record->outbox == 0)
             continue;
         if (!chosen || rank(*record) < rank(*chosen))
             chosen = record.get();
@@ -359,17 +401,20 @@ void Strangers::Leave(Record& record, State state)
     {
         players.erase(record.place);
         --ofAccount[record.account].connections;
-        --ofPlayerAddress[record.address].connections;
         if (ofAccount[record.account].connections == 0)
             ofAccount.erase(record.account);
-        if (ofPlayerAddress[record.address].connections == 0)
-            ofPlayerAddress.erase(record.address);
+        for (const Network& network : record.networks)
+            if (--ofPlayerAddress[network.key].connections == 0)
+                ofPlayerAddress.erase(network.key);
     }
     else
     {
         arrivals.erase(record.place);
-        --strangersOfAddress[record.address];
-        Forget(strangersOfAddress, record.address);
+        for (const Network& network : record.networks)
+        {
+            --strangersOfAddress[network.key];
+            Forget(strangersOfAddress, network.key);
+        }
     }
     record.state = state;
 }
@@ -387,8 +432,7 @@ Strangers::Record* Strangers::StrangerToClose(const Record* spared) const
 {
     Record* chosen = nullptr;
     const auto rank = [&](const Record& record) {
-        return std::tuple(strangersOfAddress.at(record.address) <= limits.connectionsPerAddress,
-                          record.activity == Activity::Replying, record.since);
+        return std::tuple(!IsPastShare(record), record.activity == Activity::Replying, record.since);
     };
     for (const auto& record : arrivals)
     {

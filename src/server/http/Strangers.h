@@ -20,6 +20,8 @@
 // than its share however the bytes are kept.
 #pragma once
 
+#include "server/http/Networks.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -54,6 +56,9 @@ public:
         size_t playerBytes = std::numeric_limits<size_t>::max();
         /// Strangers' and players' together.
         size_t allConnections = 0;
+        /// Each bound of an address above holds also for the wider networks that hold an IPv6 address, each worth
+        /// so many addresses.
+        NetworkLimits networks;
     };
 
     /// What a connection is doing, which decides which one goes when room is needed.
@@ -115,9 +120,9 @@ public:
     explicit Strangers(const Limits& limits);
     Strangers(const Strangers&) = delete;
 
-    /// A new connection from that address; others are closed as its room needs. None when strangers fill their total
-    /// and the newcomer is the one to go, which happens only to an address past its share whose other strangers are
-    /// all busy: then the connection should be closed at once.
+    /// A new connection from that address (`AddressKey`); others are closed as its room needs. None when strangers fill
+    /// their total and the newcomer is the one to go, which happens only to an address past its share whose other
+    /// strangers are all busy: then the connection should be closed at once.
     std::optional<Visitor> Arrive(const std::string& address);
 
     /// The bytes given back since the last call, which the allocator may be asked to return to the system.
@@ -138,6 +143,8 @@ private:
     {
         Strangers& strangers;
         std::string address;
+        /// The address's key and the wider networks that hold it, the narrowest first, under each of which it counts.
+        std::vector<Network> networks;
         int64_t account = 0;
         /// What its request or message and its reply hold.
         size_t bytes = 0;
@@ -164,8 +171,13 @@ private:
     void SetBytes(Record& record, size_t bytes);
     /// Counts a change of what the record holds against its shares, a stranger's or its account's and address's.
     void Count(const Record& record, size_t removed, size_t added);
+    /// Whether so much more fits in the stranger's shares of its address and wider networks.
+    bool StrangerFits(const Record& record, size_t more) const;
     /// Whether so much more fits in the player's shares and in the players' total.
     bool PlayerFits(const Record& record, size_t more) const;
+    /// Whether the stranger's address, or a wider network that holds it, holds more strangers' connections than its
+    /// share.
+    bool IsPastShare(const Record& record) const;
     /// Of the players' sockets that match and have something waiting, the one that holds the most, counting `more`
     /// for `self`.
     Record* ReaderToClose(const Record& self, size_t more, const std::function<bool(const Record&)>& matches) const;
@@ -177,12 +189,13 @@ private:
     /// The most that each of those who share a pool may hold once it is full: who holds less than an equal part of
     /// what the others leave keeps all of it, and the rest share what remains equally. No bound when all fit.
     static size_t FairShare(std::vector<size_t> holdings, size_t pool);
-    /// What is to end so that `self` may hold so much more, when its address's share is full or else the players'
-    /// total: none when `self`'s address (for the total) or account (for the address's share) would hold more than
-    /// its fair share of it, counting `more`. Otherwise the address that holds the most of the total, other than
-    /// `self`'s, and of the address the account that holds the most there, other than `self`'s, gives way: of what
-    /// that account holds there, its request or reply that has been held the longest.
-    Record* HolderToEnd(const Record& self, size_t more, bool isAddressFull) const;
+    /// What is to end so that `self` may hold so much more, when the share of `full` (its address or a wider network
+    /// that holds it) is full, or else, without one, the players' total: none when `self`'s address (for the total)
+    /// or account (for the network's share) would hold more than its fair share of it, counting `more`. Otherwise the
+    /// address that holds the most of the total, other than `self`'s, or the full network, and in it the account that
+    /// holds the most there, other than `self`'s, gives way: of what that account holds there, its request or reply
+    /// that has been held the longest.
+    Record* HolderToEnd(const Record& self, size_t more, const Network* full) const;
     static bool IsHolding(const Record& record) { return record.activity != Activity::Idle || record.outbox > 0; }
     /// Stops counting it, as it ends, logs in or is closed.
     void Leave(Record& record, State state);

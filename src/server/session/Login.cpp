@@ -50,7 +50,10 @@ Json GameServicesPart(const SessionKeys& keys)
 /// How many accounts each address has made lately.
 struct NewAccounts : Throttle
 {
-    explicit NewAccounts(Context& context) : Throttle(context.options.accountsPerAddress) {}
+    explicit NewAccounts(Context& context)
+        : Throttle(context.options.accountsPerAddress, context.options.listen.networks)
+    {
+    }
 };
 
 Account FindOrCreateAccount(Context& context, const std::string& socialId, const std::string& address)

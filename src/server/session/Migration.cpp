@@ -13,7 +13,7 @@ namespace
 /// How often each account, each address and everyone have moved progress lately.
 struct Moves : SharedThrottle
 {
-    explicit Moves(Context& context) : SharedThrottle(context.options.migrations) {}
+    explicit Moves(Context& context) : SharedThrottle(context.options.migrations, context.options.listen.networks) {}
 };
 
 void RequireHeld(Call& call, const std::string& socialId)

@@ -31,12 +31,33 @@ struct Sent
     }
 };
 
-/// What each address has sent in the last day. The store keeps no addresses, so these live in memory, as the new
-/// accounts of each address do; everyone's share of a day bounds how many there are.
+/// What each address, and each wider network that holds one, has sent in the last day. The store keeps no addresses,
+/// so these live in memory, as the new accounts of each address do; everyone's share of a day bounds how many there
+/// are.
 class SentByAddress
 {
 public:
-    Sent Of(const std::string& address, Timestamp now)
+    explicit SentByAddress(Context& context) : networks(context.options.listen.networks) {}
+
+    /// Whether the address and its wider networks, each within the share of as many addresses as it is worth, have
+    /// room for one more message of that many bytes.
+    bool HasRoomFor(const std::string& address, Timestamp now, size_t bytes, const FeedbackLimits& limits)
+    {
+        Forget(now);
+        return std::ranges::all_of(NetworksOf(address, networks), [&](const Network& network) {
+            const auto worth = static_cast<int64_t>(network.addresses);
+            return Of(network.key).HasRoomFor(bytes, limits.messagesPerAddress * worth, limits.bytesPerAddress * worth);
+        });
+    }
+
+    void Add(const std::string& address, Timestamp now, size_t bytes)
+    {
+        for (const Network& network : NetworksOf(address, networks))
+            sent[network.key].emplace_back(now, static_cast<int64_t>(bytes));
+    }
+
+private:
+    void Forget(Timestamp now)
     {
         for (auto entry = sent.begin(); entry != sent.end();)
         {
@@ -45,19 +66,18 @@ public:
                 messages.pop_front();
             entry = messages.empty() ? sent.erase(entry) : std::next(entry);
         }
+    }
+
+    Sent Of(const std::string& key) const
+    {
         Sent total;
-        if (const auto found = sent.find(address); found != sent.end())
+        if (const auto found = sent.find(key); found != sent.end())
             for (const auto& [at, bytes] : found->second)
                 total = {total.messages + 1, total.bytes + bytes};
         return total;
     }
 
-    void Add(const std::string& address, Timestamp now, size_t bytes)
-    {
-        sent[address].emplace_back(now, static_cast<int64_t>(bytes));
-    }
-
-private:
+    const NetworkLimits networks;
     std::map<std::string, std::deque<std::pair<Timestamp, int64_t>>> sent;
 };
 
@@ -81,9 +101,8 @@ bool HasRoomFor(Call& call, size_t bytes)
     const Timestamp since = call.context.Now() - Day;
     const std::string& address = call.request.peer;
     return SentSince(call, since, call.account.Id()).HasRoomFor(bytes, limits.messagesPerDay, limits.bytesPerDay) &&
-           (address.empty() || call.context.State<SentByAddress>()
-                                   .Of(address, call.context.Now())
-                                   .HasRoomFor(bytes, limits.messagesPerAddress, limits.bytesPerAddress)) &&
+           (address.empty() ||
+            call.context.State<SentByAddress>().HasRoomFor(address, call.context.Now(), bytes, limits)) &&
            SentSince(call, since, std::nullopt).HasRoomFor(bytes, limits.messagesInAll, limits.bytesInAll);
 }
 
