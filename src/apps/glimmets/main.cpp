@@ -9,14 +9,38 @@
 
 #include <CLI/CLI.hpp>
 
+namespace
+{
+
+// The usage line shows the words that may follow the options, where the library would count them.
+class UsageWithWords : public CLI::Formatter
+{
+public:
+    std::string make_option_usage(const CLI::Option* option) const override
+    {
+        return option->get_positional() ? "[" + option->get_type_name() + "]" : Formatter::make_option_usage(option);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     launcher::Options options;
     CLI::App commandLine("Glimmets: aim, launch and bounce your heroes to victory.", "glimmets");
     options.AddTo(commandLine);
-    commandLine.add_option("playback", options.playback, "record, or play and the id of a recording")
+    // Listed in the footer instead, where each word gets its example.
+    commandLine.add_option("playback", options.playback)
         ->expected(0, 2)
-        ->type_name("WORDS");
+        ->type_name("record | play RECORDING")
+        ->group("");
+    commandLine.formatter(std::make_shared<UsageWithWords>());
+    commandLine.footer("Words after the options:\n"
+                       "  record                      Note every button pressed from the start; a developer build's\n"
+                       "                              debug panel saves them as Recording.xml in the data folder\n"
+                       "                              e.g. glimmets record\n"
+                       "  play RECORDING              Press the buttons of a recording again, by its asset id\n"
+                       "                              e.g. glimmets play Dev/Recordings/ToTheArena");
     CLI11_PARSE(commandLine, argc, argv);
     try
     {
