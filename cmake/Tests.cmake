@@ -20,6 +20,10 @@ foreach(shard RANGE ${last_shard})
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shard_count};GTEST_SHARD_INDEX=${shard};SDL_VIDEODRIVER=offscreen")
 endforeach()
 
+# ./play --help prints the game's options from this copy until the game is built.
+add_test(NAME game-help COMMAND sh -c "\"$1\" --help | diff -u \"$2\" -" sh $<TARGET_FILE:glimmets>
+    ${CMAKE_SOURCE_DIR}/tools/game-help.txt)
+
 file(GLOB play_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/play/*.play)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
 foreach(script ${play_scripts})
