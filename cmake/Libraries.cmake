@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 find_package(Protobuf REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 egl bullet freetype2 harfbuzz icu-uc icu-i18n pugixml libbson-1.0 libcurl openssl
+    sdl2 SDL2_mixer alsa glesv2 egl bullet freetype2 harfbuzz icu-uc icu-i18n pugixml libbson-1.0 libcurl openssl
     theoradec theoraenc ogg stb zlib)
 pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 stb)
 # Their feature macros would contradict the shared precompiled header.

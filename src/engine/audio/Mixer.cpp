@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <cstdarg>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -22,6 +24,20 @@ float masterVolume = 1;
 std::vector<Voice*> voices;
 std::mutex recordingMutex;
 std::vector<std::int16_t> recording;
+
+// The sound library prints each step of a failed search for a device straight to the terminal, where a player takes
+// it for a failure of the game. Those lines go to the log's quiet level; the one warning below says what matters.
+__attribute__((format(printf, 5, 6))) void NoteSoundLibraryError(const char* file, int line, const char* function,
+                                                                 int error, const char* format, ...)
+{
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::Info(fmt::format("Sound library, {}:{} ({}): {}{}{}", file, line, function, text.data(), error ? ": " : "",
+                          error ? snd_strerror(error) : ""));
+}
 
 SDL_RWops* Reader(const std::string& bytes)
 {
@@ -130,6 +146,7 @@ bool Mixer::Open()
 {
     if (isOpen)
         return true;
+    snd_lib_error_set_handler(NoteSoundLibraryError);
     isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
              Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
     if (!isOpen)

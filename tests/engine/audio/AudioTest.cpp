@@ -75,6 +75,21 @@ TEST_F(AudioTest, SoundsAndMusicReachTheDeviceAtTheirVolume)
     }
 }
 
+// The sound library's own report of a failed search for a device would come before the game's one line about it.
+TEST_F(AudioTest, WithoutADeviceTheTerminalShowsOnlyTheGamesWarning)
+{
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "glimmets-has-no-such-device", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = Mixer::Open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(opened);
+    EXPECT_NE(printed.find("[warning] Playing without sound"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
 TEST_F(AudioTest, APackedRecipeLoadsAsAClip)
 {
     const auto chime = Resources::Load<AudioClip>("Audio/Sounds/Chime.wav");
