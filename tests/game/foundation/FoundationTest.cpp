@@ -106,6 +106,23 @@ TEST_F(FoundationTest, TheBusNotifiesASnapshotIgnoringCase)
     EXPECT_FALSE(EventManager::NotifyEvent("A.B"));
 }
 
+// Plain tests share no fixture that would clear the bus: a callback left by one, holding what was local to it, must
+// not be reached from another, whichever runs first.
+bool isLeftCallbackHeard = false;
+
+TEST(NotificationBus, HearsACallbackForAsLongAsItsTestLasts)
+{
+    EventManager::RegisterToEvent("Left.Behind", [] { isLeftCallbackHeard = true; });
+    EXPECT_TRUE(EventManager::NotifyEvent("Left.Behind"));
+    EXPECT_TRUE(std::exchange(isLeftCallbackHeard, false));
+}
+
+TEST(NotificationBus, ForgetsTheCallbacksOfEarlierTests)
+{
+    EXPECT_FALSE(EventManager::NotifyEvent("Left.Behind"));
+    EXPECT_FALSE(isLeftCallbackHeard);
+}
+
 TEST_F(FoundationTest, WritesCompactTimers)
 {
     Localization::AddTexts("DAY_P = {0} days\nDAY = {0} day\nD = {0}d\nH = {0}h\nM = {0}m\nS = {0}s\nS00 = {0:00}s",
