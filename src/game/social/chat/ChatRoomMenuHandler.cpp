@@ -2,10 +2,15 @@
 
 #include "engine/widgets/scroll/ScrollView.h"
 #include "game/data/Database.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/net/GlimmetServer.h"
 #include "game/net/NetworkManager.h"
+#include "game/net/boot/Game.h"
+#include "game/profile/User.h"
+#include "game/profile/rewards/RewardFactory.h"
 #include "game/social/chat/ChatSettings.h"
 #include "game/social/guilds/GlimmetsGuildServer.h"
+#include "game/ui/UIUtils.h"
 
 namespace glimmets
 {
@@ -119,6 +124,15 @@ void ChatRoomMenuHandler::OnSubmit()
         TarnwickChat::Instance().Send(std::exchange(chatKeyboard->Text, ""));
         ShowNewest();
     }
+}
+
+void ChatRoomMenuHandler::OnGuildTabClicked()
+{
+    // Before the guilds open, the tab says what opens them, as the hub's guild button does.
+    if (Game::user() && Game::user()->GetInventoryAmount(RewardFactory::INVENTORY_COMPLETED_MAP1) == 0)
+        return UIUtils::ShowMessage(LocalizeUtils::GetString("LANDING_GUILDS"),
+                                    LocalizeUtils::GetString("LANDING_GUILDS_LOCKED"));
+    SwitchTo(ERoomType::Guild);
 }
 
 void ChatRoomMenuHandler::SwitchTo(ERoomType roomType)

@@ -43,7 +43,7 @@ public:
 
     void OnClosePressed() { OnNavigationBack(); }
     void OnGlobalTabClicked() { SwitchTo(ERoomType::Global); }
-    void OnGuildTabClicked() { SwitchTo(ERoomType::Guild); }
+    void OnGuildTabClicked();
     void OnSubmit();
 
 private:
