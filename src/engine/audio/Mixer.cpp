@@ -147,11 +147,15 @@ bool Mixer::Open()
     if (isOpen)
         return true;
     snd_lib_error_set_handler(NoteSoundLibraryError);
-    isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-             Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
-    if (!isOpen)
-        Log::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));
-    return isOpen;
+    const bool isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    isOpen = isStarted && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
+    if (isOpen)
+        return true;
+    Log::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));
+    // Left started, the sound system would keep the driver that failed, and a later try would fail with it.
+    if (isStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 void Mixer::Close()

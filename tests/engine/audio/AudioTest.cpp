@@ -76,7 +76,7 @@ TEST_F(AudioTest, SoundsAndMusicReachTheDeviceAtTheirVolume)
 }
 
 // The sound library's own report of a failed search for a device would come before the game's one line about it.
-TEST_F(AudioTest, WithoutADeviceTheTerminalShowsOnlyTheGamesWarning)
+TEST_F(AudioTest, WithoutADeviceTheTerminalShowsOnlyTheGamesWarningAndALaterTryMaySucceed)
 {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("AUDIODEV", "glimmets-has-no-such-device", 1);
@@ -88,6 +88,8 @@ TEST_F(AudioTest, WithoutADeviceTheTerminalShowsOnlyTheGamesWarning)
     EXPECT_FALSE(opened);
     EXPECT_NE(printed.find("[warning] Playing without sound"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    // The failed try leaves nothing behind that would hold a later one to the same driver.
+    EXPECT_TRUE(Mixer::Open());
 }
 
 TEST_F(AudioTest, APackedRecipeLoadsAsAClip)
