@@ -189,6 +189,36 @@ TEST_F(AimingBattleTest, ATapSelectsAnotherHeroButNoEnemy)
     EXPECT_FALSE(launch);
 }
 
+// Heroes that stand pressed together: a pull begun on the one whose turn it is, or on the one beside it, aims the one
+// whose turn it is, and is no tap that picks the other.
+TEST_F(AimingBattleTest, APullBegunOnAHeroPressedAgainstTheActiveOneAimsTheActiveOne)
+{
+    const Handle<Camera> camera = CameraManager::Instance().GetCameraByType(CameraTypes::Actor);
+    const auto middleOf = [&](const Handle<Actor>& actor) {
+        const float height = actor->Data().Get<AppearanceDataComponent>().MeshHeight();
+        const Vector3 pixel = camera->WorldToScreenPoint(actor->GetTransform().Position() + Vector3::up * height / 2);
+        return Vector2{pixel.x / static_cast<float>(Screen::Width()),
+                       1 - pixel.y / static_cast<float>(Screen::Height())};
+    };
+    for (const bool onTheOther : {false, true})
+    {
+        launch.reset();
+        const Handle<Actor> active = Selected();
+        const Handle<Actor> other = Heroes().at(Heroes().at(0) == active ? 1 : 0);
+        other->GetTransform().SetPosition(active->GetTransform().Position() + Vector3{0.7f, 0, -0.7f});
+        game.Run(0.1f);
+        const Vector2 start = middleOf(onTheOther ? other : active);
+        game.Press(start);
+        HoldAt({start.x, start.y + 0.15f});
+        game.Release();
+        game.Run(0.1f);
+        ASSERT_TRUE(launch) << onTheOther;
+        EXPECT_EQ(launch->actor, active) << onTheOther;
+        PlayUntilThePlayerAims();
+        game.Run(1.5f);
+    }
+}
+
 // Where the later bounces cross the course up to the first one, that course still stands out.
 TEST_F(AimingBattleTest, TheAimLineIsClearestUpToItsFirstBounce)
 {
