@@ -31,13 +31,17 @@ public:
     {
     }
 
-    void OnText(const std::string& text) override
+    Wait OnText(const std::string& text) override
     {
-        Run([&] { handler->OnText(text); });
+        Wait wait{};
+        Run([&] { wait = handler->OnText(text); });
+        return wait;
     }
-    void OnBinary(const std::string& bytes) override
+    Wait OnBinary(const std::string& bytes) override
     {
-        Run([&] { handler->OnBinary(bytes); });
+        Wait wait{};
+        Run([&] { wait = handler->OnBinary(bytes); });
+        return wait;
     }
     void OnClose() override
     {

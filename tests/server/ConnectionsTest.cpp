@@ -6,6 +6,7 @@
 #include "server/chat/ChatRooms.h"
 #include "server/core/Routes.h"
 #include "server/http/Strangers.h"
+#include "server/rooms/Matchmaker.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -93,6 +94,26 @@ public:
         std::array<char, 4096> chunk;
         for (ssize_t count = 0; read.size() < bytes && (count = ::recv(descriptor, chunk.data(), chunk.size(), 0)) > 0;)
             read.append(chunk.data(), size_t(count));
+        return read;
+    }
+
+    /// Reads whatever comes for so long, or until the connection ends.
+    std::string ReadFor(int milliseconds)
+    {
+        std::string read;
+        std::array<char, 4096> chunk;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now())
+        {
+            pollfd state{.fd = descriptor, .events = POLLIN};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+            if (::poll(&state, 1, int(left.count()) + 1) <= 0)
+                continue;
+            const ssize_t count = ::recv(descriptor, chunk.data(), chunk.size(), 0);
+            if (count <= 0)
+                break;
+            read.append(chunk.data(), size_t(count));
+        }
         return read;
     }
 
@@ -337,6 +358,81 @@ TEST_F(ServerTest, AChatListenerThatFallsBehindMissesTheOldestLinesAndIsNotCutOf
     const std::string heard = slow.ReadUntil(last);
     EXPECT_NE(heard.find(last), std::string::npos) << "the newest line did not come";
     EXPECT_LT(CountOf(heard, "\"event\":\"message\""), size_t(Lines) / 2);
+    EXPECT_FALSE(slow.IsClosed());
+}
+
+TEST_F(ServerTest, ChatJoinsFasterThanTheirPaceWaitUnreadUntilTheyAreDue)
+{
+    options.chatJoins = {.burst = 3, .every = server::Minute};
+    const uint16_t port = Server().Port();
+    const auto tokenOf = [&](const Peer& peer) {
+        return Post(peer, "hello/session", Json::Object{{"authToken", peer.token}})["chatAuthToken"].AsString();
+    };
+    const Peer amy = LogInAs("amy");
+    RawConnection chat(port);
+    OpenChat(chat, tokenOf(amy));
+
+    // With one of three taken, two more are answered at once; the next two wait, and what comes after them.
+    for (int join = 0; join < 4; ++join)
+        chat.SendFrame(R"({"op":"join","room":"glimmets.global"})");
+    chat.SendFrame(R"({"op":"say","body":"after the joins"})");
+    const std::string early = chat.ReadFor(300);
+    EXPECT_EQ(CountOf(early, "joined"), 2u);
+    EXPECT_THAT(early, testing::Not(HasSubstr("after the joins")));
+
+    // Another player's joins have a pace of their own.
+    RawConnection other(port, "127.0.0.2");
+    OpenChat(other, tokenOf(LogInAs("bob")));
+
+    Server().GetClock().Set(Server().GetClock().Now() + 2 * server::Minute);
+    const std::string late = chat.ReadUntil("after the joins");
+    EXPECT_EQ(CountOf(late, "joined"), 2u);
+    EXPECT_THAT(late, HasSubstr("after the joins"));
+    EXPECT_FALSE(chat.IsClosed());
+}
+
+TEST_F(ServerTest, ASeatThatFallsBehindMissesTheOldestUpdatesAndIsNotCutOff)
+{
+    options.listen.outboxBytes = 16 << 10;
+    const uint16_t port = Server().Port();
+    // Answers what the seat has been sent up to its own sample object's creation.
+    const auto seat = [&](const Peer& peer, RawConnection& client) {
+        Post(peer, "matchmaker/quickmatch", Json::Object{{"arenaType", "arena"}});
+        OpenRoomSocket(client, &peer.headers);
+        client.SendFrame(server::RoomFrame("relay", "connect", Json::Object()));
+        return client.ReadUntil("SAMPLE_SYNCOBJ");
+    };
+    const Peer amy = LogInAs("amy"), bob = LogInAs("bob");
+    RawConnection sender(port, "127.0.0.2");
+    const std::string introduced = seat(amy, sender);
+    RawConnection slow(port, "127.0.0.3", 4096);
+    seat(bob, slow);
+
+    // The creation's next field is the object's id.
+    const size_t idAt = introduced.find("SAMPLE_SYNCOBJ") + std::strlen("SAMPLE_SYNCOBJ");
+    ASSERT_LT(idAt + 1, introduced.size());
+    ASSERT_EQ(introduced[idAt], '\x10');
+    const auto sample = int32_t(introduced[idAt + 1]);
+    // Far more than its outbox holds, while it reads nothing; each update's time tells which it is.
+    constexpr int Updates = 100'000;
+    const auto timeOf = [](int update) {
+        const int64_t time = 0x5151'0000'0000 + update;
+        return std::string(reinterpret_cast<const char*>(&time), sizeof time);
+    };
+    Server().Transact([&](server::Context& context) {
+        const auto room = context.State<server::Matchmaker>().RoomOf(amy.account);
+        for (int update = 0; update < Updates; ++update)
+        {
+            const int32_t value = update;
+            const std::string block = std::string(reinterpret_cast<const char*>(&sample), sizeof sample) +
+                                      std::string(reinterpret_cast<const char*>(&value), sizeof value) + timeOf(update);
+            room->Update(0, block);
+        }
+    });
+    EXPECT_FALSE(slow.IsClosed(500));
+    const std::string heard = slow.ReadUntil(timeOf(Updates - 1));
+    EXPECT_NE(heard.find(timeOf(Updates - 1)), std::string::npos) << "the newest update did not come";
+    EXPECT_LT(CountOf(heard, std::string_view("\x08\x05\x10\x02\x1a\x18", 6)), size_t(Updates) / 2);
     EXPECT_FALSE(slow.IsClosed());
 }
 

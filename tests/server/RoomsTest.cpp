@@ -152,6 +152,48 @@ TEST_F(RoomsTest, APlayerWhoChatsTooMuchIsHeldBack)
     EXPECT_THAT(bob.Room().TempChatCache(), ElementsAre("amy:1", "amy:2", "amy:3", "amy:4", "amy:5"));
 }
 
+TEST_F(RoomsTest, UpdatesFasterThanTheirPaceWaitUnreadUntilTheyAreDue)
+{
+    options.roomUpdates = {.burst = 3, .every = server::Minute};
+    RoomPlayer& amy = Seat("amy");
+    RoomPlayer& bob = Seat("bob");
+    auto& objects = amy.Room().SyncObjects();
+    objects.SetWSMessageDispatcher(&amy.client.GetSocketClient());
+    const auto send = [&](int value) {
+        amy.Samples().at(0)->SetValue(value);
+        objects.ExecuteTransmissionPhase();
+    };
+    const auto seenByBob = [&] {
+        bob.Settle();
+        bob.Room().SyncObjects().ExecuteReceptionPhase();
+        return bob.Samples().at(0)->Value();
+    };
+
+    for (int value = 1; value <= 3; ++value)
+        send(value);
+    amy.Settle();
+    EXPECT_EQ(seenByBob(), 3);
+
+    // The fourth waits, and so does all that amy sends after it, though nothing is refused.
+    send(4);
+    send(5);
+    bool acknowledged = false;
+    amy.client.GetSocketClient().Send("ping", "ping", Json::Object(), [&] { acknowledged = true; });
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+         std::chrono::steady_clock::now() < until;)
+    {
+        amy.session.Update();
+        amy.client.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(acknowledged);
+    EXPECT_EQ(seenByBob(), 3);
+
+    Server().GetClock().Set(Server().GetClock().Now() + 2 * server::Minute);
+    amy.Await([&] { return acknowledged; });
+    EXPECT_EQ(seenByBob(), 5);
+}
+
 TEST_F(RoomsTest, TheSixthPlayerGetsAnotherRoomAndALeaverFreesASeat)
 {
     for (const char* id : {"p0", "p1", "p2", "p3", "p4"})

@@ -6,7 +6,8 @@
 //
 // A line without an id is the chat's own word to this device alone, such as that its player is saying too much.
 //
-// A frame that is malformed or not allowed closes the connection.
+// A frame that is malformed or not allowed closes the connection. Connects and joins come at a pace
+// (`ServerOptions::chatJoins`): one that comes faster waits, and the socket is read no further until it is due.
 
 #include "engine/core/Strings.h"
 #include "engine/io/Digest.h"
@@ -40,10 +41,15 @@ public:
     {
     }
 
-    void OnText(const std::string& text) override
+    Wait OnText(const std::string& text) override
     {
         const Json frame = Json::Parse(text);
         const std::string op = frame.At("op").AsString();
+        // Counted for the account that the connection was last seen to speak for, which needs no lookup; a connection
+        // that has not connected yet can join nothing.
+        if ((op == "connect" || op == "join") && account)
+            if (const Timestamp wait = rooms.TakeJoin(account); wait > 0)
+                return Wait(wait);
         if (op == "connect")
             Connect(frame.At("token").AsString());
         else if (op == "join")
@@ -52,9 +58,10 @@ public:
             Say(frame.At("body").AsString());
         else
             throw Refusal("UnknownMessage", "There is no such message");
+        return {};
     }
 
-    void OnBinary(const std::string&) override { throw Refusal("UnknownMessage", "Chat frames are text"); }
+    Wait OnBinary(const std::string&) override { throw Refusal("UnknownMessage", "Chat frames are text"); }
     void OnClose() override { rooms.StopListening(socket); }
 
 private:
@@ -66,22 +73,23 @@ private:
     }
 
     // Looked up for every frame, because signing in moves a session to another account.
-    Account Speaker() const
+    Account Speaker()
     {
-        const SqlValue account = context.db.Scalar(
+        const SqlValue found = context.db.Scalar(
             "SELECT account_id FROM sessions JOIN chat_tokens ON session_id = id WHERE digest = ?", tokenDigest);
-        if (account.IsNull())
+        if (found.IsNull())
             throw Refusal("BadToken", "The chat token is not valid", Refusal::Unauthorized);
-        return Account(context, account.Int());
+        account = found.Int();
+        return Account(context, account);
     }
 
     // On hearing that it left a room the game empties its list of lines and asks for its preferred room again. So
     // the new room is announced first, to become the preferred one, and its history waits for that second request.
     void Join(const std::string& wanted)
     {
-        const AccountId account = Speaker().Id();
+        const AccountId listener = Speaker().Id();
         const std::string previous =
-            std::exchange(room, rooms.MayUse(account, wanted) ? wanted : ChatRooms::GlobalRoom);
+            std::exchange(room, rooms.MayUse(listener, wanted) ? wanted : ChatRooms::GlobalRoom);
         Announce("joined", room);
         if (!previous.empty() && previous != room)
         {
@@ -92,7 +100,7 @@ private:
         }
         if (!std::exchange(isListening, true))
             rooms.SendHistory(*socket, room);
-        rooms.Listen(socket, account, room);
+        rooms.Listen(socket, listener, room);
     }
 
     /// A line said too soon, or while the room is busy, is dropped; the speaker hears so once, until a line gets
@@ -126,6 +134,8 @@ private:
     /// Where the player is, which shares the room with others behind it.
     const std::string address;
     std::string tokenDigest;
+    /// Whom the token spoke for when last looked up.
+    AccountId account = 0;
     std::string room;
     bool isListening = false;
     bool isHeldBack = false;

@@ -77,6 +77,16 @@ ChatRooms::Turn ChatRooms::MaySpeak(AccountId account, const std::string& addres
     return RoomAdmits(room, address, now) ? Turn::Granted : Turn::Busy;
 }
 
+Timestamp ChatRooms::TakeJoin(AccountId account)
+{
+    const Timestamp now = context.Now();
+    const std::string key = std::to_string(account);
+    if (const Timestamp wait = joins.Wait(key, now); wait > 0)
+        return wait;
+    joins.Take(key, now);
+    return 0;
+}
+
 bool ChatRooms::RoomAdmits(const std::string& room, const std::string& address, Timestamp now)
 {
     const ChatRoomLimits& limits = context.options.chatRoom;

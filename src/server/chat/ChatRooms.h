@@ -17,7 +17,10 @@ class ChatRooms
 public:
     static constexpr const char* GlobalRoom = "glimmets.global";
 
-    explicit ChatRooms(Context& context) : context(context), lines(context.options.chatLines) {}
+    explicit ChatRooms(Context& context)
+        : context(context), lines(context.options.chatLines), joins(context.options.chatJoins)
+    {
+    }
 
     bool MayUse(AccountId account, const std::string& room) const;
 
@@ -39,6 +42,9 @@ public:
     };
     /// Whether the player may say another line in the room now, from that address; if so, it is counted.
     Turn MaySpeak(AccountId account, const std::string& address, const std::string& room);
+    /// Counts a join or a connect of the player's (`ServerOptions::chatJoins`) and answers nothing, or, when it comes
+    /// too soon, counts nothing and answers how long it must wait.
+    Timestamp TakeJoin(AccountId account);
     /// Sends a line in the chat's own voice to this socket alone. It is not kept, so it has no id.
     void Tell(Socket& socket, const std::string& room, const std::string& body) const;
 
@@ -75,6 +81,7 @@ private:
     Context& context;
     std::map<std::shared_ptr<Socket>, Listening> listeners;
     Throttle lines;
+    Throttle joins;
     std::map<std::string, Floor> floors;
 };
 

@@ -144,6 +144,14 @@ struct ServerOptions
     Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};
     /// The lines that one player may say in the chat rooms, and in the rooms of a match.
     Rate chatLines{.burst = 5, .every = 2 * Second};
+    /// The rooms that one player may join in the chat, and the connections that it may connect, counted together: the
+    /// game connects once and joins a room or two for each tab that is tapped, far less than this. What comes faster
+    /// waits, unread, until it is due.
+    Rate chatJoins{.burst = 8, .every = Second};
+    /// The binary frames (updates of synchronised objects, keep-alives) that one player may send in the rooms of a
+    /// match: the game's pace, 10 a second, with 3 seconds' worth at once, so that frames held up on the way catch up.
+    /// What comes faster waits, unread, until it is due.
+    Rate roomUpdates{.burst = 30, .every = Second / 10};
     /// The leaderboards and searches (of guilds, and of PvP opponents) that one account may ask for, and all the
     /// accounts behind one address together: far more than the game's screens ask, even for a crowd behind one address.
     Rate queriesPerAccount{.burst = 30, .every = Second};

@@ -43,6 +43,11 @@ std::vector<std::pair<std::string, Rate>> Throttle::KeysOf(const std::string& ke
     return keys;
 }
 
+Timestamp Throttle::Wait(const std::string& key, Timestamp now) const
+{
+    return std::max<Timestamp>(StartOf(key, now) + rate.every - now - rate.burst * rate.every, 0);
+}
+
 Timestamp Throttle::StartOf(const std::string& key, Timestamp now) const
 {
     const auto found = busyUntil.find(key);

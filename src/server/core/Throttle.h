@@ -19,6 +19,8 @@ public:
     bool Take(const std::string& key, Timestamp now);
     /// Whether the key could act now, counting nothing.
     bool Allows(const std::string& key, Timestamp now) const;
+    /// How long until the key may act, counting nothing: nothing when it may act now.
+    Timestamp Wait(const std::string& key, Timestamp now) const;
 
 private:
     /// The keys that an act of the key counts under, each with its rate.

@@ -37,6 +37,9 @@ constexpr std::chrono::seconds IdleLimit{120};
 constexpr std::chrono::seconds DrainLimit{2};
 constexpr std::chrono::milliseconds AcceptRetryWait{50};
 constexpr size_t ReadChunkBytes = 16384;
+/// What the system may take in on a WebSocket ahead of the server. A socket whose frames come faster than their pace
+/// is read no further until they are due, and then its peer may have no more than this waiting on the way.
+constexpr int SocketReceiveBytes = 64 << 10;
 /// Linux allows no more descriptors than this by default, whatever the hard limit says.
 constexpr rlim_t MostDescriptors = rlim_t{1} << 20;
 constexpr size_t UsualDescriptors = 1024;
@@ -170,6 +173,10 @@ public:
     {
         Post({.kind = Frame::Text, .shared = std::move(text)});
     }
+    void SendSharedBinary(std::shared_ptr<const std::string> bytes) override
+    {
+        Post({.kind = Frame::Binary, .shared = std::move(bytes)});
+    }
     void Close() override { Post({Frame::Close}); }
 
     /// Without a goodbye, and at once.
@@ -196,6 +203,9 @@ public:
         visitor->MarkSocket();
         bool isClosing = false;
         beast::get_lowest_layer(socket).expires_never();
+        beast::error_code unbounded;
+        beast::get_lowest_layer(socket).socket().set_option(tcp::socket::receive_buffer_size(SocketReceiveBytes),
+                                                            unbounded);
         socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         socket.read_message_max(Listener::MaxFrameBytes);
         try
@@ -273,9 +283,11 @@ private:
     }
 
     /// A stranger's unfinished message counts against what strangers may hold; one that does not fit ends the
-    /// connection.
+    /// connection. A message that its handler holds back counts as held while it waits, and nothing more is read
+    /// meanwhile.
     awaitable<void> ReadFrames(SocketHandler& handler)
     {
+        asio::steady_timer paced(socket.get_executor());
         while (true)
         {
             beast::flat_buffer buffer;
@@ -292,10 +304,23 @@ private:
             } while (!socket.is_message_done());
             visitor->Hold(0);
             const std::string bytes = beast::buffers_to_string(buffer.data());
-            if (socket.got_text())
-                handler.OnText(bytes);
-            else
-                handler.OnBinary(bytes);
+            const bool isText = socket.got_text();
+            for (SocketHandler::Wait wait;
+                 (wait = isText ? handler.OnText(bytes) : handler.OnBinary(bytes)).count() > 0;)
+            {
+                if (!visitor->Hold(bytes.size()))
+                {
+                    CloseAtOnce();
+                    co_return;
+                }
+                // Looked at again at least once a second, so that a socket closed meanwhile is let go soon.
+                paced.expires_after(std::min<SocketHandler::Wait>(wait, std::chrono::seconds(1)));
+                beast::error_code ignored;
+                co_await paced.async_wait(asio::redirect_error(use_awaitable, ignored));
+                if (!beast::get_lowest_layer(socket).socket().is_open())
+                    co_return;
+                visitor->Hold(0);
+            }
         }
     }
 

@@ -157,10 +157,11 @@ void Room::Update(int seat, std::string_view block)
     if (hasTime)
         own.sampleTime = reader.ReadInt64();
 
-    const std::string frame = Envelope(messages::SYNC_OBJ_UPDATE, SampleBlock(seat));
+    // One copy for all the others, which a seat that has too much to read leaves out, as it does the room's lines.
+    const auto frame = std::make_shared<const std::string>(Envelope(messages::SYNC_OBJ_UPDATE, SampleBlock(seat)));
     for (const int listener : TakenSeats())
         if (listener != seat)
-            SocketAt(listener).SendBinary(frame);
+            SocketAt(listener).SendSharedBinary(frame);
 }
 
 Json Room::Info() const

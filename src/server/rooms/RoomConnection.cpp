@@ -21,21 +21,39 @@ struct RoomChatLines
     Throttle lines;
 };
 
+/// The binary frames that each player has sent in the rooms lately (`ServerOptions::roomUpdates`).
+struct RoomUpdates
+{
+    explicit RoomUpdates(Context& context) : frames(context.options.roomUpdates) {}
+    Throttle frames;
+};
+
 /// A frame that cannot be served is answered with an exception frame, and changes nothing. Until a login has
-/// succeeded, only a login is answered: whatever else a stranger sends gets nothing back.
+/// succeeded, only a login is answered: whatever else a stranger sends gets nothing back. A player's binary frames,
+/// served or refused, come at a pace: one that comes faster waits unread until it is due.
 class RoomConnection : public SocketHandler
 {
 public:
     RoomConnection(Context& context, std::shared_ptr<Socket> socket) : context(context), socket(std::move(socket)) {}
 
-    void OnText(const std::string& text) override
+    Wait OnText(const std::string& text) override
     {
         Serve([&] { HandleText(Json::Parse(text)); });
+        return {};
     }
 
-    void OnBinary(const std::string& bytes) override
+    Wait OnBinary(const std::string& bytes) override
     {
+        if (session)
+        {
+            Throttle& frames = context.State<RoomUpdates>().frames;
+            const std::string key = std::to_string(session->account);
+            if (const Timestamp wait = frames.Wait(key, context.Now()); wait > 0)
+                return Wait(wait);
+            frames.Take(key, context.Now());
+        }
         Serve([&] { HandleEnvelope(bytes); });
+        return {};
     }
 
     void OnClose() override { LeaveRoom(); }
