@@ -28,8 +28,9 @@ struct Rate
 /// together at another, so that the store and what everyone sees grow by a known amount at most. Everyone's total is
 /// shared among the addresses that used it, or asked for it in vain, in the time it takes to refill its whole burst:
 /// a share is the total's burst divided among them and one more, kept for an address that has not come yet. An ask
-/// is taken only if what is left would still let every other address below the count that the ask brings its own to
-/// (at most its share) come up to that count, and, once its address has had its share, a newcomer take a whole share.
+/// is taken only if what is left would still let every other address that has taken less come up to the count that
+/// the ask brings its own to (at most its share), and, once its address has had its share, a newcomer take a whole
+/// share.
 /// So the total is first come while it has room for everyone's share; once it is nearly spent, the address that has
 /// taken the most gives way, and one under its share is served first, with what comes back into the total. Where the
 /// address is unknown, the account stands for it.

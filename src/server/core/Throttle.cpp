@@ -8,7 +8,7 @@ namespace
 /// Past this many, the keys that are back to a whole burst are let go.
 constexpr size_t PrunedFrom = 10'000;
 /// The takers refused before their first take that are remembered at most; past this many, no more are noted.
-constexpr size_t MostWaiting = 10'000;
+constexpr size_t MostWaiting = 1'000;
 
 } // namespace
 
@@ -100,13 +100,14 @@ bool Takers::ShareAllows(const std::string& taker, int64_t limit, int64_t used, 
     // Where the take would bring the taker, at most its share. Everything is counted in multiples of the number of
     // sharers, so that no share of a fraction is rounded.
     const int64_t level = std::min((taken + amount) * sharers, limit);
-    // What the others would need to come up to that level: each taker below it, one still waiting for its first, and
-    // a newcomer once the taker has had its share.
+    // What the others would need to come up to that level: each taker that has taken less, one still waiting for its
+    // first, and a newcomer once the taker has had its share. Those that have taken as much come first come.
     int64_t claimed = taken * sharers >= limit ? limit : 0;
     for (const auto& [other, theirs] : byTaker)
-        if (other != taker)
+        if (other != taker && theirs.*what < taken)
             claimed += std::max<int64_t>(0, level - theirs.*what * sharers);
-    claimed += level * static_cast<int64_t>(waiting.size() - waiting.contains(taker));
+    if (taken > 0)
+        claimed += level * static_cast<int64_t>(waiting.size() - waiting.contains(taker));
     const bool allowed = amount <= limit - used && (limit - used - amount) * sharers >= claimed;
     if (!allowed && !hasTaken && (waiting.size() < MostWaiting || waiting.contains(taker)))
         waiting[taker] = now;

@@ -57,11 +57,12 @@ public:
     /// Whether a total of `limit`, of which `used` is taken now, lets `taker` take `amount` more, counted in times or
     /// in bytes (`what`). The takers of the window share it, with those that have asked in it and been refused all
     /// the while: a share is the total divided among them all and one more, kept for a taker that has not come yet.
-    /// A take must leave enough for every other taker that is below the level that the take brings the taker to (at
-    /// most its share) to come up to it; once the taker has had its share, it must also leave a whole share for a
-    /// newcomer. So whoever has taken the most gives way, a taker under its share is served before those that have
-    /// taken more, and the total is first come only while it has room for everyone's share. A refused taker that has
-    /// taken nothing is noted as one that shares.
+    /// A take must leave enough for every other taker that has taken less to come up to the level that the take
+    /// brings the taker to (at most its share); once the taker has had its share, it must also leave a whole share
+    /// for a newcomer. So whoever has taken the most gives way, a taker under its share is served before those that
+    /// have taken more, takers that have taken as much are served first come, and the total is first come only while
+    /// it has room for everyone's share. A refused taker that has taken nothing is noted as one that shares, up to
+    /// a thousand of them.
     bool ShareAllows(const std::string& taker, int64_t limit, int64_t used, int64_t amount, int64_t Taken::* what,
                      Timestamp now);
 
