@@ -172,7 +172,8 @@ TEST(SharedThrottleTest, ACrowdOfAddressesLeavesANewcomerItsShareAndTheRefillGoe
 {
     server::SharedThrottle names({.perAccount = {.burst = 100, .every = Hour},
                                   .perAddress = {.burst = 100, .every = Hour},
-                                  .total = {.burst = 10, .every = Hour}});
+                                  .total = {.burst = 10, .every = Hour}},
+                                 server::NetworkLimits());
     const std::vector<std::string> crowd{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
     server::Timestamp now = Hour;
     std::map<std::string, int> taken;
