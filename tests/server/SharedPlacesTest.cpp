@@ -1,5 +1,6 @@
 // What one account, one address and everyone together may put where all players see it (names, feedback), and what
 // one request may make the server work through while everyone else waits.
+#include "server/core/Throttle.h"
 #include "support/ServerTest.h"
 
 namespace engine
@@ -137,7 +138,7 @@ TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
                         .messagesPerAddress = 3,
                         .bytesPerAddress = 10'000,
                         .messagesInAll = 5,
-                        .bytesInAll = 20'000};
+                        .bytesInAll = 30'000};
     const Peer amy = LogInAs("amy"), ben = LogInAs("ben"), cat = LogInAs("cat");
     const auto send = [&](const Peer& peer, const char* address, size_t bytes) {
         const Json body = Json::Object{{"message", std::string(bytes, 'x')}};
@@ -164,6 +165,67 @@ TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
     Server().GetClock().Set(Server().GetClock().Now() + server::Day);
     EXPECT_TRUE(send(amy, "127.0.0.2", 100));
     EXPECT_TRUE(send(cat, "127.0.0.4", 100));
+}
+
+// Four addresses that ask in turn until they are refused, each with accounts of its own.
+TEST(SharedThrottleTest, ACrowdOfAddressesLeavesANewcomerItsShareAndTheRefillGoesToWhoeverHasTakenLeast)
+{
+    server::SharedThrottle names({.perAccount = {.burst = 100, .every = Hour},
+                                  .perAddress = {.burst = 100, .every = Hour},
+                                  .total = {.burst = 10, .every = Hour}},
+                                 server::NetworkLimits());
+    const std::vector<std::string> crowd{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    server::Timestamp now = Hour;
+    std::map<std::string, int> taken;
+    for (int round = 0; round < 10; ++round)
+        for (size_t index = 0; index < crowd.size(); ++index)
+            taken[crowd[index]] += names.Take(static_cast<int64_t>(index), crowd[index], now);
+    // Each took its share of ten among six (itself, three others and one kept for a newcomer), rounded up.
+    EXPECT_EQ(taken, (std::map<std::string, int>{{crowd[0], 2}, {crowd[1], 2}, {crowd[2], 2}, {crowd[3], 2}}));
+    EXPECT_TRUE(names.Take(10, "127.0.0.9", now));
+    EXPECT_TRUE(names.Take(11, "127.0.0.9", now));
+    EXPECT_FALSE(names.Take(12, "127.0.0.9", now));
+
+    // The total is spent. One refused now shares it from then on: the one that an hour gives back is its, not the
+    // crowd's, however often the crowd asks first.
+    EXPECT_FALSE(names.Take(20, "127.0.0.10", now));
+    now += Hour;
+    for (size_t index = 0; index < crowd.size(); ++index)
+        EXPECT_FALSE(names.Take(static_cast<int64_t>(index), crowd[index], now)) << crowd[index];
+    EXPECT_TRUE(names.Take(20, "127.0.0.10", now));
+}
+
+// The day's feedback from everyone is shared among the addresses that send it, and survives a restart.
+TEST_F(SharedPlacesTest, ACrowdOfAddressesLeavesANewcomerItsShareOfTheDaysFeedback)
+{
+    options.feedback = {.messagesPerDay = 20,
+                        .bytesPerDay = 64 * 1024,
+                        .messagesPerAddress = 4,
+                        .bytesPerAddress = 64 * 1024,
+                        .messagesInAll = 10,
+                        .bytesInAll = 1024 * 1024};
+    std::vector<Peer> crowd;
+    for (const char* name : {"amy", "ben", "cat", "dan"})
+        crowd.push_back(LogInAs(name));
+    const Peer eve = LogInAs("eve"), fay = LogInAs("fay");
+    const auto send = [&](const Peer& peer, const std::string& address) {
+        const Json body = Json::Object{{"message", "The third boss is too hard"}};
+        return Json::Parse(SendFrom(address, "/java06/v1/playerfeedback/upload", body.Dump(), peer.headers).body)
+            .At("success")
+            .AsBool();
+    };
+    int kept = 0;
+    for (int round = 0; round < 4; ++round)
+        for (size_t index = 0; index < crowd.size(); ++index)
+            kept += send(crowd[index], fmt::format("127.0.0.{}", index + 2));
+    EXPECT_EQ(kept, 8);
+    EXPECT_TRUE(send(eve, "127.0.0.9"));
+    EXPECT_TRUE(send(eve, "127.0.0.9"));
+    EXPECT_FALSE(send(eve, "127.0.0.9"));
+
+    // The ten of the day are read back from the store, so nobody may send more after a restart.
+    StopServer();
+    EXPECT_FALSE(send(fay, "127.0.0.10"));
 }
 
 // The game asks for every tile of the liberation map at once; a list that names tiles again is refused unread.

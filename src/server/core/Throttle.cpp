@@ -7,6 +7,8 @@ namespace
 
 /// Past this many, the keys that are back to a whole burst are let go.
 constexpr size_t PrunedFrom = 10'000;
+/// The takers refused before their first take that are remembered at most; past this many, no more are noted.
+constexpr size_t MostWaiting = 1'000;
 
 } // namespace
 
@@ -48,6 +50,11 @@ Timestamp Throttle::Wait(const std::string& key, Timestamp now) const
     return std::max<Timestamp>(StartOf(key, now) + rate.every - now - rate.burst * rate.every, 0);
 }
 
+int64_t Throttle::Room(const std::string& key, Timestamp now) const
+{
+    return (now + rate.burst * rate.every - StartOf(key, now)) / rate.every;
+}
+
 Timestamp Throttle::StartOf(const std::string& key, Timestamp now) const
 {
     const auto found = busyUntil.find(key);
@@ -59,16 +66,89 @@ Timestamp Throttle::StartOf(const std::string& key, Timestamp now) const
 namespace server
 {
 
+void Takers::Add(const std::string& taker, Timestamp at, int64_t bytes)
+{
+    waiting.erase(taker);
+    log.push_back({at, taker, bytes});
+    all = {all.times + 1, all.bytes + bytes};
+    if (!taker.empty())
+    {
+        Taken& own = byTaker[taker];
+        own = {own.times + 1, own.bytes + bytes};
+    }
+}
+
+Takers::Taken Takers::Of(const std::string& taker, Timestamp now)
+{
+    Forget(now);
+    const auto found = byTaker.find(taker);
+    return found == byTaker.end() ? Taken() : found->second;
+}
+
+Takers::Taken Takers::All(Timestamp now)
+{
+    Forget(now);
+    return all;
+}
+
+bool Takers::ShareAllows(const std::string& taker, int64_t limit, int64_t used, int64_t amount, int64_t Taken::* what,
+                         Timestamp now)
+{
+    Forget(now);
+    std::erase_if(waiting, [&](const auto& entry) { return entry.second <= now - window; });
+    const auto own = byTaker.find(taker);
+    const bool hasTaken = own != byTaker.end();
+    const int64_t others =
+        static_cast<int64_t>(byTaker.size() + waiting.size()) - (hasTaken || waiting.contains(taker));
+    const int64_t sharers = others + 2;
+    const int64_t taken = hasTaken ? own->second.*what : 0;
+    // Where the take would bring the taker, at most its share. Everything is counted in multiples of the number of
+    // sharers, so that no share of a fraction is rounded.
+    const int64_t level = std::min((taken + amount) * sharers, limit);
+    // What the others would need to come up to that level: each taker that has taken less, one still waiting for its
+    // first, and a newcomer once the taker has had its share. Those that have taken as much come first come.
+    int64_t claimed = taken * sharers >= limit ? limit : 0;
+    for (const auto& [other, theirs] : byTaker)
+        if (other != taker && theirs.*what < taken)
+            claimed += std::max<int64_t>(0, level - theirs.*what * sharers);
+    if (taken > 0)
+        claimed += level * static_cast<int64_t>(waiting.size() - waiting.contains(taker));
+    const bool allowed = amount <= limit - used && (limit - used - amount) * sharers >= claimed;
+    if (!allowed && !hasTaken && (waiting.size() < MostWaiting || waiting.contains(taker)))
+        waiting[taker] = now;
+    return allowed;
+}
+
+void Takers::Forget(Timestamp now)
+{
+    while (!log.empty() && log.front().at <= now - window)
+    {
+        const Entry& entry = log.front();
+        all = {all.times - 1, all.bytes - entry.bytes};
+        if (const auto found = byTaker.find(entry.taker); found != byTaker.end())
+        {
+            found->second = {found->second.times - 1, found->second.bytes - entry.bytes};
+            if (found->second.times == 0)
+                byTaker.erase(found);
+        }
+        log.pop_front();
+    }
+}
+
 bool SharedThrottle::Take(int64_t account, const std::string& address, Timestamp now)
 {
     const std::string accountKey = std::to_string(account);
-    if (!perAccount.Allows(accountKey, now) || (!address.empty() && !perAddress.Allows(address, now)) ||
-        !total.Allows({}, now))
+    if (!perAccount.Allows(accountKey, now) || (!address.empty() && !perAddress.Allows(address, now)))
+        return false;
+    // No address holds a space, so an account stands apart from every address.
+    const std::string taker = address.empty() ? "account " + accountKey : address;
+    if (!takers.ShareAllows(taker, burst, burst - total.Room({}, now), 1, &Takers::Taken::times, now))
         return false;
     perAccount.Take(accountKey, now);
     if (!address.empty())
         perAddress.Take(address, now);
     total.Take({}, now);
+    takers.Add(taker, now);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "server/core/ServerOptions.h"
 
+#include <deque>
+
 namespace server
 {
 
@@ -21,6 +23,8 @@ public:
     bool Allows(const std::string& key, Timestamp now) const;
     /// How long until the key may act, counting nothing: nothing when it may act now.
     Timestamp Wait(const std::string& key, Timestamp now) const;
+    /// How many times the key could act now, at most a burst.
+    int64_t Room(const std::string& key, Timestamp now) const;
 
 private:
     /// The keys that an act of the key counts under, each with its rate.
@@ -34,23 +38,78 @@ private:
     std::map<std::string, Timestamp> busyUntil;
 };
 
+/// What each taker (an address, or an account whose address is unknown) has taken lately from a total that all players
+/// share, so that the total can be shared among those who use it. Takes without a taker count for the total alone.
+class Takers
+{
+public:
+    struct Taken
+    {
+        int64_t times = 0;
+        int64_t bytes = 0;
+    };
+
+    /// Counts what was taken in the last `window`.
+    explicit Takers(Timestamp window) : window(window) {}
+
+    /// Takes come in order of time.
+    void Add(const std::string& taker, Timestamp at, int64_t bytes = 0);
+    Taken Of(const std::string& taker, Timestamp now);
+    Taken All(Timestamp now);
+    /// Whether a total of `limit`, of which `used` is taken now, lets `taker` take `amount` more, counted in times or
+    /// in bytes (`what`). The takers of the window share it, with those that have asked in it and been refused all
+    /// the while: a share is the total divided among them all and one more, kept for a taker that has not come yet.
+    /// A take must leave enough for every other taker that has taken less to come up to the level that the take
+    /// brings the taker to (at most its share); once the taker has had its share, it must also leave a whole share
+    /// for a newcomer. So whoever has taken the most gives way, a taker under its share is served before those that
+    /// have taken more, takers that have taken as much are served first come, and the total is first come only while
+    /// it has room for everyone's share. A refused taker that has taken nothing is noted as one that shares, up to
+    /// a thousand of them.
+    bool ShareAllows(const std::string& taker, int64_t limit, int64_t used, int64_t amount, int64_t Taken::* what,
+                     Timestamp now);
+
+private:
+    struct Entry
+    {
+        Timestamp at;
+        std::string taker;
+        int64_t bytes;
+    };
+
+    void Forget(Timestamp now);
+
+    const Timestamp window;
+    /// Oldest first; no longer than what the total lets through in a window.
+    std::deque<Entry> log;
+    std::map<std::string, Taken> byTaker;
+    /// The takers that have asked in the window and been refused without having taken any of it, by when they last
+    /// asked: they share the total as the others do.
+    std::map<std::string, Timestamp> waiting;
+    Taken all;
+};
+
 /// Keeps what lands in a place that all players share, such as names, within a `SharedRate`: an act is counted
 /// only when the account, its address and everyone together all have room for it, so a refused one costs nothing.
+/// The total is shared among the addresses that used it in the time it takes to refill a whole burst, as
+/// `Takers::ShareAllows` says.
 class SharedThrottle
 {
 public:
     SharedThrottle(const SharedRate& rate, const NetworkLimits& networks)
-        : perAccount(rate.perAccount), perAddress(rate.perAddress, networks), total(rate.total)
+        : perAccount(rate.perAccount), perAddress(rate.perAddress, networks), total(rate.total),
+          burst(rate.total.burst), takers(rate.total.burst * rate.total.every)
     {
     }
 
-    /// An unknown address (empty) counts for the account and the total alone.
+    /// An unknown address (empty) counts for the account and the total alone, and the account takes its share.
     bool Take(int64_t account, const std::string& address, Timestamp now);
 
 private:
     Throttle perAccount;
     Throttle perAddress;
     Throttle total;
+    const int64_t burst;
+    Takers takers;
 };
 
 } // namespace server

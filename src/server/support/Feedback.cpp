@@ -1,9 +1,10 @@
 // Keeps what players write to the developers, in the table `feedback`, within the share of a day of each account, of
-// each address and of everyone together.
+// each address and of everyone together, the last shared among the addresses that send.
 #include "server/accounts/Account.h"
 #include "server/core/Context.h"
 #include "server/core/Refusal.h"
 #include "server/core/Routes.h"
+#include "server/core/Throttle.h"
 
 #include <deque>
 
@@ -81,29 +82,45 @@ private:
     std::map<std::string, std::deque<std::pair<Timestamp, int64_t>>> sent;
 };
 
-/// By everyone, or by the account alone.
-Sent SentSince(Call& call, Timestamp since, std::optional<AccountId> account)
+/// What everyone has sent in the last day, and each address of it, by the address's key. The messages of the day that
+/// the store held at the start count for everyone alone. The day's total is summed from the store once, so that no
+/// upload, and no refused one, sums it again.
+struct SentToday : Takers
 {
-    const Row row =
-        account ? *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
-                                 "WHERE account_id = ? AND sent_at > ?",
-                                 *account, since)
-                : *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
-                                 "WHERE sent_at > ?",
-                                 since);
-    return {row[0].Int64(), row[1].Int64()};
+    explicit SentToday(Context& context) : Takers(Day)
+    {
+        for (const Row& row : context.db.Query("SELECT sent_at, LENGTH(CAST(message AS BLOB)) FROM feedback "
+                                               "WHERE sent_at > ? ORDER BY sent_at",
+                                               context.Now() - Day))
+            Add({}, row[0].Int64(), row[1].Int64());
+    }
+};
+
+/// Where the address is unknown, the account takes its share of everyone's day. No address holds a space.
+std::string SenderOf(Call& call)
+{
+    return call.request.peer.empty() ? fmt::format("account {}", call.account.Id()) : call.request.peer;
 }
 
 /// Whether the account, its address and everyone have room, in the last day, for one more message of that many bytes.
-bool HasRoomFor(Call& call, size_t bytes)
+/// Everyone's day is shared among the addresses that have sent in it, as `Takers::ShareAllows` says.
+bool HasRoomFor(Call& call, size_t size)
 {
     const FeedbackLimits& limits = call.context.options.feedback;
-    const Timestamp since = call.context.Now() - Day;
+    const Timestamp now = call.context.Now();
     const std::string& address = call.request.peer;
-    return SentSince(call, since, call.account.Id()).HasRoomFor(bytes, limits.messagesPerDay, limits.bytesPerDay) &&
-           (address.empty() ||
-            call.context.State<SentByAddress>().HasRoomFor(address, call.context.Now(), bytes, limits)) &&
-           SentSince(call, since, std::nullopt).HasRoomFor(bytes, limits.messagesInAll, limits.bytesInAll);
+    const Row own = *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
+                                   "WHERE account_id = ? AND sent_at > ?",
+                                   call.account.Id(), now - Day);
+    if (!Sent{own[0].Int64(), own[1].Int64()}.HasRoomFor(size, limits.messagesPerDay, limits.bytesPerDay) ||
+        (!address.empty() && !call.context.State<SentByAddress>().HasRoomFor(address, now, size, limits)))
+        return false;
+    auto& sent = call.context.State<SentToday>();
+    const std::string sender = SenderOf(call);
+    const Takers::Taken all = sent.All(now);
+    return sent.ShareAllows(sender, limits.messagesInAll, all.times, 1, &Takers::Taken::times, now) &&
+           sent.ShareAllows(sender, limits.bytesInAll, all.bytes, static_cast<int64_t>(size), &Takers::Taken::bytes,
+                            now);
 }
 
 Json Upload(Call& call)
@@ -118,6 +135,7 @@ Json Upload(Call& call)
                     call.context.Now(), message);
     if (!call.request.peer.empty())
         call.context.State<SentByAddress>().Add(call.request.peer, call.context.Now(), message.size());
+    call.context.State<SentToday>().Add(SenderOf(call), call.context.Now(), static_cast<int64_t>(message.size()));
     return Json::Object{{"success", true}, {"message", "Thank you"}};
 }
 
