@@ -1255,6 +1255,56 @@ TEST_F(ServerTest, AConnectionThatAnotherAccountLogsInOnIsChargedToThatAccount)
     EXPECT_FALSE(alices->IsClosed(100));
 }
 
+// Notes who asked, and the number that the request carries, in the order in which the server takes requests up.
+std::vector<std::pair<server::AccountId, int>>& TurnsTaken()
+{
+    static std::vector<std::pair<server::AccountId, int>> taken;
+    return taken;
+}
+const server::Endpoint noteTurn{"test/noteTurn", [](server::Call& call) {
+                                    TurnsTaken().emplace_back(call.account.Id(), call.Body().At("n").AsInt());
+                                    return Json::Object{};
+                                }};
+
+TEST_F(ServerTest, APlayerIsServedBeforeTheBacklogOfAnAddressThatHasHeldTheThreadAndEachConnectionKeepsItsOrder)
+{
+    const Peer crowd = LogInAs("crowd"), player = LogInAs("player");
+    const uint16_t port = Server().Port();
+    std::vector<std::unique_ptr<RawConnection>> backlog;
+    for (int i = 0; i < 8; ++i)
+        backlog.push_back(PlayersConnection(port, "127.0.0.2", crowd.headers));
+    const auto honest = PlayersConnection(port, "127.0.0.3", player.headers);
+    const auto request = [](const Peer& peer, int n) {
+        const std::string body = fmt::format(R"({{"n":{}}})", n);
+        return PostHead("test/noteTurn", body.size(), peer.headers) + body;
+    };
+    TurnsTaken().clear();
+
+    // The crowd's first request holds the thread while it waits for the store, which the test holds, and the rest of
+    // its backlog and then the player's request come in behind it. The last of the crowd's connections sends two
+    // requests at once.
+    Server().Transact([&](server::Context&) {
+        backlog[0]->Send(request(crowd, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (size_t i = 1; i < backlog.size(); ++i)
+            backlog[i]->Send(request(crowd, int(i)) + (i + 1 == backlog.size() ? request(crowd, 100) : ""));
+        honest->Send(request(player, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    EXPECT_THAT(honest->ReadUntil("}"), HasSubstr("200 OK"));
+    std::vector<std::pair<server::AccountId, int>> taken;
+    ASSERT_TRUE(Eventually([&] {
+        Server().Transact([&](server::Context&) { taken = TurnsTaken(); });
+        return taken.size() == backlog.size() + 2;
+    }));
+    // The first to be read once the thread is free may go before it, as nobody waits yet; the rest of the backlog
+    // comes after the player's request.
+    const auto players = std::ranges::find(taken, std::pair(player.account, 0));
+    EXPECT_LE(players - taken.begin(), 2);
+    const auto last = std::ranges::find(taken, std::pair(crowd.account, int(backlog.size()) - 1));
+    EXPECT_LT(last - taken.begin(), std::ranges::find(taken, std::pair(crowd.account, 100)) - taken.begin());
+}
+
 TEST(StrangersTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccounts)
 {
     server::Strangers strangers({.connections = 8,

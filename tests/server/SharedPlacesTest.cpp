@@ -259,5 +259,43 @@ TEST_F(ServerTest, ListsOfGearAndActionSetsAreAnsweredOnceForEachName)
     EXPECT_EQ(info["reply"]["actionSets"].Size(), 1u);
 }
 
+// The game asks only for the gear that its player holds, so a list may name no more ids than there is gear; a longer
+// one is refused before any of it is looked at, and so is a body larger than the longest such list could be.
+TEST_F(ServerTest, AListOfGearNamesNoMoreIdsThanThereIsGear)
+{
+    const Peer amy = LogInAs("amy");
+    const Json definitions = Post(amy, "amb/viDefList");
+    Json gear = Json::Array();
+    for (const Json& item : definitions.At("virtualItemDefs").AsArray())
+        if (item.At("itemName").AsString().starts_with("GEAR."))
+            gear.Append(item.At("itemName"));
+    ASSERT_GT(gear.Size(), 1u);
+    const auto askForGear = [&](const Json& list) {
+        return Post(amy, "gear/retrieveGearMetaData", Json::Object{{"virtualItemNameList", list}});
+    };
+    EXPECT_EQ(askForGear(gear).At("gearMetaDataList").Size(), gear.Size());
+    Json more = gear;
+    more.Append(gear.At(0));
+    EXPECT_EQ(askForGear(more)["errorCode"], "TooManyGear");
+    const std::string padded =
+        R"({"virtualItemNameList": [")" + gear.At(0).AsString() + "\"" + std::string(100'000, ' ') + "]}";
+    EXPECT_EQ(Json::Parse(Send("/java06/v1/gear/retrieveGearMetaData", padded, amy.headers).body)["errorCode"],
+              "TooManyGear");
+}
+
+// The products that a list names are answered in the order of content, once each, whatever it repeats.
+TEST_F(ServerTest, TheProductsThatAListNamesAreAnsweredOnceEach)
+{
+    const Peer amy = LogInAs("amy");
+    const auto every = CallBackend(BackendRequest(amy, "getProducts"))["reply"]["products"];
+    ASSERT_GT(every.Size(), 1u);
+    const Json last = every.At(every.Size() - 1).At("tksku");
+    const Json skus = Json::Array{last, "NoSuchProduct", every.At(0).At("tksku"), last, 7};
+    const auto named = CallBackend(BackendRequest(amy, "getProducts", {{"tkskus", skus}}))["reply"]["products"];
+    ASSERT_EQ(named.Size(), 2u);
+    EXPECT_EQ(named.At(0).At("tksku"), every.At(0).At("tksku"));
+    EXPECT_EQ(named.At(1).At("tksku"), last);
+}
+
 } // namespace
 } // namespace engine

@@ -22,13 +22,19 @@ Json ProductDocument(Context& context, const std::string& sku, const Json& produ
         {"tksku", sku}, {"validUntil", Json::Date{context.Now() + ProductValidity}}, {"defaultAction", action}};
 }
 
+/// The names asked for are looked up once each, rather than each product being looked for through all of them.
 Json GetProducts(BackendCall& call)
 {
     const Json* skus = call.request.Find("tkskus");
+    std::set<std::string> wanted;
+    if (skus)
+        for (const Json& sku : skus->AsArray())
+            if (sku.IsString())
+                wanted.insert(sku.AsString());
     Json list = Json::Array();
     for (const auto& [sku, product] : call.context.content.Merged("products").AsObject())
     {
-        if (!skus || std::ranges::count(skus->AsArray(), Json(sku)) > 0)
+        if (!skus || wanted.contains(sku))
             list.Append(ProductDocument(call.context, sku, product));
     }
     return Json::Object{{"products", std::move(list)}};

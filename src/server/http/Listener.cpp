@@ -3,9 +3,11 @@
 #include "engine/core/Errors.h"
 #include "server/http/Networks.h"
 #include "server/http/Strangers.h"
+#include "server/http/Turns.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -157,13 +159,115 @@ awaitable<void> BreakOff(Stream& stream)
     co_await asio::async_write(stream, asio::buffer(unfinished), use_awaitable);
 }
 
+/// Does the work of the requests and messages that have come in on the thread, one at a time, in the order that
+/// `Turns` gives. Work that comes to a thread that has been free for a moment is done at once. Otherwise it waits in
+/// line, and the line is worked through in a handler of its own, after what else has come in has been read and put in
+/// line too, so that a player who has just asked is weighed against those who have asked all along; and for a short
+/// while at a time, so that what comes in meanwhile is weighed soon.
+class TurnTaker
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit TurnTaker(asio::io_context& context) : context(context) {}
+
+    /// Does `work`, which must not wait, in its turn; throws what it threw.
+    awaitable<void> Run(std::string address, Turns::Account account, std::function<void()> work)
+    {
+        const auto now = Clock::now();
+        const bool isQuiet = !turns.IsBusy() && turns.Waiting() == 0 && now - lastEnded > QuietGap;
+        asio::steady_timer done(context, asio::steady_timer::time_point::max());
+        bool isDone = false;
+        std::exception_ptr failure;
+        const uint64_t ticket = turns.Queue(address, account, [&] {
+            try
+            {
+                work();
+            }
+            catch (...)
+            {
+                failure = std::current_exception();
+            }
+            isDone = true;
+            done.cancel();
+        });
+        // Should the wait end otherwise, as the server stops, the place in line is given up.
+        const Leave leave{[&] {
+            if (!isDone)
+                turns.Cancel(ticket);
+        }};
+        if (isQuiet && !isStopped)
+            TakeTurn(now);
+        else
+            Schedule();
+        beast::error_code ignored;
+        while (!isDone)
+            co_await done.async_wait(asio::redirect_error(use_awaitable, ignored));
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    /// Nothing more is done once the thread has stopped, as the waiting connections are let go.
+    void Stop() { isStopped = true; }
+
+private:
+    struct Leave
+    {
+        std::function<void()> then;
+        ~Leave() { then(); }
+    };
+
+    /// How long the thread must have been free for new work to be done without a look at what else has come in.
+    static constexpr std::chrono::milliseconds QuietGap{1};
+    /// How long the line is worked through before what has come in meanwhile is read.
+    static constexpr std::chrono::microseconds Round{200};
+
+    /// Does the work whose turn it is, if any; answers when it ended.
+    std::optional<Clock::time_point> TakeTurn(Clock::time_point now)
+    {
+        if (!turns.Next(now))
+            return std::nullopt;
+        const auto ended = Clock::now();
+        turns.Finish(ended, ended - now);
+        lastEnded = ended;
+        return ended;
+    }
+
+    void Schedule()
+    {
+        if (isScheduled)
+            return;
+        isScheduled = true;
+        asio::post(context, [this] {
+            isScheduled = false;
+            const auto began = Clock::now();
+            for (auto now = began; !isStopped && now - began < Round;)
+            {
+                const auto ended = TakeTurn(now);
+                if (!ended)
+                    return;
+                now = *ended;
+            }
+            if (!isStopped && turns.Waiting() > 0)
+                Schedule();
+        });
+    }
+
+    asio::io_context& context;
+    Turns turns;
+    Clock::time_point lastEnded{};
+    bool isScheduled = false;
+    bool isStopped = false;
+};
+
 template <class Stream>
 class WebSocket : public Socket, public std::enable_shared_from_this<WebSocket<Stream>>
 {
 public:
-    WebSocket(Stream stream, size_t outboxLimit, std::chrono::milliseconds loginLimit)
+    WebSocket(Stream stream, size_t outboxLimit, std::chrono::milliseconds loginLimit, TurnTaker& turns,
+              std::string address, Turns::Account account)
         : socket(std::move(stream)), outboxLimit(outboxLimit), loginLimit(loginLimit), loginWait(socket.get_executor()),
-          closeWait(socket.get_executor())
+          closeWait(socket.get_executor()), turns(turns), address(std::move(address)), account(account)
     {
     }
 
@@ -186,6 +290,7 @@ public:
     void MarkLoggedIn(int64_t account) override
     {
         asio::post(socket.get_executor(), [self = this->shared_from_this(), account] {
+            self->account = account;
             if (self->visitor && !self->visitor->LogIn(account))
                 self->CloseAtOnce();
             self->loginWait.cancel();
@@ -233,7 +338,7 @@ public:
             Release(frame);
         visitor = nullptr;
         loginWait.cancel();
-        handler.OnClose();
+        co_await turns.Run(address, account, [&handler] { handler.OnClose(); });
     }
 
 private:
@@ -305,8 +410,10 @@ private:
             visitor->Hold(0);
             const std::string bytes = beast::buffers_to_string(buffer.data());
             const bool isText = socket.got_text();
-            for (SocketHandler::Wait wait;
-                 (wait = isText ? handler.OnText(bytes) : handler.OnBinary(bytes)).count() > 0;)
+            SocketHandler::Wait wait{};
+            const auto handle = [&] { wait = isText ? handler.OnText(bytes) : handler.OnBinary(bytes); };
+            co_await turns.Run(address, account, handle);
+            while (wait.count() > 0)
             {
                 if (!visitor->Hold(bytes.size()))
                 {
@@ -320,6 +427,7 @@ private:
                 if (!beast::get_lowest_layer(socket).socket().is_open())
                     co_return;
                 visitor->Hold(0);
+                co_await turns.Run(address, account, handle);
             }
         }
     }
@@ -405,6 +513,10 @@ private:
     Strangers::Visitor* visitor = nullptr;
     bool isOpen = false;
     bool isWriting = false;
+    /// Whose messages wait for their turns: the address's, and the account's once a player has logged in.
+    TurnTaker& turns;
+    const std::string address;
+    Turns::Account account;
 };
 
 } // namespace
@@ -438,6 +550,7 @@ public:
         context.stop();
         if (thread.joinable())
             thread.join();
+        turns.Stop();
     }
 
     std::string_view Scheme() const { return tls ? "https" : "http"; }
@@ -475,8 +588,9 @@ private:
             }
             // Once strangers fill their slots, one address past its share may have to turn its newcomer away.
             const asio::ip::address peer = socket.remote_endpoint(error).address();
-            std::optional<Strangers::Visitor> visitor =
-                error ? std::nullopt : strangers.Arrive(AddressKey(peer.to_string()));
+            // Turns are taken, as room is made, per address: an IPv6 network counts as one (`AddressKey`).
+            const std::string address = error ? std::string() : AddressKey(peer.to_string());
+            std::optional<Strangers::Visitor> visitor = error ? std::nullopt : strangers.Arrive(address);
             if (!visitor)
             {
                 socket.close(error);
@@ -484,25 +598,26 @@ private:
             }
             socket.set_option(tcp::no_delay(true), error);
             LimitUnsent(socket, options.unsentBytes);
-            asio::co_spawn(context, Open(beast::tcp_stream(std::move(socket)), std::move(*visitor)), asio::detached);
+            asio::co_spawn(context, Open(beast::tcp_stream(std::move(socket)), std::move(*visitor), address),
+                           asio::detached);
         }
     }
 
     /// Every connection begins as a stranger's.
-    awaitable<void> Open(beast::tcp_stream stream, Strangers::Visitor visitor)
+    awaitable<void> Open(beast::tcp_stream stream, Strangers::Visitor visitor, std::string address)
     {
         if (tls)
-            co_return co_await ServeTls(std::move(stream), std::move(visitor));
-        co_await Serve(std::move(stream), std::move(visitor));
+            co_return co_await ServeTls(std::move(stream), std::move(visitor), std::move(address));
+        co_await Serve(std::move(stream), std::move(visitor), std::move(address));
     }
 
-    awaitable<void> ServeTls(beast::tcp_stream plain, Strangers::Visitor visitor)
+    awaitable<void> ServeTls(beast::tcp_stream plain, Strangers::Visitor visitor, std::string address)
     {
         plain.expires_after(options.headLimit);
         TlsStream stream(std::move(plain), *tls);
         visitor.SetClose([&stream] { beast::get_lowest_layer(stream).close(); });
         co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await Serve(std::move(stream), std::move(visitor));
+        co_await Serve(std::move(stream), std::move(visitor), std::move(address));
     }
 
     std::chrono::milliseconds IdleLimitOf(const Strangers::Visitor& visitor) const
@@ -581,8 +696,10 @@ private:
     }
 
     template <class Stream>
-    awaitable<void> Serve(Stream stream, Strangers::Visitor visitor)
+    awaitable<void> Serve(Stream stream, Strangers::Visitor visitor, std::string address)
     {
+        // Whose requests wait for their turns: the address's, and the account's once one is served on it.
+        Turns::Account account;
         auto& connection = beast::get_lowest_layer(stream);
         visitor.SetClose([&connection] { connection.close(); });
         beast::flat_buffer buffer;
@@ -623,19 +740,25 @@ private:
                 RawRequest raw = parser.release();
                 const HttpRequest request = ToRequest(raw, Scheme(), connection.socket());
                 if (websocket::is_upgrade(raw))
-                    co_return co_await ServeSocket(std::move(stream), raw, request, visitor);
+                    co_return co_await ServeSocket(std::move(stream), raw, request, visitor, address, account);
                 // The request is done with as its reply takes its place.
                 const Listener::ReplyRoom room = [&](std::optional<int64_t> player, size_t bytes) {
                     if (player)
+                    {
                         welcomed = visitor.LogIn(*player);
+                        account = *player;
+                    }
                     return visitor.Hold(buffer.capacity() + bytes);
                 };
-                answer = application.Serve(request, room);
+                co_await turns.Run(address, account, [&] { answer = application.Serve(request, room); });
                 keepAlive = raw.keep_alive();
             }
             // A connection past its player's share ends with this reply.
             if (answer.response && answer.response->player && !welcomed)
+            {
                 welcomed = visitor.LogIn(*answer.response->player);
+                account = *answer.response->player;
+            }
             if (welcomed == false)
                 keepAlive = false;
             visitor.SetActivity(Strangers::Activity::Replying);
@@ -653,12 +776,12 @@ private:
 
     template <class Stream>
     awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request,
-                                Strangers::Visitor& visitor)
+                                Strangers::Visitor& visitor, const std::string& address, Turns::Account account)
     {
-        const auto socket =
-            std::make_shared<WebSocket<Stream>>(std::move(stream), options.outboxBytes, options.strangerTimeLimit);
+        const auto socket = std::make_shared<WebSocket<Stream>>(std::move(stream), options.outboxBytes,
+                                                                options.strangerTimeLimit, turns, address, account);
         visitor.SetClose([socket = socket.get()] { socket->CloseAtOnce(); });
-        auto outcome = application.Upgrade(request, socket);
+        auto outcome = co_await Upgrade(request, socket, address, account);
         if (auto* refusal = std::get_if<HttpResponse>(&outcome))
             co_await socket->Refuse(std::move(*refusal));
         else
@@ -666,10 +789,22 @@ private:
         visitor.SetClose(nullptr);
     }
 
+    using Upgraded = std::variant<std::unique_ptr<SocketHandler>, HttpResponse>;
+
+    awaitable<Upgraded> Upgrade(const HttpRequest& request, std::shared_ptr<Socket> socket, const std::string& address,
+                                Turns::Account account)
+    {
+        Upgraded outcome;
+        co_await turns.Run(address, account, [&] { outcome = application.Upgrade(request, std::move(socket)); });
+        co_return outcome;
+    }
+
     const ListenOptions options;
     Application& application;
     Strangers strangers;
     std::optional<asio::ssl::context> tls;
+    /// Before the context, whose connections give their turns back as it ends them.
+    TurnTaker turns{context};
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
     tcp::endpoint endpoint;

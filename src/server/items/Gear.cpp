@@ -206,11 +206,40 @@ Json Replace(Call& call, bool destroys)
     return call.account.Changes();
 }
 
+/// How long a list of gear ids may be. The game asks only for the gear that its player holds and whose metadata it
+/// lacks, which is never more than all the gear of content; a longer list could only name ids again, or ids that no
+/// game holds, and would cost a look for each while every other player waits.
+struct GearLists
+{
+    explicit GearLists(Context& context)
+    {
+        size_t longest = 0;
+        for (const auto& [id, item] : context.content.Merged("items").AsObject())
+            if (id.starts_with("GEAR."))
+            {
+                ++most;
+                longest = std::max(longest, id.size());
+            }
+        // Room for every id written out in escapes, each with its quotes, comma and a space, and for the envelope.
+        mostBytes = 256 + most * (6 * longest + 4);
+    }
+
+    size_t most = 0;
+    size_t mostBytes = 0;
+};
+
 /// An id that has been withdrawn is answered by its name alone. Each id is answered once, however often the list
-/// names it, so that a list of repeats cannot make a reply many times its size while everyone else waits.
+/// names it, so that a list of repeats cannot make a reply many times its size while everyone else waits. A list
+/// longer than the gear of content is refused before any of it is looked at, and a body larger than such a list could
+/// be, before it is parsed.
 Json RetrieveMetaData(Call& call)
 {
+    const GearLists& bounds = call.context.State<GearLists>();
+    if (call.request.body.size() > bounds.mostBytes)
+        throw Refusal("TooManyGear", "There is less gear than that");
     const Json request = call.Body();
+    if (request.At("virtualItemNameList").Size() > bounds.most)
+        throw Refusal("TooManyGear", "There is less gear than that");
     Json list = Json::Array();
     std::set<std::string> answered;
     for (const Json& id : request.At("virtualItemNameList").AsArray())

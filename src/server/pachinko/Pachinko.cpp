@@ -54,12 +54,14 @@ Json SubmitScores(Call& call)
     const auto heroes = std::ranges::count_if(
         call.account.Items(), [](const Item& item) { return item.id.starts_with("HERO.") && item.amount > 0; });
     Progress progress(call);
+    // Each owned hero plays once a day; what a list names past them counts for nothing and is not looked at.
     for (const Json& score : request.At("scores").AsArray())
-        if (progress.usedHeroes < heroes)
-        {
-            ++progress.usedHeroes;
-            progress.score += std::clamp(score.AsInt(), 0, MostPointsOfAHero);
-        }
+    {
+        if (progress.usedHeroes >= heroes)
+            break;
+        ++progress.usedHeroes;
+        progress.score += std::clamp(score.AsInt(), 0, MostPointsOfAHero);
+    }
     const bool isComplete = progress.score >= PointsPerLevel;
     Json rewards = Json::Array();
     if (isComplete)

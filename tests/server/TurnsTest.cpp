@@ -1,0 +1,110 @@
+// The order in which the server's thread takes up the work of addresses and accounts.
+#include "server/http/Turns.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using server::Turns;
+
+/// Puts work in line that notes its name as its turn comes, and runs the turns one after the other, each taking so
+/// long, to give the order in which they came.
+class Line
+{
+public:
+    void Queue(const std::string& name, const std::string& address, Turns::Account account = {})
+    {
+        turns.Queue(address, account, [this, name] { served.push_back(name); });
+    }
+
+    /// Runs every turn that waits, each taking `took`; answers the names in their order.
+    std::vector<std::string> Run(Turns::Duration took = 10ms)
+    {
+        served.clear();
+        while (turns.Next(now))
+        {
+            now += took;
+            turns.Finish(now, took);
+        }
+        return served;
+    }
+
+    Turns turns;
+    Turns::Time now = Turns::Time() + 1h;
+    std::vector<std::string> served;
+};
+
+TEST(TurnsTest, AnAddressThatHasHadLittleOfTheThreadGoesBeforeTheBacklogOfOneThatHasHadMuch)
+{
+    Line line;
+    for (const char* name : {"a1", "a2", "a3"})
+        line.Queue(name, "crowd");
+    EXPECT_EQ(line.Run(), (std::vector<std::string>{"a1", "a2", "a3"}));
+
+    // The crowd asks again before a player elsewhere does, and still waits behind the player.
+    for (const char* name : {"a4", "a5", "a6"})
+        line.Queue(name, "crowd");
+    line.Queue("player", "elsewhere");
+    EXPECT_EQ(line.Run(), (std::vector<std::string>{"player", "a4", "a5", "a6"}));
+
+    // Two that have had as much take turns, one each; of equals, the one that asked first goes first.
+    Line fresh;
+    for (const char* name : {"a1", "a2", "a3"})
+        fresh.Queue(name, "one");
+    for (const char* name : {"b1", "b2", "b3"})
+        fresh.Queue(name, "other");
+    EXPECT_EQ(fresh.Run(), (std::vector<std::string>{"a1", "b1", "a2", "b2", "a3", "b3"}));
+}
+
+TEST(TurnsTest, BehindOneAddressTheAccountsAndItsStrangersTakeTurnsAndAnAccountsWorkKeepsItsOrder)
+{
+    Line line;
+    line.Queue("busy1", "school", 1);
+    line.Run(100ms);
+    for (const char* name : {"busy2", "busy3"})
+        line.Queue(name, "school", 1);
+    line.Queue("pupil", "school", 2);
+    line.Queue("stranger", "school");
+    EXPECT_EQ(line.Run(), (std::vector<std::string>{"pupil", "stranger", "busy2", "busy3"}));
+}
+
+TEST(TurnsTest, WhatAnAddressHasHadFadesAndIsForgotten)
+{
+    Line line;
+    line.Queue("crowd", "crowd");
+    line.Run(1s);
+    line.Queue("later", "crowd");
+    line.Queue("player", "elsewhere");
+    // A second on, the crowd's second of work counts for half, far more than the player's nothing.
+    line.now += Turns::HalfLife;
+    EXPECT_EQ(line.Run(), (std::vector<std::string>{"player", "later"}));
+
+    // After a minute it counts for nothing, so the crowd, which asked first, goes first.
+    line.now += 60s;
+    line.Queue("again", "crowd");
+    line.Queue("again elsewhere", "elsewhere");
+    EXPECT_EQ(line.Run(1us), (std::vector<std::string>{"again", "again elsewhere"}));
+    line.now += 60s;
+    line.Queue("one more", "third");
+    line.Run(1ms);
+    EXPECT_EQ(line.turns.Remembered(), 1u);
+}
+
+TEST(TurnsTest, OneTurnAtATimeAndWorkTakenOutOfLineNeverComes)
+{
+    Line line;
+    line.Queue("first", "a");
+    line.Queue("second", "b");
+    const uint64_t gone = line.turns.Queue("c", {}, [] { FAIL() << "taken out of line"; });
+    ASSERT_TRUE(line.turns.Next(line.now));
+    EXPECT_TRUE(line.turns.IsBusy());
+    EXPECT_FALSE(line.turns.Next(line.now));
+    line.turns.Cancel(gone);
+    line.turns.Finish(line.now, 1ms);
+    EXPECT_EQ(line.Run(), std::vector<std::string>{"second"});
+    EXPECT_EQ(line.turns.Waiting(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""How an honest player fares while others keep the server's one thread busy.
+
+An honest player on an address of its own asks for its pachinko progress every --gap milliseconds and times each
+answer, through these phases of --seconds each, in this order:
+  - alone: nobody else asks anything;
+  - cheap: --addresses addresses (127.0.9.1 upward) of --accounts accounts each ask, back to back on --connections
+    connections each, for their own pachinko progress, as cheap a request as there is, so that what the honest
+    player waits for is the others' turns;
+  - one: one account asks, back to back on --connections connections, for the metadata of a list of --names gear ids
+    that no game holds (about 3.6 MB), where the game asks at most for every piece of gear that there is;
+  - crowd: all the accounts of the first phase do the same.
+Before each phase the script waits until the server has served what the last one left behind. Each phase prints the
+honest player's median, 95th percentile and slowest answer in milliseconds, and what the others were answered. The
+crowd runs in --processes processes beside the honest player's own, at a lower priority, so that the script's own
+work shows as little as it can in the honest player's times.
+
+Run it against a release server of its own, on loopback, on a fresh data folder:
+
+    tools/build release glimmets-server -j3
+    build/release/bin/glimmets-server --data /tmp/heavy-store --listen 127.0.0.1:8600 &
+    tools/load/heavy-requests.py --server 127.0.0.1:8600
+
+Every phase is bounded in time and the script stops by itself.
+"""
+
+import argparse
+import asyncio
+import collections
+import json
+import multiprocessing
+import os
+import statistics
+import sys
+import time
+
+sys.dont_write_bytecode = True  # leaves no cache beside the scripts
+import backend
+import player
+
+CheapPath = "pachinko/getProgress"
+GearPath = "gear/retrieveGearMetaData"
+
+
+def address(base, index):
+    prefix, last = base.rsplit(".", 1)
+    return f"{prefix}.{int(last) + index}"
+
+
+class Lane:
+    """One keep-alive connection that posts prepared bodies under a session and reads only the status and the error
+    code, so that a crowd of them costs the script little."""
+
+    def __init__(self, server, source, session):
+        self.server, self.source, self.session = server, source, session
+        self.reader = self.writer = None
+
+    async def Post(self, path, body):
+        if self.writer is None:
+            self.reader, self.writer = await player.Connect(self.server, self.source)
+        head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {self.server}\r\nContent-Type: application/json\r\n"
+        head += "".join(f"{name}: {value}\r\n" for name, value in self.session.items())
+        head += f"Content-Length: {len(body)}\r\n\r\n"
+        self.writer.write(head.encode() + body)
+        await self.writer.drain()
+        status_line = await self.reader.readline()
+        if not status_line:
+            raise player.Closed(path)
+        status = int(status_line.split()[1])
+        fields = {}
+        while (line := await self.reader.readline()) not in (b"\r\n", b""):
+            name, _, value = line.decode().partition(":")
+            fields[name.strip().lower()] = value.strip()
+        reply = await self.reader.readexactly(int(fields.get("content-length", 0)))
+        if fields.get("connection", "").lower() == "close":
+            self.Close()
+        code = player.Decode(reply)
+        return status, code.get("errorCode") if isinstance(code, dict) else None
+
+    def Close(self):
+        if self.writer is not None:
+            self.writer.close()
+        self.reader = self.writer = None
+
+
+async def flood(args, sessions, path, body, until):
+    """Each session asks back to back until the deadline; answers the count of each answer."""
+    answers = collections.Counter()
+
+    async def ask(source, session):
+        lane = Lane(args.server, source, session)
+        while time.monotonic() < until:
+            try:
+                status, code = await asyncio.wait_for(lane.Post(path, body), max(0.1, until - time.monotonic()))
+                answers[f"{status} {code}" if code else str(status)] += 1
+            except (OSError, player.Closed, asyncio.IncompleteReadError):
+                answers["cut"] += 1
+                lane.Close()
+                await asyncio.sleep(0.05)
+            except asyncio.TimeoutError:
+                lane.Close()
+        lane.Close()
+
+    await asyncio.gather(*(ask(source, session) for source, session in sessions for _ in range(args.connections)))
+    return answers
+
+
+def flood_process(args, sessions, path, body, until, results):
+    # The crowd's own work would stand on other machines: here it yields the processor to the server and the
+    # honest player.
+    os.nice(10)
+    results.put(asyncio.run(flood(args, sessions, path, body, until)))
+
+
+async def probe(args, session, until):
+    """The honest player's answer times, in milliseconds."""
+    lane = Lane(args.server, args.honest_address, session)
+    times = []
+    while time.monotonic() < until:
+        started = time.monotonic()
+        try:
+            status, _ = await asyncio.wait_for(lane.Post(CheapPath, b"{}"), 30)
+            if status == 200:
+                times.append((time.monotonic() - started) * 1000)
+        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
+            lane.Close()
+        await asyncio.sleep(args.gap / 1000)
+    lane.Close()
+    return times
+
+
+def probe_process(args, session, start, until, results):
+    time.sleep(max(0.0, start - time.monotonic()))
+    results.put(asyncio.run(probe(args, session, until)))
+
+
+async def settle(args, honest):
+    """Waits, at most --settle seconds, until what the last phase left behind has been served: until the honest
+    player is answered within 20 ms three times in a row."""
+    lane = Lane(args.server, args.honest_address, honest[1])
+    until = time.monotonic() + args.settle
+    quick = 0
+    while quick < 3 and time.monotonic() < until:
+        started = time.monotonic()
+        try:
+            await asyncio.wait_for(lane.Post(CheapPath, b"{}"), max(0.1, until - time.monotonic()))
+            quick = quick + 1 if time.monotonic() - started < 0.02 else 0
+        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
+            lane.Close()
+            quick = 0
+        await asyncio.sleep(0.1)
+    lane.Close()
+    return quick >= 3
+
+
+async def log_in(server, source, social_id):
+    one = player.Player(server, source, social_id)
+    await one.LogIn()
+    one.http.Close()
+    return one.source, one.session
+
+
+def phase(args, name, honest, crowd, path, body):
+    """Runs the crowd's processes and the honest player's side by side, and prints what they saw."""
+    context = multiprocessing.get_context("fork")
+    results = context.Queue()
+    begins = time.monotonic() + 0.5
+    until = begins + args.seconds
+    lanes = [crowd[i :: args.processes] for i in range(args.processes)] if crowd else []
+    workers = [context.Process(target=flood_process, args=(args, lane, path, body, until, results))
+               for lane in lanes if lane]
+    honest_results = context.Queue()
+    # The honest player starts once the crowd has had a second to fill the server.
+    prober = context.Process(target=probe_process,
+                             args=(args, honest[1], begins + (1 if crowd else 0), until, honest_results))
+    for worker in workers + [prober]:
+        worker.start()
+    times = honest_results.get(timeout=args.seconds + 60)
+    answers = collections.Counter()
+    for _ in workers:
+        answers.update(results.get(timeout=60))
+    for worker in workers + [prober]:
+        worker.join(timeout=30)
+    if not times:
+        print(f"{name}: the honest player got no answer", flush=True)
+        return
+    times.sort()
+    p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
+    others = ", ".join(f"{answer}: {count}" for answer, count in sorted(answers.items()))
+    print(f"{name}: honest HTTP median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest "
+          f"{times[-1]:.1f} ms ({len(times)} requests)" + (f"; the others were answered {others}" if others else ""),
+          flush=True)
+
+
+async def prepare(args, tag):
+    honest = await log_in(args.server, args.honest_address, f"heavy-{tag}-honest")
+    crowd = await asyncio.gather(*(log_in(args.server, address(args.first_address, index // args.accounts),
+                                          f"heavy-{tag}-{index}")
+                                   for index in range(args.addresses * args.accounts)))
+    # The content's own gear, which bounds what the game may ask for.
+    asker = player.Player(args.server, args.honest_address, f"heavy-{tag}-honest")
+    asker.session = honest[1]
+    status, definitions = await asker.Ask("amb/viDefList")
+    asker.http.Close()
+    gear = [item["itemName"] for item in definitions["virtualItemDefs"] if item["itemName"].startswith("GEAR.")]
+    # Ids that no game holds, each once, as the server answers each by its name.
+    names = [f"GEAR.Gone{index:06d}" for index in range(args.names)]
+    body = json.dumps({"virtualItemNameList": names}, separators=(",", ":")).encode()
+    return honest, crowd, body, len(gear)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser.add_argument("--addresses", type=int, default=40)
+    parser.add_argument("--accounts", type=int, default=3, help="accounts per address")
+    parser.add_argument("--connections", type=int, default=2, help="connections of each account that asks")
+    parser.add_argument("--names", type=int, default=196_608, help="gear ids in each large list")
+    parser.add_argument("--seconds", type=float, default=8, help="length of each phase")
+    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    parser.add_argument("--processes", type=int, default=4, help="processes that the crowd runs in")
+    parser.add_argument("--first-address", default="127.0.9.1")
+    parser.add_argument("--honest-address", default="127.0.8.1")
+    parser.add_argument("--phases", default="alone,cheap,one,crowd",
+                        help="which phases to run, of alone, cheap, one and crowd, which run in that order")
+    parser.add_argument("--settle", type=float, default=120,
+                        help="seconds to wait at most, before each phase, for the server to serve what is left")
+    args = parser.parse_args()
+    backend.check_loopback(args.server)
+    args.server = args.server.split("://")[-1]
+    if not (0 < args.addresses <= 200 and 0 < args.accounts <= 20 and 0 < args.names <= 220_000
+            and 0 < args.seconds <= 60 and 5 <= args.gap <= 1000 and 0 < args.processes <= 8
+            and 0 < args.connections <= 16 and 0 <= args.settle <= 300):
+        parser.error("the run is bounded: 200 addresses, 20 accounts each, 16 connections each, 220,000 names, "
+                     "60 s a phase, 8 processes")
+
+    honest, crowd, body, gear = asyncio.run(prepare(args, backend.run_tag()))
+    print(f"{len(crowd)} accounts on {args.addresses} addresses; a large list names {args.names} ids "
+          f"({len(body) / 1e6:.1f} MB), where the content has {gear} pieces of gear", flush=True)
+    wanted = args.phases.split(",")
+    phases = {"alone": ("alone", [], CheapPath, b"{}"),
+              "cheap": (f"{len(crowd)} accounts, cheap requests", crowd, CheapPath, b"{}"),
+              "one": ("one account, large gear lists", crowd[:1], GearPath, body),
+              "crowd": (f"{len(crowd)} accounts, large gear lists", crowd, GearPath, body)}
+    for name, (title, askers, path, request) in phases.items():
+        if name in wanted:
+            if not asyncio.run(settle(args, honest)):
+                print(f"the server was still busy after {args.settle:.0f} s", flush=True)
+            phase(args, title, honest, askers, path, request)
+
+
+if __name__ == "__main__":
+    main()
