@@ -8,8 +8,8 @@ answer, through these phases of --seconds each, in this order:
     connections each, for their own pachinko progress, as cheap a request as there is, so that what the honest
     player waits for is the others' turns;
   - one: one account asks, back to back on --connections connections, for the metadata of a list of --names gear ids
-    that no game holds (about 3.6 MB), where the game asks at most for every piece of gear that there is;
-  - crowd: all the accounts of the first phase do the same.
+    that no game holds (about 3.5 MB), where the game asks at most for every piece of gear that there is;
+  - crowd: all the accounts of the cheap phase do the same.
 Before each phase the script waits until the server has served what the last one left behind. Each phase prints the
 honest player's median, 95th percentile and slowest answer in milliseconds, and what the others were answered. The
 crowd runs in --processes processes beside the honest player's own, at a lower priority, so that the script's own

@@ -19,28 +19,24 @@ uint64_t OldestOf(const auto& senders)
     return oldest;
 }
 
-/// Of the senders that have work waiting, the one with the least share, and of equals the one whose work came first.
-template <class Senders>
-auto* Least(Senders& senders, Turns::Time now, const auto& hasWaiting, const auto& oldestOf)
+/// Of the senders considered, the one with the least share, and of equals the one whose work came first.
+template <class Entry>
+struct Choice
 {
-    typename Senders::value_type* best = nullptr;
-    double bestUse = 0;
-    uint64_t bestTicket = 0;
-    for (auto& entry : senders)
+    Entry* best = nullptr;
+    double use = 0;
+    uint64_t ticket = 0;
+
+    void Consider(Entry& entry, double entryUse, uint64_t entryTicket)
     {
-        if (!hasWaiting(entry.second))
-            continue;
-        const double use = entry.second.use.At(now);
-        const uint64_t ticket = oldestOf(entry.second);
-        if (!best || use < bestUse || (use == bestUse && ticket < bestTicket))
+        if (!best || entryUse < use || (entryUse == use && entryTicket < ticket))
         {
             best = &entry;
-            bestUse = use;
-            bestTicket = ticket;
+            use = entryUse;
+            ticket = entryTicket;
         }
     }
-    return best;
-}
+};
 } // namespace
 
 double Turns::Use::At(Time now) const
@@ -62,7 +58,8 @@ uint64_t Turns::Queue(const std::string& address, Account account, Wake wake)
     const uint64_t ticket = nextTicket++;
     Address& place = addresses[address];
     place.accounts[account].waiting.emplace(ticket, std::move(wake));
-    ++place.waiting;
+    if (place.waiting++ == 0)
+        inLine.insert(address);
     places.emplace(ticket, Place{address, account});
     return ticket;
 }
@@ -74,7 +71,8 @@ void Turns::Cancel(uint64_t ticket)
         return;
     Address& address = addresses.at(found->second.address);
     address.accounts.at(found->second.account).waiting.erase(ticket);
-    --address.waiting;
+    if (--address.waiting == 0)
+        inLine.erase(found->second.address);
     places.erase(found);
 }
 
@@ -82,18 +80,23 @@ bool Turns::Next(Time now)
 {
     if (running || places.empty())
         return false;
-    auto* address = Least(
-        addresses, now, [](const Address& address) { return address.waiting > 0; },
-        [](const Address& address) { return OldestOf(address.accounts); });
-    auto* account = Least(
-        address->second.accounts, now, [](const Sender& sender) { return !sender.waiting.empty(); },
-        [](const Sender& sender) { return sender.waiting.begin()->first; });
-    auto work = account->second.waiting.begin();
+    Choice<std::pair<const std::string, Address>> address;
+    for (const std::string& name : inLine)
+    {
+        auto& entry = *addresses.find(name);
+        address.Consider(entry, entry.second.use.At(now), OldestOf(entry.second.accounts));
+    }
+    Choice<std::pair<const Account, Sender>> account;
+    for (auto& entry : address.best->second.accounts)
+        if (!entry.second.waiting.empty())
+            account.Consider(entry, entry.second.use.At(now), entry.second.waiting.begin()->first);
+    auto work = account.best->second.waiting.begin();
     const Wake wake = std::move(work->second);
     places.erase(work->first);
-    account->second.waiting.erase(work);
-    --address->second.waiting;
-    running = Place{address->first, account->first};
+    account.best->second.waiting.erase(work);
+    if (--address.best->second.waiting == 0)
+        inLine.erase(address.best->first);
+    running = Place{address.best->first, account.best->first};
     wake();
     return true;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace server
@@ -81,6 +82,8 @@ private:
     void Forget(Time now);
 
     std::map<std::string, Address> addresses;
+    /// The addresses that have work in line, which are all that a turn looks through.
+    std::set<std::string> inLine;
     std::map<uint64_t, Place> places;
     std::optional<Place> running;
     uint64_t nextTicket = 0;
