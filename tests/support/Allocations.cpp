@@ -5,8 +5,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GLIMMETS_OWN_NEW 0
+#elif defined(__SANITIZE_THREAD__)
+#define GLIMMETS_OWN_NEW 0
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define GLIMMETS_OWN_NEW 0
 #endif
 #endif

@@ -1,5 +1,6 @@
 // Counts the allocations made on the calling thread, for tests of code that must allocate nothing. The test binary
-// stands in for the global operator new to count them, except under the address sanitizer, which needs its own.
+// stands in for the global operator new to count them, except under the address and thread sanitizers, which need
+// their own.
 #pragma once
 
 #include <cstdint>

@@ -118,6 +118,8 @@ void StubHttpServer::Serve()
         Send(connection, replies.front());
         replies.pop_front();
     }
+    // The test's thread answers waiting connections under the lock, so they are closed under it too.
+    const std::lock_guard lock(mutex);
     std::ranges::for_each(connections, ::close);
 }
 
