@@ -26,4 +26,6 @@ function(glimmets_program name)
     target_link_libraries(${name} PRIVATE fmt::fmt CLI11::CLI11 ${ARGN})
     target_compile_definitions(${name} PRIVATE GLIMMETS_VERSION="${PROJECT_VERSION}")
     target_precompile_headers(${name} REUSE_FROM precompiled)
+    # The stack that a fatal signal prints names the functions of the program itself too.
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()

@@ -8,6 +8,8 @@ target_compile_definitions(glimmets-tests PRIVATE GLIMMETS_SOURCE_DIR="${CMAKE_S
 target_precompile_headers(glimmets-tests PRIVATE ${CMAKE_SOURCE_DIR}/src/Precompiled.h <gtest/gtest.h>)
 target_link_libraries(glimmets-tests PRIVATE
     engine game device server packer launcher driver fmt::fmt GTest::gmock GTest::gtest_main)
+# As the programs do, so that the stack a fatal signal prints has names.
+set_target_properties(glimmets-tests PROPERTIES ENABLE_EXPORTS ON)
 
 # Some tests kill a real server process, or a real game.
 add_dependencies(glimmets-tests glimmets-server glimmets-drive)

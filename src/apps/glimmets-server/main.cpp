@@ -1,5 +1,6 @@
 // Runs the server by itself until it is interrupted.
 
+#include "engine/platform/FatalSignals.h"
 #include "engine/platform/Platform.h"
 #include "server/Server.h"
 
@@ -42,6 +43,7 @@ void ServeUntilInterrupted(const server::ServerOptions& options)
 
 int main(int argc, char** argv)
 {
+    engine::FatalSignals::Install("glimmets-server");
     constexpr uint16_t DefaultPort = 8600;
     server::ServerOptions options{.dataFolder = engine::Platform::DataFolder() / "server",
                                   .content = engine::Platform::ProgramFolder() / "content",

@@ -1,6 +1,7 @@
 // The game.
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/FatalSignals.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -26,6 +27,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    engine::FatalSignals::Install("glimmets");
     launcher::Options options;
     CLI::App commandLine("Glimmets: aim, launch and bounce your heroes to victory.", "glimmets");
     options.AddTo(commandLine);
