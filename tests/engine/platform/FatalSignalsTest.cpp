@@ -32,6 +32,8 @@ namespace engine
     }
     else
         raise(signal);
+    // Something after the call, so that it is not made as a jump that leaves this frame off the stack.
+    asm volatile("" ::: "memory");
 }
 
 namespace
