@@ -27,7 +27,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
-from player import Closed, Now, Player
+from player import Closed, CrowdAddresses, Now, Player
 
 AccountsPerAddress = 20
 Joined = b'"event":"joined"'
@@ -183,8 +183,7 @@ def Print(name, asked, heard, joined):
 
 async def Run(args):
     tag = backend.run_tag()
-    block = random.randint(2, 254)
-    addresses = [f"127.{block}.{n // 200 + 1}.{n % 200 + 1}" for n in range(args.addresses)]
+    block, addresses = CrowdAddresses(args.addresses)
     honest = Honest(args.server, f"127.{block}.9.1", tag)
     await honest.Start()
     print(f"{args.addresses * AccountsPerAddress} accounts from {args.addresses} addresses ({addresses[0]} upward)"

@@ -24,7 +24,7 @@ import random
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Closed, Now, Player
+from player import Now, Player, RunOnLoopback
 
 Addresses = 40
 AccountsPerAddress = 5
@@ -107,10 +107,4 @@ if __name__ == "__main__":
     parser.add_argument("--policy", default="ByInvitation", choices=["ByInvitation", "Closed", "ByApplication", "Open"],
                         help="the join policy of the crowd's guilds")
     args = parser.parse_args()
-    args.server = args.server.removeprefix("http://")
-    if not args.server.startswith("127."):
-        sys.exit("The script only talks to a server on loopback.")
-    try:
-        asyncio.run(Main(args))
-    except Closed as closed:
-        sys.exit(f"The server closed a connection: {closed}")
+    RunOnLoopback(Main, args)

@@ -34,7 +34,7 @@ import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Closed, Now, Player
+from player import Now, Player, RunOnLoopback
 
 AccountsPerAddress = 20
 Node = "Guilds.Siege.T1"
@@ -256,10 +256,4 @@ if __name__ == "__main__":
     parser.add_argument("--members", type=int, default=3, help="the members of each guild, its founder among them")
     parser.add_argument("--seconds", type=float, default=10, help="how long each measurement lasts")
     args = parser.parse_args()
-    args.server = args.server.removeprefix("http://")
-    if not args.server.startswith("127."):
-        sys.exit("The script only talks to a server on loopback.")
-    try:
-        asyncio.run(Main(args))
-    except Closed as closed:
-        sys.exit(f"The server closed a connection: {closed}")
+    RunOnLoopback(Main, args)

@@ -13,7 +13,9 @@ import base64
 import json
 import os
 import socket
+import random
 import struct
+import sys
 import time
 
 
@@ -245,3 +247,22 @@ class Player:
 
 def Now():
     return time.monotonic()
+
+
+def RunOnLoopback(main, args):
+    """Runs `main(args)` against `args.server`, which must be on loopback, and ends the script with a short line
+    when the server closes a connection."""
+    args.server = args.server.removeprefix("http://")
+    if not args.server.startswith("127."):
+        sys.exit("The script only talks to a server on loopback.")
+    try:
+        asyncio.run(main(args))
+    except Closed as closed:
+        sys.exit(f"The server closed a connection: {closed}")
+
+
+def CrowdAddresses(count):
+    """`count` loopback addresses in a block of their own (127.B.x.y, 200 to a row), and the block's number B, so
+    that a run's crowd meets no address of an earlier run."""
+    block = random.randint(2, 254)
+    return block, [f"127.{block}.{n // 200 + 1}.{n % 200 + 1}" for n in range(count)]

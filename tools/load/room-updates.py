@@ -36,7 +36,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
-from player import Closed, Now, Player
+from player import Closed, CrowdAddresses, Now, Player
 
 AccountsPerAddress = 20
 SyncObjCreate, SyncObjUpdate = 4, 5
@@ -258,8 +258,7 @@ def Print(name, arrivals, asked):
 
 async def Crowd(args):
     tag = backend.run_tag()
-    block = random.randint(2, 254)
-    addresses = [f"127.{block}.{n // 200 + 1}.{n % 200 + 1}" for n in range(args.addresses)]
+    block, addresses = CrowdAddresses(args.addresses)
     print(f"{args.addresses * AccountsPerAddress} accounts from {args.addresses} addresses ({addresses[0]} upward)"
           f" in {args.addresses * AccountsPerAddress // 5} rooms sending updates {What(args)},"
           f" {args.seconds} s", flush=True)

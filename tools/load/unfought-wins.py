@@ -24,7 +24,7 @@ import random
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Closed, Now, Player
+from player import Now, Player, RunOnLoopback
 
 Wins = 72
 Crowd = 50
@@ -136,10 +136,4 @@ if __name__ == "__main__":
     parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
     parser.add_argument("--seconds", type=float, default=5, help="how long the colluders report")
     args = parser.parse_args()
-    args.server = args.server.removeprefix("http://")
-    if not args.server.startswith("127."):
-        sys.exit("The script only talks to a server on loopback.")
-    try:
-        asyncio.run(Main(args))
-    except Closed as closed:
-        sys.exit(f"The server closed a connection: {closed}")
+    RunOnLoopback(Main, args)
