@@ -58,21 +58,8 @@ class Lane:
     async def Post(self, path, body):
         if self.writer is None:
             self.reader, self.writer = await player.Connect(self.server, self.source)
-        head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {self.server}\r\nContent-Type: application/json\r\n"
-        head += "".join(f"{name}: {value}\r\n" for name, value in self.session.items())
-        head += f"Content-Length: {len(body)}\r\n\r\n"
-        self.writer.write(head.encode() + body)
-        await self.writer.drain()
-        status_line = await self.reader.readline()
-        if not status_line:
-            raise player.Closed(path)
-        status = int(status_line.split()[1])
-        fields = {}
-        while (line := await self.reader.readline()) not in (b"\r\n", b""):
-            name, _, value = line.decode().partition(":")
-            fields[name.strip().lower()] = value.strip()
-        reply = await self.reader.readexactly(int(fields.get("content-length", 0)))
-        if fields.get("connection", "").lower() == "close":
+        status, reply, closing = await player.Post(self.reader, self.writer, self.server, path, body, self.session)
+        if closing:
             self.Close()
         code = player.Decode(reply)
         return status, code.get("errorCode") if isinstance(code, dict) else None

@@ -79,22 +79,9 @@ class Http:
     async def _Exchange(self, path, body, headers):
         if self.writer is None:
             self.reader, self.writer = await Connect(self.server, self.source)
-        data = json.dumps(body).encode()
-        head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {self.server}\r\nContent-Type: application/json\r\n"
-        head += "".join(f"{name}: {value}\r\n" for name, value in headers.items())
-        head += f"Content-Length: {len(data)}\r\n\r\n"
-        self.writer.write(head.encode() + data)
-        await self.writer.drain()
-        status_line = await self.reader.readline()
-        if not status_line:
-            raise Closed(path)
-        status = int(status_line.split()[1])
-        fields = {}
-        while (line := await self.reader.readline()) not in (b"\r\n", b""):
-            name, _, value = line.decode().partition(":")
-            fields[name.strip().lower()] = value.strip()
-        reply = await self.reader.readexactly(int(fields.get("content-length", 0)))
-        if fields.get("connection", "").lower() == "close":
+        status, reply, closing = await Post(self.reader, self.writer, self.server, path, json.dumps(body).encode(),
+                                            headers)
+        if closing:
             self.ended += 1
             self.Close()
         return status, Decode(reply)
@@ -103,6 +90,26 @@ class Http:
         if self.writer is not None:
             self.writer.close()
         self.reader = self.writer = None
+
+
+async def Post(reader, writer, server, path, data, headers):
+    """Posts `data` to the game server's `path` over an open connection and reads the reply: its status, its body and
+    whether the server closes the connection after it."""
+    head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {server}\r\nContent-Type: application/json\r\n"
+    head += "".join(f"{name}: {value}\r\n" for name, value in headers.items())
+    head += f"Content-Length: {len(data)}\r\n\r\n"
+    writer.write(head.encode() + data)
+    await writer.drain()
+    status_line = await reader.readline()
+    if not status_line:
+        raise Closed(path)
+    status = int(status_line.split()[1])
+    fields = {}
+    while (line := await reader.readline()) not in (b"\r\n", b""):
+        name, _, value = line.decode().partition(":")
+        fields[name.strip().lower()] = value.strip()
+    reply = await reader.readexactly(int(fields.get("content-length", 0)))
+    return status, reply, fields.get("connection", "").lower() == "close"
 
 
 def Decode(reply):
