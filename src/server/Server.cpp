@@ -72,6 +72,8 @@ Server::Server(const ServerOptions& options)
 {
     if (!options.profile.empty() && !context.content.Exists("profiles/" + options.profile + ".json"))
         throw engine::ArgumentError(fmt::format("There is no prepared profile named '{}'", options.profile));
+    for (const auto& [path, limit] : BodyLimit::All())
+        bodyLimits.emplace(path, limit(context));
     listener.Start();
 }
 
@@ -111,6 +113,12 @@ HttpResponse Server::Handle(const HttpRequest& request, const Listener::ReplyRoo
     {
         return GameApi::ErrorResponse(Refusal::FromCurrentException(request.path));
     }
+}
+
+size_t Server::MostBodyBytes(const std::string& path) const
+{
+    const auto limit = bodyLimits.find(path);
+    return limit == bodyLimits.end() ? context.options.bodyBytes : limit->second;
 }
 
 Listener::Answer Server::Serve(const HttpRequest& request, const Listener::ReplyRoom& room)

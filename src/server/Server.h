@@ -30,6 +30,7 @@ public:
 
 private:
     HttpResponse Handle(const HttpRequest& request, const Listener::ReplyRoom& room);
+    size_t MostBodyBytes(const std::string& path) const override;
     Listener::Answer Serve(const HttpRequest& request, const Listener::ReplyRoom& room) override;
     std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Upgrade(const HttpRequest& request,
                                                                        std::shared_ptr<Socket> socket) override;
@@ -38,6 +39,8 @@ private:
     std::mutex mutex;
     Faults faults;
     Context context;
+    /// By path, the routes whose bodies may be larger than `ServerOptions::bodyBytes`.
+    std::map<std::string, size_t> bodyLimits;
     Listener listener;
 };
 

@@ -24,7 +24,10 @@ namespace engine
 namespace
 {
 
+using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 // A bare TCP client that sends exactly what it is told and reads only when asked.
 class RawConnection
@@ -504,6 +507,8 @@ TEST_F(ServerTest, AConnectionOnWhichNoPlayerHasLoggedInMayIdleOnlyBriefly)
 
 TEST_F(ServerTest, AStrangerHoldsNoMoreMemoryThanItsAddressMay)
 {
+    // Bodies of any size to any route, so that they fill the shares.
+    options.bodyBytes = server::Listener::MaxBodyBytes;
     options.listen.strangerBytesPerAddress = 1 << 20;
     const Peer player = LogInAs("player");
 
@@ -536,6 +541,8 @@ TEST_F(ServerTest, AStrangerHoldsNoMoreMemoryThanItsAddressMay)
 
 TEST_F(ServerTest, TheOldestStrangersMakeRoomWhenAllTogetherHoldTooMuch)
 {
+    // Bodies of any size to any route, so that they fill the shares.
+    options.bodyBytes = server::Listener::MaxBodyBytes;
     options.listen.strangerBytesPerAddress = 1 << 20;
     options.listen.strangerBytes = 2 << 20;
     const Peer player = LogInAs("player");
@@ -705,6 +712,8 @@ std::unique_ptr<RawConnection> PlayersConnection(uint16_t port, const char* addr
 
 TEST_F(ServerTest, APlayersUnfinishedBodiesAndMessagesCountAgainstItsAccountAndItsAddress)
 {
+    // Bodies of any size to any route, so that they fill the shares.
+    options.bodyBytes = server::Listener::MaxBodyBytes;
     options.listen.playerBytesPerAccount = 1 << 20;
     options.listen.playerBytesPerAddress = 1'200'000;
     const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol");
@@ -784,11 +793,58 @@ TEST_F(ServerTest, APlayersRepliesThatWaitToBeReadCountAgainstItsAccountAndItsAd
 
 TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)
 {
+    // Bodies of any size to any route, so that they fill the shares.
+    options.bodyBytes = server::Listener::MaxBodyBytes;
     const Peer player = LogInAs("player");
     const std::string largest = Padding(server::Listener::MaxBodyBytes - 1000);
     const auto client = PlayersConnection(Server().Port(), "127.0.0.2", player.headers);
     client->Send(PostHead("mailbox/getMail", largest.size(), player.headers) + largest);
     EXPECT_THAT(client->ReadUntil("mail"), HasSubstr("200 OK"));
+}
+
+// Each route takes the bodies that the game sends it, the largest that it may send among them, and refuses a larger
+// one as soon as its head, or a chunk's, says how large it is, so that none of it is read, held or parsed.
+TEST_F(ServerTest, EachRouteRefusesABodyPastItsOwnBoundBeforeReadingIt)
+{
+    const Peer player = LogInAs("player");
+    const auto head = [&](std::string_view path, std::string_view length) {
+        std::string text = fmt::format("POST {} HTTP/1.1\r\nHost: test\r\n{}\r\n", path, length);
+        for (const auto& [name, value] : player.headers)
+            text += fmt::format("{}: {}\r\n", name, value);
+        return text + "\r\n";
+    };
+    const struct
+    {
+        const char* path;
+        size_t most;
+    } routes[] = {
+        {"/java06/v1/mailbox/getMail", 16 << 10},
+        {"/java06/v1/pachinko/submitScores", 16 << 10},
+        {"/java06/v1//guilds/changeDescription", 16 << 10},
+        {"/java06/v1/server/status", 16 << 10},
+        {"/v1/nonsession", 16 << 10},
+        {"/java06/v1/playerfeedback/upload", 6 * 8000 + 1024},
+        {"/java06/v1/gear/retrieveGearMetaData", 128 << 10},
+        {"/v1/session", server::Listener::MaxBodyBytes},
+    };
+    for (const auto& route : routes)
+    {
+        RawConnection tooLarge(Server().Port());
+        tooLarge.Send(head(route.path, fmt::format("Content-Length: {}", route.most + 1)));
+        EXPECT_THAT(tooLarge.ReadUntil("}"), AllOf(HasSubstr("413"), HasSubstr("TooLarge"))) << route.path;
+
+        RawConnection chunked(Server().Port());
+        chunked.Send(head(route.path, "Transfer-Encoding: chunked") + fmt::format("{:x}\r\n", route.most + 1));
+        EXPECT_THAT(chunked.ReadUntil("}"), HasSubstr("413")) << route.path;
+
+        RawConnection largest(Server().Port());
+        largest.Send(head(route.path, fmt::format("Content-Length: {}", route.most)) + Padding(route.most));
+        EXPECT_THAT(largest.ReadUntil("\r\n\r\n"), Not(AnyOf(HasSubstr("413"), HasSubstr("503")))) << route.path;
+    }
+
+    // The longest feedback that the game may send, every byte of it in escapes, fits.
+    EXPECT_EQ(Post(player, "playerfeedback/upload", Json::Object{{"message", std::string(8000, '\x01')}})["success"],
+              true);
 }
 
 // Which share a crowd of sockets that never read fills, and whose socket goes when more is to wait.
@@ -901,6 +957,8 @@ TEST_F(ServerTest, APlayerWhoReadsIsNeverCutForOthersUnreadRepliesBehindItsAddre
 
 TEST_F(ServerTest, WhatWaitsOnAPlayersSocketsCountsWithItsRequests)
 {
+    // Bodies of any size to any route, so that they fill the shares.
+    options.bodyBytes = server::Listener::MaxBodyBytes;
     options.listen.playerBytesPerAccount = 1 << 20;
     options.listen.unsentBytes = 4096;
     const Peer alice = LogInAs("alice");

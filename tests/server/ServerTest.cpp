@@ -282,6 +282,8 @@ TEST_F(ServerTest, BadBackendRequestsGetAnErrorAndChangeNothing)
 
 TEST_F(ServerTest, BadGameServerRequestsGetAnErrorAndChangeNothing)
 {
+    // Nesting far deeper than the parser follows, in a body that is read.
+    options.bodyBytes = 128 << 10;
     const Peer alice = LogInAs("alice");
     const Peer mallory = LogInAs("mallory", "another device");
     WithAccount(alice.account, [](server::Account& account) { account.Add("COIN", 5); });

@@ -9,7 +9,12 @@ answer, through these phases of --seconds each, in this order:
     player waits for is the others' turns;
   - one: one account asks, back to back on --connections connections, for the metadata of a list of --names gear ids
     that no game holds (about 3.5 MB), where the game asks at most for every piece of gear that there is;
-  - crowd: all the accounts of the cheap phase do the same.
+  - crowd: all the accounts of the cheap phase do the same;
+  - junk-one: one account sends bodies of nearly 4 MB (--junk-bytes), back to back, in turn to routes that the game
+    sends small bodies (JUNK below): each in the route's own shape with one huge string or list, or plain junk;
+  - junk-crowd: all the accounts of the cheap phase do the same.
+Before the junk phases, --cost-rounds requests of each junk body in turn, alone, time what one of them costs: from
+its first byte sent to its answer, beside a cheap request's time in the same way.
 Before each phase the script waits until the server has served what the last one left behind. Each phase prints the
 honest player's median, 95th percentile and slowest answer in milliseconds, and what the others were answered. The
 crowd runs in --processes processes beside the honest player's own, at a lower priority, so that the script's own
@@ -30,6 +35,7 @@ import collections
 import json
 import multiprocessing
 import os
+import random
 import statistics
 import sys
 import time
@@ -40,6 +46,42 @@ import player
 
 CheapPath = "pachinko/getProgress"
 GearPath = "gear/retrieveGearMetaData"
+
+
+def huge_string(size):
+    return "j" * size
+
+
+def huge_list(size):
+    return [7] * (size // 2)
+
+
+# Routes that the game sends small bodies, each with a body of its own shape made huge in one member. Plain junk
+# ("junk") goes to each route too. A path with a leading slash is the backend's.
+JUNK = [
+    ("guilds/changeDescription", lambda size: {"guildId": 1, "description": huge_string(size)}),
+    ("mailbox/redeemMessage", lambda size: {"messageID": huge_string(size)}),
+    ("pachinko/submitScores", lambda size: {"scores": huge_list(size)}),
+    ("pvp/reportResult", lambda size: {"opponentId": huge_string(size), "result": "win"}),
+    ("playerfeedback/upload", lambda size: {"message": huge_string(size)}),
+    ("guilds/getJoinable", lambda size: {"language": huge_string(size), "offset": 0}),
+    ("liberationMap/getTileDetails", lambda size: {"HexPositions": [huge_string(size)]}),
+    ("mailbox/getMail", None),
+    ("/v1/nonsession", None),
+]
+
+
+def junk_bodies(total):
+    """(route, kind, body) of `total` bytes for each of JUNK: its shaped body, then plain junk."""
+    bodies = []
+    for path, shape in JUNK:
+        if shape:
+            small = len(json.dumps(shape(0), separators=(",", ":")))
+            body = json.dumps(shape(total - small), separators=(",", ":")).encode()
+            bodies.append((path, "shaped", body[:total] if len(body) > total else body))
+        bodies.append((path, "junk", bytes(random.Random(len(bodies)).randrange(256) for _ in range(4096))
+                       * (total // 4096)))
+    return bodies
 
 
 def address(base, index):
@@ -61,7 +103,11 @@ class Lane:
         status, reply, closing = await player.Post(self.reader, self.writer, self.server, path, body, self.session)
         if closing:
             self.Close()
-        code = player.Decode(reply)
+        try:
+            code = player.Decode(reply)
+        except UnicodeDecodeError:
+            # The backend answers in BSON.
+            code = backend.decode(reply)
         return status, code.get("errorCode") if isinstance(code, dict) else None
 
     def Close(self):
@@ -70,13 +116,17 @@ class Lane:
         self.reader = self.writer = None
 
 
-async def flood(args, sessions, path, body, until):
-    """Each session asks back to back until the deadline; answers the count of each answer."""
+async def flood(args, sessions, targets, until):
+    """Each session asks back to back until the deadline, for each of `targets` (path, body) in turn; answers the
+    count of each answer."""
     answers = collections.Counter()
 
     async def ask(source, session):
         lane = Lane(args.server, source, session)
-        while time.monotonic() < until:
+        for turn in range(1 << 30):
+            if time.monotonic() >= until:
+                break
+            path, body = targets[turn % len(targets)]
             try:
                 status, code = await asyncio.wait_for(lane.Post(path, body), max(0.1, until - time.monotonic()))
                 answers[f"{status} {code}" if code else str(status)] += 1
@@ -92,11 +142,11 @@ async def flood(args, sessions, path, body, until):
     return answers
 
 
-def flood_process(args, sessions, path, body, until, results):
+def flood_process(args, sessions, targets, until, results):
     # The crowd's own work would stand on other machines: here it yields the processor to the server and the
     # honest player.
     os.nice(10)
-    results.put(asyncio.run(flood(args, sessions, path, body, until)))
+    results.put(asyncio.run(flood(args, sessions, targets, until)))
 
 
 async def probe(args, session, until):
@@ -147,14 +197,14 @@ async def log_in(server, source, social_id):
     return one.source, one.session
 
 
-def phase(args, name, honest, crowd, path, body):
+def phase(args, name, honest, crowd, targets):
     """Runs the crowd's processes and the honest player's side by side, and prints what they saw."""
     context = multiprocessing.get_context("fork")
     results = context.Queue()
     begins = time.monotonic() + 0.5
     until = begins + args.seconds
     lanes = [crowd[i :: args.processes] for i in range(args.processes)] if crowd else []
-    workers = [context.Process(target=flood_process, args=(args, lane, path, body, until, results))
+    workers = [context.Process(target=flood_process, args=(args, lane, targets, until, results))
                for lane in lanes if lane]
     honest_results = context.Queue()
     # The honest player starts once the crowd has had a second to fill the server.
@@ -177,6 +227,34 @@ def phase(args, name, honest, crowd, path, body):
     print(f"{name}: honest HTTP median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest "
           f"{times[-1]:.1f} ms ({len(times)} requests)" + (f"; the others were answered {others}" if others else ""),
           flush=True)
+
+
+async def cost(args, honest, bodies):
+    """What one request costs when nothing else runs, from its first byte sent to its answer: the median of
+    --cost-rounds for a cheap request and for each junk body."""
+    lane = Lane(args.server, args.honest_address, honest[1])
+
+    async def timed(path, body):
+        times, answers = [], collections.Counter()
+        for _ in range(args.cost_rounds):
+            started = time.monotonic()
+            try:
+                status, code = await asyncio.wait_for(lane.Post(path, body), 30)
+                times.append((time.monotonic() - started) * 1000)
+                answers[f"{status} {code}" if code else str(status)] += 1
+            except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
+                lane.Close()
+                answers["cut"] += 1
+            await asyncio.sleep(0.05)
+        median = f"{statistics.median(times):.1f} ms" if times else "no answer"
+        return median, ", ".join(f"{answer}: {count}" for answer, count in sorted(answers.items()))
+
+    median, answers = await timed(CheapPath, b"{}")
+    print(f"one request alone, cheap: {median} ({answers})", flush=True)
+    for path, kind, body in bodies:
+        median, answers = await timed(path, body)
+        print(f"one request alone, {path} {kind} {len(body) / 1e6:.2f} MB: {median} ({answers})", flush=True)
+    lane.Close()
 
 
 async def prepare(args, tag):
@@ -208,8 +286,11 @@ def main():
     parser.add_argument("--processes", type=int, default=4, help="processes that the crowd runs in")
     parser.add_argument("--first-address", default="127.0.9.1")
     parser.add_argument("--honest-address", default="127.0.8.1")
-    parser.add_argument("--phases", default="alone,cheap,one,crowd",
-                        help="which phases to run, of alone, cheap, one and crowd, which run in that order")
+    parser.add_argument("--junk-bytes", type=int, default=(4 << 20) - 4096, help="bytes of each junk body")
+    parser.add_argument("--cost-rounds", type=int, default=5, help="requests of each junk body timed alone")
+    parser.add_argument("--phases", default="alone,cheap,one,crowd,junk-one,junk-crowd",
+                        help="which phases to run, of alone, cheap, one, crowd, junk-one and junk-crowd, which run "
+                             "in that order")
     parser.add_argument("--settle", type=float, default=120,
                         help="seconds to wait at most, before each phase, for the server to serve what is left")
     args = parser.parse_args()
@@ -217,7 +298,8 @@ def main():
     args.server = args.server.split("://")[-1]
     if not (0 < args.addresses <= 200 and 0 < args.accounts <= 20 and 0 < args.names <= 220_000
             and 0 < args.seconds <= 60 and 5 <= args.gap <= 1000 and 0 < args.processes <= 8
-            and 0 < args.connections <= 16 and 0 <= args.settle <= 300):
+            and 0 < args.connections <= 16 and 0 <= args.settle <= 300 and 4096 <= args.junk_bytes <= 4 << 20
+            and 0 <= args.cost_rounds <= 20):
         parser.error("the run is bounded: 200 addresses, 20 accounts each, 16 connections each, 220,000 names, "
                      "60 s a phase, 8 processes")
 
@@ -225,15 +307,21 @@ def main():
     print(f"{len(crowd)} accounts on {args.addresses} addresses; a large list names {args.names} ids "
           f"({len(body) / 1e6:.1f} MB), where the content has {gear} pieces of gear", flush=True)
     wanted = args.phases.split(",")
-    phases = {"alone": ("alone", [], CheapPath, b"{}"),
-              "cheap": (f"{len(crowd)} accounts, cheap requests", crowd, CheapPath, b"{}"),
-              "one": ("one account, large gear lists", crowd[:1], GearPath, body),
-              "crowd": (f"{len(crowd)} accounts, large gear lists", crowd, GearPath, body)}
-    for name, (title, askers, path, request) in phases.items():
+    junk = junk_bodies(args.junk_bytes) if any(name.startswith("junk") for name in wanted) else []
+    targets = [(path, body) for path, _, body in junk]
+    phases = {"alone": ("alone", [], [(CheapPath, b"{}")]),
+              "cheap": (f"{len(crowd)} accounts, cheap requests", crowd, [(CheapPath, b"{}")]),
+              "one": ("one account, large gear lists", crowd[:1], [(GearPath, body)]),
+              "crowd": (f"{len(crowd)} accounts, large gear lists", crowd, [(GearPath, body)]),
+              "junk-one": ("one account, junk bodies", crowd[:1], targets),
+              "junk-crowd": (f"{len(crowd)} accounts, junk bodies", crowd, targets)}
+    for name, (title, askers, requests) in phases.items():
         if name in wanted:
             if not asyncio.run(settle(args, honest)):
                 print(f"the server was still busy after {args.settle:.0f} s", flush=True)
-            phase(args, title, honest, askers, path, request)
+            if name == "junk-one" and args.cost_rounds:
+                asyncio.run(cost(args, honest, junk))
+            phase(args, title, honest, askers, requests)
 
 
 if __name__ == "__main__":

@@ -94,8 +94,10 @@ class Http:
 
 async def Post(reader, writer, server, path, data, headers):
     """Posts `data` to the game server's `path` over an open connection and reads the reply: its status, its body and
-    whether the server closes the connection after it."""
-    head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {server}\r\nContent-Type: application/json\r\n"
+    whether the server closes the connection after it. A path that begins with a slash is taken whole, as
+    "/v1/nonsession"."""
+    target = path if path.startswith("/") else f"/java06/v1/{path}"
+    head = f"POST {target} HTTP/1.1\r\nHost: {server}\r\nContent-Type: application/json\r\n"
     head += "".join(f"{name}: {value}\r\n" for name, value in headers.items())
     head += f"Content-Length: {len(data)}\r\n\r\n"
     writer.write(head.encode() + data)

@@ -185,5 +185,15 @@ const Route nonSessionSecure{"/v1/nonsession/secure", Serve(ResumeSession)};
 const Route session{"/v1/session", Serve(CallInSession)};
 const Route sessionSecure{"/v1/session/secure", Serve(CallInSession)};
 
+/// Saves come here, and a save may carry the whole of an account's 2 MB of records and items with each entry's
+/// envelope: these take the largest body that the server reads. A session's resumption is small and keeps the
+/// default.
+size_t SaveBodies(Context&)
+{
+    return Listener::MaxBodyBytes;
+}
+const BodyLimit sessionBodies{"/v1/session", SaveBodies};
+const BodyLimit sessionSecureBodies{"/v1/session/secure", SaveBodies};
+
 } // namespace
 } // namespace server

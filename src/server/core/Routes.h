@@ -80,6 +80,10 @@ using Route = Registration<struct RouteKind, HttpResponse(Context&, const HttpRe
 using SocketRoute = Registration<struct SocketRouteKind,
                                  std::unique_ptr<SocketHandler>(Context&, const HttpRequest&, std::shared_ptr<Socket>)>;
 
+/// The largest body that the route of this whole path ("/java06/v1/playerfeedback/upload") takes, where the game may
+/// send it more than `ServerOptions::bodyBytes`: worked out once, as the server starts.
+using BodyLimit = Registration<struct BodyLimitKind, size_t(Context&)>;
+
 /// Answers the backend call of that name with its reply document.
 using BackendEndpoint = Registration<struct BackendEndpointKind, Json(BackendCall&)>;
 

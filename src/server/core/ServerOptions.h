@@ -141,6 +141,10 @@ struct ServerOptions
     /// Where the server's draws (lucky upgrades, opponents) start; without one they cannot be foretold.
     std::optional<std::uint64_t> seed;
     GuessLimits guesses;
+    /// The largest body of a request, but for the routes that register a `BodyLimit` of their own. What the game
+    /// sends them, ids, names, a guild's description, a few scores, stays under 2 kB even written in escapes; a body
+    /// past this is refused with HTTP 413 before it is read, so that junk costs the thread nothing to parse.
+    size_t bodyBytes = 16 << 10;
     /// The social id of an account that the store must already hold, such as the one that the device names; empty
     /// for none. A store without it is taken as damaged and left as it is.
     std::string expectedAccount;

@@ -17,6 +17,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <malloc.h>
 #include <netinet/tcp.h>
+#include <span>
 #include <sys/resource.h>
 #include <thread>
 
@@ -39,6 +40,7 @@ constexpr std::chrono::seconds IdleLimit{120};
 constexpr std::chrono::seconds DrainLimit{2};
 constexpr std::chrono::milliseconds AcceptRetryWait{50};
 constexpr size_t ReadChunkBytes = 16384;
+constexpr size_t DrainChunkBytes = 256 << 10;
 /// What the system may take in on a WebSocket ahead of the server. A socket whose frames come faster than their pace
 /// is read no further until they are due, and then its peer may have no more than this waiting on the way.
 constexpr int SocketReceiveBytes = 64 << 10;
@@ -132,10 +134,10 @@ awaitable<void> Write(Stream& stream, HttpResponse response, bool keepAlive)
                    keepAlive);
 }
 
-/// Answers a request that cannot be read. What the client still sends is read away, or it would see a reset
-/// in place of the answer.
+/// Answers a request that cannot be read. What the client still sends is read away into `drain`, or it would see a
+/// reset in place of the answer.
 template <class Stream>
-awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause)
+awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause, std::span<char> drain)
 {
     HttpResponse response{.status = 400, .body = R"({"errorCode":"BadRequest","errorMessage":"Malformed HTTP"})"};
     if (cause == http::error::body_limit)
@@ -146,9 +148,8 @@ awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause)
     co_await Write(stream, std::move(response), false);
 
     beast::get_lowest_layer(stream).expires_after(DrainLimit);
-    std::array<char, 16384> unread;
     for (beast::error_code error; !error;)
-        co_await stream.async_read_some(asio::buffer(unread), asio::redirect_error(use_awaitable, error));
+        co_await stream.async_read_some(asio::buffer(drain), asio::redirect_error(use_awaitable, error));
 }
 
 /// Ends in the middle of a reply: on a connection that just closes, HTTP clients quietly repeat the request.
@@ -695,6 +696,19 @@ private:
         co_return error;
     }
 
+    /// Each route takes bodies up to its own bound, which the head names, so that a body that no player sends it
+    /// costs nothing to refuse.
+    beast::error_code LimitBody(http::request_parser<http::string_body>& parser) const
+    {
+        HttpRequest head;
+        head.SetTarget(parser.get().target());
+        const size_t most = std::min(MaxBodyBytes, application.MostBodyBytes(head.path));
+        if (parser.content_length().value_or(0) > most)
+            return http::error::body_limit;
+        parser.body_limit(most);
+        return {};
+    }
+
     template <class Stream>
     awaitable<void> Serve(Stream stream, Strangers::Visitor visitor, std::string address)
     {
@@ -725,11 +739,13 @@ private:
             Arrival arrival{.began = std::chrono::steady_clock::now(), .bytes = buffer.size()};
             error = co_await ReadHead(stream, buffer, parser, arrival);
             if (!error)
+                error = LimitBody(parser);
+            if (!error)
                 error = co_await ReadBody(stream, buffer, parser, visitor, arrival);
             if (error == beast::error::timeout)
                 co_return;
             if (error && parser.got_some())
-                co_await RejectUnreadable(stream, error);
+                co_await RejectUnreadable(stream, error, drained);
             if (error)
                 co_return;
 
@@ -801,6 +817,9 @@ private:
 
     const ListenOptions options;
     Application& application;
+    /// What is drained is thrown away, so every drain on the thread reads into the same place, in large pieces: a
+    /// refused body of megabytes costs a few reads.
+    std::vector<char> drained = std::vector<char>(DrainChunkBytes);
     Strangers strangers;
     std::optional<asio::ssl::context> tls;
     /// Before the context, whose connections give their turns back as it ends them.

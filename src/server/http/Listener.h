@@ -110,6 +110,10 @@ public:
     {
     public:
         virtual ~Application() = default;
+        /// The largest body that a request to this path (as `HttpRequest::path` has it) may carry, at most
+        /// `MaxBodyBytes`. One that declares more is refused with HTTP 413 before any of it is read, and one sent in
+        /// chunks as soon as it grows past it.
+        virtual size_t MostBodyBytes(const std::string& path) const = 0;
         /// Asks `room` for the room of the reply before what the request changed is kept; when it has none, the
         /// request is refused with HTTP 503 and changes nothing.
         virtual Answer Serve(const HttpRequest& request, const ReplyRoom& room) = 0;

@@ -259,6 +259,10 @@ const Endpoint equipAndDestroy{"gear/equipGearTokenAndDestroy", [](Call& call) {
 const Endpoint equipAndUnequip{"gear/equipGearTokenAndUnequip", [](Call& call) { return Replace(call, false); }};
 const Endpoint unequip{"gear/unequipGearToken", Unequip};
 const Endpoint retrieveMetaData{"gear/retrieveGearMetaData", RetrieveMetaData};
+// A list longer than the gear of content is answered "TooManyGear" without being parsed; past this, not even read.
+const BodyLimit gearLists{"/java06/v1/gear/retrieveGearMetaData", [](Context& context) {
+                              return std::max<size_t>(128 << 10, context.State<GearLists>().mostBytes);
+                          }};
 } // namespace
 
 } // namespace server

@@ -140,6 +140,8 @@ Json Upload(Call& call)
 }
 
 const Endpoint upload{"playerfeedback/upload", Upload};
+// The longest message with every byte written as a six-byte escape, and room for the rest of the request.
+const BodyLimit uploadBodies{"/java06/v1/playerfeedback/upload", [](Context&) { return 6 * LongestMessage + 1024; }};
 } // namespace
 
 } // namespace server
