@@ -180,7 +180,9 @@ public:
         asio::steady_timer done(context, asio::steady_timer::time_point::max());
         bool isDone = false;
         std::exception_ptr failure;
-        const uint64_t ticket = turns.Queue(address, account, [&] {
+        const Turns::Whose whose{std::move(address), account};
+        const uint64_t ticket = turns.Queue(whose.address, account, [&] {
+            running = &whose;
             try
             {
                 work();
@@ -189,6 +191,8 @@ public:
             {
                 failure = std::current_exception();
             }
+            running = nullptr;
+            runningShared.reset();
             isDone = true;
             done.cancel();
         });
@@ -206,6 +210,23 @@ public:
             co_await done.async_wait(asio::redirect_error(use_awaitable, ignored));
         if (failure)
             std::rethrow_exception(failure);
+    }
+
+    /// Whose work holds the thread, for what it sends; none outside a turn.
+    std::shared_ptr<const Turns::Whose> Running()
+    {
+        if (running && !runningShared)
+            runningShared = std::make_shared<const Turns::Whose>(*running);
+        return runningShared;
+    }
+
+    /// Time spent since `began` on what that work caused counts as its own.
+    void Charge(const std::shared_ptr<const Turns::Whose>& whose, Clock::time_point began)
+    {
+        if (!whose)
+            return;
+        const auto now = Clock::now();
+        turns.Charge(*whose, now, now - began);
     }
 
     /// Nothing more is done once the thread has stopped, as the waiting connections are let go.
@@ -256,6 +277,9 @@ private:
 
     asio::io_context& context;
     Turns turns;
+    const Turns::Whose* running = nullptr;
+    /// Shared by what the running work sends, once it sends something.
+    std::shared_ptr<const Turns::Whose> runningShared;
     Clock::time_point lastEnded{};
     bool isScheduled = false;
     bool isStopped = false;
@@ -354,6 +378,8 @@ private:
         std::string bytes;
         /// A frame that others send too, which may be left out.
         std::shared_ptr<const std::string> shared;
+        /// Whose work sent it, whose the time spent writing it is.
+        std::shared_ptr<const Turns::Whose> cause;
 
         const std::string& Bytes() const { return shared ? *shared : bytes; }
     };
@@ -435,10 +461,13 @@ private:
 
     void Post(Frame frame)
     {
+        frame.cause = turns.Running();
         asio::post(socket.get_executor(), [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
             // Once the socket has ended, nothing more is sent on it.
             if (!self->visitor)
                 return;
+            const auto began = TurnTaker::Clock::now();
+            const auto cause = frame.cause;
             const size_t size = frame.Bytes().size();
             // Shared frames make room first, the oldest first, in the socket's outbox and in what its player or its
             // address may hold: a peer that reads is not cut off for a burst that others caused.
@@ -458,6 +487,7 @@ private:
             }
             self->outboxBytes += size;
             self->outbox.push_back(std::move(frame));
+            self->turns.Charge(cause, began);
             self->StartWriting();
         });
     }
@@ -465,43 +495,52 @@ private:
     void StartWriting()
     {
         if (isOpen && !std::exchange(isWriting, true))
-            asio::co_spawn(socket.get_executor(), WriteFrames(this->shared_from_this()), asio::detached);
+            WriteNext();
     }
 
+    /// Writes the oldest frame that waits, and once it has gone the next, until none waits. The system is handed the
+    /// frame as the write begins, so the time that costs, and that of seeing it gone, counts for whose work sent it.
     /// A failed write leaves `isWriting` set, so nothing more is tried. The frame being written leaves the outbox,
     /// where the others may still be dropped, but counts until it has gone.
-    static awaitable<void> WriteFrames(std::shared_ptr<WebSocket> self)
+    void WriteNext()
     {
-        beast::error_code error;
-        bool isClosed = false;
-        while (!error && !self->outbox.empty())
+        if (outbox.empty())
         {
-            const Frame frame = std::move(self->outbox.front());
-            self->outbox.pop_front();
-            if (frame.kind == Frame::Close)
-            {
-                isClosed = true;
-                co_await self->socket.async_close(websocket::close_code::normal,
-                                                  asio::redirect_error(use_awaitable, error));
-                break;
-            }
-            self->socket.text(frame.kind == Frame::Text);
-            co_await self->socket.async_write(asio::buffer(frame.Bytes()), asio::redirect_error(use_awaitable, error));
+            isWriting = false;
+            return;
+        }
+        const auto began = TurnTaker::Clock::now();
+        writing = std::move(outbox.front());
+        outbox.pop_front();
+        const auto self = this->shared_from_this();
+        if (writing->kind == Frame::Close)
+            return socket.async_close(websocket::close_code::normal, [self](beast::error_code) { self->Closed(); });
+        socket.text(writing->kind == Frame::Text);
+        socket.async_write(asio::buffer(writing->Bytes()), [self](beast::error_code error, size_t) {
+            const auto ended = TurnTaker::Clock::now();
             // Sent, or never to be.
+            const Frame frame = *std::exchange(self->writing, std::nullopt);
             self->Release(frame);
-        }
-        if (!error && !isClosed)
-            self->isWriting = false;
-        else
-        {
-            // Closed, or failed: the socket is done with.
-            self->hasClosed = true;
-            self->closeWait.cancel();
-        }
+            self->turns.Charge(frame.cause, ended);
+            if (error)
+                self->Closed();
+            else
+                self->WriteNext();
+        });
+        turns.Charge(writing->cause, began);
+    }
+
+    /// Closed, or failed: the socket is done with.
+    void Closed()
+    {
+        writing.reset();
+        hasClosed = true;
+        closeWait.cancel();
     }
 
     websocket::stream<Stream> socket;
     std::deque<Frame> outbox;
+    std::optional<Frame> writing;
     /// Counts the frame being written until it has left.
     size_t outboxBytes = 0;
     const size_t outboxLimit;

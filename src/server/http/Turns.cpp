@@ -9,16 +9,6 @@ namespace
 /// A share that has faded below this counts as none, and its sender may be forgotten.
 constexpr double Faded = 1e-6;
 
-/// The ticket of the oldest work that waits among these senders.
-uint64_t OldestOf(const auto& senders)
-{
-    uint64_t oldest = UINT64_MAX;
-    for (const auto& [name, sender] : senders)
-        if (!sender.waiting.empty())
-            oldest = std::min(oldest, sender.waiting.begin()->first);
-    return oldest;
-}
-
 /// Of the senders considered, the one with the least share, and of equals the one whose work came first.
 template <class Entry>
 struct Choice
@@ -56,11 +46,12 @@ void Turns::Use::Add(Time now, Duration took)
 uint64_t Turns::Queue(const std::string& address, Account account, Wake wake)
 {
     const uint64_t ticket = nextTicket++;
-    Address& place = addresses[address];
-    place.accounts[account].waiting.emplace(ticket, std::move(wake));
-    if (place.waiting++ == 0)
-        inLine.insert(address);
-    places.emplace(ticket, Place{address, account});
+    const auto place = addresses.try_emplace(address).first;
+    place->second.accounts[account].waiting.emplace(ticket, std::move(wake));
+    place->second.tickets.insert(ticket);
+    place->second.inLine.insert(account);
+    inLine.insert(&place->second);
+    places.emplace(ticket, Place{place, account});
     return ticket;
 }
 
@@ -69,10 +60,14 @@ void Turns::Cancel(uint64_t ticket)
     const auto found = places.find(ticket);
     if (found == places.end())
         return;
-    Address& address = addresses.at(found->second.address);
-    address.accounts.at(found->second.account).waiting.erase(ticket);
-    if (--address.waiting == 0)
-        inLine.erase(found->second.address);
+    Address& address = found->second.address->second;
+    Sender& sender = address.accounts.at(found->second.account);
+    sender.waiting.erase(ticket);
+    if (sender.waiting.empty())
+        address.inLine.erase(found->second.account);
+    address.tickets.erase(ticket);
+    if (address.tickets.empty())
+        inLine.erase(&address);
     places.erase(found);
 }
 
@@ -80,23 +75,27 @@ bool Turns::Next(Time now)
 {
     if (running || places.empty())
         return false;
-    Choice<std::pair<const std::string, Address>> address;
-    for (const std::string& name : inLine)
-    {
-        auto& entry = *addresses.find(name);
-        address.Consider(entry, entry.second.use.At(now), OldestOf(entry.second.accounts));
-    }
+    Choice<Address> address;
+    for (Address* entry : inLine)
+        address.Consider(*entry, entry->use.At(now), *entry->tickets.begin());
+    Address& chosen = *address.best;
     Choice<std::pair<const Account, Sender>> account;
-    for (auto& entry : address.best->second.accounts)
-        if (!entry.second.waiting.empty())
-            account.Consider(entry, entry.second.use.At(now), entry.second.waiting.begin()->first);
-    auto work = account.best->second.waiting.begin();
+    for (const Account& name : chosen.inLine)
+    {
+        auto& entry = *chosen.accounts.find(name);
+        account.Consider(entry, entry.second.use.At(now), entry.second.waiting.begin()->first);
+    }
+    Sender& sender = account.best->second;
+    auto work = sender.waiting.begin();
     const Wake wake = std::move(work->second);
     places.erase(work->first);
-    account.best->second.waiting.erase(work);
-    if (--address.best->second.waiting == 0)
-        inLine.erase(address.best->first);
-    running = Place{address.best->first, account.best->first};
+    chosen.tickets.erase(work->first);
+    sender.waiting.erase(work);
+    if (sender.waiting.empty())
+        chosen.inLine.erase(account.best->first);
+    if (chosen.tickets.empty())
+        inLine.erase(&chosen);
+    running.emplace(&chosen, &sender);
     wake();
     return true;
 }
@@ -105,12 +104,18 @@ void Turns::Finish(Time now, Duration took)
 {
     if (!running)
         return;
-    Address& address = addresses[running->address];
-    address.use.Add(now, took);
-    address.accounts[running->account].use.Add(now, took);
+    running->first->use.Add(now, took);
+    running->second->use.Add(now, took);
     running.reset();
     if (now - lastForgotten >= HalfLife)
         Forget(now);
+}
+
+void Turns::Charge(const Whose& whose, Time now, Duration took)
+{
+    Address& address = addresses[whose.address];
+    address.use.Add(now, took);
+    address.accounts[whose.account].use.Add(now, took);
 }
 
 void Turns::Forget(Time now)

@@ -2,7 +2,8 @@
 // come, a crowd that keeps asking puts its whole backlog in front of everyone else's next request. Instead, of the
 // addresses that have work waiting, the one that has had the least of the thread lately goes next; behind it, of its
 // accounts (with its connections on which nobody has logged in yet as one more), the one that has had the least; and
-// of that account's work, the oldest. What each has had is the time its work took, fading by half every second, so
+// of that account's work, the oldest. What each has had is the time its work took, and the time spent afterwards on
+// what that work sent out (a room's update written to every other seat), fading by half every second, so
 // that a player who asks now and then goes almost at once while a crowd waits behind its own backlog, and one that has
 // stopped asking soon counts as new. Work of one connection keeps its order, as a connection asks again only once
 // its last answer is on its way. All calls come from one thread; times are given, so that a test sets them.
@@ -28,6 +29,12 @@ public:
     using Wake = std::function<void()>;
     /// An account, or none for a connection on which nobody has logged in yet.
     using Account = std::optional<int64_t>;
+    /// Whose work it was, for time spent on it after its turn.
+    struct Whose
+    {
+        std::string address;
+        Account account;
+    };
 
     /// How long it takes for what a sender has had of the thread to count for half.
     static constexpr std::chrono::milliseconds HalfLife{1'000};
@@ -40,6 +47,8 @@ public:
     bool Next(Time now);
     /// The work that holds the thread is done, having taken so long: the time counts for its address and account.
     void Finish(Time now, Duration took);
+    /// Time spent on what the work of that address and account caused after its turn counts as its own.
+    void Charge(const Whose& whose, Time now, Duration took);
 
     bool IsBusy() const { return running.has_value(); }
     size_t Waiting() const { return places.size(); }
@@ -68,12 +77,17 @@ private:
     {
         Use use;
         std::map<Account, Sender> accounts;
-        size_t waiting = 0;
+        /// The tickets of its work in line, so that its oldest is at hand, and its accounts that have work in line,
+        /// which are all that a turn looks through.
+        std::set<uint64_t> tickets;
+        std::set<Account> inLine;
     };
+
+    using Addresses = std::map<std::string, Address>;
 
     struct Place
     {
-        std::string address;
+        Addresses::iterator address;
         Account account;
     };
 
@@ -81,11 +95,12 @@ private:
     /// the crowd of the last few seconds.
     void Forget(Time now);
 
-    std::map<std::string, Address> addresses;
+    Addresses addresses;
     /// The addresses that have work in line, which are all that a turn looks through.
-    std::set<std::string> inLine;
+    std::set<Address*> inLine;
     std::map<uint64_t, Place> places;
-    std::optional<Place> running;
+    /// The work that holds the thread, by its address and its account's sender.
+    std::optional<std::pair<Address*, Sender*>> running;
     uint64_t nextTicket = 0;
     Time lastForgotten{};
 };
