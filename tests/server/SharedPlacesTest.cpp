@@ -195,6 +195,46 @@ TEST(SharedThrottleTest, ACrowdOfAddressesLeavesANewcomerItsShareAndTheRefillGoe
     EXPECT_TRUE(names.Take(20, "127.0.0.10", now));
 }
 
+// Three addresses spend the total, the last under its share; it then asks again and again for what each hour gives
+// back. The refills go first to those that ask now and then, a newcomer first, until it asks no more often than that.
+TEST(SharedThrottleTest, OneThatKeepsAskingInVainWaitsForThoseThatAskNowAndThen)
+{
+    server::SharedThrottle moves({.perAccount = {.burst = 100, .every = Hour},
+                                  .perAddress = {.burst = 100, .every = Hour},
+                                  .total = {.burst = 6, .every = Hour}},
+                                 server::NetworkLimits());
+    server::Timestamp now = Hour;
+    int64_t account = 0;
+    const auto take = [&](const std::string& address) { return moves.Take(++account, address, now); };
+    const auto takeAll = [&](const std::string& address) {
+        int taken = 0;
+        while (take(address))
+            ++taken;
+        return taken;
+    };
+    const std::string eager = "127.0.0.4", newcomer = "127.0.0.9";
+    EXPECT_EQ(takeAll("127.0.0.2"), 3);
+    EXPECT_EQ(takeAll("127.0.0.3"), 2);
+    EXPECT_EQ(takeAll(eager), 1);
+
+    // Under its share of six among four, and refused half an hour ago: the refill waits for a newcomer.
+    now += Hour / 2;
+    EXPECT_FALSE(take(eager));
+    now += Hour / 2;
+    EXPECT_FALSE(take(eager));
+    EXPECT_TRUE(take(newcomer));
+    // Now both have one, and the one that asked in vain since comes second.
+    now += Hour / 2;
+    EXPECT_FALSE(take(eager));
+    now += Hour / 2;
+    EXPECT_FALSE(take(eager));
+    EXPECT_TRUE(take(newcomer));
+    EXPECT_FALSE(take(newcomer));
+    // Asking no more often than the total gives one back, it is served as any other.
+    now += 2 * Hour;
+    EXPECT_TRUE(take(eager));
+}
+
 // The day's feedback from everyone is shared among the addresses that send it, and survives a restart.
 TEST_F(SharedPlacesTest, ACrowdOfAddressesLeavesANewcomerItsShareOfTheDaysFeedback)
 {

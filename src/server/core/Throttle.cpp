@@ -96,6 +96,7 @@ bool Takers::ShareAllows(const std::string& taker, int64_t limit, int64_t used, 
 {
     Forget(now);
     std::erase_if(waiting, [&](const auto& entry) { return entry.second <= now - window; });
+    std::erase_if(lastRefused, [&](const auto& entry) { return entry.second <= now - lately; });
     const auto own = byTaker.find(taker);
     const bool hasTaken = own != byTaker.end();
     const int64_t others =
@@ -106,16 +107,29 @@ bool Takers::ShareAllows(const std::string& taker, int64_t limit, int64_t used, 
     // sharers, so that no share of a fraction is rounded.
     const int64_t level = std::min((taken + amount) * sharers, limit);
     // What the others would need to come up to that level: each taker that has taken less, one still waiting for its
-    // first, and a newcomer once the taker has had its share. Those that have taken as much come first come.
-    int64_t claimed = taken * sharers >= limit ? limit : 0;
+    // first, and a newcomer once the taker has had its share. Those that have taken as much come first come. A taker
+    // that keeps asking in vain keeps the newcomer's room as one at its share does, and only its like make room for it.
+    const auto asksInVain = [&](const std::string& someone) {
+        const auto found = lastRefused.find(someone);
+        return found != lastRefused.end() && found->second > now - lately;
+    };
+    const bool inVain = asksInVain(taker);
+    const auto makesRoomFor = [&](const std::string& other) {
+        return other != taker && (inVain || !asksInVain(other));
+    };
+    int64_t claimed = taken * sharers >= limit || inVain ? level : 0;
     for (const auto& [other, theirs] : byTaker)
-        if (other != taker && theirs.*what < taken)
+        if (theirs.*what < taken && makesRoomFor(other))
             claimed += std::max<int64_t>(0, level - theirs.*what * sharers);
     if (taken > 0)
-        claimed += level * static_cast<int64_t>(waiting.size() - waiting.contains(taker));
+        for (const auto& entry : waiting)
+            if (makesRoomFor(entry.first))
+                claimed += level;
     const bool allowed = amount <= limit - used && (limit - used - amount) * sharers >= claimed;
     if (!allowed && !hasTaken && (waiting.size() < MostWaiting || waiting.contains(taker)))
         waiting[taker] = now;
+    if (!allowed && lately > 0 && (hasTaken || waiting.contains(taker)))
+        lastRefused[taker] = now;
     return allowed;
 }
 

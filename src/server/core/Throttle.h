@@ -49,8 +49,9 @@ public:
         int64_t bytes = 0;
     };
 
-    /// Counts what was taken in the last `window`.
-    explicit Takers(Timestamp window) : window(window) {}
+    /// Counts what was taken in the last `window`. A taker refused in the last `lately` keeps asking in vain, as
+    /// `ShareAllows` says; with none, no taker does.
+    explicit Takers(Timestamp window, Timestamp lately = 0) : window(window), lately(lately) {}
 
     /// Takes come in order of time.
     void Add(const std::string& taker, Timestamp at, int64_t bytes = 0);
@@ -63,8 +64,11 @@ public:
     /// brings the taker to (at most its share); once the taker has had its share, it must also leave a whole share
     /// for a newcomer. So whoever has taken the most gives way, a taker under its share is served before those that
     /// have taken more, takers that have taken as much are served first come, and the total is first come only while
-    /// it has room for everyone's share. A refused taker that has taken nothing is noted as one that shares, up to
-    /// a thousand of them.
+    /// it has room for everyone's share. A taker that keeps asking in vain must leave a newcomer room to come up to
+    /// its level, as one at its share must, and a taker that does not keep asking leaves no room for it: so one that
+    /// asks again the moment one more comes back takes only what is left once those that ask now and then, a
+    /// newcomer among them, have been served, and it gains nothing by asking more often than the total gives back. A
+    /// refused taker that has taken nothing is noted as one that shares, up to a thousand of them.
     bool ShareAllows(const std::string& taker, int64_t limit, int64_t used, int64_t amount, int64_t Taken::* what,
                      Timestamp now);
 
@@ -79,25 +83,29 @@ private:
     void Forget(Timestamp now);
 
     const Timestamp window;
+    const Timestamp lately;
     /// Oldest first; no longer than what the total lets through in a window.
     std::deque<Entry> log;
     std::map<std::string, Taken> byTaker;
     /// The takers that have asked in the window and been refused without having taken any of it, by when they last
     /// asked: they share the total as the others do.
     std::map<std::string, Timestamp> waiting;
+    /// When each taker of the window, or one that waits, was last refused, for those refused in the last `lately`.
+    std::map<std::string, Timestamp> lastRefused;
     Taken all;
 };
 
 /// Keeps what lands in a place that all players share, such as names, within a `SharedRate`: an act is counted
 /// only when the account, its address and everyone together all have room for it, so a refused one costs nothing.
 /// The total is shared among the addresses that used it in the time it takes to refill a whole burst, as
-/// `Takers::ShareAllows` says.
+/// `Takers::ShareAllows` says; an address keeps asking in vain while it has been refused in the time that the total
+/// takes to give one back.
 class SharedThrottle
 {
 public:
     SharedThrottle(const SharedRate& rate, const NetworkLimits& networks)
         : perAccount(rate.perAccount), perAddress(rate.perAddress, networks), total(rate.total),
-          burst(rate.total.burst), takers(rate.total.burst * rate.total.every)
+          burst(rate.total.burst), takers(rate.total.burst * rate.total.every, rate.total.every)
     {
     }
 
