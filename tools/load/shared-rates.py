@@ -5,6 +5,8 @@
 each keep a copy of the server's per-account and per-address rates for guild names (founding, then renaming),
 progress moves or display names, and ask the moment that copy says one more would be taken, again every
 --retry seconds while the server refuses. So they spend everyone's burst within a second and then take each refill.
+With --stagger, the addresses begin one after another over that many seconds, so that the last come when the burst is
+nearly spent.
 From the start of that, an honest player on a fresh address (127.0.9.1), who has never asked before, tries once
 every 10 s for 60 s, each try with an account of its own: founding a guild, moving progress to a fresh id, or
 renaming itself. The script shows how many of the crowd's asks went through, and how many of the honest tries.
@@ -121,8 +123,9 @@ async def log_in(args, source, name):
     return one
 
 
-async def crowd_asks(args, asker, account_copy, address_copy, until, counts):
-    """Asks whenever the copies allow until `until`; counts what was taken and what refused."""
+async def crowd_asks(args, asker, account_copy, address_copy, until, counts, delay=0.0):
+    """From `delay` seconds on, asks whenever the copies allow until `until`; counts what was taken and what refused."""
+    await asyncio.sleep(delay)
     while (now := time.monotonic()) < until:
         if not (account_copy.Allows(now) and address_copy.Allows(now)):
             wait = max(account_copy.busy_until - account_copy.burst * account_copy.every + account_copy.every,
@@ -149,7 +152,8 @@ async def rates(args, tag):
     started = time.monotonic()
     until = started + args.warmup + HonestTries * HonestEvery + 1
     attack = asyncio.gather(*(crowd_asks(args, Asker(one, args.kind, tag), Copy(rate["account"]),
-                                         address_copies[index // args.accounts], until, counts)
+                                         address_copies[index // args.accounts], until, counts,
+                                         args.stagger * (index // args.accounts) / args.addresses)
                               for index, one in enumerate(crowd)))
     await asyncio.sleep(args.warmup)
     burst = counts["taken"]
@@ -229,6 +233,8 @@ async def main():
     parser.add_argument("--accounts", type=int, default=5, help="accounts per address")
     parser.add_argument("--retry", type=float, default=0.25, help="seconds between a refused ask and the next")
     parser.add_argument("--warmup", type=float, default=2.0, help="seconds that the crowd asks before the honest player")
+    parser.add_argument("--stagger", type=float, default=0.0,
+                        help="seconds over which the crowd's addresses begin, one after another (0: all at once)")
     parser.add_argument("--feedback-bytes", type=int, default=3000)
     parser.add_argument("--refused", type=int, default=200, help="refused uploads timed")
     parser.add_argument("--first-address", default="127.0.6.1")
@@ -238,7 +244,8 @@ async def main():
     backend.check_loopback(args.server)
     args.server = args.server.split("://")[-1]
     if not (0 < args.addresses <= 100 and 0 < args.accounts <= 20 and 0.05 <= args.retry <= 10
-            and 0 <= args.warmup <= 30 and 0 < args.feedback_bytes <= 8000 and 0 < args.refused <= 2000):
+            and 0 <= args.warmup <= 30 and 0 <= args.stagger <= args.warmup and 0 < args.feedback_bytes <= 8000
+            and 0 < args.refused <= 2000):
         parser.error("the run is bounded: 100 addresses, 20 accounts each, retries at most 20 a second")
     tag = backend.run_tag()
     await (feedback(args, tag) if args.kind == "feedback" else rates(args, tag))
