@@ -480,6 +480,7 @@ std::vector<Row> Database::Run(Sql sql, std::initializer_list<SqlValue> values)
     while (statement.executeStep())
     {
         Row& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(statement.getColumnCount()));
         for (int column = 0; column < statement.getColumnCount(); ++column)
             row.push_back(Read(statement.getColumn(column)));
     }
