@@ -170,5 +170,21 @@ TEST_F(StoreTest, AStoreGivesTheRoomThatItsRowsLeaveBackToTheDisk)
     EXPECT_LT(std::filesystem::file_size(file), before + (2 << 20));
 }
 
+// Statements are kept prepared from one run to the next: one that failed runs again with its new values, and none
+// is left under way, which would keep the store from being compacted.
+TEST_F(StoreTest, AStatementThatFailedRunsAgainAndLeavesTheStoreFree)
+{
+    Database db(file, false);
+    db.Execute("CREATE TABLE names (name TEXT UNIQUE)");
+    const auto add = [&db](const char* name) { db.Execute("INSERT INTO names VALUES (?)", name); };
+    add("one");
+    EXPECT_THROW(db.Atomically([&] { add("one"); }), std::exception);
+    add("two");
+    EXPECT_EQ(db.Query("SELECT name FROM names ORDER BY name").size(), 2u);
+    EXPECT_EQ(db.Scalar("SELECT name FROM names WHERE name > ? ORDER BY name", "one").Text(), "two");
+    EXPECT_TRUE(db.Scalar("SELECT name FROM names WHERE name > ? ORDER BY name", "two").IsNull());
+    EXPECT_NO_THROW(db.Execute("VACUUM"));
+}
+
 } // namespace
 } // namespace server

@@ -26,6 +26,14 @@ std::string Hash(const EVP_MD* algorithm, std::string_view data)
     return ToHex(digest);
 }
 
+/// SHA-256 as the library's provider implements it, looked up once: given by its built-in handle, a digest is looked
+/// up again at every use, which costs more than hashing a short text, as the server does for every request's key.
+const EVP_MD* Sha256Algorithm()
+{
+    static const EVP_MD* const fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return fetched ? fetched : EVP_sha256();
+}
+
 bool IsBase64Digit(unsigned char c)
 {
     return std::isalnum(c) || c == '+' || c == '/';
@@ -57,7 +65,7 @@ std::string Sha1(std::string_view data)
 
 std::string Sha256(std::string_view data)
 {
-    return Hash(EVP_sha256(), data);
+    return Hash(Sha256Algorithm(), data);
 }
 
 std::string HmacSha256(std::string_view key, std::string_view data)

@@ -1,5 +1,6 @@
 #include "server/guilds/GuildEvent.h"
 
+#include "engine/core/Errors.h"
 #include "server/guilds/GuildBoards.h"
 
 namespace server
@@ -41,24 +42,50 @@ Timestamp Minutes(const Json& table, const char* key)
     return table.At(key).AsInt() * Minute;
 }
 
+/// The events' table and when their run begins, read once: every board and every score asks which event is running,
+/// and reading the date of the first start from its text costs more than a board's own work.
+struct EventCalendar
+{
+    const Json* table = nullptr;
+    Timestamp firstStart = 0;
+    Timestamp length = 0;
+
+    /// Null while the content has no events; once they have been read, they are kept.
+    static const EventCalendar* Of(Context& context)
+    {
+        EventCalendar& calendar = context.State<EventCalendar>();
+        if (!calendar.table && context.content.Exists(TablePath))
+        {
+            const Json& table = context.content.Table(TablePath);
+            calendar.firstStart = ParseUtc(table.At("firstStartUtc").AsString());
+            calendar.length = Minutes(table, "minutes");
+            calendar.table = &table;
+        }
+        return calendar.table ? &calendar : nullptr;
+    }
+};
+
 } // namespace
 
-GuildEvent::GuildEvent(Context& context, int id) : context(&context), table(&context.content.Table(TablePath)), id(id)
+GuildEvent::GuildEvent(Context& context, int id) : context(&context), id(id)
 {
-    const Timestamp length = Minutes(*table, "minutes");
-    start = ParseUtc(table->At("firstStartUtc").AsString()) + (id - 1) * length;
-    end = start + length;
+    const EventCalendar* calendar = EventCalendar::Of(context);
+    if (!calendar)
+        throw engine::IoError(fmt::format("The packed content has no server/{}", TablePath));
+    table = calendar->table;
+    start = calendar->firstStart + (id - 1) * calendar->length;
+    end = start + calendar->length;
 }
 
 std::optional<GuildEvent> GuildEvent::Current(Context& context)
 {
-    if (!context.content.Exists(TablePath))
+    const EventCalendar* calendar = EventCalendar::Of(context);
+    if (!calendar)
         return std::nullopt;
-    const GuildEvent first(context, 1);
-    const Timestamp elapsed = context.Now() - first.start;
+    const Timestamp elapsed = context.Now() - calendar->firstStart;
     if (elapsed < 0)
         return std::nullopt;
-    return GuildEvent(context, 1 + static_cast<int>(elapsed / (first.end - first.start)));
+    return GuildEvent(context, 1 + static_cast<int>(elapsed / calendar->length));
 }
 
 std::optional<GuildEvent> GuildEvent::Find(Context& context, int id)

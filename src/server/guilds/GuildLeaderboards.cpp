@@ -62,6 +62,7 @@ std::vector<std::pair<const Standing*, int>> Listed(const Ranking& ranking, int 
     const int64_t first = std::clamp<int64_t>(startingPlace, 0, size);
     const int64_t last = std::clamp<int64_t>(int64_t{startingPlace} + ListedPlaces, first, size);
     std::vector<int64_t> places;
+    places.reserve(static_cast<size_t>(last - first) + 1);
     const std::optional<size_t> own = ranking.PlaceOf(ownId);
     if (own && static_cast<int64_t>(*own) < first)
         places.push_back(static_cast<int64_t>(*own));
@@ -70,6 +71,7 @@ std::vector<std::pair<const Standing*, int>> Listed(const Ranking& ranking, int 
     if (own && static_cast<int64_t>(*own) >= last)
         places.push_back(static_cast<int64_t>(*own));
     std::vector<std::pair<const Standing*, int>> listed;
+    listed.reserve(places.size());
     for (const int64_t place : places)
     {
         const Standing& standing = ranking.At(static_cast<size_t>(place));

@@ -328,11 +328,13 @@ void Database::GiveBackFreePages() noexcept
 {
     try
     {
-        const int64_t pageBytes = connection->execAndGet("PRAGMA page_size").getInt64();
-        const int64_t freeBytes = connection->execAndGet("PRAGMA freelist_count").getInt64() * pageBytes;
+        // The page size stays as the store was made; SQLite reads the statement that asks for it afresh each time.
+        if (pageSize == 0)
+            pageSize = connection->execAndGet("PRAGMA page_size").getInt64();
+        const int64_t freeBytes = Run("PRAGMA freelist_count", {}).front().front().Int64() * pageSize;
         if (freeBytes <= SpareFreeBytes)
             return;
-        const int64_t pages = std::min(freeBytes - SpareFreeBytes / 4, FreedBytesPerCommit) / pageBytes;
+        const int64_t pages = std::min(freeBytes - SpareFreeBytes / 4, FreedBytesPerCommit) / pageSize;
         connection->tryExec(fmt::format("PRAGMA incremental_vacuum({})", pages));
     }
     catch (const SQLite::Exception&)
@@ -351,7 +353,7 @@ Database::~Database() = default;
 
 void Database::Atomically(const std::function<void()>& work)
 {
-    connection->exec("SAVEPOINT work");
+    Run("SAVEPOINT work", {});
     ++depth;
     const size_t undosBefore = undos.size();
     try
@@ -359,7 +361,7 @@ void Database::Atomically(const std::function<void()>& work)
         work();
         if (depth == 1)
             RefuseInjectedCommit();
-        connection->exec("RELEASE work");
+        Run("RELEASE work", {});
         --depth;
     }
     catch (...)
@@ -441,9 +443,35 @@ void Database::RefuseInjectedCommit()
     throw SQLite::Exception("disk I/O error", SQLITE_IOERR_WRITE);
 }
 
+SQLite::Statement& Database::Prepared(Sql sql)
+{
+    std::unique_ptr<SQLite::Statement>& statement = prepared[sql.text];
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(*connection, sql.text);
+    return *statement;
+}
+
 std::vector<Row> Database::Run(Sql sql, std::initializer_list<SqlValue> values)
 {
-    SQLite::Statement statement(*connection, sql.text);
+    SQLite::Statement& statement = Prepared(sql);
+    // However this run ends, the statement is left ready for the next, holding no read of the store and none of
+    // this run's values.
+    struct Reset
+    {
+        SQLite::Statement& statement;
+        ~Reset()
+        {
+            statement.tryReset();
+            try
+            {
+                statement.clearBindings();
+            }
+            catch (const SQLite::Exception&)
+            {
+                // Clearing the values cannot fail.
+            }
+        }
+    } reset{statement};
     int index = 0;
     for (const SqlValue& value : values)
         Bind(statement, ++index, value);
@@ -452,6 +480,7 @@ std::vector<Row> Database::Run(Sql sql, std::initializer_list<SqlValue> values)
     while (statement.executeStep())
     {
         Row& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(statement.getColumnCount()));
         for (int column = 0; column < statement.getColumnCount(); ++column)
             row.push_back(Read(statement.getColumn(column)));
     }

@@ -5,7 +5,8 @@
 namespace SQLite
 {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 namespace server
 {
@@ -154,11 +155,19 @@ private:
     void GiveBackFreePages() noexcept;
 
     std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
+    /// The statement of `sql`, prepared the first time that it runs.
+    SQLite::Statement& Prepared(Sql sql);
     int ChangedRows() const;
     int64_t LastInsertedId() const;
 
     std::filesystem::path file;
     std::unique_ptr<SQLite::Database> connection;
+    /// Statements are kept prepared, by their text: every `Sql` is a literal of the code, so they are few, and
+    /// reading a statement's text again each time it runs costs a request more than running it. After the connection,
+    /// so that they go before it.
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> prepared;
+    /// The store's page size, once a commit has asked for it.
+    int64_t pageSize = 0;
     /// How many calls of `Atomically` are under way; the outermost one commits.
     int depth = 0;
     /// Of the work under way, the oldest first.
