@@ -351,22 +351,33 @@ Database::~Database() = default;
 
 void Database::Atomically(const std::function<void()>& work)
 {
-    connection->exec("SAVEPOINT work");
+    // The transaction begins with the first statement: work that reads and writes nothing, as most of a room's
+    // messages, costs the store nothing, and has nothing of it to keep or to undo.
     ++depth;
     const size_t undosBefore = undos.size();
     try
     {
         work();
-        if (depth == 1)
-            RefuseInjectedCommit();
-        connection->exec("RELEASE work");
+        if (begun == depth)
+        {
+            if (depth == 1)
+                RefuseInjectedCommit();
+            connection->exec("RELEASE work");
+            --begun;
+        }
         --depth;
     }
     catch (...)
     {
+        const bool hadBegun = begun == depth;
+        if (hadBegun)
+            --begun;
         --depth;
         // A full disk has already rolled back by itself, so this may find nothing to undo.
-        connection->tryExec("ROLLBACK TO work; RELEASE work");
+        if (hadBegun)
+            connection->tryExec("ROLLBACK TO work; RELEASE work");
+        if (depth == 0)
+            usedStore = false;
         while (undos.size() > undosBefore)
         {
             const std::function<void()> undo = std::move(undos.back());
@@ -378,7 +389,18 @@ void Database::Atomically(const std::function<void()>& work)
     if (depth == 0)
     {
         undos.clear();
-        GiveBackFreePages();
+        if (std::exchange(usedStore, false))
+            GiveBackFreePages();
+    }
+}
+
+void Database::Begin() const
+{
+    while (begun < depth)
+    {
+        connection->exec("SAVEPOINT work");
+        ++begun;
+        usedStore = true;
     }
 }
 
@@ -402,6 +424,7 @@ void Database::SetLargestSize(int64_t bytes)
 
 int64_t Database::RoomLeft() const
 {
+    Begin();
     const int64_t pageBytes = connection->execAndGet("PRAGMA page_size").getInt64();
     const int64_t pages = connection->execAndGet("PRAGMA page_count").getInt64();
     const int64_t freePages = connection->execAndGet("PRAGMA freelist_count").getInt64();
@@ -443,6 +466,7 @@ void Database::RefuseInjectedCommit()
 
 std::vector<Row> Database::Run(Sql sql, std::initializer_list<SqlValue> values)
 {
+    Begin();
     SQLite::Statement statement(*connection, sql.text);
     int index = 0;
     for (const SqlValue& value : values)
