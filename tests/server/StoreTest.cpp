@@ -186,5 +186,76 @@ TEST_F(StoreTest, AStatementThatFailedRunsAgainAndLeavesTheStoreFree)
     EXPECT_NO_THROW(db.Execute("VACUUM"));
 }
 
+// The store's transaction begins with the first statement of the work, at whatever depth that comes: what is kept
+// and what is undone, in the store and by the undos of what is kept in memory, is as if it had begun at once.
+TEST_F(StoreTest, NestedWorkIsKeptOrUndoneWithItsOwnCallWheneverItsFirstStatementComes)
+{
+    int undone = 0;
+    const auto note = [&](Database& db) {
+        db.Execute("INSERT INTO notes (body) VALUES ('new')");
+        db.OnRollback([&] { ++undone; });
+    };
+    const auto refuse = [] { throw std::runtime_error("refused"); };
+    const auto refused = [&](Database& db, const std::function<void()>& work) {
+        try
+        {
+            db.Atomically(work);
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+    };
+    struct Case
+    {
+        const char* kind;
+        std::function<void(Database&)> work;
+        int kept;
+        int undone;
+    };
+    const Case cases[] = {
+        {"inner work writes, then the outer work that had run nothing is refused",
+         [&](Database& db) {
+             db.Atomically([&] { note(db); });
+             refuse();
+         },
+         0, 1},
+        {"inner work that writes is refused, then the outer work that had run nothing writes",
+         [&](Database& db) {
+             refused(db, [&] {
+                 note(db);
+                 refuse();
+             });
+             note(db);
+         },
+         1, 1},
+        {"the outer work writes, then inner work that runs nothing is refused",
+         [&](Database& db) {
+             note(db);
+             refused(db, refuse);
+         },
+         1, 0},
+        {"three deep, the middle work that runs nothing itself is refused after the innermost wrote",
+         [&](Database& db) {
+             refused(db, [&] {
+                 db.Atomically([&] { note(db); });
+                 refuse();
+             });
+             note(db);
+         },
+         1, 1},
+        {"work that runs nothing is refused", [&](Database&) { refuse(); }, 0, 0},
+    };
+    Database db(file, false);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.kind);
+        undone = 0;
+        refused(db, [&] { test.work(db); });
+        EXPECT_EQ(undone, test.undone);
+        EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM notes WHERE body = 'new'").Int(), test.kept);
+        db.Execute("DELETE FROM notes WHERE body = 'new'");
+    }
+}
+
 } // namespace
 } // namespace server

@@ -114,14 +114,19 @@ bool Strangers::Visitor::LogIn(int64_t account)
     strangers.Leave(self, State::Player);
     self.account = account;
     self.place = strangers.players.insert(strangers.players.end(), record);
-    ++strangers.ofAccount[account].connections;
+    self.ofAccount = &strangers.ofAccount[account];
+    ++self.ofAccount->connections;
     for (const Network& network : self.networks)
-        ++strangers.ofPlayerAddress[network.key].connections;
+    {
+        Share& address = strangers.ofPlayerAddress[network.key];
+        ++address.connections;
+        self.ofAddresses.push_back(&address);
+    }
     // What already waits to leave moves with it, as its frames will still be sent.
     strangers.Count(self, 0, self.outbox);
 
     // Only the account is bounded, as many players may share one address.
-    while (strangers.ofAccount[account].connections > strangers.limits.playerConnectionsPerAccount)
+    while (self.ofAccount->connections > strangers.limits.playerConnectionsPerAccount)
     {
         Record* idlest =
             strangers.PlayerToClose([&](const Record& other) { return &other != &self && other.account == account; });
@@ -204,13 +209,9 @@ void Strangers::Count(const Record& record, size_t removed, size_t added)
         released += removed - added;
     if (record.state == State::Player)
     {
-        Share& account = ofAccount[record.account];
-        account.bytes = account.bytes - removed + added;
-        for (const Network& network : record.networks)
-        {
-            Share& address = ofPlayerAddress[network.key];
-            address.bytes = address.bytes - removed + added;
-        }
+        record.ofAccount->bytes = record.ofAccount->bytes - removed + added;
+        for (Share* address : record.ofAddresses)
+            address->bytes = address->bytes - removed + added;
         playerBytes = playerBytes - removed + added;
     }
     else
@@ -235,17 +236,13 @@ bool Strangers::StrangerFits(const Record& record, size_t more) const
 
 bool Strangers::PlayerFits(const Record& record, size_t more) const
 {
-    const auto held = [&](const auto& shares, const auto& key) {
-        const auto share = shares.find(key);
-        return share == shares.end() ? size_t{0} : share->second.bytes;
-    };
-    return held(ofAccount, record.account) + more <= limits.playerBytesPerAccount &&
-           std::ranges::all_of(record.networks,
-                               [&](const Network& network) {
-                                   return held(ofPlayerAddress, network.key) + more <=
-                                          limits.playerBytesPerAddress * network.addresses;
-                               }) &&
-           playerBytes + more <= limits.playerBytes;
+    if (record.ofAccount->bytes + more > limits.playerBytesPerAccount || playerBytes + more > limits.playerBytes)
+        return false;
+    for (size_t network = 0; network < record.networks.size(); ++network)
+        if (record.ofAddresses[network]->bytes + more >
+            limits.playerBytesPerAddress * record.networks[network].addresses)
+            return false;
+    return true;
 }
 
 bool Strangers::IsPastShare(const Record& record) const
@@ -400,12 +397,12 @@ void Strangers::Leave(Record& record, State state)
     if (record.state == State::Player)
     {
         players.erase(record.place);
-        --ofAccount[record.account].connections;
-        if (ofAccount[record.account].connections == 0)
+        if (--std::exchange(record.ofAccount, nullptr)->connections == 0)
             ofAccount.erase(record.account);
-        for (const Network& network : record.networks)
-            if (--ofPlayerAddress[network.key].connections == 0)
-                ofPlayerAddress.erase(network.key);
+        for (size_t network = 0; network < record.networks.size(); ++network)
+            if (--record.ofAddresses[network]->connections == 0)
+                ofPlayerAddress.erase(record.networks[network].key);
+        record.ofAddresses.clear();
     }
     else
     {

@@ -139,6 +139,13 @@ private:
         Closed
     };
 
+    /// The counts of players, of one account or of one address.
+    struct Share
+    {
+        size_t connections = 0;
+        size_t bytes = 0;
+    };
+
     struct Record
     {
         Strangers& strangers;
@@ -157,15 +164,12 @@ private:
         /// Since when it has held a request, a message, a reply or frames that wait to leave without a pause.
         Time heldSince;
         bool isSocket = false;
+        /// A player's entries in `ofAccount` and, beside `networks`, in `ofPlayerAddress`, which last as long as it
+        /// counts there, so that what each frame holds is counted without a look-up.
+        Share* ofAccount = nullptr;
+        std::vector<Share*> ofAddresses;
         std::function<void()> close;
         Records::iterator place;
-    };
-
-    /// The counts of players, of one account or of one address.
-    struct Share
-    {
-        size_t connections = 0;
-        size_t bytes = 0;
     };
 
     void SetBytes(Record& record, size_t bytes);

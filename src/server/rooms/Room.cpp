@@ -159,8 +159,8 @@ void Room::Update(int seat, std::string_view block)
 
     // One copy for all the others, which a seat that has too much to read leaves out, as it does the room's lines.
     const auto frame = std::make_shared<const std::string>(Envelope(messages::SYNC_OBJ_UPDATE, SampleBlock(seat)));
-    for (const int listener : TakenSeats())
-        if (listener != seat)
+    for (int listener = 0; listener < SeatCount; ++listener)
+        if (listener != seat && IsTaken(listener))
             SocketAt(listener).SendSharedBinary(frame);
 }
 

@@ -353,22 +353,33 @@ Database::~Database() = default;
 
 void Database::Atomically(const std::function<void()>& work)
 {
-    Run("SAVEPOINT work", {});
+    // The transaction begins with the first statement: work that reads and writes nothing, as most of a room's
+    // messages, costs the store nothing, and has nothing of it to keep or to undo.
     ++depth;
     const size_t undosBefore = undos.size();
     try
     {
         work();
-        if (depth == 1)
-            RefuseInjectedCommit();
-        Run("RELEASE work", {});
+        if (begun == depth)
+        {
+            if (depth == 1)
+                RefuseInjectedCommit();
+            Run("RELEASE work", {});
+            --begun;
+        }
         --depth;
     }
     catch (...)
     {
+        const bool hadBegun = begun == depth;
+        if (hadBegun)
+            --begun;
         --depth;
         // A full disk has already rolled back by itself, so this may find nothing to undo.
-        connection->tryExec("ROLLBACK TO work; RELEASE work");
+        if (hadBegun)
+            connection->tryExec("ROLLBACK TO work; RELEASE work");
+        if (depth == 0)
+            usedStore = false;
         while (undos.size() > undosBefore)
         {
             const std::function<void()> undo = std::move(undos.back());
@@ -380,7 +391,18 @@ void Database::Atomically(const std::function<void()>& work)
     if (depth == 0)
     {
         undos.clear();
-        GiveBackFreePages();
+        if (std::exchange(usedStore, false))
+            GiveBackFreePages();
+    }
+}
+
+void Database::Begin() const
+{
+    while (begun < depth)
+    {
+        connection->exec("SAVEPOINT work");
+        ++begun;
+        usedStore = true;
     }
 }
 
@@ -404,6 +426,7 @@ void Database::SetLargestSize(int64_t bytes)
 
 int64_t Database::RoomLeft() const
 {
+    Begin();
     const int64_t pageBytes = connection->execAndGet("PRAGMA page_size").getInt64();
     const int64_t pages = connection->execAndGet("PRAGMA page_count").getInt64();
     const int64_t freePages = connection->execAndGet("PRAGMA freelist_count").getInt64();
@@ -453,6 +476,7 @@ SQLite::Statement& Database::Prepared(Sql sql)
 
 std::vector<Row> Database::Run(Sql sql, std::initializer_list<SqlValue> values)
 {
+    Begin();
     SQLite::Statement& statement = Prepared(sql);
     // However this run ends, the statement is left ready for the next, holding no read of the store and none of
     // this run's values.

@@ -126,9 +126,10 @@ public:
     /// Grows with every row that any statement changes.
     int64_t TotalChanges() const;
 
-    /// Keeps all that `work` changes, or nothing of it when it throws. Calls may nest. Where the disk has no room
-    /// for the changes, nothing of them is kept and the error is one that `IsFull` knows. A test makes the disk
-    /// full with `engine::Files::FailWritesUnder`, which fails the commit as a full disk would.
+    /// Keeps all that `work` changes, or nothing of it when it throws. Calls may nest. The store's transaction begins
+    /// with the first statement, so work that runs none costs the store nothing. Where the disk has no room for the
+    /// changes, nothing of them is kept and the error is one that `IsFull` knows. A test makes the disk full with
+    /// `engine::Files::FailWritesUnder`, which fails the commit as a full disk would.
     void Atomically(const std::function<void()>& work);
     /// Runs `undo` if the work under way is given up, after the store has undone its own part, so that what is kept
     /// in memory beside the store can be put back as it was. Undos run newest first and must not throw. Outside
@@ -153,6 +154,8 @@ private:
     void RefuseInjectedCommit();
     void AllowGivingBack();
     void GiveBackFreePages() noexcept;
+    /// Opens the savepoints of the calls of `Atomically` under way that have run no statement yet.
+    void Begin() const;
 
     std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
     /// The statement of `sql`, prepared the first time that it runs.
@@ -170,6 +173,10 @@ private:
     int64_t pageSize = 0;
     /// How many calls of `Atomically` are under way; the outermost one commits.
     int depth = 0;
+    /// Of those, how many have opened their savepoint, the outermost first.
+    mutable int begun = 0;
+    /// Whether the work of the outermost call under way has run a statement, and so may have left pages free.
+    mutable bool usedStore = false;
     /// Of the work under way, the oldest first.
     std::vector<std::function<void()>> undos;
 };
