@@ -12,13 +12,14 @@ Three shapes, each against a release server of its own, on a fresh data folder:
 In `bodies`, every account keeps connections on which it has been served once and which then send the head of a
 request that declares a body of --body-bytes, and 70 kB of it, and no more, until the server ends them (a player's
 body may take 120 s); each one that ends or is refused is opened again half a second later. `replies` fills each
-account's records, then keeps connections that ask for them (loadData, a reply as large as the records) and never
+account's records (each account first finishes --battles battles a minute apart, as a new one keeps only a little
+until it has played), then keeps connections that ask for them (loadData, a reply as large as the records) and never
 read. Beside either, each account holds bodies of ever smaller sizes (--top-ups), so that what is left of a share is
 filled too. Meanwhile honest players, each new and on a fresh address, play a round of six steps each: they log in,
 say hello, open /chat and hear their own line, then log in to the backend, load their records and save 24 kB. Rounds
 are played before the crowd comes and while it holds; the server's resident memory is shown before and while it holds.
 
-`beside` has three accounts behind one address leave --unread replies of 1.5 MB unread (asking again for any that the
+`beside` has three accounts behind one address, who have played first in the same way, leave --unread replies of 1.5 MB unread (asking again for any that the
 server ends), topped up in the same way, while a fourth player behind that address, and another elsewhere, who have
 logged in before, send a /rooms ping of --ping-bytes every 0.1 s and read the echoes as they come, for --seconds; it
 counts the echoes that each gets and the times that each is cut off.
@@ -307,9 +308,14 @@ async def Attack(args):
 
     for attacker in attackers:
         await asyncio.to_thread(attacker.log_in)
-        if args.shape == "replies":
-            await asyncio.to_thread(FillRecords, attacker, args.reply_bytes)
+    if args.shape == "replies":
+        # A new account keeps only a little until it has played, so the crowd plays first, as everyone does.
+        await asyncio.to_thread(backend.finish_battles, attackers, args.battles)
+        filled = []
+        for attacker in attackers:
+            filled.append(await asyncio.to_thread(FillRecords, attacker, args.reply_bytes))
             attacker.close()
+        print(f"records of 20 kB that each account holds: {min(filled)} to {max(filled)}", flush=True)
     crowd = Crowd()
     stop = Now() + args.seconds
     slots = []
@@ -371,6 +377,8 @@ async def Beside(args):
     attackers = [backend.Player(args.server, f"unread-{tag}-{n}", shared) for n in range(3)]
     for attacker in attackers:
         await asyncio.to_thread(attacker.log_in)
+    await asyncio.to_thread(backend.finish_battles, attackers, args.battles)
+    for attacker in attackers:
         records = await asyncio.to_thread(FillRecords, attacker, args.reply_bytes)
         _, size = await asyncio.to_thread(attacker.call, "loadData")
         print(f"  {attacker.social_id}: {records} records, loadData {backend.megabytes(size)}", flush=True)
@@ -423,6 +431,9 @@ def Main():
     beside.add_argument("--ping-bytes", type=int, default=64_000, help="what each ping carries, and its echo")
     beside.add_argument("--seconds", type=float, default=15)
     beside.add_argument("--settle", type=float, default=3)
+    for shape in (replies, beside):
+        shape.add_argument("--battles", type=int, default=3,
+                           help="battles that each account finishes first, a minute apart, so that it may keep 2 MB")
     for shape in (bodies, replies, beside):
         shape.add_argument("--top-ups", type=lambda text: [int(size) for size in text.split(",")],
                            default=[1 << 20, 1 << 18, 1 << 16, 1 << 14, 1 << 13, 1 << 12, 1 << 11, 1 << 10],
@@ -443,6 +454,8 @@ def Main():
         parser.error("at most 60 addresses, 4 slots an account, 10 rounds, 300 s and 60 s to settle")
     if args.shape == "replies" and not 0 < args.reply_bytes <= 2_000_000:
         parser.error("an account keeps at most 2 MB of records")
+    if args.shape != "bodies" and not 0 <= args.battles <= 5:
+        parser.error("at most 5 battles")
     asyncio.run(Beside(args) if args.shape == "beside" else Attack(args))
 
 
