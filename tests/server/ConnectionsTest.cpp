@@ -684,6 +684,46 @@ TEST_F(ServerTest, StrangersThatNeverReadADownloadHoldLittleOfItAndShareTheRest)
     EXPECT_EQ(reply.substr(reply.find("\r\n\r\n") + 4), bundle);
 }
 
+// Players who only hold their connections open, sockets and HTTP alike, hold what they are counted for: once all
+// players' total is full, those who hold the most give way, so the server holds no more for them than the total.
+TEST_F(ServerTest, WhatPlayersIdleConnectionsHoldCountsAgainstAllPlayersTotal)
+{
+    constexpr size_t total = 1 << 20;
+    options.listen.playerBytes = total;
+    const uint16_t port = Server().Port();
+    std::vector<Peer> idlers;
+    for (int i = 0; i < 6; ++i)
+        idlers.push_back(LogInAs(fmt::format("idler{}", i)));
+
+    // Each opens /rooms and logs in, or asks once over HTTP, and then does nothing; any may be refused or closed.
+    const size_t heapBefore = HeapInUse();
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int round = 0; round < 7; ++round)
+    {
+        for (size_t i = 0; i < idlers.size(); ++i)
+        {
+            const std::string address = fmt::format("127.0.0.{}", 2 + i);
+            const HttpHeaders& session = idlers[i].headers;
+            idle.push_back(std::make_unique<RawConnection>(port, address.c_str()));
+            idle.back()->Send(RoomsUpgrade);
+            idle.back()->ReadUntil("\r\n\r\n");
+            const Json login = Json::Object{{"sessionId", session.at(0).second}, {"sessionKey", session.at(1).second}};
+            idle.back()->SendFrame(
+                Json(Json::Object{{"group", "login"}, {"type", "login"}, {"payload", login.Dump()}}).Dump());
+            idle.back()->ReadUntil("}");
+            idle.push_back(std::make_unique<RawConnection>(port, address.c_str()));
+            idle.back()->Send(PostHead("mailbox/getMail", 2, session) + "{}");
+            idle.back()->ReadUntil("}");
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t heapAfter = HeapInUse();
+    const size_t heap = heapAfter - std::min(heapBefore, heapAfter);
+    const auto open = std::ranges::count_if(idle, [](const auto& connection) { return !connection->IsClosed(); });
+    EXPECT_LT(heap, total + total / 8) << open << " of " << idle.size() << " connections open";
+    EXPECT_GT(open, 20);
+}
+
 TEST_F(ServerTest, TheServerRaisesItsDescriptorLimitToWhatTheSystemAllows)
 {
     rlimit before{};
@@ -867,7 +907,8 @@ class UnreadSocketsTest : public ServerTest, public testing::WithParamInterface<
 TEST_P(UnreadSocketsTest, TheSocketThatHoldsTheMostOfAFullShareIsCutOffAndNoOther)
 {
     const UnreadSocketsCase& test = GetParam();
-    options.listen.*test.limit = 1 << 20;
+    // Room for the pings' echoes, and beside them for what the three sockets hold of their own.
+    options.listen.*test.limit = (1 << 20) + (64 << 10);
     // The system takes in next to nothing of what waits, so the server holds it all.
     options.listen.unsentBytes = 4096;
     const uint16_t port = Server().Port();

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """How honest players fare while a crowd of accounts fills what all players together may hold.
 
-Three shapes, each against a release server of its own, on a fresh data folder:
+Four shapes, each against a release server of its own, on a fresh data folder:
 
     tools/build release glimmets-server -j3
     build/release/bin/glimmets-server --data "$(mktemp -d)" --listen 127.0.0.1:8600 &
     tools/load/held-bodies.py --pid $! bodies      # 40 addresses x 3 accounts hold bodies that never finish
     tools/load/held-bodies.py --pid $! replies     # ... or leave 2 MB replies unread, topped up with small bodies
     tools/load/held-bodies.py beside               # 3 accounts behind one address leave 1.5 MB replies unread
+    tools/load/held-bodies.py --pid $! idle        # 40 addresses x 10 accounts only hold 16 /rooms sockets each
 
 In `bodies`, every account keeps connections on which it has been served once and which then send the head of a
 request that declares a body of --body-bytes, and 70 kB of it, and no more, until the server ends them (a player's
@@ -24,6 +25,12 @@ server ends), topped up in the same way, while a fourth player behind that addre
 logged in before, send a /rooms ping of --ping-bytes every 0.1 s and read the echoes as they come, for --seconds; it
 counts the echoes that each gets and the times that each is cut off.
 
+`idle` has --accounts accounts behind each of --addresses addresses log in and hold --sockets /rooms sockets each,
+logged in, and --http connections on which they have been served once, and do nothing else on them, each opened
+again half a second after the server ends it; honest rounds are played before and while they hold, as above. What a
+player's connection holds of its own counts against the same shares, so the server's resident memory should grow by
+no more than all players' total; with --accounts 20 --sockets 12 --http 4 the crowd asks to hold more than it takes.
+
 Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
 """
 
@@ -38,9 +45,10 @@ import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
-from player import Closed, Now, Player
+from player import Closed, Connect, Now, Player, Post
 
 ReceiveBuffer = 4096
+OpenAtOnce = 128
 HonestSave = 24_000
 
 
@@ -337,6 +345,88 @@ async def Attack(args):
     await asyncio.gather(*keeping, return_exceptions=True)
 
 
+async def IdleSocket(idler):
+    """A /rooms socket, logged in, that sends nothing more."""
+    rooms = await asyncio.wait_for(idler.OpenRooms(), 10)
+    return rooms.reader, rooms.writer
+
+
+async def IdleHttp(idler):
+    """A connection on which the player has been served once, and that asks nothing more."""
+    reader, writer = await asyncio.wait_for(Connect(idler.server, idler.source), 5)
+    try:
+        status, _, closing = await asyncio.wait_for(
+            Post(reader, writer, idler.server, "mailbox/getMail", b"{}", idler.session), 10)
+    except BaseException:
+        writer.close()
+        raise
+    if status != 200 or closing:
+        writer.close()
+        raise Refused(status)
+    return reader, writer
+
+
+async def KeepIdle(open_one, crowd, stop, opening):
+    """Keeps one idle connection open until `stop`, opening another half a second after each ends. A connection is a
+    stranger's until it has been served, and strangers may hold only so many at once, so `opening` bounds how many
+    are opened at a time."""
+    while Now() < stop:
+        try:
+            async with opening:
+                reader, writer = await open_one()
+        except Refused:
+            crowd.refused += 1
+            await asyncio.sleep(0.5)
+            continue
+        except (OSError, Closed, RuntimeError, asyncio.TimeoutError, asyncio.IncompleteReadError):
+            crowd.failed += 1
+            await asyncio.sleep(0.5)
+            continue
+        crowd.held += 1
+        crowd.holding += 1
+        try:
+            while Now() < stop and not reader.at_eof() and reader.exception() is None:
+                await asyncio.sleep(0.5)
+            if Now() < stop:
+                crowd.ended += 1
+        finally:
+            crowd.holding -= 1
+            writer.close()
+        await asyncio.sleep(0.5)
+
+
+async def Idle(args):
+    tag = backend.run_tag()
+    prefix, last = args.first_address.rsplit(".", 1)
+    idlers = [Player(args.server, f"{prefix}.{int(last) + address}", f"idle-{tag}-{address}-{account}")
+              for address in range(args.addresses) for account in range(args.accounts)]
+    print(f"{len(idlers)} accounts from {args.addresses} addresses ({args.first_address} upward) each hold"
+          f" {args.sockets} /rooms sockets and {args.http} HTTP connections open", flush=True)
+    refused, total = await HonestRounds(args, "before", tag)
+    print(f"before: resident {Resident(args)}; honest steps that failed {refused} of {total}", flush=True)
+    for idler in idlers:
+        await asyncio.wait_for(idler.LogIn(), 10)
+    crowd = Crowd()
+    stop = Now() + args.seconds
+    opening = asyncio.Semaphore(OpenAtOnce)
+    keeping = []
+    for idler in idlers:
+        keeping += [asyncio.create_task(KeepIdle(lambda idler=idler: IdleSocket(idler), crowd, stop, opening))
+                    for _ in range(args.sockets)]
+        keeping += [asyncio.create_task(KeepIdle(lambda idler=idler: IdleHttp(idler), crowd, stop, opening))
+                    for _ in range(args.http)]
+    await asyncio.sleep(args.settle)
+    print(f"while the crowd holds: resident {Resident(args)}; crowd {crowd}", flush=True)
+    refused, total = await HonestRounds(args, "during", tag)
+    print(f"during: resident {Resident(args)}; honest steps that failed {refused} of {total}; crowd {crowd}",
+          flush=True)
+    for task in keeping:
+        task.cancel()
+    await asyncio.gather(*keeping, return_exceptions=True)
+    for idler in idlers:
+        idler.http.Close()
+
+
 async def Echoes(player, ping_bytes, stop, tally):
     """Pings on /rooms every 0.1 s and reads what comes back, opening the socket again whenever it is cut off; a login
     or a socket that is refused counts as refused, and is tried again."""
@@ -424,6 +514,15 @@ def Main():
     bodies.add_argument("--body-bytes", type=int, default=4_190_000, help="the length that each body declares")
     bodies.add_argument("--sent-bytes", type=int, default=70_000, help="what each sends of it")
     replies.add_argument("--reply-bytes", type=int, default=2_000_000, help="the records that each account fills")
+    idle = shapes.add_parser("idle", help="accounts from many addresses only hold their connections open")
+    idle.add_argument("--addresses", type=int, default=40)
+    idle.add_argument("--first-address", default="127.0.40.1")
+    idle.add_argument("--accounts", type=int, default=10, help="accounts behind each address, at most 20")
+    idle.add_argument("--sockets", type=int, default=16, help="/rooms sockets that each account holds")
+    idle.add_argument("--http", type=int, default=0, help="HTTP connections that each account holds beside them")
+    idle.add_argument("--rounds", type=int, default=3, help="honest rounds before and during")
+    idle.add_argument("--seconds", type=float, default=100, help="how long the crowd holds at most")
+    idle.add_argument("--settle", type=float, default=40, help="seconds between the crowd coming and measuring")
     beside = shapes.add_parser("beside", help="a reader beside unread replies behind one address")
     beside.add_argument("--address", default="127.0.1.7")
     beside.add_argument("--unread", type=int, default=11)
@@ -439,12 +538,19 @@ def Main():
                            default=[1 << 20, 1 << 18, 1 << 16, 1 << 14, 1 << 13, 1 << 12, 1 << 11, 1 << 10],
                            help="the sizes of the small bodies that each account holds beside, as 1024,4096")
     args = parser.parse_args()
-    if len(args.top_ups) > 8 or not all(1 < size <= 4_000_000 for size in args.top_ups):
+    if args.shape != "idle" and (len(args.top_ups) > 8 or not all(1 < size <= 4_000_000 for size in args.top_ups)):
         parser.error("at most 8 top-ups of at most 4 MB")
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     args.server = args.server.removeprefix("http://")
     backend.check_loopback(args.server)
+    if args.shape == "idle":
+        if (not 0 < args.addresses <= 60 or not 0 < args.accounts <= 20 or not 0 <= args.sockets <= 16
+                or not 0 <= args.http <= 16 - args.sockets or not 0 < args.rounds <= 10 or not 0 < args.seconds <= 300
+                or not 0 <= args.settle <= 60):
+            parser.error("at most 60 addresses of 20 accounts, 16 connections an account, 10 rounds, 300 s and 60 s"
+                         " to settle")
+        return asyncio.run(Idle(args))
     if args.shape == "beside":
         if (not 0 < args.unread <= 30 or not 0 < args.seconds <= 120 or not 0 <= args.settle <= 30
                 or not 0 < args.ping_bytes <= 200_000):

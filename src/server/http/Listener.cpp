@@ -41,6 +41,14 @@ constexpr std::chrono::seconds DrainLimit{2};
 constexpr std::chrono::milliseconds AcceptRetryWait{50};
 constexpr size_t ReadChunkBytes = 16384;
 constexpr size_t DrainChunkBytes = 256 << 10;
+/// What a player's connection holds of its own, beside its buffers, request and reply: its stream, its place in the
+/// line and the state of the work under way on it. An HTTP connection holds this beside its read buffer; a WebSocket
+/// holds it all in one, its frame buffers included, while it waits for a message. Both count against the player's
+/// shares, as players may hold as many connections as the descriptors allow and a crowd that only holds them open
+/// would otherwise hold far more than it is counted for. Strangers' connections are few (`strangerConnections`), so
+/// what theirs hold of their own is bounded with their number.
+constexpr size_t ConnectionBytes = 8 << 10;
+constexpr size_t SocketBytes = 20 << 10;
 /// What the system may take in on a WebSocket ahead of the server. A socket whose frames come faster than their pace
 /// is read no further until they are due, and then its peer may have no more than this waiting on the way.
 constexpr int SocketReceiveBytes = 64 << 10;
@@ -311,12 +319,13 @@ public:
     /// Without a goodbye, and at once.
     void CloseAtOnce() { beast::get_lowest_layer(socket).close(); }
 
-    /// A socket past its player's share of connections goes.
+    /// A socket past its player's share of connections goes, and so does one whose own state does not fit in the
+    /// player's shares.
     void MarkLoggedIn(int64_t account) override
     {
         asio::post(socket.get_executor(), [self = this->shared_from_this(), account] {
             self->account = account;
-            if (self->visitor && !self->visitor->LogIn(account))
+            if (self->visitor && (!self->visitor->LogIn(account) || !self->visitor->Hold(self->Own())))
                 self->CloseAtOnce();
             self->loginWait.cancel();
         });
@@ -384,6 +393,9 @@ private:
         const std::string& Bytes() const { return shared ? *shared : bytes; }
     };
 
+    /// What the socket holds of its own while it waits for a message, counted for a player (`SocketBytes`).
+    size_t Own() const { return visitor->IsStranger() ? 0 : SocketBytes; }
+
     /// A frame charged to the connection has left, or will not be sent.
     void Release(const Frame& frame)
     {
@@ -428,13 +440,17 @@ private:
             {
                 co_await socket.async_read_some(buffer, ReadChunkBytes, use_awaitable);
                 visitor->SetActivity(Strangers::Activity::Reading);
-                if (!visitor->Hold(buffer.capacity()))
+                if (!visitor->Hold(Own() + buffer.capacity()))
                 {
                     CloseAtOnce();
                     co_return;
                 }
             } while (!socket.is_message_done());
-            visitor->Hold(0);
+            if (!visitor->Hold(Own()))
+            {
+                CloseAtOnce();
+                co_return;
+            }
             const std::string bytes = beast::buffers_to_string(buffer.data());
             const bool isText = socket.got_text();
             SocketHandler::Wait wait{};
@@ -442,7 +458,7 @@ private:
             co_await turns.Run(address, account, handle);
             while (wait.count() > 0)
             {
-                if (!visitor->Hold(bytes.size()))
+                if (!visitor->Hold(Own() + bytes.size()))
                 {
                     CloseAtOnce();
                     co_return;
@@ -453,7 +469,7 @@ private:
                 co_await paced.async_wait(asio::redirect_error(use_awaitable, ignored));
                 if (!beast::get_lowest_layer(socket).socket().is_open())
                     co_return;
-                visitor->Hold(0);
+                visitor->Hold(Own());
                 co_await turns.Run(address, account, handle);
             }
         }
@@ -660,6 +676,13 @@ private:
         co_await Serve(std::move(stream), std::move(visitor), std::move(address));
     }
 
+    /// What an HTTP connection holds of its own beside its request and reply: its read buffer, and for a player its
+    /// state (`ConnectionBytes`).
+    static size_t OwnOf(const Strangers::Visitor& visitor, const beast::flat_buffer& buffer)
+    {
+        return buffer.capacity() + (visitor.IsStranger() ? 0 : ConnectionBytes);
+    }
+
     std::chrono::milliseconds IdleLimitOf(const Strangers::Visitor& visitor) const
     {
         return visitor.IsStranger() ? options.strangerTimeLimit : IdleLimit;
@@ -724,7 +747,7 @@ private:
         while (!error && !parser.is_done())
         {
             const size_t body = std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size());
-            if (!visitor.Hold(body + buffer.capacity()))
+            if (!visitor.Hold(body + OwnOf(visitor, buffer)))
                 co_return asio::error::no_buffer_space;
             connection.expires_at(DeadlineOf(arrival, limit));
             const size_t waiting = buffer.size();
@@ -795,7 +818,12 @@ private:
                 RawRequest raw = parser.release();
                 const HttpRequest request = ToRequest(raw, Scheme(), connection.socket());
                 if (websocket::is_upgrade(raw))
+                {
+                    // A WebSocket reads into buffers of its own, so this one would only be held for nothing.
+                    buffer.clear();
+                    buffer.shrink_to_fit();
                     co_return co_await ServeSocket(std::move(stream), raw, request, visitor, address, account);
+                }
                 // The request is done with as its reply takes its place.
                 const Listener::ReplyRoom room = [&](std::optional<int64_t> player, size_t bytes) {
                     if (player)
@@ -803,7 +831,7 @@ private:
                         welcomed = visitor.LogIn(*player);
                         account = *player;
                     }
-                    return visitor.Hold(buffer.capacity() + bytes);
+                    return visitor.Hold(OwnOf(visitor, buffer) + bytes);
                 };
                 co_await turns.Run(address, account, [&] { answer = application.Serve(request, room); });
                 keepAlive = raw.keep_alive();
@@ -817,15 +845,18 @@ private:
             if (welcomed == false)
                 keepAlive = false;
             visitor.SetActivity(Strangers::Activity::Replying);
-            // A body shared by many replies is held once, wherever it is.
-            visitor.Hold(buffer.capacity() +
-                         (answer.response && !answer.response->sharedBody ? answer.response->body.size() : 0));
+            // A body shared by many replies is held once, wherever it is. A player's connection whose own state no
+            // longer fits in its shares, as its request was refused for want of room, ends with its reply.
+            if (!visitor.Hold(OwnOf(visitor, buffer) +
+                              (answer.response && !answer.response->sharedBody ? answer.response->body.size() : 0)) &&
+                !visitor.IsStranger())
+                keepAlive = false;
             if (answer.delay.count() > 0)
                 co_await Wait(answer.delay);
             if (!answer.response)
                 co_return co_await BreakOff(stream);
             co_await Write(stream, std::move(*answer.response), keepAlive);
-            visitor.Hold(buffer.capacity());
+            visitor.Hold(OwnOf(visitor, buffer));
         }
     }
 
