@@ -159,6 +159,72 @@ TEST_F(GuildBoardsTest, BoardsAreNotReadAgainAfterARefusalOrForEventsInTurn)
     EXPECT_EQ(reads(), before);
 }
 
+// A page's names and member counts are kept beside the boards; every change to them, also one that does not pass
+// through the guilds' own code or that is undone, shows on the next page.
+TEST_F(GuildBoardsTest, APageShowsTheNamesAndMembersAsTheyAreNow)
+{
+    const Peer alice = LogInAs("alice"), bob = LogInAs("bob"), carol = LogInAs("carol"), dave = LogInAs("dave");
+    int alpha = 0, beta = 0;
+    Server().Transact([&](server::Context& context) {
+        eventId = GuildEvent::Current(context)->Id();
+        Guild first = Guild::Create(context, {"Alpha", "", "en", "", "Open"});
+        first.Add(alice.account, Guild::LeaderRank);
+        first.Add(bob.account);
+        Guild second = Guild::Create(context, {"Beta", "", "en", "", "Open"});
+        second.Add(carol.account, Guild::LeaderRank);
+        alpha = first.Id();
+        beta = second.Id();
+    });
+    using Change = std::function<void(server::Context&)>;
+    const auto rename = [](int guild, const char* name) -> Change {
+        return [=](server::Context& context) {
+            Guild renamed = Guild::Get(context, guild);
+            server::GuildSettings settings = renamed.Settings();
+            settings.name = name;
+            renamed.SetSettings(settings);
+        };
+    };
+    const auto displayName = [](server::AccountId player, const char* name) -> Change {
+        return [=](server::Context& context) { server::Account(context, player).SetDisplayName(name); };
+    };
+    const auto undone = [](Change change) -> Change {
+        return [=](server::Context& context) {
+            change(context);
+            throw std::runtime_error("undone");
+        };
+    };
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"a guild is renamed", rename(alpha, "Aleph")},
+        {"a player takes a display name", displayName(bob.account, "Bobby")},
+        {"a renaming that is undone", undone(rename(beta, "Gimel"))},
+        {"a display name that is undone", undone(displayName(carol.account, "Caz"))},
+        {"a player joins", [&](server::Context& context) { Guild::Get(context, beta).Add(dave.account); }},
+        {"the store names a player anew", displayName(dave.account, "Davey")},
+        {"a computer member joins",
+         [&](server::Context& context) { Guild::Get(context, alpha).AddComputerMember("Robot", 1, 0); }},
+        {"a member is removed", [&](server::Context& context) { Guild::Get(context, alpha).Remove(bob.account); }},
+        {"an account is wiped",
+         [&](server::Context& context) { server::Accounts::Wipe(context, server::Account(context, dave.account)); }},
+        {"a guild disbands", [&](server::Context& context) { Guild::Get(context, beta).Destroy(); }},
+    };
+    const auto expectCurrent = [&](const char* after) {
+        EXPECT_EQ(Board(alice, "getGlobalGuildLeaderboard", 0), Expected(alice, true, 0)) << after;
+        EXPECT_EQ(Board(alice, "getGlobalPlayerLeaderboard", 0), Expected(alice, false, 0)) << after;
+    };
+    expectCurrent("the start");
+    for (const auto& [name, change] : changes)
+    {
+        try
+        {
+            Server().Transact(change);
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        expectCurrent(name);
+    }
+}
+
 // A guildless player is offered the guilds that they can join or apply to; a crowd of new guilds of one member each
 // comes after those that others have joined, and among equals a guild whose members play comes first.
 TEST_F(GuildBoardsTest, JoinableGuildsAreThoseThatThePlayerCanJoin)

@@ -15,6 +15,20 @@ namespace
 
 const auto comesBefore = [](const Standing& one, const Standing& other) { return one.ComesBefore(other); };
 
+/// The version of the names that boards show, beside the events' (which count from 1) and that of the guilds and
+/// their members (0): a guild's renaming and a player's new display name move it, in the same transaction, so that
+/// one which is undone leaves a version that no page's kept names have. The accounts' table may be made after the
+/// guilds', so these come once every table is there.
+constexpr int NamesVersion = -1;
+const SchemaUpgrade namesShown{[](Database& db) {
+    db.Execute("CREATE TRIGGER IF NOT EXISTS guild_boards_after_renaming AFTER UPDATE OF name ON guilds BEGIN "
+               "INSERT INTO guild_board_versions VALUES (-1, random()) "
+               "ON CONFLICT DO UPDATE SET version = excluded.version; END");
+    db.Execute("CREATE TRIGGER IF NOT EXISTS guild_boards_after_display_name AFTER UPDATE OF display_name ON accounts "
+               "BEGIN INSERT INTO guild_board_versions VALUES (-1, random()) "
+               "ON CONFLICT DO UPDATE SET version = excluded.version; END");
+}};
+
 } // namespace
 
 void Ranking::Assign(std::vector<Standing> standings)
@@ -176,6 +190,29 @@ void GuildBoards::Undo(int eventId, uint64_t reading, std::pair<int64_t, int64_t
     found->second.guilds.Restore(guilds);
     found->second.members.Restore(members);
     found->second.versions = versions;
+}
+
+const std::unordered_map<int, Row>& GuildBoards::Shown(Context& context, Sql sql, const std::vector<int>& ids)
+{
+    const Row row = context.db
+                        .First("SELECT (SELECT version FROM guild_board_versions WHERE event_id = 0), "
+                               "(SELECT version FROM guild_board_versions WHERE event_id = ?)",
+                               NamesVersion)
+                        .value();
+    if (const std::pair versions{row[0].Int64(), row[1].Int64()}; versions != shownVersions)
+    {
+        shown.clear();
+        shownVersions = versions;
+    }
+    std::unordered_map<int, Row>& kept = shown[sql.text];
+    Json missing = Json::Array{};
+    for (const int id : ids)
+        if (!kept.contains(id))
+            missing.Append(id);
+    if (missing.Size() > 0)
+        for (Row& each : context.db.Query(sql, missing.Dump()))
+            kept.insert_or_assign(each[0].Int(), std::move(each));
+    return kept;
 }
 
 /// Every change to what the boards show writes a new random version, of the guilds and members (event 0) or of one

@@ -92,6 +92,10 @@ public:
     void Follow(Context& context, const std::function<void()>& change, const std::function<void(GuildBoard&)>& follow);
     /// How often a board has been read whole from the store.
     uint64_t Reads() const { return readings; }
+    /// What a page shows beside the points of these entries (a guild's name and members, a player's name and guild),
+    /// by id, as `sql` reads it: it joins the ids of `json_each(?)` to what it reads, and its first column is the id.
+    /// Only ids not kept since the guilds, their members or the names that boards show last changed are read.
+    const std::unordered_map<int, Row>& Shown(Context& context, Sql sql, const std::vector<int>& ids);
 
 private:
     static std::pair<int64_t, int64_t> VersionsOf(Context& context, int eventId);
@@ -102,6 +106,10 @@ private:
               const Ranking::Journal& members);
 
     std::map<int, GuildBoard> boards;
+    /// By the statement that read them, then by id; of the store's versions of the guilds and members and of the
+    /// names that boards show, as they were when the rows were read.
+    std::map<std::string_view, std::unordered_map<int, Row>> shown;
+    std::pair<int64_t, int64_t> shownVersions;
     uint64_t uses = 0;
     uint64_t readings = 0;
 };

@@ -80,61 +80,83 @@ std::vector<std::pair<const Standing*, int>> Listed(const Ranking& ranking, int 
     return listed;
 }
 
-/// The rows of the store that the listed entries name, by id, read at once, as a board lists a hundred of them.
-/// `sql` joins the ids of `json_each(?)` to what it reads, and its first column is the id.
-std::unordered_map<int, Row> RowsOf(Call& call, const std::vector<std::pair<const Standing*, int>>& listed, Sql sql)
+/// The rows of the store that the listed entries name, by id, as a board lists a hundred of them: kept beside the
+/// boards, and read at once for those not kept. `sql` joins the ids of `json_each(?)` to what it reads, and its first
+/// column is the id.
+const std::unordered_map<int, Row>& RowsOf(Call& call, const std::vector<std::pair<const Standing*, int>>& listed,
+                                           Sql sql)
 {
-    Json ids = Json::Array{};
+    std::vector<int> ids;
+    ids.reserve(listed.size());
     for (const auto& [standing, rank] : listed)
-        ids.Append(standing->id);
-    std::unordered_map<int, Row> rows;
-    for (Row& row : call.db.Query(sql, ids.Dump()))
-        rows.emplace(row[0].Int(), std::move(row));
-    return rows;
+        ids.push_back(standing->id);
+    return call.context.State<GuildBoards>().Shown(call.context, sql, ids);
 }
+
+/// Builds an entry member by member, as a page makes a hundred of them.
+class Entry
+{
+public:
+    explicit Entry(size_t members) { object.reserve(members); }
+    Entry& Add(const char* key, Json value)
+    {
+        object.emplace_back(key, std::move(value));
+        return *this;
+    }
+    Json::Object Done() { return std::move(object); }
+
+private:
+    Json::Object object;
+};
 
 Json RankGuilds(Call& call, const GuildEvent& event, int startingPlace)
 {
     const GuildBoard& board = call.context.State<GuildBoards>().Of(call.context, event);
     const std::optional<Guild> own = Guild::OfPlayer(call.context, call.account.Id());
     const auto listed = Listed(board.guilds, startingPlace, own ? own->Id() : 0);
-    const auto guilds =
+    const auto& guilds =
         RowsOf(call, listed,
                "SELECT guilds.id, name, (SELECT count(*) FROM guild_members WHERE guild_id = guilds.id) "
                "FROM json_each(?) JOIN guilds ON guilds.id = value");
-    Json entries = Json::Array{};
+    Json::Array entries;
+    entries.reserve(listed.size());
     for (const auto& [standing, rank] : listed)
     {
         const Row& guild = guilds.at(standing->id);
-        Json& entry = entries.Append(Json::Object{{"guildID", standing->id},
-                                                  {"guildDisplayName", guild[1].Text()},
-                                                  {"guildMembers", guild[2].Int64()},
-                                                  {"points", standing->points}});
-        entry["rank"] = rank;
+        entries.emplace_back(Entry(5)
+                                 .Add("guildID", standing->id)
+                                 .Add("guildDisplayName", guild[1].Text())
+                                 .Add("guildMembers", guild[2].Int64())
+                                 .Add("points", standing->points)
+                                 .Add("rank", rank)
+                                 .Done());
     }
-    return Json::Object{{"entries", entries}};
+    return Entry(1).Add("entries", std::move(entries)).Done();
 }
 
 Json RankPlayers(Call& call, const GuildEvent& event, int startingPlace)
 {
     const GuildBoard& board = call.context.State<GuildBoards>().Of(call.context, event);
     const auto listed = Listed(board.members, startingPlace, call.account.Id());
-    const auto members = RowsOf(call, listed,
-                                "SELECT player_id, coalesce(display_name, computer_name), name FROM json_each(?) "
-                                "JOIN guild_members ON player_id = value JOIN guilds ON guilds.id = guild_id "
-                                "LEFT JOIN accounts ON accounts.id = player_id");
-    Json entries = Json::Array{};
+    const auto& members = RowsOf(call, listed,
+                                 "SELECT player_id, coalesce(display_name, computer_name), name FROM json_each(?) "
+                                 "JOIN guild_members ON player_id = value JOIN guilds ON guilds.id = guild_id "
+                                 "LEFT JOIN accounts ON accounts.id = player_id");
+    Json::Array entries;
+    entries.reserve(listed.size());
     for (const auto& [standing, rank] : listed)
     {
         const Row& member = members.at(standing->id);
-        Json& entry = entries.Append(Json::Object{{"playerID", standing->id},
-                                                  {"playerDisplayName", member[1].Text()},
-                                                  {"guildID", standing->guild},
-                                                  {"guildDisplayName", member[2].Text()},
-                                                  {"points", standing->points}});
-        entry["rank"] = rank;
+        entries.emplace_back(Entry(6)
+                                 .Add("playerID", standing->id)
+                                 .Add("playerDisplayName", member[1].Text())
+                                 .Add("guildID", standing->guild)
+                                 .Add("guildDisplayName", member[2].Text())
+                                 .Add("points", standing->points)
+                                 .Add("rank", rank)
+                                 .Done());
     }
-    return Json::Object{{"entries", entries}};
+    return Entry(1).Add("entries", std::move(entries)).Done();
 }
 
 /// Empty for any guild but the caller's.

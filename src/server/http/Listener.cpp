@@ -102,7 +102,8 @@ awaitable<void> Wait(std::chrono::milliseconds time)
     co_await timer.async_wait(use_awaitable);
 }
 
-HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const tcp::socket& socket)
+/// `peer` is the address key of the connection's peer, taken once as it was accepted.
+HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const std::string& peer)
 {
     HttpRequest request{.method = raw.method_string(), .body = std::move(raw.body())};
     request.SetTarget(raw.target());
@@ -113,9 +114,7 @@ HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const tcp::socke
         request.headers[name] = field.value();
     }
     request.origin = fmt::format("{}://{}", scheme, request.Header("host"));
-    beast::error_code error;
-    if (const tcp::endpoint peer = socket.remote_endpoint(error); !error)
-        request.peer = AddressKey(peer.address().to_string());
+    request.peer = peer;
     return request;
 }
 
@@ -816,7 +815,7 @@ private:
             std::optional<bool> welcomed;
             {
                 RawRequest raw = parser.release();
-                const HttpRequest request = ToRequest(raw, Scheme(), connection.socket());
+                const HttpRequest request = ToRequest(raw, Scheme(), address);
                 if (websocket::is_upgrade(raw))
                 {
                     // A WebSocket reads into buffers of its own, so this one would only be held for nothing.
