@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
 namespace engine
 {
 namespace
@@ -137,6 +141,87 @@ Library ToLibrary(const Json& json)
     return nullptr;
 }
 
+std::string LibraryText(const Library& value)
+{
+    return value.dump(-1, ' ', false, Library::error_handler_t::replace);
+}
+
+/// Printable ASCII but quotes and backslashes, which stands in the text as it is.
+bool IsPlain(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+void WriteText(const std::string& text, std::string& out)
+{
+    if (!IsPlain(text))
+    {
+        out += LibraryText(text);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void WriteInteger(std::int64_t number, std::string& out)
+{
+    char digits[24];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+/// Compact text written straight from the value, as a reply is written for every request; it is the library's own
+/// text, which numbers with a fraction, binary values and text to escape or not in plain ASCII are left to, each alone.
+void WriteCompact(const Json& json, std::string& out)
+{
+    switch (json.GetKind())
+    {
+    case Json::Kind::Null:
+        out += "null";
+        return;
+    case Json::Kind::Bool:
+        out += json.AsBool() ? "true" : "false";
+        return;
+    case Json::Kind::Int32:
+    case Json::Kind::Int64:
+        return WriteInteger(json.AsInt64(), out);
+    case Json::Kind::Date:
+        return WriteInteger(json.AsDate().unixMilliseconds, out);
+    case Json::Kind::String:
+        return WriteText(json.AsString(), out);
+    case Json::Kind::Array:
+    {
+        out += '[';
+        for (bool first = true; const Json& element : json.AsArray())
+        {
+            if (!std::exchange(first, false))
+                out += ',';
+            WriteCompact(element, out);
+        }
+        out += ']';
+        return;
+    }
+    case Json::Kind::Object:
+    {
+        out += '{';
+        for (bool first = true; const auto& [key, member] : json.AsObject())
+        {
+            if (!std::exchange(first, false))
+                out += ',';
+            WriteText(key, out);
+            out += ':';
+            WriteCompact(member, out);
+        }
+        out += '}';
+        return;
+    }
+    case Json::Kind::Double:
+    case Json::Kind::Binary:
+        out += LibraryText(ToLibrary(json));
+        return;
+    }
+}
+
 } // namespace
 
 static Json ParseText(std::string_view text, std::string_view source, bool skipComments)
@@ -173,7 +258,11 @@ Json ParseJsonWithComments(std::istream& stream, std::string_view source)
 
 std::string Json::Dump(int indent) const
 {
-    return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+    if (indent >= 0)
+        return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+    std::string text;
+    WriteCompact(*this, text);
+    return text;
 }
 
 } // namespace engine

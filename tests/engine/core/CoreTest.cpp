@@ -3,6 +3,8 @@
 #include "engine/core/TypeInfo.h"
 #include "support/EngineTest.h"
 
+#include <limits>
+
 namespace engine
 {
 namespace
@@ -86,6 +88,31 @@ TEST_F(CoreTest, JsonKeepsOrderAndKindsAndRefusesBadText)
     EXPECT_THROW(json["a"].At(0).AsInt(), InvalidCastError);
     for (const std::string& bad : {std::string("{"), std::string("1 2"), std::string(), std::string(100000, '[')})
         EXPECT_THROW(Json::Parse(bad), FormatError);
+}
+
+// Compact text is written straight from the value; each kind, and text that must be escaped or is not plain ASCII,
+// comes out as it always has.
+TEST_F(CoreTest, JsonWritesEveryKindAsCompactText)
+{
+    const std::vector<std::pair<Json, std::string>> cases{
+        {Json(), "null"},
+        {Json::Object{{"t", true}, {"f", false}, {"n", nullptr}}, R"({"t":true,"f":false,"n":null})"},
+        {Json::Array{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int64_t>::max(), 0, -7},
+         "[-2147483648,9223372036854775807,0,-7]"},
+        {Json::Array{1.5, 1.0, 1e300, -0.25, 0.1f}, "[1.5,1.0,1e+300,-0.25,0.1]"},
+        {Json::Object{
+             {"a", Json::Array{}}, {"o", Json::Object{}}, {"a", Json::Array{Json(Json::Array{Json::Object{}}), 3}}},
+         R"({"a":[],"o":{},"a":[[{}],3]})"},
+        {Json("plain text, ~ and {}"), R"("plain text, ~ and {}")"},
+        {Json("q\"b\\s/\n\t\x01\x7f"), R"("q\"b\\s/\n\t\u0001)"
+                                       "\x7f\""},
+        {Json::Object{{"k\"\xc3\xa9", "\xc3\xa9\xe2\x82\xac"}}, "{\"k\\\"\xc3\xa9\":\"\xc3\xa9\xe2\x82\xac\"}"},
+        {Json("bad \xff byte"), "\"bad \xef\xbf\xbd byte\""},
+        {Json(Json::Binary{1, 255}), "[1,255]"},
+        {Json(Json::Date{1'700'000'000'000}), "1700000000000"},
+    };
+    for (const auto& [json, text] : cases)
+        EXPECT_EQ(json.Dump(), text);
 }
 
 struct Named
