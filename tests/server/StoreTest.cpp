@@ -186,6 +186,23 @@ TEST_F(StoreTest, AStatementThatFailedRunsAgainAndLeavesTheStoreFree)
     EXPECT_NO_THROW(db.Execute("VACUUM"));
 }
 
+// Work that is undone leaves nothing to write: a refused request costs no wait for the disk.
+TEST_F(StoreTest, UndoneWorkWritesNothingToTheDisk)
+{
+    Database db(file, false);
+    db.Execute("UPDATE notes SET body = 'kept' WHERE id = 1");
+    const std::filesystem::path log = file.string() + "-wal";
+    const uintmax_t logged = std::filesystem::file_size(log);
+    EXPECT_THROW(db.Atomically([&] {
+        db.Execute("UPDATE notes SET body = ?", std::string(500, 'y'));
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(std::filesystem::file_size(log), logged);
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM notes WHERE body = ?", std::string(500, 'x')).Int64(), 399);
+    EXPECT_EQ(db.Scalar("SELECT body FROM notes WHERE id = 1").Text(), "kept");
+}
+
 // The store's transaction begins with the first statement of the work, at whatever depth that comes: what is kept
 // and what is undone, in the store and by the undos of what is kept in memory, is as if it had begun at once.
 TEST_F(StoreTest, NestedWorkIsKeptOrUndoneWithItsOwnCallWheneverItsFirstStatementComes)

@@ -12,7 +12,8 @@ measures, for --seconds each:
   - founding a guild, renaming it and disbanding it again, 20 times;
   - what a board costs when it is asked for right after a member's refused `guilds/create` ("AlreadyInGuild"), and
     when the boards of four events (the running one, the two before it and the next) are asked for in turn, 20 times
-    each (an answer with an error counts as refused).
+    each (an answer with an error counts as refused); beside them, what the refused founding costs, and a guild's
+    details asked for right after one, as a request that reads little.
 
 Run it against a release server alone, on a fresh data folder, and give it the server:
 
@@ -207,16 +208,29 @@ async def BoardsCost(world, rounds):
         status, reply = await player.Ask(board, {"eventID": event, "startingPlace": 0})
         return Now() - start, status == 200 and "error" not in (reply or {})
 
-    after_refusal = []
-    player = await Asker()
-    for attempt in range(rounds):
+    async def Refused(player, attempt):
+        start = Now()
         status, reply = await player.Ask("guilds/create", {"name": f"Second {world.tag} {attempt}", "joinPolicy": "Open",
                                                           "language": "en"})
         if status == 200 or (reply or {}).get("errorCode") != "AlreadyInGuild":
             raise RuntimeError(f"a second guild: {status} {reply}")
+        return Now() - start
+
+    after_refusal, refusals, details = [], [], []
+    player = await Asker()
+    for attempt in range(rounds):
+        refusals.append(await Refused(player, attempt))
         latency, answered = await Timed(player, world.event)
         if answered:
             after_refusal.append(latency)
+    # A request that reads little, timed in the same way, for what any request costs here.
+    for attempt in range(rounds):
+        await Refused(player, attempt)
+        start = Now()
+        status, _ = await player.Ask("guilds/getDetails", world.guilds[0])
+        if status != 200:
+            raise RuntimeError(f"details: {status}")
+        details.append(Now() - start)
     await player.Ask("guilds/leave", world.guilds[-1])
     player.http.Close()
 
@@ -234,6 +248,7 @@ async def BoardsCost(world, rounds):
         player.http.Close()
     print(f"  a board after a refused founding: {Figures(after_refusal)}; four events' boards in turn: "
           f"{Figures(in_turn)}, refused {refused}")
+    print(f"  the refused founding: {Figures(refusals)}; a guild's details after a refused founding: {Figures(details)}")
 
 
 async def Main(args):

@@ -375,9 +375,11 @@ void Database::Atomically(const std::function<void()>& work)
         if (hadBegun)
             --begun;
         --depth;
-        // A full disk has already rolled back by itself, so this may find nothing to undo.
+        // A full disk has already rolled back by itself, so this may find nothing to undo. The outermost work is
+        // the whole transaction, rolled back whole: released after rolling back to it, it would still write and sync
+        // every page that it had touched, so that a refused request would cost a wait for the disk.
         if (hadBegun)
-            connection->tryExec("ROLLBACK TO work; RELEASE work");
+            connection->tryExec(depth == 0 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work");
         if (depth == 0)
             usedStore = false;
         while (undos.size() > undosBefore)
