@@ -13,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <linux/sockios.h>
 #include <malloc.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <span>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -48,15 +50,36 @@ public:
             ::connect(descriptor, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
             throw std::runtime_error("Cannot connect to the server");
     }
-    ~RawConnection() { ::close(descriptor); }
+    ~RawConnection()
+    {
+        DropTls();
+        ::close(descriptor);
+    }
     RawConnection(const RawConnection&) = delete;
+
+    /// Speaks TLS from here on, taking the server's certificate as it comes; answers whether the handshake passed.
+    bool StartTls(SSL_CTX* context)
+    {
+        tls = ::SSL_new(context);
+        ::SSL_set_fd(tls, descriptor);
+        return ::SSL_connect(tls) == 1;
+    }
+
+    /// Lets go of what the client keeps of TLS without a word to the server, which then holds an idle connection.
+    void DropTls()
+    {
+        ::SSL_free(tls);
+        tls = nullptr;
+    }
 
     /// Answers false once the server has closed the connection.
     bool Send(std::string_view bytes)
     {
         for (ssize_t sent = 0; !bytes.empty(); bytes.remove_prefix(size_t(sent)))
         {
-            if ((sent = ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL)) <= 0)
+            sent = tls ? ::SSL_write(tls, bytes.data(), int(bytes.size()))
+                       : ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
                 return false;
         }
         return true;
@@ -84,8 +107,7 @@ public:
     {
         std::string read;
         std::array<char, 4096> chunk;
-        for (ssize_t count = 0;
-             read.find(text) == std::string::npos && (count = ::recv(descriptor, chunk.data(), chunk.size(), 0)) > 0;)
+        for (ssize_t count = 0; read.find(text) == std::string::npos && (count = Receive(chunk)) > 0;)
             read.append(chunk.data(), size_t(count));
         return read;
     }
@@ -135,7 +157,14 @@ public:
     }
 
 private:
+    ssize_t Receive(std::span<char> chunk)
+    {
+        return tls ? ::SSL_read(tls, chunk.data(), int(chunk.size()))
+                   : ::recv(descriptor, chunk.data(), chunk.size(), 0);
+    }
+
     int descriptor;
+    SSL* tls = nullptr;
 };
 
 constexpr std::string_view StatusRequest =
@@ -684,16 +713,50 @@ TEST_F(ServerTest, StrangersThatNeverReadADownloadHoldLittleOfItAndShareTheRest)
     EXPECT_EQ(reply.substr(reply.find("\r\n\r\n") + 4), bundle);
 }
 
+struct IdleConnectionsCase
+{
+    const char* name;
+    bool isTls;
+    /// The fewest of the 84 connections that fit: a TLS stream holds several times what a plain one does.
+    long leastOpen;
+};
+
+class IdleConnectionsTest : public ServerTest, public testing::WithParamInterface<IdleConnectionsCase>
+{
+};
+
 // Players who only hold their connections open, sockets and HTTP alike, hold what they are counted for: once all
-// players' total is full, those who hold the most give way, so the server holds no more for them than the total.
-TEST_F(ServerTest, WhatPlayersIdleConnectionsHoldCountsAgainstAllPlayersTotal)
+// players' total is full, those who hold the most give way, so the server holds no more for them than the total,
+// over TLS too.
+TEST_P(IdleConnectionsTest, WhatPlayersIdleConnectionsHoldCountsAgainstAllPlayersTotal)
 {
     constexpr size_t total = 1 << 20;
     options.listen.playerBytes = total;
+    std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> tls(::SSL_CTX_new(::TLS_client_method()), &::SSL_CTX_free);
+    if (GetParam().isTls)
+    {
+        options.listen.certificate = TempFolder() / "certificate.pem";
+        options.listen.privateKey = TempFolder() / "key.pem";
+        ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
+                                          "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' >/dev/null 2>&1",
+                                          options.listen.certificate.string(), options.listen.privateKey.string())
+                                  .c_str()),
+                  0);
+        Http::SetTrustedAuthority(options.listen.certificate);
+    }
     const uint16_t port = Server().Port();
     std::vector<Peer> idlers;
     for (int i = 0; i < 6; ++i)
         idlers.push_back(LogInAs(fmt::format("idler{}", i)));
+    Http::SetTrustedAuthority({});
+    const auto open = [&](const std::string& address) {
+        auto connection = std::make_unique<RawConnection>(port, address.c_str());
+        if (GetParam().isTls)
+            EXPECT_TRUE(connection->StartTls(tls.get()));
+        return connection;
+    };
+    // What the client's own TLS library sets up on first use is not the server's.
+    open("127.0.0.1")->Send(StatusRequest);
 
     // Each opens /rooms and logs in, or asks once over HTTP, and then does nothing; any may be refused or closed.
     const size_t heapBefore = HeapInUse();
@@ -704,25 +767,31 @@ TEST_F(ServerTest, WhatPlayersIdleConnectionsHoldCountsAgainstAllPlayersTotal)
         {
             const std::string address = fmt::format("127.0.0.{}", 2 + i);
             const HttpHeaders& session = idlers[i].headers;
-            idle.push_back(std::make_unique<RawConnection>(port, address.c_str()));
+            idle.push_back(open(address));
             idle.back()->Send(RoomsUpgrade);
             idle.back()->ReadUntil("\r\n\r\n");
             const Json login = Json::Object{{"sessionId", session.at(0).second}, {"sessionKey", session.at(1).second}};
             idle.back()->SendFrame(
                 Json(Json::Object{{"group", "login"}, {"type", "login"}, {"payload", login.Dump()}}).Dump());
             idle.back()->ReadUntil("}");
-            idle.push_back(std::make_unique<RawConnection>(port, address.c_str()));
+            idle.back()->DropTls();
+            idle.push_back(open(address));
             idle.back()->Send(PostHead("mailbox/getMail", 2, session) + "{}");
             idle.back()->ReadUntil("}");
+            idle.back()->DropTls();
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const size_t heapAfter = HeapInUse();
     const size_t heap = heapAfter - std::min(heapBefore, heapAfter);
-    const auto open = std::ranges::count_if(idle, [](const auto& connection) { return !connection->IsClosed(); });
-    EXPECT_LT(heap, total + total / 8) << open << " of " << idle.size() << " connections open";
-    EXPECT_GT(open, 20);
+    const auto held = std::ranges::count_if(idle, [](const auto& connection) { return !connection->IsClosed(); });
+    EXPECT_LT(heap, total + total / 8) << held << " of " << idle.size() << " connections open";
+    EXPECT_GE(held, GetParam().leastOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(, IdleConnectionsTest,
+                         testing::Values(IdleConnectionsCase{"Plain", false, 21}, IdleConnectionsCase{"Tls", true, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServerTest, TheServerRaisesItsDescriptorLimitToWhatTheSystemAllows)
 {

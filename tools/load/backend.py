@@ -13,6 +13,8 @@ import struct
 import time
 import urllib.parse
 
+import player
+
 # BSON, as much of it as the backend's requests and replies use.
 
 
@@ -145,9 +147,14 @@ class Player:
         self.account = None
 
     def _connect(self):
-        connection = http.client.HTTPConnection(
-            self.host, self.port, timeout=self.timeout, source_address=(self.address, 0)
-        )
+        if player.Tls:
+            connection = http.client.HTTPSConnection(
+                self.host, self.port, timeout=self.timeout, source_address=(self.address, 0), context=player.Tls
+            )
+        else:
+            connection = http.client.HTTPConnection(
+                self.host, self.port, timeout=self.timeout, source_address=(self.address, 0)
+            )
         connection.connect()
         return connection
 

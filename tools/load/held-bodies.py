@@ -31,6 +31,15 @@ again half a second after the server ends it; honest rounds are played before an
 player's connection holds of its own counts against the same shares, so the server's resident memory should grow by
 no more than all players' total; with --accounts 20 --sockets 12 --http 4 the crowd asks to hold more than it takes.
 
+Over TLS, the server is given a certificate of its own making and the script `--server https://...`:
+
+    dir=$(mktemp -d); openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=load
+        -out $dir/cert.pem -keyout $dir/key.pem                       # one command
+    build/release/bin/glimmets-server --data "$(mktemp -d)" --listen 127.0.0.1:8600
+        --certificate $dir/cert.pem --key $dir/key.pem &              # one command
+    tools/load/held-bodies.py --server https://127.0.0.1:8600 --pid $! idle --addresses 20 --accounts 10
+        --sockets 12 --http 4 --settle 30 --seconds 90                # one command
+
 Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
 """
 
@@ -45,7 +54,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
-from player import Closed, Connect, Now, Player, Post
+from player import Closed, Connect, Now, Player, Post, TakeScheme
 
 ReceiveBuffer = 4096
 OpenAtOnce = 128
@@ -542,7 +551,7 @@ def Main():
         parser.error("at most 8 top-ups of at most 4 MB")
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    args.server = args.server.removeprefix("http://")
+    args.server = TakeScheme(args.server)
     backend.check_loopback(args.server)
     if args.shape == "idle":
         if (not 0 < args.addresses <= 60 or not 0 < args.accounts <= 20 or not 0 <= args.sockets <= 16

@@ -4,7 +4,8 @@ A player logs in over HTTP, asks over one keep-alive connection, and holds the t
 holds: /chat in the global room and /rooms. Every connection can be bound to a chosen source address, so that
 scripts on one machine can act as players behind one address or behind many (any 127.x.y.z on loopback, or any IPv6
 address of a prefix routed to loopback, such as 2001:db8:1::/64 after `ip -6 route add local 2001:db8:1::/64 dev lo`;
-such an address is bound with IP_FREEBIND, as no interface holds it). A server is "127.0.0.1:8600" or "[::1]:8600".
+such an address is bound with IP_FREEBIND, as no interface holds it). A server is "127.0.0.1:8600" or "[::1]:8600",
+or "https://127.0.0.1:8600" for a server that speaks TLS (`UseTls`), whose certificate is taken as it comes.
 Python 3 standard library only; everything is asyncio, on one thread.
 """
 
@@ -14,6 +15,7 @@ import json
 import os
 import socket
 import random
+import ssl
 import struct
 import sys
 import time
@@ -21,6 +23,26 @@ import time
 
 class Closed(Exception):
     """The server ended the connection."""
+
+
+# The TLS context of every connection once `UseTls` has been called, or None for plain TCP.
+Tls = None
+
+
+def UseTls():
+    """Every connection from now on speaks TLS. The server on loopback shows a certificate of its own making, so it
+    is neither verified nor matched to a name."""
+    global Tls
+    Tls = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    Tls.check_hostname = False
+    Tls.verify_mode = ssl.CERT_NONE
+
+
+def TakeScheme(server):
+    """`server` without its scheme, speaking TLS from now on if it is "https://"."""
+    if server.startswith("https://"):
+        UseTls()
+    return server.removeprefix("https://").removeprefix("http://")
 
 
 # Lets a socket bind an address that no interface holds, such as one of a prefix routed to loopback.
@@ -35,8 +57,9 @@ async def Connect(server, source, receive_buffer=None):
     host, port = server.rsplit(":", 1)
     host = host.strip("[]")
     is_v6 = ":" in source
+    tls = {"ssl": Tls, "server_hostname": ""} if Tls else {}
     if receive_buffer is None and not is_v6:
-        return await asyncio.open_connection(host, int(port), local_addr=(source, 0))
+        return await asyncio.open_connection(host, int(port), local_addr=(source, 0), **tls)
     raw = socket.socket(socket.AF_INET6 if is_v6 else socket.AF_INET, socket.SOCK_STREAM)
     try:
         if receive_buffer is not None:
@@ -49,7 +72,7 @@ async def Connect(server, source, receive_buffer=None):
     except OSError:
         raw.close()
         raise
-    return await asyncio.open_connection(sock=raw)
+    return await asyncio.open_connection(sock=raw, **tls)
 
 
 class Http:
@@ -261,7 +284,7 @@ def Now():
 def RunOnLoopback(main, args):
     """Runs `main(args)` against `args.server`, which must be on loopback, and ends the script with a short line
     when the server closes a connection."""
-    args.server = args.server.removeprefix("http://")
+    args.server = TakeScheme(args.server)
     if not args.server.startswith("127."):
         sys.exit("The script only talks to a server on loopback.")
     try:

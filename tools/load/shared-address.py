@@ -30,7 +30,7 @@ import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Closed, KeepAliveEnvelope, Now, Player
+from player import Closed, KeepAliveEnvelope, Now, Player, TakeScheme
 
 AccountsPerAddress = 20
 
@@ -271,7 +271,7 @@ def Main():
     for scenario in (crowd, beside):
         scenario.add_argument("--address", default="127.0.1.1", help="the address that the players share")
     arguments = parser.parse_args()
-    arguments.server = arguments.server.removeprefix("http://")
+    arguments.server = TakeScheme(arguments.server)
     if not arguments.server.startswith("127."):
         sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
     run = {"crowd": Crowd, "beside": Beside, "descriptors": Descriptors}[arguments.scenario]

@@ -49,6 +49,17 @@ constexpr size_t DrainChunkBytes = 256 << 10;
 /// what theirs hold of their own is bounded with their number.
 constexpr size_t ConnectionBytes = 8 << 10;
 constexpr size_t SocketBytes = 20 << 10;
+/// What a TLS stream holds of its own beside them while it waits: four buffers of a record each (17 kB), two that the
+/// stream keeps between the socket and the TLS library and two that the library's pair of ends keeps, for as long as
+/// it lives, and its session. The library's own record buffers are given back while nothing is read or written
+/// (`SSL_MODE_RELEASE_BUFFERS`), so they are not counted.
+constexpr size_t TlsBytes = 68 << 10;
+
+/// What a player's stream holds of its own beside the connection's state: only a TLS stream holds much.
+template <class Stream>
+constexpr size_t StreamBytes = 0;
+template <>
+constexpr size_t StreamBytes<TlsStream> = TlsBytes;
 /// What the system may take in on a WebSocket ahead of the server. A socket whose frames come faster than their pace
 /// is read no further until they are due, and then its peer may have no more than this waiting on the way.
 constexpr int SocketReceiveBytes = 64 << 10;
@@ -392,8 +403,9 @@ private:
         const std::string& Bytes() const { return shared ? *shared : bytes; }
     };
 
-    /// What the socket holds of its own while it waits for a message, counted for a player (`SocketBytes`).
-    size_t Own() const { return visitor->IsStranger() ? 0 : SocketBytes; }
+    /// What the socket holds of its own while it waits for a message, counted for a player (`SocketBytes`, and
+    /// `TlsBytes` over TLS).
+    size_t Own() const { return visitor->IsStranger() ? 0 : SocketBytes + StreamBytes<Stream>; }
 
     /// A frame charged to the connection has left, or will not be sent.
     void Release(const Frame& frame)
@@ -588,6 +600,12 @@ public:
             tls->use_certificate_chain_file(options.certificate);
             tls->use_private_key_file(options.privateKey.empty() ? options.certificate : options.privateKey,
                                       asio::ssl::context::pem);
+            // An idle connection gives its record buffers back to the library, which keeps a few for whoever reads
+            // or writes next; held for every connection, they would be most of what an idle one holds.
+            SSL_CTX_set_mode(tls->native_handle(), SSL_MODE_RELEASE_BUFFERS);
+            // Sessions are resumed from the tickets that clients keep, so the server keeps none of its own: a crowd
+            // that only connects again and again would otherwise fill a cache of thousands that nobody counts.
+            SSL_CTX_set_session_cache_mode(tls->native_handle(), SSL_SESS_CACHE_OFF);
         }
         acceptor = tcp::acceptor(context, {asio::ip::make_address(options.address), options.port});
         endpoint = acceptor.local_endpoint();
@@ -676,10 +694,11 @@ private:
     }
 
     /// What an HTTP connection holds of its own beside its request and reply: its read buffer, and for a player its
-    /// state (`ConnectionBytes`).
+    /// state (`ConnectionBytes`) and its stream's (`TlsBytes` over TLS).
+    template <class Stream>
     static size_t OwnOf(const Strangers::Visitor& visitor, const beast::flat_buffer& buffer)
     {
-        return buffer.capacity() + (visitor.IsStranger() ? 0 : ConnectionBytes);
+        return buffer.capacity() + (visitor.IsStranger() ? 0 : ConnectionBytes + StreamBytes<Stream>);
     }
 
     std::chrono::milliseconds IdleLimitOf(const Strangers::Visitor& visitor) const
@@ -746,7 +765,7 @@ private:
         while (!error && !parser.is_done())
         {
             const size_t body = std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size());
-            if (!visitor.Hold(body + OwnOf(visitor, buffer)))
+            if (!visitor.Hold(body + OwnOf<Stream>(visitor, buffer)))
                 co_return asio::error::no_buffer_space;
             connection.expires_at(DeadlineOf(arrival, limit));
             const size_t waiting = buffer.size();
@@ -830,7 +849,7 @@ private:
                         welcomed = visitor.LogIn(*player);
                         account = *player;
                     }
-                    return visitor.Hold(OwnOf(visitor, buffer) + bytes);
+                    return visitor.Hold(OwnOf<Stream>(visitor, buffer) + bytes);
                 };
                 co_await turns.Run(address, account, [&] { answer = application.Serve(request, room); });
                 keepAlive = raw.keep_alive();
@@ -846,7 +865,7 @@ private:
             visitor.SetActivity(Strangers::Activity::Replying);
             // A body shared by many replies is held once, wherever it is. A player's connection whose own state no
             // longer fits in its shares, as its request was refused for want of room, ends with its reply.
-            if (!visitor.Hold(OwnOf(visitor, buffer) +
+            if (!visitor.Hold(OwnOf<Stream>(visitor, buffer) +
                               (answer.response && !answer.response->sharedBody ? answer.response->body.size() : 0)) &&
                 !visitor.IsStranger())
                 keepAlive = false;
@@ -855,7 +874,7 @@ private:
             if (!answer.response)
                 co_return co_await BreakOff(stream);
             co_await Write(stream, std::move(*answer.response), keepAlive);
-            visitor.Hold(OwnOf(visitor, buffer));
+            visitor.Hold(OwnOf<Stream>(visitor, buffer));
         }
     }
 
