@@ -314,6 +314,18 @@ def Resident(args):
     return backend.megabytes(backend.resident_bytes(args.pid)) if args.pid else "not measured"
 
 
+async def WhileTheCrowdHolds(args, tag, crowd, keeping):
+    """Lets the crowd's connections settle, plays the honest rounds while they hold, and then ends them."""
+    await asyncio.sleep(args.settle)
+    print(f"while the crowd holds: resident {Resident(args)}; crowd {crowd}", flush=True)
+    refused, total = await HonestRounds(args, "during", tag)
+    print(f"during: resident {Resident(args)}; honest steps that failed {refused} of {total}; crowd {crowd}",
+          flush=True)
+    for task in keeping:
+        task.cancel()
+    await asyncio.gather(*keeping, return_exceptions=True)
+
+
 async def Attack(args):
     tag = backend.run_tag()
     attackers = Attackers(args, 3, tag)
@@ -344,14 +356,7 @@ async def Attack(args):
             slots += [(lambda attacker=attacker: AskAndNeverRead(attacker), True)] * args.slots
         slots += TopUps(attacker, args.top_ups)
     keeping = [asyncio.create_task(Keep(open_one, crowd, stop, probe)) for open_one, probe in slots]
-    await asyncio.sleep(args.settle)
-    print(f"while the crowd holds: resident {Resident(args)}; crowd {crowd}", flush=True)
-    refused, total = await HonestRounds(args, "during", tag)
-    print(f"during: resident {Resident(args)}; honest steps that failed {refused} of {total}; crowd {crowd}",
-          flush=True)
-    for task in keeping:
-        task.cancel()
-    await asyncio.gather(*keeping, return_exceptions=True)
+    await WhileTheCrowdHolds(args, tag, crowd, keeping)
 
 
 async def IdleSocket(idler):
@@ -424,14 +429,7 @@ async def Idle(args):
                     for _ in range(args.sockets)]
         keeping += [asyncio.create_task(KeepIdle(lambda idler=idler: IdleHttp(idler), crowd, stop, opening))
                     for _ in range(args.http)]
-    await asyncio.sleep(args.settle)
-    print(f"while the crowd holds: resident {Resident(args)}; crowd {crowd}", flush=True)
-    refused, total = await HonestRounds(args, "during", tag)
-    print(f"during: resident {Resident(args)}; honest steps that failed {refused} of {total}; crowd {crowd}",
-          flush=True)
-    for task in keeping:
-        task.cancel()
-    await asyncio.gather(*keeping, return_exceptions=True)
+    await WhileTheCrowdHolds(args, tag, crowd, keeping)
     for idler in idlers:
         idler.http.Close()
 
