@@ -72,25 +72,25 @@ TEST(TurnsTest, BehindOneAddressTheAccountsAndItsStrangersTakeTurnsAndAnAccounts
 
 TEST(TurnsTest, TimeSpentOnWhatWorkSentCountsForItsAddressAndAccount)
 {
-    // Both have had a turn as long; what one turn sent out (its room's copies) took as long again to write.
-    Line line;
-    line.Queue("crowd", "crowd", 1);
-    line.Queue("player", "elsewhere", 2);
-    line.Run();
-    line.turns.Charge({"crowd", 1}, line.now, 10ms);
-    line.Queue("crowd again", "crowd", 1);
-    line.Queue("player again", "elsewhere", 2);
-    EXPECT_EQ(line.Run(), (std::vector<std::string>{"player again", "crowd again"}));
-
-    // Behind one address, it counts for the account whose work it was.
-    Line school;
-    school.Queue("busy", "school", 1);
-    school.Queue("pupil", "school", 2);
-    school.Run();
-    school.turns.Charge({"school", 1}, school.now, 10ms);
-    school.Queue("busy again", "school", 1);
-    school.Queue("pupil again", "school", 2);
-    EXPECT_EQ(school.Run(), (std::vector<std::string>{"pupil again", "busy again"}));
+    // Both have had a turn as long; what one turn sent out (its room's copies) took as long again to write. Between
+    // two addresses it counts for the sender's address, and behind one address for the account whose work it was.
+    struct Case
+    {
+        const char* busyAddress;
+        const char* otherAddress;
+    };
+    for (const Case& shape : {Case{"crowd", "elsewhere"}, Case{"school", "school"}})
+    {
+        SCOPED_TRACE(shape.otherAddress);
+        Line line;
+        line.Queue("busy", shape.busyAddress, 1);
+        line.Queue("other", shape.otherAddress, 2);
+        line.Run();
+        line.turns.Charge({shape.busyAddress, 1}, line.now, 10ms);
+        line.Queue("busy again", shape.busyAddress, 1);
+        line.Queue("other again", shape.otherAddress, 2);
+        EXPECT_EQ(line.Run(), (std::vector<std::string>{"other again", "busy again"}));
+    }
 }
 
 TEST(TurnsTest, WhatAnAddressHasHadFadesAndIsForgotten)
