@@ -5,7 +5,7 @@
 #include "engine/io/Files.h"
 #include "server/chat/ChatRooms.h"
 #include "server/core/Routes.h"
-#include "server/http/Strangers.h"
+#include "server/http/ConnectionShares.h"
 #include "server/rooms/Matchmaker.h"
 
 #include <arpa/inet.h>
@@ -1473,38 +1473,38 @@ TEST_F(ServerTest, APlayerIsServedBeforeTheBacklogOfAnAddressThatHasHeldTheThrea
     EXPECT_LT(last - taken.begin(), std::ranges::find(taken, std::pair(crowd.account, 100)) - taken.begin());
 }
 
-TEST(StrangersTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccounts)
+TEST(ConnectionSharesTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccounts)
 {
-    server::Strangers strangers({.connections = 8,
-                                 .bytes = 1 << 20,
-                                 .bytesPerAddress = 1 << 20,
-                                 .connectionsPerAddress = 8,
-                                 .playerConnectionsPerAccount = 1,
-                                 .playerBytesPerAccount = 1000,
-                                 .playerBytesPerAddress = 1 << 20,
-                                 .allConnections = 64});
+    server::ConnectionShares shares({.connections = 8,
+                                     .bytes = 1 << 20,
+                                     .bytesPerAddress = 1 << 20,
+                                     .connectionsPerAddress = 8,
+                                     .playerConnectionsPerAccount = 1,
+                                     .playerBytesPerAccount = 1000,
+                                     .playerBytesPerAddress = 1 << 20,
+                                     .allConnections = 64});
     const auto arrive = [&](bool& isClosed) {
-        std::optional<server::Strangers::Visitor> visitor = strangers.Arrive("127.0.0.2");
+        std::optional<server::ConnectionShares::Visitor> visitor = shares.Arrive(server::AddressKey("127.0.0.2"));
         visitor->SetClose([&isClosed] { isClosed = true; });
         return std::move(*visitor);
     };
     bool sharedIsClosed = false, firstIsClosed = false, secondIsClosed = false;
 
     // A connection on which one account and then another has been served, which now idles and holds a little.
-    server::Strangers::Visitor shared = arrive(sharedIsClosed);
+    server::ConnectionShares::Visitor shared = arrive(sharedIsClosed);
     ASSERT_TRUE(shared.LogIn(1));
     ASSERT_TRUE(shared.LogIn(2));
     ASSERT_TRUE(shared.Hold(1000));
-    shared.SetActivity(server::Strangers::Activity::Idle);
+    shared.SetActivity(server::ConnectionShares::Activity::Idle);
 
     // The first account has room for a connection of its own and what it holds.
-    server::Strangers::Visitor first = arrive(firstIsClosed);
+    server::ConnectionShares::Visitor first = arrive(firstIsClosed);
     EXPECT_TRUE(first.LogIn(1));
     EXPECT_TRUE(first.Hold(1000));
     EXPECT_FALSE(sharedIsClosed);
 
     // The second's is full: its new connection closes the one that idles.
-    server::Strangers::Visitor second = arrive(secondIsClosed);
+    server::ConnectionShares::Visitor second = arrive(secondIsClosed);
     EXPECT_TRUE(second.LogIn(2));
     EXPECT_TRUE(sharedIsClosed);
     EXPECT_FALSE(firstIsClosed);
@@ -1513,24 +1513,24 @@ TEST(StrangersTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccoun
 
 // Who gives way once a pool that players share is full: within one address's share its accounts share it, within the
 // players' total the addresses do.
-TEST(StrangersTest, AFullPoolIsTakenFromWhoeverHoldsTheMostAndNeverFromOneUnderItsFairShare)
+TEST(ConnectionSharesTest, AFullPoolIsTakenFromWhoeverHoldsTheMostAndNeverFromOneUnderItsFairShare)
 {
     for (const bool isOneAddress : {true, false})
     {
         SCOPED_TRACE(isOneAddress ? "one address's share" : "the players' total");
-        server::Strangers strangers({.connections = 16,
-                                     .bytes = 1 << 20,
-                                     .bytesPerAddress = 1 << 20,
-                                     .connectionsPerAddress = 16,
-                                     .playerConnectionsPerAccount = 16,
-                                     .playerBytesPerAccount = 1 << 20,
-                                     .playerBytesPerAddress = isOneAddress ? 1000 : size_t{1} << 20,
-                                     .playerBytes = isOneAddress ? size_t{1} << 20 : 1000,
-                                     .allConnections = 64});
-        std::vector<server::Strangers::Visitor> visitors;
+        server::ConnectionShares shares({.connections = 16,
+                                         .bytes = 1 << 20,
+                                         .bytesPerAddress = 1 << 20,
+                                         .connectionsPerAddress = 16,
+                                         .playerConnectionsPerAccount = 16,
+                                         .playerBytesPerAccount = 1 << 20,
+                                         .playerBytesPerAddress = isOneAddress ? 1000 : size_t{1} << 20,
+                                         .playerBytes = isOneAddress ? size_t{1} << 20 : 1000,
+                                         .allConnections = 64});
+        std::vector<server::ConnectionShares::Visitor> visitors;
         std::vector<bool> isClosed;
         const auto arrive = [&](int64_t account, const char* address) {
-            visitors.push_back(*strangers.Arrive(isOneAddress ? "127.0.0.2" : address));
+            visitors.push_back(*shares.Arrive(server::AddressKey(isOneAddress ? "127.0.0.2" : address)));
             EXPECT_TRUE(visitors.back().LogIn(account));
             return visitors.size() - 1;
         };

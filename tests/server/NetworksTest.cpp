@@ -1,8 +1,8 @@
 // How an address is keyed for its bounds, and how the wider networks of IPv6 addresses are bounded together.
-#include "server/http/Networks.h"
 #include "server/chat/ChatRooms.h"
 #include "server/core/Throttle.h"
-#include "server/http/Strangers.h"
+#include "server/http/AddressKey.h"
+#include "server/http/ConnectionShares.h"
 #include "support/ServerTest.h"
 
 namespace engine
@@ -11,7 +11,6 @@ namespace
 {
 
 using server::AddressKey;
-using server::NetworksOf;
 
 TEST(NetworksTest, AnAddressCountsAsWhatItsOwnerHolds)
 {
@@ -34,7 +33,7 @@ TEST(NetworksTest, AnAddressCountsAsWhatItsOwnerHolds)
     for (const auto& [peer, expected] : cases)
     {
         Networks networks;
-        for (const server::Network& network : NetworksOf(AddressKey(peer), {}))
+        for (const server::Network& network : AddressKey(peer).Networks({}))
             networks.emplace_back(network.key, network.addresses);
         EXPECT_EQ(networks, expected) << peer;
     }
@@ -69,20 +68,20 @@ TEST(NetworksTest, TheManyAddressesOfOneNetworkActNoMoreThanAFewAddressesWould)
 
 TEST(NetworksTest, StrangersAndPlayersOfOneNetworkHoldNoMoreThanAFewAddressesMay)
 {
-    server::Strangers strangers({.connections = 64,
-                                 .bytes = 1 << 20,
-                                 .bytesPerAddress = 1000,
-                                 .connectionsPerAddress = 64,
-                                 .playerConnectionsPerAccount = 16,
-                                 .playerBytesPerAccount = 1000,
-                                 .playerBytesPerAddress = 1000,
-                                 .allConnections = 256,
-                                 .networks = {.addressesPer56 = 2, .addressesPer48 = 3}});
-    std::vector<server::Strangers::Visitor> visitors;
+    server::ConnectionShares shares({.connections = 64,
+                                     .bytes = 1 << 20,
+                                     .bytesPerAddress = 1000,
+                                     .connectionsPerAddress = 64,
+                                     .playerConnectionsPerAccount = 16,
+                                     .playerBytesPerAccount = 1000,
+                                     .playerBytesPerAddress = 1000,
+                                     .allConnections = 256,
+                                     .networks = {.addressesPer56 = 2, .addressesPer48 = 3}});
+    std::vector<server::ConnectionShares::Visitor> visitors;
     int64_t accounts = 0;
     // Whether a connection from that address may hold a share's worth, as a stranger's or as a new account's.
     const auto holds = [&](const char* peer, bool asPlayer) {
-        visitors.push_back(*strangers.Arrive(AddressKey(peer)));
+        visitors.push_back(*shares.Arrive(AddressKey(peer)));
         return (!asPlayer || visitors.back().LogIn(++accounts)) && visitors.back().Hold(1000);
     };
 
@@ -103,21 +102,21 @@ TEST(NetworksTest, StrangersAndPlayersOfOneNetworkHoldNoMoreThanAFewAddressesMay
 // Once strangers fill their total, a network past its share makes room from its own, as an address does.
 TEST(NetworksTest, ANetworkPastItsShareOfStrangersMakesRoomFromItsOwn)
 {
-    server::Strangers strangers({.connections = 4,
-                                 .bytes = 1 << 20,
-                                 .bytesPerAddress = 1 << 20,
-                                 .connectionsPerAddress = 1,
-                                 .playerConnectionsPerAccount = 16,
-                                 .playerBytesPerAccount = 1 << 20,
-                                 .playerBytesPerAddress = 1 << 20,
-                                 .allConnections = 256,
-                                 .networks = {.addressesPer56 = 2, .addressesPer48 = 4}});
-    std::vector<server::Strangers::Visitor> visitors;
+    server::ConnectionShares shares({.connections = 4,
+                                     .bytes = 1 << 20,
+                                     .bytesPerAddress = 1 << 20,
+                                     .connectionsPerAddress = 1,
+                                     .playerConnectionsPerAccount = 16,
+                                     .playerBytesPerAccount = 1 << 20,
+                                     .playerBytesPerAddress = 1 << 20,
+                                     .allConnections = 256,
+                                     .networks = {.addressesPer56 = 2, .addressesPer48 = 4}});
+    std::vector<server::ConnectionShares::Visitor> visitors;
     std::map<std::string, bool> closed;
     for (const char* peer : {"127.0.0.2", "127.0.0.3", "2001:db8:1:1::1", "2001:db8:1:2::1", "2001:db8:1:3::1"})
     {
-        visitors.push_back(*strangers.Arrive(AddressKey(peer)));
-        visitors.back().SetActivity(server::Strangers::Activity::Idle);
+        visitors.push_back(*shares.Arrive(AddressKey(peer)));
+        visitors.back().SetActivity(server::ConnectionShares::Activity::Idle);
         visitors.back().SetClose([&closed, peer] { closed[peer] = true; });
     }
     EXPECT_EQ(closed, (std::map<std::string, bool>{{"2001:db8:1:1::1", true}}));
@@ -135,7 +134,7 @@ TEST_F(ServerTest, ABusyChatRoomHearsTheManyAddressesOfOneNetworkAsAFew)
         for (int subnet = 0; subnet < 60; ++subnet)
             heard += rooms.MaySpeak(subnet + 1, AddressKey(fmt::format("2001:db8:1:{:x}::1", subnet)),
                                     server::ChatRooms::GlobalRoom) == server::ChatRooms::Turn::Granted;
-        honest = rooms.MaySpeak(100, "127.0.0.2", server::ChatRooms::GlobalRoom);
+        honest = rooms.MaySpeak(100, AddressKey("127.0.0.2"), server::ChatRooms::GlobalRoom);
     });
     // Half the room while it is quiet, then the /56's share as four addresses.
     EXPECT_LE(heard, 14);

@@ -179,20 +179,20 @@ TEST(SharedThrottleTest, ACrowdOfAddressesLeavesANewcomerItsShareAndTheRefillGoe
     std::map<std::string, int> taken;
     for (int round = 0; round < 10; ++round)
         for (size_t index = 0; index < crowd.size(); ++index)
-            taken[crowd[index]] += names.Take(static_cast<int64_t>(index), crowd[index], now);
+            taken[crowd[index]] += names.Take(static_cast<int64_t>(index), server::AddressKey(crowd[index]), now);
     // Each took its share of ten among six (itself, three others and one kept for a newcomer), rounded up.
     EXPECT_EQ(taken, (std::map<std::string, int>{{crowd[0], 2}, {crowd[1], 2}, {crowd[2], 2}, {crowd[3], 2}}));
-    EXPECT_TRUE(names.Take(10, "127.0.0.9", now));
-    EXPECT_TRUE(names.Take(11, "127.0.0.9", now));
-    EXPECT_FALSE(names.Take(12, "127.0.0.9", now));
+    EXPECT_TRUE(names.Take(10, server::AddressKey("127.0.0.9"), now));
+    EXPECT_TRUE(names.Take(11, server::AddressKey("127.0.0.9"), now));
+    EXPECT_FALSE(names.Take(12, server::AddressKey("127.0.0.9"), now));
 
     // The total is spent. One refused now shares it from then on: the one that an hour gives back is its, not the
     // crowd's, however often the crowd asks first.
-    EXPECT_FALSE(names.Take(20, "127.0.0.10", now));
+    EXPECT_FALSE(names.Take(20, server::AddressKey("127.0.0.10"), now));
     now += Hour;
     for (size_t index = 0; index < crowd.size(); ++index)
-        EXPECT_FALSE(names.Take(static_cast<int64_t>(index), crowd[index], now)) << crowd[index];
-    EXPECT_TRUE(names.Take(20, "127.0.0.10", now));
+        EXPECT_FALSE(names.Take(static_cast<int64_t>(index), server::AddressKey(crowd[index]), now)) << crowd[index];
+    EXPECT_TRUE(names.Take(20, server::AddressKey("127.0.0.10"), now));
 }
 
 // Three addresses spend the total, the last under its share; it then asks again and again for what each hour gives
@@ -205,7 +205,9 @@ TEST(SharedThrottleTest, OneThatKeepsAskingInVainWaitsForThoseThatAskNowAndThen)
                                  server::NetworkLimits());
     server::Timestamp now = Hour;
     int64_t account = 0;
-    const auto take = [&](const std::string& address) { return moves.Take(++account, address, now); };
+    const auto take = [&](const std::string& address) {
+        return moves.Take(++account, server::AddressKey(address), now);
+    };
     const auto takeAll = [&](const std::string& address) {
         int taken = 0;
         while (take(address))

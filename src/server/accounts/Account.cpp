@@ -1,6 +1,6 @@
 #include "server/accounts/Account.h"
 
-#include "server/accounts/AccountRoom.h"
+#include "server/accounts/StoreShares.h"
 #include "server/core/Refusal.h"
 
 namespace server
@@ -145,7 +145,7 @@ void Account::CopyProgressFrom(AccountId source)
         SetAmount(item.id, item.amount);
     for (const Record& record : records)
         SetRecord(record.key, record.data, record.type);
-    AccountRoom::NoteGiven(*context, *this);
+    StoreShares::NoteGiven(*context, *this);
 }
 
 Json Account::ModifiedItems() const

@@ -1,7 +1,7 @@
 #include "server/accounts/Accounts.h"
 
 #include "engine/core/Errors.h"
-#include "server/accounts/AccountRoom.h"
+#include "server/accounts/StoreShares.h"
 #include "server/core/Routes.h"
 
 namespace server::Accounts
@@ -106,7 +106,7 @@ void ApplyProfile(Context& context, Account& account, const std::string& name)
         else if (section != "extends")
             throw engine::IoError(fmt::format("The profile '{}' has an unknown section '{}'", name, section));
     }
-    AccountRoom::NoteGiven(context, account);
+    StoreShares::NoteGiven(context, account);
 }
 
 } // namespace server::Accounts

@@ -51,7 +51,7 @@ Json SetMyDisplayName(Call& call)
 {
     const std::string name = Strings::Trim(Strings::PlainSpaces(call.request.body));
     if (IsAllowed(name) && name != call.account.DisplayName() &&
-        call.context.State<Renames>().Take(call.account.Id(), call.request.peer, call.context.Now()))
+        call.context.State<Renames>().Take(call.account.Id(), call.request.address, call.context.Now()))
         call.account.SetDisplayName(name);
     return call.account.DisplayName();
 }

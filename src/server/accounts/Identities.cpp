@@ -116,15 +116,15 @@ std::string AddressGuessKey(const std::string& address)
 }
 
 /// The address's own key and those of its wider networks.
-std::vector<Network> AddressGuessKeys(Context& context, const std::string& address)
+std::vector<Network> AddressGuessKeys(Context& context, const AddressKey& address)
 {
-    std::vector<Network> keys = NetworksOf(address, context.options.listen.networks);
+    std::vector<Network> keys = address.Networks(context.options.listen.networks);
     for (Network& key : keys)
         key.key = AddressGuessKey(key.key);
     return keys;
 }
 
-std::vector<Network> GuessKeys(Context& context, const std::string& socialId, const std::string& address)
+std::vector<Network> GuessKeys(Context& context, const std::string& socialId, const AddressKey& address)
 {
     std::vector<Network> keys{{.key = "id " + socialId}};
     std::ranges::move(AddressGuessKeys(context, address), std::back_inserter(keys));
@@ -134,16 +134,16 @@ std::vector<Network> GuessKeys(Context& context, const std::string& socialId, co
 /// The waits that hold a try from this id and address. A stranger who keeps guessing keeps the id waiting, so the
 /// id's wait holds only an address that has guessed wrong itself: the owner, elsewhere, still gets in.
 std::vector<Network> WaitKeys(Context& context, const Guesses& guesses, const std::string& socialId,
-                              const std::string& address)
+                              const AddressKey& address)
 {
-    if (address.empty() || guesses.HasFailed(AddressGuessKey(address), context.Now()))
+    if (!address.IsKnown() || guesses.HasFailed(AddressGuessKey(address.Text()), context.Now()))
         return GuessKeys(context, socialId, address);
     return AddressGuessKeys(context, address);
 }
 
 } // namespace
 
-bool Verify(Context& context, const std::string& socialId, const std::string& token, const std::string& address)
+bool Verify(Context& context, const std::string& socialId, const std::string& token, const AddressKey& address)
 {
     const std::string secret = SecretOf(token);
     if (socialId.empty() || socialId.size() > MaxIdLength || secret.empty())
@@ -168,7 +168,7 @@ bool Verify(Context& context, const std::string& socialId, const std::string& to
     return true;
 }
 
-void Require(Context& context, const std::string& socialId, const std::string& token, const std::string& address)
+void Require(Context& context, const std::string& socialId, const std::string& token, const AddressKey& address)
 {
     if (!Verify(context, socialId, token, address))
         throw Refusal("InvalidToken", "The access token does not belong to that account", Refusal::Unauthorized);

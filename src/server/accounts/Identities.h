@@ -11,9 +11,9 @@ namespace server::Identities
 {
 
 /// Whether the token proves the id. An id that has never logged in is proven by any secret, and stays free.
-bool Verify(Context& context, const std::string& socialId, const std::string& token, const std::string& address);
+bool Verify(Context& context, const std::string& socialId, const std::string& token, const AddressKey& address);
 /// Refuses the request unless `Verify` holds. An id that has never logged in becomes the token's.
-void Require(Context& context, const std::string& socialId, const std::string& token, const std::string& address);
+void Require(Context& context, const std::string& socialId, const std::string& token, const AddressKey& address);
 /// The digest of the token's device key.
 std::string DeviceOf(const std::string& token);
 /// Whether the id has logged in with the token's secret, and has an account. Changes nothing, not even the counts of

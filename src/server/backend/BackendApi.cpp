@@ -1,8 +1,8 @@
 // The backend's BSON protocol. The status is always 200; the envelope holds a reply or an error.
 
 #include "engine/io/Bson.h"
-#include "server/accounts/AccountRoom.h"
 #include "server/accounts/Identities.h"
+#include "server/accounts/StoreShares.h"
 #include "server/core/Routes.h"
 
 namespace server
@@ -60,7 +60,7 @@ std::string ResumeSession(Context& context, const HttpRequest& http, const Json&
     player = session.account;
     if (request.At("viveRu").AsString() != session.socialId)
         throw Refusal("InvalidSession", "The session belongs to another account", Refusal::Unauthorized);
-    Identities::Require(context, session.socialId, request.At("raveToken").AsString(), http.peer);
+    Identities::Require(context, session.socialId, request.At("raveToken").AsString(), http.address);
 
     return Envelope(Json::Object{{"sessionId", request.At("sessionID")},
                                  {"sessionKey", request.At("sessionKey")},
@@ -94,7 +94,7 @@ void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
     int64_t bytes = 0;
     for (const Row& row : kept)
         bytes += row[3].Int64();
-    const int64_t share = AccountRoom::ReplyBytesFor(context, Account(context, session.account));
+    const int64_t share = StoreShares::ReplyBytesFor(context, Account(context, session.account));
     // The newest of each session's requests that go, which is enough to let go of those before it too.
     std::map<int64_t, std::pair<int64_t, int64_t>> lastToGo;
     for (const Row& row : kept)

@@ -1,7 +1,7 @@
 #include "server/backend/PlayerData.h"
 
 #include "engine/io/Bytes.h"
-#include "server/accounts/AccountRoom.h"
+#include "server/accounts/StoreShares.h"
 #include "server/core/Routes.h"
 
 namespace server
@@ -87,7 +87,7 @@ const Json::Array& ListOf(BackendCall& call, const char* member)
 void RequireRoomToGrow(Context& context, const Account& account, int64_t stored)
 {
     const StorageLimits& limits = context.options.storage;
-    const int64_t room = AccountRoom::BytesFor(context, account);
+    const int64_t room = StoreShares::BytesFor(context, account);
     if (stored > room)
         throw Refusal("StorageFull",
                       room >= limits.bytesPerAccount
@@ -96,7 +96,7 @@ void RequireRoomToGrow(Context& context, const Account& account, int64_t stored)
                                         "until it has finished {} battles",
                                         limits.bytesPerNewAccount / 1024, limits.battlesToHavePlayed),
                       Refusal::TooLarge);
-    AccountRoom::RequireStoreRoom(context);
+    StoreShares::RequireStoreRoom(context);
 }
 
 /// One player's saves must neither hold the server for long nor fill its disk, nor may new accounts take the disk

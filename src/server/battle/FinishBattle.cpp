@@ -1,6 +1,6 @@
 // The end of a PvE battle. The game decides results and rewards itself, so only a guild battle has a score to keep.
 
-#include "server/accounts/AccountRoom.h"
+#include "server/accounts/StoreShares.h"
 #include "server/core/Routes.h"
 #include "server/guilds/GuildEventPlay.h"
 
@@ -11,7 +11,7 @@ namespace
 
 Json FinishBattle(Call& call)
 {
-    AccountRoom::NoteBattle(call.context, call.account);
+    StoreShares::NoteBattle(call.context, call.account);
     const Json report = call.Body().ValueOr("guildEventSubmitScoreRequest", nullptr);
     return Json::Object{{"submitScoreResponse", report.IsNull() ? Json() : SubmitGuildEventScore(call, report)}};
 }

@@ -36,7 +36,7 @@ void IssueToken(Call& call, Json& hello)
 class ChatConnection : public SocketHandler
 {
 public:
-    ChatConnection(Context& context, std::shared_ptr<Socket> socket, std::string address)
+    ChatConnection(Context& context, std::shared_ptr<Socket> socket, AddressKey address)
         : context(context), rooms(context.State<ChatRooms>()), socket(std::move(socket)), address(std::move(address))
     {
     }
@@ -132,7 +132,7 @@ private:
     ChatRooms& rooms;
     std::shared_ptr<Socket> socket;
     /// Where the player is, which shares the room with others behind it.
-    const std::string address;
+    const AddressKey address;
     std::string tokenDigest;
     /// Whom the token spoke for when last looked up.
     AccountId account = 0;
@@ -143,7 +143,7 @@ private:
 
 const HelloFields chatFields{"chat", IssueToken};
 const SocketRoute chat{"/chat", [](Context& context, const HttpRequest& request, std::shared_ptr<Socket> socket) {
-                           return std::make_unique<ChatConnection>(context, std::move(socket), request.peer);
+                           return std::make_unique<ChatConnection>(context, std::move(socket), request.address);
                        }};
 
 } // namespace

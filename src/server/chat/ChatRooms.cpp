@@ -69,7 +69,7 @@ void ChatRooms::SendHistory(Socket& socket, const std::string& room) const
         socket.SendText(LineFrame(line[3].Int64(), room, line[0].Text(), line[1].Text(), line[2].Int64()));
 }
 
-ChatRooms::Turn ChatRooms::MaySpeak(AccountId account, const std::string& address, const std::string& room)
+ChatRooms::Turn ChatRooms::MaySpeak(AccountId account, const AddressKey& address, const std::string& room)
 {
     const Timestamp now = context.Now();
     if (!lines.Take(std::to_string(account), now))
@@ -87,7 +87,7 @@ Timestamp ChatRooms::TakeJoin(AccountId account)
     return 0;
 }
 
-bool ChatRooms::RoomAdmits(const std::string& room, const std::string& address, Timestamp now)
+bool ChatRooms::RoomAdmits(const std::string& room, const AddressKey& address, Timestamp now)
 {
     const ChatRoomLimits& limits = context.options.chatRoom;
     const auto isQuiet = [&](const Voice& voice) {
@@ -115,7 +115,7 @@ bool ChatRooms::RoomAdmits(const std::string& room, const std::string& address, 
     // The address speaks for itself, and its wider networks for all their addresses together: one worth n addresses
     // has n times the address's burst, and makes up for a line n times as fast.
     std::vector<std::pair<Voice*, Timestamp>> voices{{&floor.addresses[address], share}};
-    const std::vector<Network> networks = NetworksOf(address, context.options.listen.networks);
+    const std::vector<Network> networks = address.Networks(context.options.listen.networks);
     for (size_t wider = 1; wider < networks.size(); ++wider)
         voices.emplace_back(&floor.networks[networks[wider].key],
                             share / Timestamp(std::max<size_t>(networks[wider].addresses, 1)));
@@ -134,7 +134,7 @@ bool ChatRooms::RoomAdmits(const std::string& room, const std::string& address, 
     return true;
 }
 
-size_t ChatRooms::OthersHeard(const Floor& floor, const std::string& address, Timestamp now) const
+size_t ChatRooms::OthersHeard(const Floor& floor, const AddressKey& address, Timestamp now) const
 {
     const NetworkLimits& limits = context.options.listen.networks;
     size_t heard = 0;
@@ -144,7 +144,7 @@ size_t ChatRooms::OthersHeard(const Floor& floor, const std::string& address, Ti
     {
         if (other == address || voice.heardAt + context.options.chatRoom.heardFor <= now)
             continue;
-        const std::vector<Network> networks = NetworksOf(other, limits);
+        const std::vector<Network> networks = other.Networks(limits);
         if (networks.size() < 3)
             ++heard;
         else

@@ -41,7 +41,7 @@ public:
         Busy
     };
     /// Whether the player may say another line in the room now, from that address; if so, it is counted.
-    Turn MaySpeak(AccountId account, const std::string& address, const std::string& room);
+    Turn MaySpeak(AccountId account, const AddressKey& address, const std::string& room);
     /// Counts a join or a connect of the player's (`ServerOptions::chatJoins`) and answers nothing, or, when it comes
     /// too soon, counts nothing and answers how long it must wait.
     Timestamp TakeJoin(AccountId account);
@@ -67,16 +67,16 @@ private:
     {
         /// When the room will have made up for all that was said in it.
         Timestamp busyUntil = 0;
-        std::map<std::string, Voice> addresses;
+        std::map<AddressKey, Voice> addresses;
         /// The wider networks that hold the addresses heard, each of which says the share of as many addresses as it
         /// is worth.
         std::map<std::string, Voice> networks;
     };
 
-    bool RoomAdmits(const std::string& room, const std::string& address, Timestamp now);
+    bool RoomAdmits(const std::string& room, const AddressKey& address, Timestamp now);
     /// How many addresses the room shares its rate with besides this one: those heard lately, of which the many of one
     /// wider network count as no more than that network is worth.
-    size_t OthersHeard(const Floor& floor, const std::string& address, Timestamp now) const;
+    size_t OthersHeard(const Floor& floor, const AddressKey& address, Timestamp now) const;
 
     Context& context;
     std::map<std::shared_ptr<Socket>, Listening> listeners;

@@ -26,11 +26,11 @@ bool TakeQuery(Call& call)
     QueryThrottles& throttles = call.context.State<QueryThrottles>();
     const Timestamp now = call.context.Now();
     const std::string account = std::to_string(call.account.Id());
-    const std::string& address = call.request.peer;
-    if (!throttles.perAccount.Allows(account, now) || (!address.empty() && !throttles.perAddress.Allows(address, now)))
+    const AddressKey& address = call.request.address;
+    if (!throttles.perAccount.Allows(account, now) || (address.IsKnown() && !throttles.perAddress.Allows(address, now)))
         return false;
     throttles.perAccount.Take(account, now);
-    if (!address.empty())
+    if (address.IsKnown())
         throttles.perAddress.Take(address, now);
     return true;
 }

@@ -14,30 +14,50 @@ constexpr size_t MostWaiting = 1'000;
 
 bool Throttle::Take(const std::string& key, Timestamp now)
 {
-    if (busyUntil.size() >= PrunedFrom)
-        std::erase_if(busyUntil, [&](const auto& entry) { return entry.second <= now; });
-    if (!Allows(key, now))
-        return false;
-    for (const auto& [counted, itsRate] : KeysOf(key))
-        busyUntil[counted] = StartOf(counted, now) + itsRate.every;
-    return true;
+    return Take(Keys{{key, rate}}, now);
+}
+
+bool Throttle::Take(const AddressKey& address, Timestamp now)
+{
+    return Take(KeysOf(address), now);
 }
 
 bool Throttle::Allows(const std::string& key, Timestamp now) const
 {
-    return std::ranges::all_of(KeysOf(key), [&](const auto& counted) {
+    return Allows(Keys{{key, rate}}, now);
+}
+
+bool Throttle::Allows(const AddressKey& address, Timestamp now) const
+{
+    return Allows(KeysOf(address), now);
+}
+
+bool Throttle::Take(const Keys& keys, Timestamp now)
+{
+    if (busyUntil.size() >= PrunedFrom)
+        std::erase_if(busyUntil, [&](const auto& entry) { return entry.second <= now; });
+    if (!Allows(keys, now))
+        return false;
+    for (const auto& [counted, itsRate] : keys)
+        busyUntil[counted] = StartOf(counted, now) + itsRate.every;
+    return true;
+}
+
+bool Throttle::Allows(const Keys& keys, Timestamp now) const
+{
+    return std::ranges::all_of(keys, [&](const auto& counted) {
         const Rate& itsRate = counted.second;
         return StartOf(counted.first, now) + itsRate.every - now <= itsRate.burst * itsRate.every;
     });
 }
 
-std::vector<std::pair<std::string, Rate>> Throttle::KeysOf(const std::string& key) const
+Throttle::Keys Throttle::KeysOf(const AddressKey& address) const
 {
     if (!networks)
-        return {{key, rate}};
+        return {{address.Text(), rate}};
     // A network worth n addresses has n bursts at once, and makes up for an act n times as fast.
-    std::vector<std::pair<std::string, Rate>> keys;
-    for (const Network& network : NetworksOf(key, *networks))
+    Keys keys;
+    for (const Network& network : address.Networks(*networks))
     {
         const auto worth = int(std::max<size_t>(network.addresses, 1));
         keys.emplace_back(network.key, Rate{.burst = rate.burst * worth, .every = rate.every / worth});
@@ -149,19 +169,19 @@ void Takers::Forget(Timestamp now)
     }
 }
 
-bool SharedThrottle::Take(int64_t account, const std::string& address, Timestamp now)
+bool SharedThrottle::Take(int64_t account, const AddressKey& address, Timestamp now)
 {
     const std::string accountKey = std::to_string(account);
-    if (!perAccount.Allows(accountKey, now) || (!address.empty() && !perAddress.Allows(address, now)))
+    if (!perAccount.Allows(accountKey, now) || (address.IsKnown() && !perAddress.Allows(address, now)))
         return false;
     // No address holds a space, so an account stands apart from every address.
-    const std::string taker = address.empty() ? "account " + accountKey : address;
+    const std::string taker = address.IsKnown() ? address.Text() : "account " + accountKey;
     if (!takers.ShareAllows(taker, burst, burst - total.Room({}, now), 1, &Takers::Taken::times, now))
         return false;
     perAccount.Take(accountKey, now);
-    if (!address.empty())
+    if (address.IsKnown())
         perAddress.Take(address, now);
-    total.Take({}, now);
+    total.Take(std::string(), now);
     takers.Add(taker, now);
     return true;
 }

@@ -13,22 +13,28 @@ class Throttle
 {
 public:
     explicit Throttle(Rate rate) : rate(rate) {}
-    /// Its keys are addresses (`AddressKey`), and each wider network that holds one acts at the rate of as many
-    /// addresses as it is worth, counting the acts of all its addresses together.
+    /// Its keys are addresses, and each wider network that holds one acts at the rate of as many addresses as it is
+    /// worth, counting the acts of all its addresses together.
     Throttle(Rate rate, const NetworkLimits& networks) : rate(rate), networks(networks) {}
 
     /// Whether the key may act now; if so, the act is counted.
     bool Take(const std::string& key, Timestamp now);
+    /// An address counts under its wider networks too, when the throttle has their limits.
+    bool Take(const AddressKey& address, Timestamp now);
     /// Whether the key could act now, counting nothing.
     bool Allows(const std::string& key, Timestamp now) const;
+    bool Allows(const AddressKey& address, Timestamp now) const;
     /// How long until the key may act, counting nothing: nothing when it may act now.
     Timestamp Wait(const std::string& key, Timestamp now) const;
     /// How many times the key could act now, at most a burst.
     int64_t Room(const std::string& key, Timestamp now) const;
 
 private:
-    /// The keys that an act of the key counts under, each with its rate.
-    std::vector<std::pair<std::string, Rate>> KeysOf(const std::string& key) const;
+    using Keys = std::vector<std::pair<std::string, Rate>>;
+    /// The keys that an act of the address counts under, each with its rate.
+    Keys KeysOf(const AddressKey& address) const;
+    bool Take(const Keys& keys, Timestamp now);
+    bool Allows(const Keys& keys, Timestamp now) const;
     /// Where the key's next act would begin to be made up for.
     Timestamp StartOf(const std::string& key, Timestamp now) const;
 
@@ -110,7 +116,7 @@ public:
     }
 
     /// An unknown address (empty) counts for the account and the total alone, and the account takes its share.
-    bool Take(int64_t account, const std::string& address, Timestamp now);
+    bool Take(int64_t account, const AddressKey& address, Timestamp now);
 
 private:
     Throttle perAccount;

@@ -76,7 +76,7 @@ struct GuildNamings : SharedThrottle
 /// known to be sound, as a refused one must not count.
 void TakeName(Call& call)
 {
-    if (!call.context.State<GuildNamings>().Take(call.account.Id(), call.request.peer, call.context.Now()))
+    if (!call.context.State<GuildNamings>().Take(call.account.Id(), call.request.address, call.context.Now()))
         throw Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.",
                       Refusal::TooManyRequests);
 }

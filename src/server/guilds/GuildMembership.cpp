@@ -53,17 +53,23 @@ struct GuildRequests
     Throttle applicationsByAddress;
 };
 
-/// Counts the request against each throttle with its key, or refuses it and counts nothing when any is spent. A
-/// request that comes with no address counts for no address.
-void Charge(Call& call, std::initializer_list<std::pair<Throttle*, std::string>> charges, const Refusal& refusal)
+/// Counts the request against each throttle with its key and against the address's, or refuses it and counts nothing
+/// when any is spent. A request that comes with no address counts for no address.
+void Charge(Call& call, std::initializer_list<std::pair<Throttle*, std::string>> charges, Throttle& byAddress,
+            const Refusal& refusal)
 {
     const Timestamp now = call.context.Now();
+    const AddressKey& address = call.request.address;
     for (const auto& [throttle, key] : charges)
         if (!key.empty() && !throttle->Allows(key, now))
             throw refusal;
+    if (address.IsKnown() && !byAddress.Allows(address, now))
+        throw refusal;
     for (const auto& [throttle, key] : charges)
         if (!key.empty())
             throttle->Take(key, now);
+    if (address.IsKnown())
+        byAddress.Take(address, now);
 }
 
 int PendingsOfGuild(Call& call, const Guild& guild, const char* kind)
@@ -194,9 +200,7 @@ Json Apply(Call& call)
     if (IsPending(call, guild, call.account.Id(), Application))
         return guild.Id();
     GuildRequests& sent = call.context.State<GuildRequests>();
-    Charge(call,
-           {{&sent.applicationsByAccount, std::to_string(call.account.Id())},
-            {&sent.applicationsByAddress, call.request.peer}},
+    Charge(call, {{&sent.applicationsByAccount, std::to_string(call.account.Id())}}, sent.applicationsByAddress,
            Refusal("TooManyApplications", "Too many applications have been sent from here lately. Try again later.",
                    Refusal::TooManyRequests));
     MakeRoomInGuildList(call, guild, Application, call.context.options.guildRequests.applicationsPerGuild);
@@ -222,8 +226,8 @@ Json Invite(Call& call)
     GuildRequests& sent = call.context.State<GuildRequests>();
     Charge(call,
            {{&sent.invitationsByGuild, std::to_string(request.guild.Id())},
-            {&sent.invitationsByAccount, std::to_string(call.account.Id())},
-            {&sent.invitationsByAddress, call.request.peer}},
+            {&sent.invitationsByAccount, std::to_string(call.account.Id())}},
+           sent.invitationsByAddress,
            Refusal("TooManyInvitations", "Too many invitations have been sent from here lately. Try again later.",
                    Refusal::TooManyRequests));
     MakeRoomInPlayerList(call, request.player, Invitation, limits.invitationsPerPlayer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/AddressKey.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,9 +22,8 @@ struct HttpRequest
     std::string body;
     /// "http://host:port" as the client reached us, for replies that carry addresses.
     std::string origin;
-    /// The address that the connection came from, as its bounds count it (`AddressKey`): "127.0.0.1", or an IPv6
-    /// address's /64, "2001:db8:1:2::/64"; empty when it is not known.
-    std::string peer;
+    /// The address that the connection came from, as its bounds count it; not known when it could not be read.
+    AddressKey address;
 
     /// Fills `path` and `query` from the target of a request line.
     void SetTarget(std::string_view target);

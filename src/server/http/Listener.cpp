@@ -1,9 +1,9 @@
 #include "server/http/Listener.h"
 
 #include "engine/core/Errors.h"
-#include "server/http/Networks.h"
-#include "server/http/Strangers.h"
-#include "server/http/Turns.h"
+#include "server/http/AddressKey.h"
+#include "server/http/ConnectionShares.h"
+#include "server/http/ServingOrder.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -90,7 +90,7 @@ void LimitUnsent(tcp::socket& socket, size_t bytes)
     ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &limit, sizeof limit);
 }
 
-Strangers::Limits StrangerLimits(const ListenOptions& options)
+ConnectionShares::Limits StrangerLimits(const ListenOptions& options)
 {
     const size_t allowed = RaiseDescriptorLimit();
     const size_t descriptors = options.descriptors == 0 ? allowed : std::min(options.descriptors, allowed);
@@ -113,8 +113,8 @@ awaitable<void> Wait(std::chrono::milliseconds time)
     co_await timer.async_wait(use_awaitable);
 }
 
-/// `peer` is the address key of the connection's peer, taken once as it was accepted.
-HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const std::string& peer)
+/// `address` is the connection's peer's, read once as it was accepted.
+HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const AddressKey& address)
 {
     HttpRequest request{.method = raw.method_string(), .body = std::move(raw.body())};
     request.SetTarget(raw.target());
@@ -125,7 +125,7 @@ HttpRequest ToRequest(RawRequest& raw, std::string_view scheme, const std::strin
         request.headers[name] = field.value();
     }
     request.origin = fmt::format("{}://{}", scheme, request.Header("host"));
-    request.peer = peer;
+    request.address = address;
     return request;
 }
 
@@ -179,27 +179,27 @@ awaitable<void> BreakOff(Stream& stream)
 }
 
 /// Does the work of the requests and messages that have come in on the thread, one at a time, in the order that
-/// `Turns` gives. Work that comes to a thread that has been free for a moment is done at once. Otherwise it waits in
-/// line, and the line is worked through in a handler of its own, after what else has come in has been read and put in
-/// line too, so that a player who has just asked is weighed against those who have asked all along; and for a short
-/// while at a time, so that what comes in meanwhile is weighed soon.
-class TurnTaker
+/// `ServingOrder` gives. Work that comes to a thread that has been free for a moment is done at once. Otherwise it
+/// waits in line, and the line is worked through in a handler of its own, after what else has come in has been read and
+/// put in line too, so that a player who has just asked is weighed against those who have asked all along; and for a
+/// short while at a time, so that what comes in meanwhile is weighed soon.
+class WorkScheduler
 {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit TurnTaker(asio::io_context& context) : context(context) {}
+    explicit WorkScheduler(asio::io_context& context) : context(context) {}
 
     /// Does `work`, which must not wait, in its turn; throws what it threw.
-    awaitable<void> Run(std::string address, Turns::Account account, std::function<void()> work)
+    awaitable<void> Run(const AddressKey& address, ServingOrder::Account account, std::function<void()> work)
     {
         const auto now = Clock::now();
-        const bool isQuiet = !turns.IsBusy() && turns.Waiting() == 0 && now - lastEnded > QuietGap;
+        const bool isQuiet = !order.IsBusy() && order.Waiting() == 0 && now - lastEnded > QuietGap;
         asio::steady_timer done(context, asio::steady_timer::time_point::max());
         bool isDone = false;
         std::exception_ptr failure;
-        const Turns::Whose whose{std::move(address), account};
-        const uint64_t ticket = turns.Queue(whose.address, account, [&] {
+        const ServingOrder::Whose whose{address.Text(), account};
+        const uint64_t ticket = order.Queue(whose.address, account, [&] {
             running = &whose;
             try
             {
@@ -217,7 +217,7 @@ public:
         // Should the wait end otherwise, as the server stops, the place in line is given up.
         const Leave leave{[&] {
             if (!isDone)
-                turns.Cancel(ticket);
+                order.Cancel(ticket);
         }};
         if (isQuiet && !isStopped)
             TakeTurn(now);
@@ -231,20 +231,20 @@ public:
     }
 
     /// Whose work holds the thread, for what it sends; none outside a turn.
-    std::shared_ptr<const Turns::Whose> Running()
+    std::shared_ptr<const ServingOrder::Whose> Running()
     {
         if (running && !runningShared)
-            runningShared = std::make_shared<const Turns::Whose>(*running);
+            runningShared = std::make_shared<const ServingOrder::Whose>(*running);
         return runningShared;
     }
 
     /// Time spent since `began` on what that work caused counts as its own.
-    void Charge(const std::shared_ptr<const Turns::Whose>& whose, Clock::time_point began)
+    void Charge(const std::shared_ptr<const ServingOrder::Whose>& whose, Clock::time_point began)
     {
         if (!whose)
             return;
         const auto now = Clock::now();
-        turns.Charge(*whose, now, now - began);
+        order.Charge(*whose, now, now - began);
     }
 
     /// Nothing more is done once the thread has stopped, as the waiting connections are let go.
@@ -265,10 +265,10 @@ private:
     /// Does the work whose turn it is, if any; answers when it ended.
     std::optional<Clock::time_point> TakeTurn(Clock::time_point now)
     {
-        if (!turns.Next(now))
+        if (!order.Next(now))
             return std::nullopt;
         const auto ended = Clock::now();
-        turns.Finish(ended, ended - now);
+        order.Finish(ended, ended - now);
         lastEnded = ended;
         return ended;
     }
@@ -288,16 +288,16 @@ private:
                     return;
                 now = *ended;
             }
-            if (!isStopped && turns.Waiting() > 0)
+            if (!isStopped && order.Waiting() > 0)
                 Schedule();
         });
     }
 
     asio::io_context& context;
-    Turns turns;
-    const Turns::Whose* running = nullptr;
+    ServingOrder order;
+    const ServingOrder::Whose* running = nullptr;
     /// Shared by what the running work sends, once it sends something.
-    std::shared_ptr<const Turns::Whose> runningShared;
+    std::shared_ptr<const ServingOrder::Whose> runningShared;
     Clock::time_point lastEnded{};
     bool isScheduled = false;
     bool isStopped = false;
@@ -307,10 +307,10 @@ template <class Stream>
 class WebSocket : public Socket, public std::enable_shared_from_this<WebSocket<Stream>>
 {
 public:
-    WebSocket(Stream stream, size_t outboxLimit, std::chrono::milliseconds loginLimit, TurnTaker& turns,
-              std::string address, Turns::Account account)
+    WebSocket(Stream stream, size_t outboxLimit, std::chrono::milliseconds loginLimit, WorkScheduler& scheduler,
+              AddressKey address, ServingOrder::Account account)
         : socket(std::move(stream)), outboxLimit(outboxLimit), loginLimit(loginLimit), loginWait(socket.get_executor()),
-          closeWait(socket.get_executor()), turns(turns), address(std::move(address)), account(account)
+          closeWait(socket.get_executor()), scheduler(scheduler), address(std::move(address)), account(account)
     {
     }
 
@@ -346,7 +346,7 @@ public:
     /// A stranger, whose connection this is until a login succeeds on it, has a while to log in. A socket that ends,
     /// for a refused frame or the peer's goodbye, counts until it is closed: its closing handshake has a moment, and
     /// then it is closed whether the peer has answered or not.
-    awaitable<void> Run(const RawRequest& upgrade, SocketHandler& handler, Strangers::Visitor& stranger)
+    awaitable<void> Run(const RawRequest& upgrade, SocketHandler& handler, ConnectionShares::Visitor& stranger)
     {
         visitor = &stranger;
         visitor->MarkSocket();
@@ -382,7 +382,7 @@ public:
             Release(frame);
         visitor = nullptr;
         loginWait.cancel();
-        co_await turns.Run(address, account, [&handler] { handler.OnClose(); });
+        co_await scheduler.Run(address, account, [&handler] { handler.OnClose(); });
     }
 
 private:
@@ -398,7 +398,7 @@ private:
         /// A frame that others send too, which may be left out.
         std::shared_ptr<const std::string> shared;
         /// Whose work sent it, whose the time spent writing it is.
-        std::shared_ptr<const Turns::Whose> cause;
+        std::shared_ptr<const ServingOrder::Whose> cause;
 
         const std::string& Bytes() const { return shared ? *shared : bytes; }
     };
@@ -446,11 +446,11 @@ private:
         while (true)
         {
             beast::flat_buffer buffer;
-            visitor->SetActivity(Strangers::Activity::Idle);
+            visitor->SetActivity(ConnectionShares::Activity::Idle);
             do
             {
                 co_await socket.async_read_some(buffer, ReadChunkBytes, use_awaitable);
-                visitor->SetActivity(Strangers::Activity::Reading);
+                visitor->SetActivity(ConnectionShares::Activity::Reading);
                 if (!visitor->Hold(Own() + buffer.capacity()))
                 {
                     CloseAtOnce();
@@ -466,7 +466,7 @@ private:
             const bool isText = socket.got_text();
             SocketHandler::Wait wait{};
             const auto handle = [&] { wait = isText ? handler.OnText(bytes) : handler.OnBinary(bytes); };
-            co_await turns.Run(address, account, handle);
+            co_await scheduler.Run(address, account, handle);
             while (wait.count() > 0)
             {
                 if (!visitor->Hold(Own() + bytes.size()))
@@ -481,19 +481,19 @@ private:
                 if (!beast::get_lowest_layer(socket).socket().is_open())
                     co_return;
                 visitor->Hold(Own());
-                co_await turns.Run(address, account, handle);
+                co_await scheduler.Run(address, account, handle);
             }
         }
     }
 
     void Post(Frame frame)
     {
-        frame.cause = turns.Running();
+        frame.cause = scheduler.Running();
         asio::post(socket.get_executor(), [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
             // Once the socket has ended, nothing more is sent on it.
             if (!self->visitor)
                 return;
-            const auto began = TurnTaker::Clock::now();
+            const auto began = WorkScheduler::Clock::now();
             const auto cause = frame.cause;
             const size_t size = frame.Bytes().size();
             // Shared frames make room first, the oldest first, in the socket's outbox and in what its player or its
@@ -514,7 +514,7 @@ private:
             }
             self->outboxBytes += size;
             self->outbox.push_back(std::move(frame));
-            self->turns.Charge(cause, began);
+            self->scheduler.Charge(cause, began);
             self->StartWriting();
         });
     }
@@ -536,7 +536,7 @@ private:
             isWriting = false;
             return;
         }
-        const auto began = TurnTaker::Clock::now();
+        const auto began = WorkScheduler::Clock::now();
         writing = std::move(outbox.front());
         outbox.pop_front();
         const auto self = this->shared_from_this();
@@ -544,17 +544,17 @@ private:
             return socket.async_close(websocket::close_code::normal, [self](beast::error_code) { self->Closed(); });
         socket.text(writing->kind == Frame::Text);
         socket.async_write(asio::buffer(writing->Bytes()), [self](beast::error_code error, size_t) {
-            const auto ended = TurnTaker::Clock::now();
+            const auto ended = WorkScheduler::Clock::now();
             // Sent, or never to be.
             const Frame frame = *std::exchange(self->writing, std::nullopt);
             self->Release(frame);
-            self->turns.Charge(frame.cause, ended);
+            self->scheduler.Charge(frame.cause, ended);
             if (error)
                 self->Closed();
             else
                 self->WriteNext();
         });
-        turns.Charge(writing->cause, began);
+        scheduler.Charge(writing->cause, began);
     }
 
     /// Closed, or failed: the socket is done with.
@@ -577,13 +577,13 @@ private:
     asio::steady_timer closeWait;
     bool hasClosed = false;
     /// Set while the socket runs.
-    Strangers::Visitor* visitor = nullptr;
+    ConnectionShares::Visitor* visitor = nullptr;
     bool isOpen = false;
     bool isWriting = false;
     /// Whose messages wait for their turns: the address's, and the account's once a player has logged in.
-    TurnTaker& turns;
-    const std::string address;
-    Turns::Account account;
+    WorkScheduler& scheduler;
+    const AddressKey address;
+    ServingOrder::Account account;
 };
 
 } // namespace
@@ -592,7 +592,7 @@ class Listener::Impl
 {
 public:
     Impl(const ListenOptions& options, Application& application)
-        : options(options), application(application), strangers(StrangerLimits(options))
+        : options(options), application(application), shares(StrangerLimits(options))
     {
         if (!options.certificate.empty())
         {
@@ -623,7 +623,7 @@ public:
         context.stop();
         if (thread.joinable())
             thread.join();
-        turns.Stop();
+        scheduler.Stop();
     }
 
     std::string_view Scheme() const { return tls ? "https" : "http"; }
@@ -638,7 +638,7 @@ private:
         for (size_t released = 0;;)
         {
             co_await Wait(GiveBackEvery);
-            released += strangers.TakeReleased();
+            released += shares.TakeReleased();
             if (released < GiveBackBytes)
                 continue;
             released = 0;
@@ -662,8 +662,8 @@ private:
             // Once strangers fill their slots, one address past its share may have to turn its newcomer away.
             const asio::ip::address peer = socket.remote_endpoint(error).address();
             // Turns are taken, as room is made, per address: an IPv6 network counts as one (`AddressKey`).
-            const std::string address = error ? std::string() : AddressKey(peer.to_string());
-            std::optional<Strangers::Visitor> visitor = error ? std::nullopt : strangers.Arrive(address);
+            const AddressKey address = error ? AddressKey() : AddressKey(peer.to_string());
+            std::optional<ConnectionShares::Visitor> visitor = error ? std::nullopt : shares.Arrive(address);
             if (!visitor)
             {
                 socket.close(error);
@@ -677,14 +677,14 @@ private:
     }
 
     /// Every connection begins as a stranger's.
-    awaitable<void> Open(beast::tcp_stream stream, Strangers::Visitor visitor, std::string address)
+    awaitable<void> Open(beast::tcp_stream stream, ConnectionShares::Visitor visitor, AddressKey address)
     {
         if (tls)
             co_return co_await ServeTls(std::move(stream), std::move(visitor), std::move(address));
         co_await Serve(std::move(stream), std::move(visitor), std::move(address));
     }
 
-    awaitable<void> ServeTls(beast::tcp_stream plain, Strangers::Visitor visitor, std::string address)
+    awaitable<void> ServeTls(beast::tcp_stream plain, ConnectionShares::Visitor visitor, AddressKey address)
     {
         plain.expires_after(options.headLimit);
         TlsStream stream(std::move(plain), *tls);
@@ -696,12 +696,12 @@ private:
     /// What an HTTP connection holds of its own beside its request and reply: its read buffer, and for a player its
     /// state (`ConnectionBytes`) and its stream's (`TlsBytes` over TLS).
     template <class Stream>
-    static size_t OwnOf(const Strangers::Visitor& visitor, const beast::flat_buffer& buffer)
+    static size_t OwnOf(const ConnectionShares::Visitor& visitor, const beast::flat_buffer& buffer)
     {
         return buffer.capacity() + (visitor.IsStranger() ? 0 : ConnectionBytes + StreamBytes<Stream>);
     }
 
-    std::chrono::milliseconds IdleLimitOf(const Strangers::Visitor& visitor) const
+    std::chrono::milliseconds IdleLimitOf(const ConnectionShares::Visitor& visitor) const
     {
         return visitor.IsStranger() ? options.strangerTimeLimit : IdleLimit;
     }
@@ -756,8 +756,8 @@ private:
     /// What a stranger's body will take counts from its head, as that much is set aside at once.
     template <class Stream>
     awaitable<beast::error_code> ReadBody(Stream& stream, beast::flat_buffer& buffer,
-                                          http::request_parser<http::string_body>& parser, Strangers::Visitor& visitor,
-                                          Arrival& arrival)
+                                          http::request_parser<http::string_body>& parser,
+                                          ConnectionShares::Visitor& visitor, Arrival& arrival)
     {
         auto& connection = beast::get_lowest_layer(stream);
         const auto limit = std::chrono::steady_clock::now() + IdleLimitOf(visitor);
@@ -790,10 +790,10 @@ private:
     }
 
     template <class Stream>
-    awaitable<void> Serve(Stream stream, Strangers::Visitor visitor, std::string address)
+    awaitable<void> Serve(Stream stream, ConnectionShares::Visitor visitor, AddressKey address)
     {
         // Whose requests wait for their turns: the address's, and the account's once one is served on it.
-        Turns::Account account;
+        ServingOrder::Account account;
         auto& connection = beast::get_lowest_layer(stream);
         visitor.SetClose([&connection] { connection.close(); });
         beast::flat_buffer buffer;
@@ -807,7 +807,7 @@ private:
             // stranger's may idle only briefly.
             if (!isFirst && buffer.size() == 0)
             {
-                visitor.SetActivity(Strangers::Activity::Idle);
+                visitor.SetActivity(ConnectionShares::Activity::Idle);
                 connection.expires_after(IdleLimitOf(visitor));
                 const size_t got = co_await stream.async_read_some(buffer.prepare(ReadChunkBytes),
                                                                    asio::redirect_error(use_awaitable, error));
@@ -815,7 +815,7 @@ private:
                 if (error)
                     co_return;
             }
-            visitor.SetActivity(Strangers::Activity::Reading);
+            visitor.SetActivity(ConnectionShares::Activity::Reading);
             Arrival arrival{.began = std::chrono::steady_clock::now(), .bytes = buffer.size()};
             error = co_await ReadHead(stream, buffer, parser, arrival);
             if (!error)
@@ -851,7 +851,7 @@ private:
                     }
                     return visitor.Hold(OwnOf<Stream>(visitor, buffer) + bytes);
                 };
-                co_await turns.Run(address, account, [&] { answer = application.Serve(request, room); });
+                co_await scheduler.Run(address, account, [&] { answer = application.Serve(request, room); });
                 keepAlive = raw.keep_alive();
             }
             // A connection past its player's share ends with this reply.
@@ -862,7 +862,7 @@ private:
             }
             if (welcomed == false)
                 keepAlive = false;
-            visitor.SetActivity(Strangers::Activity::Replying);
+            visitor.SetActivity(ConnectionShares::Activity::Replying);
             // A body shared by many replies is held once, wherever it is. A player's connection whose own state no
             // longer fits in its shares, as its request was refused for want of room, ends with its reply.
             if (!visitor.Hold(OwnOf<Stream>(visitor, buffer) +
@@ -880,10 +880,11 @@ private:
 
     template <class Stream>
     awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request,
-                                Strangers::Visitor& visitor, const std::string& address, Turns::Account account)
+                                ConnectionShares::Visitor& visitor, const AddressKey& address,
+                                ServingOrder::Account account)
     {
         const auto socket = std::make_shared<WebSocket<Stream>>(std::move(stream), options.outboxBytes,
-                                                                options.strangerTimeLimit, turns, address, account);
+                                                                options.strangerTimeLimit, scheduler, address, account);
         visitor.SetClose([socket = socket.get()] { socket->CloseAtOnce(); });
         auto outcome = co_await Upgrade(request, socket, address, account);
         if (auto* refusal = std::get_if<HttpResponse>(&outcome))
@@ -895,11 +896,11 @@ private:
 
     using Upgraded = std::variant<std::unique_ptr<SocketHandler>, HttpResponse>;
 
-    awaitable<Upgraded> Upgrade(const HttpRequest& request, std::shared_ptr<Socket> socket, const std::string& address,
-                                Turns::Account account)
+    awaitable<Upgraded> Upgrade(const HttpRequest& request, std::shared_ptr<Socket> socket, const AddressKey& address,
+                                ServingOrder::Account account)
     {
         Upgraded outcome;
-        co_await turns.Run(address, account, [&] { outcome = application.Upgrade(request, std::move(socket)); });
+        co_await scheduler.Run(address, account, [&] { outcome = application.Upgrade(request, std::move(socket)); });
         co_return outcome;
     }
 
@@ -908,10 +909,10 @@ private:
     /// What is drained is thrown away, so every drain on the thread reads into the same place, in large pieces: a
     /// refused body of megabytes costs a few reads.
     std::vector<char> drained = std::vector<char>(DrainChunkBytes);
-    Strangers strangers;
+    ConnectionShares shares;
     std::optional<asio::ssl::context> tls;
     /// Before the context, whose connections give their turns back as it ends them.
-    TurnTaker turns{context};
+    WorkScheduler scheduler{context};
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
     tcp::endpoint endpoint;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "server/http/AddressKey.h"
 #include "server/http/HttpMessage.h"
-#include "server/http/Networks.h"
 #include "server/http/Socket.h"
 
 namespace server

@@ -64,7 +64,7 @@ struct Entrant
 /// The opponents that each player has lately been offered: a result counts only against one of them, once for each
 /// time they were offered. They are kept in memory, so a restart forgets them; past the bounds, a player's oldest
 /// offers go first, and in all, those of the players who searched least lately.
-class Offers
+class OfferedOpponents
 {
 public:
     void Add(AccountId player, const std::string& opponent, Timestamp at)
@@ -330,8 +330,8 @@ Json FindOpponents(Call& call)
         for (size_t difficulty = 0; difficulty < 3; ++difficulty)
         {
             const Json& offered = set.Append(nearest[difficulty * third + call.context.dice() % third]);
-            call.context.State<Offers>().Add(call.account.Id(), offered.At("opponent").At("id").AsString(),
-                                             call.context.Now());
+            call.context.State<OfferedOpponents>().Add(call.account.Id(), offered.At("opponent").At("id").AsString(),
+                                                       call.context.Now());
         }
     }
     return Json::Object{{"opponents", std::move(sets)}};
@@ -395,7 +395,7 @@ Json ReportResult(Call& call)
     const Json report = call.Body();
     const std::string opponentId = report.At("opponentId").AsString();
     const AccountId player = call.account.Id();
-    Offers& offers = call.context.State<Offers>();
+    OfferedOpponents& offers = call.context.State<OfferedOpponents>();
     const std::optional<Timestamp> offered = offers.Take(player, opponentId, call.context.Now());
     if (!offered)
         throw Refusal("NoSuchOpponent", "That is nobody you can fight");

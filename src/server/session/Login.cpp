@@ -1,8 +1,8 @@
 // The way in: the status check, the login that opens a session, and the hello that follows it.
 
-#include "server/accounts/AccountRoom.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Identities.h"
+#include "server/accounts/StoreShares.h"
 #include "server/core/GameApi.h"
 #include "server/core/Throttle.h"
 #include "server/session/Schedule.h"
@@ -29,7 +29,7 @@ Json VerifyToken(Context& context, const HttpRequest& request)
 {
     const Json body = Json::Parse(request.body);
     return Json::Object{
-        {"valid", Identities::Verify(context, body.At("id").AsString(), body.At("token").AsString(), request.peer)}};
+        {"valid", Identities::Verify(context, body.At("id").AsString(), body.At("token").AsString(), request.address)}};
 }
 
 Json BackendPart(const Account& account, const SessionKeys& keys)
@@ -56,13 +56,13 @@ struct NewAccounts : Throttle
     }
 };
 
-Account FindOrCreateAccount(Context& context, const std::string& socialId, const std::string& address)
+Account FindOrCreateAccount(Context& context, const std::string& socialId, const AddressKey& address)
 {
     if (const std::optional<Account> known = Accounts::FindBySocialId(context, socialId))
         return *known;
     // Only a player who has room to save is let in.
-    AccountRoom::RequireStoreRoom(context, context.options.storage.bytesPerNewAccount);
-    if (!address.empty() && !context.State<NewAccounts>().Take(address, context.Now()))
+    StoreShares::RequireStoreRoom(context, context.options.storage.bytesPerNewAccount);
+    if (address.IsKnown() && !context.State<NewAccounts>().Take(address, context.Now()))
         throw Refusal("TooManyAccounts", "Too many new accounts from this address. Try again later.",
                       Refusal::TooManyRequests);
     Account account = Accounts::Create(context, socialId);
@@ -76,9 +76,9 @@ Json Login(Context& context, const HttpRequest& request)
     const Json body = Json::Parse(request.body);
     const std::string socialId = body.At("raveUserID").AsString();
     const std::string token = body.At("raveAccessToken").AsString();
-    Identities::Require(context, socialId, token, request.peer);
+    Identities::Require(context, socialId, token, request.address);
 
-    const Account account = FindOrCreateAccount(context, socialId, request.peer);
+    const Account account = FindOrCreateAccount(context, socialId, request.address);
     const SessionKeys keys = Sessions::Open(context, account.Id(), socialId, Identities::DeviceOf(token));
     const std::string socketUrl = "ws" + request.origin.substr(std::strlen("http")) + RoomsPath;
     return Json::Object{{"ambervaultAccountInfo", BackendPart(account, keys)},
@@ -89,7 +89,8 @@ Json Login(Context& context, const HttpRequest& request)
 
 Json Hello(Call& call)
 {
-    Identities::Require(call.context, call.session.socialId, call.Body().At("authToken").AsString(), call.request.peer);
+    Identities::Require(call.context, call.session.socialId, call.Body().At("authToken").AsString(),
+                        call.request.address);
     Json reply = Json::Object{{"serverVersion", ServerVersion},
                               {"isClientUpdateRequired", false},
                               {"displayName", call.account.DisplayName()},

@@ -39,14 +39,14 @@ Json MigrateAccount(Call& call)
     const Json body = call.Body();
     const std::string from = body.At("AnonymousViveRu").AsString();
     const std::string to = body.At("AuthenticatedViveRu").AsString();
-    Identities::Require(call.context, to, body.At("AuthenticatedRaveToken").AsString(), call.request.peer);
+    Identities::Require(call.context, to, body.At("AuthenticatedRaveToken").AsString(), call.request.address);
     RequireHeld(call, from);
 
     // A repeat finds the old id without an account.
     const std::optional<Account> source = Accounts::FindBySocialId(call.context, from);
     const bool isDone = !source || from == to;
     // Each move binds another id for good, so moving again and again would fill the store as new accounts would.
-    if (!isDone && !call.context.State<Moves>().Take(call.account.Id(), call.request.peer, call.context.Now()))
+    if (!isDone && !call.context.State<Moves>().Take(call.account.Id(), call.request.address, call.context.Now()))
         throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
                       Refusal::TooManyRequests);
     if (!isDone)

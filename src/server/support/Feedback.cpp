@@ -42,18 +42,18 @@ public:
 
     /// Whether the address and its wider networks, each within the share of as many addresses as it is worth, have
     /// room for one more message of that many bytes.
-    bool HasRoomFor(const std::string& address, Timestamp now, size_t bytes, const FeedbackLimits& limits)
+    bool HasRoomFor(const AddressKey& address, Timestamp now, size_t bytes, const FeedbackLimits& limits)
     {
         Forget(now);
-        return std::ranges::all_of(NetworksOf(address, networks), [&](const Network& network) {
+        return std::ranges::all_of(address.Networks(networks), [&](const Network& network) {
             const auto worth = static_cast<int64_t>(network.addresses);
             return Of(network.key).HasRoomFor(bytes, limits.messagesPerAddress * worth, limits.bytesPerAddress * worth);
         });
     }
 
-    void Add(const std::string& address, Timestamp now, size_t bytes)
+    void Add(const AddressKey& address, Timestamp now, size_t bytes)
     {
-        for (const Network& network : NetworksOf(address, networks))
+        for (const Network& network : address.Networks(networks))
             sent[network.key].emplace_back(now, static_cast<int64_t>(bytes));
     }
 
@@ -99,7 +99,7 @@ struct SentToday : Takers
 /// Where the address is unknown, the account takes its share of everyone's day. No address holds a space.
 std::string SenderOf(Call& call)
 {
-    return call.request.peer.empty() ? fmt::format("account {}", call.account.Id()) : call.request.peer;
+    return call.request.address.IsKnown() ? call.request.address.Text() : fmt::format("account {}", call.account.Id());
 }
 
 /// Whether the account, its address and everyone have room, in the last day, for one more message of that many bytes.
@@ -108,12 +108,12 @@ bool HasRoomFor(Call& call, size_t size)
 {
     const FeedbackLimits& limits = call.context.options.feedback;
     const Timestamp now = call.context.Now();
-    const std::string& address = call.request.peer;
+    const AddressKey& address = call.request.address;
     const Row own = *call.db.First("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(message AS BLOB))), 0) FROM feedback "
                                    "WHERE account_id = ? AND sent_at > ?",
                                    call.account.Id(), now - Day);
     if (!Sent{own[0].Int64(), own[1].Int64()}.HasRoomFor(size, limits.messagesPerDay, limits.bytesPerDay) ||
-        (!address.empty() && !call.context.State<SentByAddress>().HasRoomFor(address, now, size, limits)))
+        (address.IsKnown() && !call.context.State<SentByAddress>().HasRoomFor(address, now, size, limits)))
         return false;
     auto& sent = call.context.State<SentToday>();
     const std::string sender = SenderOf(call);
@@ -133,8 +133,8 @@ Json Upload(Call& call)
         return Json::Object{{"success", false}, {"message", "That is all the feedback that a day takes"}};
     call.db.Execute("INSERT INTO feedback (account_id, sent_at, message) VALUES (?, ?, ?)", call.account.Id(),
                     call.context.Now(), message);
-    if (!call.request.peer.empty())
-        call.context.State<SentByAddress>().Add(call.request.peer, call.context.Now(), message.size());
+    if (call.request.address.IsKnown())
+        call.context.State<SentByAddress>().Add(call.request.address, call.context.Now(), message.size());
     call.context.State<SentToday>().Add(SenderOf(call), call.context.Now(), static_cast<int64_t>(message.size()));
     return Json::Object{{"success", true}, {"message", "Thank you"}};
 }

@@ -1,10 +1,10 @@
-#include "server/accounts/AccountRoom.h"
+#include "server/accounts/StoreShares.h"
 
 #include "engine/core/Log.h"
 #include "server/core/Refusal.h"
 #include "server/core/Routes.h"
 
-namespace server::AccountRoom
+namespace server::StoreShares
 {
 namespace
 {
@@ -91,4 +91,4 @@ void RequireStoreRoom(Context& context, int64_t growth)
                   Refusal::InsufficientStorage);
 }
 
-} // namespace server::AccountRoom
+} // namespace server::StoreShares

@@ -20,7 +20,7 @@
 namespace server
 {
 
-class Turns
+class ServingOrder
 {
 public:
     using Time = std::chrono::steady_clock::time_point;

@@ -5,7 +5,7 @@
 /// How much of the store an account may take, and whether the store may grow at all. A new account may keep only a
 /// little more than the server gave it until it has played, so that a crowd of fresh accounts cannot take the disk
 /// from the players who play; and nothing grows into the room that the store keeps free.
-namespace server::AccountRoom
+namespace server::StoreShares
 {
 
 /// The bytes of records and items, as `Account::StoredBytes` counts them, that the account may keep.
@@ -20,4 +20,4 @@ void NoteGiven(Context& context, const Account& account);
 /// after `growth` more bytes.
 void RequireStoreRoom(Context& context, int64_t growth = 0);
 
-} // namespace server::AccountRoom
+} // namespace server::StoreShares

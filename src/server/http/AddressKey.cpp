@@ -1,4 +1,4 @@
-#include "server/http/Networks.h"
+#include "server/http/AddressKey.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/network_v6.hpp>
@@ -29,32 +29,39 @@ std::string PrefixKey(const ip::address_v6& address, unsigned short length)
 
 } // namespace
 
-std::string AddressKey(std::string_view peer)
+AddressKey::AddressKey(std::string_view peer)
 {
     const std::optional<ip::address> address = Parse(peer);
     if (!address)
-        return std::string(peer);
+    {
+        text = std::string(peer);
+        return;
+    }
     if (address->is_v4())
-        return address->to_string();
+    {
+        text = address->to_string();
+        return;
+    }
     const ip::address_v6 v6 = address->to_v6();
     if (v6.is_v4_mapped())
-        return ip::make_address_v4(ip::v4_mapped, v6).to_string();
-    return PrefixKey(v6, KeyPrefix);
+    {
+        text = ip::make_address_v4(ip::v4_mapped, v6).to_string();
+        return;
+    }
+    text = PrefixKey(v6, KeyPrefix);
+    per56 = PrefixKey(v6, 56);
+    per48 = PrefixKey(v6, 48);
 }
 
-std::vector<Network> NetworksOf(std::string_view key, const NetworkLimits& limits)
+std::vector<Network> AddressKey::Networks(const NetworkLimits& limits) const
 {
-    if (key.empty())
+    if (text.empty())
         return {};
-    std::vector<Network> networks{{.key = std::string(key)}};
-    const std::string_view suffix = "/64";
-    if (!key.ends_with(suffix))
+    std::vector<Network> networks{{.key = text}};
+    if (per56.empty())
         return networks;
-    const std::optional<ip::address> address = Parse(key.substr(0, key.size() - suffix.size()));
-    if (!address || !address->is_v6())
-        return networks;
-    networks.push_back({.key = PrefixKey(address->to_v6(), 56), .addresses = limits.addressesPer56});
-    networks.push_back({.key = PrefixKey(address->to_v6(), 48), .addresses = limits.addressesPer48});
+    networks.push_back({.key = per56, .addresses = limits.addressesPer56});
+    networks.push_back({.key = per48, .addresses = limits.addressesPer48});
     return networks;
 }
 

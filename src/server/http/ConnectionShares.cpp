@@ -1,4 +1,4 @@
-#include "server/http/Strangers.h"
+#include "server/http/ConnectionShares.h"
 
 #include <algorithm>
 #include <set>
@@ -20,88 +20,87 @@ void Forget(Map& counts, const Key& key)
 
 } // namespace
 
-Strangers::Visitor::Visitor(std::shared_ptr<Record> record) : record(std::move(record)) {}
+ConnectionShares::Visitor::Visitor(std::shared_ptr<Record> record) : record(std::move(record)) {}
 
-Strangers::Visitor::Visitor(Visitor&& other) noexcept : record(std::move(other.record)) {}
+ConnectionShares::Visitor::Visitor(Visitor&& other) noexcept : record(std::move(other.record)) {}
 
-Strangers::Visitor::~Visitor()
+ConnectionShares::Visitor::~Visitor()
 {
     if (record && record->state != State::Closed)
-        record->strangers.Leave(*record, State::Closed);
+        record->shares.Leave(*record, State::Closed);
 }
 
-bool Strangers::Visitor::IsStranger() const
+bool ConnectionShares::Visitor::IsStranger() const
 {
     return record->state != State::Player;
 }
 
-bool Strangers::Visitor::Hold(size_t wanted)
+bool ConnectionShares::Visitor::Hold(size_t wanted)
 {
     Record& self = *record;
     if (self.state == State::Closed)
         return false;
-    Strangers& strangers = self.strangers;
-    const Limits& limits = strangers.limits;
+    ConnectionShares& shares = self.shares;
+    const Limits& limits = shares.limits;
     if (wanted <= self.bytes)
     {
-        strangers.SetBytes(self, wanted);
+        shares.SetBytes(self, wanted);
         return true;
     }
     const size_t more = wanted - self.bytes;
     if (self.state == State::Player)
     {
         // The sockets that hold the most waiting for their readers go first, as for a frame to send.
-        if (!strangers.MakeRoomFor(self, more, 0))
+        if (!shares.MakeRoomFor(self, more, 0))
             return false;
-        strangers.SetBytes(self, wanted);
+        shares.SetBytes(self, wanted);
         return true;
     }
-    if (!strangers.StrangerFits(self, more) || wanted + self.outbox > limits.bytes)
+    if (!shares.StrangerFits(self, more) || wanted + self.outbox > limits.bytes)
         return false;
-    for (auto next = strangers.arrivals.begin();
-         strangers.bytes + more > limits.bytes && next != strangers.arrivals.end();)
+    for (auto next = shares.arrivals.begin(); shares.bytes + more > limits.bytes && next != shares.arrivals.end();)
     {
         const std::shared_ptr<Record> oldest = *next++;
         if (oldest.get() != &self && oldest->bytes + oldest->outbox > 0)
-            strangers.Close(*oldest);
+            shares.Close(*oldest);
     }
-    strangers.SetBytes(self, wanted);
+    shares.SetBytes(self, wanted);
     return true;
 }
 
-bool Strangers::Visitor::HoldOutgoing(size_t more)
+bool ConnectionShares::Visitor::HoldOutgoing(size_t more)
 {
     Record& self = *record;
-    Strangers& strangers = self.strangers;
-    const Limits& limits = strangers.limits;
+    ConnectionShares& shares = self.shares;
+    const Limits& limits = shares.limits;
     if (self.state == State::Closed)
         return false;
     if (self.state == State::Stranger)
     {
-        if (!strangers.StrangerFits(self, more) || strangers.bytes + more > limits.bytes)
+        if (!shares.StrangerFits(self, more) || shares.bytes + more > limits.bytes)
             return false;
     }
-    else if (!strangers.MakeRoomFor(self, more, more))
+    else if (!shares.MakeRoomFor(self, more, more))
         return false;
-    strangers.Count(self, 0, more);
+    shares.Count(self, 0, more);
     if (!IsHolding(self))
         self.heldSince = std::chrono::steady_clock::now();
     self.outbox += more;
     return true;
 }
 
-void Strangers::Visitor::ReleaseOutgoing(size_t bytes)
+void ConnectionShares::Visitor::ReleaseOutgoing(size_t bytes)
 {
     Record& self = *record;
     // A connection that has been closed holds nothing any more.
     if (self.state == State::Closed)
         return;
     bytes = std::min(bytes, self.outbox);
-    self.strangers.Count(self, bytes, 0);
+    self.shares.Count(self, bytes, 0);
     self.outbox -= bytes;
 }
 
-bool Strangers::Visitor::LogIn(int64_t account)
+bool ConnectionShares::Visitor::LogIn(int64_t account)
 {
     Record& self = *record;
     if (self.state == State::Closed)
@@ -110,34 +109,34 @@ bool Strangers::Visitor::LogIn(int64_t account)
         return true;
     // A stranger becomes a player; a player's connection on which another account logs in becomes that account's, to
     // be bounded with its other connections.
-    Strangers& strangers = self.strangers;
-    strangers.Leave(self, State::Player);
+    ConnectionShares& shares = self.shares;
+    shares.Leave(self, State::Player);
     self.account = account;
-    self.place = strangers.players.insert(strangers.players.end(), record);
-    self.ofAccount = &strangers.ofAccount[account];
+    self.place = shares.players.insert(shares.players.end(), record);
+    self.ofAccount = &shares.ofAccount[account];
     ++self.ofAccount->connections;
     for (const Network& network : self.networks)
     {
-        Share& address = strangers.ofPlayerAddress[network.key];
+        Share& address = shares.ofPlayerAddress[network.key];
         ++address.connections;
         self.ofAddresses.push_back(&address);
     }
     // What already waits to leave moves with it, as its frames will still be sent.
-    strangers.Count(self, 0, self.outbox);
+    shares.Count(self, 0, self.outbox);
 
     // Only the account is bounded, as many players may share one address.
-    while (self.ofAccount->connections > strangers.limits.playerConnectionsPerAccount)
+    while (self.ofAccount->connections > shares.limits.playerConnectionsPerAccount)
     {
         Record* idlest =
-            strangers.PlayerToClose([&](const Record& other) { return &other != &self && other.account == account; });
+            shares.PlayerToClose([&](const Record& other) { return &other != &self && other.account == account; });
         if (!idlest)
             return false;
-        strangers.Close(*idlest);
+        shares.Close(*idlest);
     }
     return true;
 }
 
-void Strangers::Visitor::SetActivity(Activity activity)
+void ConnectionShares::Visitor::SetActivity(Activity activity)
 {
     const auto now = std::chrono::steady_clock::now();
     const bool wasHolding = IsHolding(*record);
@@ -149,28 +148,28 @@ void Strangers::Visitor::SetActivity(Activity activity)
         record->heldSince = now;
 }
 
-void Strangers::Visitor::MarkSocket()
+void ConnectionShares::Visitor::MarkSocket()
 {
     record->isSocket = true;
 }
 
-void Strangers::Visitor::SetClose(std::function<void()> close)
+void ConnectionShares::Visitor::SetClose(std::function<void()> close)
 {
     record->close = std::move(close);
     if (record->state == State::Closed && record->close)
         std::exchange(record->close, nullptr)();
 }
 
-Strangers::Strangers(const Limits& limits) : limits(limits) {}
+ConnectionShares::ConnectionShares(const Limits& limits) : limits(limits) {}
 
-std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
+std::optional<ConnectionShares::Visitor> ConnectionShares::Arrive(const AddressKey& address)
 {
     const auto now = std::chrono::steady_clock::now();
-    std::vector<Network> networks = NetworksOf(address, limits.networks);
+    std::vector<Network> networks = address.Networks(limits.networks);
     if (networks.empty())
-        networks.push_back({.key = address});
-    const auto record = std::make_shared<Record>(Record{
-        .strangers = *this, .address = address, .networks = std::move(networks), .since = now, .heldSince = now});
+        networks.push_back({.key = address.Text()});
+    const auto record = std::make_shared<Record>(
+        Record{.shares = *this, .address = address, .networks = std::move(networks), .since = now, .heldSince = now});
     record->place = arrivals.insert(arrivals.end(), record);
     for (const Network& network : record->networks)
         ++strangersOfAddress[network.key];
@@ -192,18 +191,18 @@ std::optional<Strangers::Visitor> Strangers::Arrive(const std::string& address)
     return Visitor(record);
 }
 
-size_t Strangers::TakeReleased()
+size_t ConnectionShares::TakeReleased()
 {
     return std::exchange(released, 0);
 }
 
-void Strangers::SetBytes(Record& record, size_t wanted)
+void ConnectionShares::SetBytes(Record& record, size_t wanted)
 {
     Count(record, record.bytes, wanted);
     record.bytes = wanted;
 }
 
-void Strangers::Count(const Record& record, size_t removed, size_t added)
+void ConnectionShares::Count(const Record& record, size_t removed, size_t added)
 {
     if (removed > added)
         released += removed - added;
@@ -226,7 +225,7 @@ void Strangers::Count(const Record& record, size_t removed, size_t added)
     }
 }
 
-bool Strangers::StrangerFits(const Record& record, size_t more) const
+bool ConnectionShares::StrangerFits(const Record& record, size_t more) const
 {
     return std::ranges::all_of(record.networks, [&](const Network& network) {
         const auto held = bytesOfAddress.find(network.key);
@@ -234,7 +233,7 @@ bool Strangers::StrangerFits(const Record& record, size_t more) const
     });
 }
 
-bool Strangers::PlayerFits(const Record& record, size_t more) const
+bool ConnectionShares::PlayerFits(const Record& record, size_t more) const
 {
     if (record.ofAccount->bytes + more > limits.playerBytesPerAccount || playerBytes + more > limits.playerBytes)
         return false;
@@ -245,15 +244,15 @@ bool Strangers::PlayerFits(const Record& record, size_t more) const
     return true;
 }
 
-bool Strangers::IsPastShare(const Record& record) const
+bool ConnectionShares::IsPastShare(const Record& record) const
 {
     return std::ranges::any_of(record.networks, [&](const Network& network) {
         return strangersOfAddress.at(network.key) > limits.connectionsPerAddress * network.addresses;
     });
 }
 
-Strangers::Record* Strangers::ReaderToClose(const Record& self, size_t more,
-                                            const std::function<bool(const Record&)>& matches) const
+ConnectionShares::Record* ConnectionShares::ReaderToClose(const Record& self, size_t more,
+                                                          const std::function<bool(const Record&)>& matches) const
 {
     Record* chosen = nullptr;
     size_t most = 0;
@@ -269,7 +268,7 @@ Strangers::Record* Strangers::ReaderToClose(const Record& self, size_t more,
     return chosen;
 }
 
-bool Strangers::MakeRoomFor(Record& self, size_t more, size_t outgoing)
+bool ConnectionShares::MakeRoomFor(Record& self, size_t more, size_t outgoing)
 {
     while (!PlayerFits(self, more))
     {
@@ -297,7 +296,7 @@ bool Strangers::MakeRoomFor(Record& self, size_t more, size_t outgoing)
     return true;
 }
 
-size_t Strangers::FairShare(std::vector<size_t> holdings, size_t pool)
+size_t ConnectionShares::FairShare(std::vector<size_t> holdings, size_t pool)
 {
     // Those who hold less than an equal part of what is left keep all of theirs; the rest share what remains.
     std::ranges::sort(holdings);
@@ -311,7 +310,7 @@ size_t Strangers::FairShare(std::vector<size_t> holdings, size_t pool)
     return std::numeric_limits<size_t>::max();
 }
 
-Strangers::Record* Strangers::HolderToEnd(const Record& self, size_t more, const Network* full) const
+ConnectionShares::Record* ConnectionShares::HolderToEnd(const Record& self, size_t more, const Network* full) const
 {
     const auto isIn = [](const Record& record, const std::string& key) {
         return std::ranges::any_of(record.networks, [&](const Network& network) { return network.key == key; });
@@ -388,7 +387,7 @@ Strangers::Record* Strangers::HolderToEnd(const Record& self, size_t more, const
     return chosen;
 }
 
-void Strangers::Leave(Record& record, State state)
+void ConnectionShares::Leave(Record& record, State state)
 {
     SetBytes(record, 0);
     Count(record, record.outbox, 0);
@@ -416,7 +415,7 @@ void Strangers::Leave(Record& record, State state)
     record.state = state;
 }
 
-void Strangers::Close(Record& record)
+void ConnectionShares::Close(Record& record)
 {
     // The record may go with its place in the list.
     const std::shared_ptr<Record> kept = *record.place;
@@ -425,7 +424,7 @@ void Strangers::Close(Record& record)
         std::exchange(kept->close, nullptr)();
 }
 
-Strangers::Record* Strangers::StrangerToClose(const Record* spared) const
+ConnectionShares::Record* ConnectionShares::StrangerToClose(const Record* spared) const
 {
     Record* chosen = nullptr;
     const auto rank = [&](const Record& record) {
@@ -439,7 +438,7 @@ Strangers::Record* Strangers::StrangerToClose(const Record* spared) const
     return chosen;
 }
 
-Strangers::Record* Strangers::PlayerToClose(const std::function<bool(const Record&)>& matches) const
+ConnectionShares::Record* ConnectionShares::PlayerToClose(const std::function<bool(const Record&)>& matches) const
 {
     Record* chosen = nullptr;
     const auto rank = [&](const Record& record) {

@@ -1,4 +1,4 @@
-#include "server/http/Turns.h"
+#include "server/http/ServingOrder.h"
 
 #include <cmath>
 
@@ -29,7 +29,7 @@ struct Choice
 };
 } // namespace
 
-double Turns::Use::At(Time now) const
+double ServingOrder::Use::At(Time now) const
 {
     if (seconds == 0 || now <= at)
         return seconds;
@@ -37,13 +37,13 @@ double Turns::Use::At(Time now) const
     return left < Faded ? 0 : left;
 }
 
-void Turns::Use::Add(Time now, Duration took)
+void ServingOrder::Use::Add(Time now, Duration took)
 {
     seconds = At(now) + std::chrono::duration<double>(took).count();
     at = std::max(at, now);
 }
 
-uint64_t Turns::Queue(const std::string& address, Account account, Wake wake)
+uint64_t ServingOrder::Queue(const std::string& address, Account account, Wake wake)
 {
     const uint64_t ticket = nextTicket++;
     const auto place = addresses.try_emplace(address).first;
@@ -55,7 +55,7 @@ uint64_t Turns::Queue(const std::string& address, Account account, Wake wake)
     return ticket;
 }
 
-void Turns::Cancel(uint64_t ticket)
+void ServingOrder::Cancel(uint64_t ticket)
 {
     const auto found = places.find(ticket);
     if (found == places.end())
@@ -71,7 +71,7 @@ void Turns::Cancel(uint64_t ticket)
     places.erase(found);
 }
 
-bool Turns::Next(Time now)
+bool ServingOrder::Next(Time now)
 {
     if (running || places.empty())
         return false;
@@ -100,7 +100,7 @@ bool Turns::Next(Time now)
     return true;
 }
 
-void Turns::Finish(Time now, Duration took)
+void ServingOrder::Finish(Time now, Duration took)
 {
     if (!running)
         return;
@@ -111,14 +111,14 @@ void Turns::Finish(Time now, Duration took)
         Forget(now);
 }
 
-void Turns::Charge(const Whose& whose, Time now, Duration took)
+void ServingOrder::Charge(const Whose& whose, Time now, Duration took)
 {
     Address& address = addresses[whose.address];
     address.use.Add(now, took);
     address.accounts[whose.account].use.Add(now, took);
 }
 
-void Turns::Forget(Time now)
+void ServingOrder::Forget(Time now)
 {
     lastForgotten = now;
     for (auto address = addresses.begin(); address != addresses.end();)

@@ -20,7 +20,7 @@
 // than its share however the bytes are kept.
 #pragma once
 
-#include "server/http/Networks.h"
+#include "server/http/AddressKey.h"
 
 #include <chrono>
 #include <cstdint>
@@ -36,7 +36,7 @@
 namespace server
 {
 
-class Strangers
+class ConnectionShares
 {
     struct Record;
 
@@ -111,19 +111,19 @@ public:
         void SetClose(std::function<void()> close);
 
     private:
-        friend class Strangers;
+        friend class ConnectionShares;
         explicit Visitor(std::shared_ptr<Record> record);
 
         std::shared_ptr<Record> record;
     };
 
-    explicit Strangers(const Limits& limits);
-    Strangers(const Strangers&) = delete;
+    explicit ConnectionShares(const Limits& limits);
+    ConnectionShares(const ConnectionShares&) = delete;
 
-    /// A new connection from that address (`AddressKey`); others are closed as its room needs. None when strangers fill
+    /// A new connection from that address; others are closed as its room needs. None when strangers fill
     /// their total and the newcomer is the one to go, which happens only to an address past its share whose other
     /// strangers are all busy: then the connection should be closed at once.
-    std::optional<Visitor> Arrive(const std::string& address);
+    std::optional<Visitor> Arrive(const AddressKey& address);
 
     /// The bytes given back since the last call, which the allocator may be asked to return to the system.
     size_t TakeReleased();
@@ -148,8 +148,8 @@ private:
 
     struct Record
     {
-        Strangers& strangers;
-        std::string address;
+        ConnectionShares& shares;
+        AddressKey address;
         /// The address's key and the wider networks that hold it, the narrowest first, under each of which it counts.
         std::vector<Network> networks;
         int64_t account = 0;

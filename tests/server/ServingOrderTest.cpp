@@ -1,5 +1,5 @@
 // The order in which the server's thread takes up the work of addresses and accounts.
-#include "server/http/Turns.h"
+#include "server/http/ServingOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,36 +7,36 @@ namespace
 {
 
 using namespace std::chrono_literals;
-using server::Turns;
+using server::ServingOrder;
 
 /// Puts work in line that notes its name as its turn comes, and runs the turns one after the other, each taking so
 /// long, to give the order in which they came.
 class Line
 {
 public:
-    void Queue(const std::string& name, const std::string& address, Turns::Account account = {})
+    void Queue(const std::string& name, const std::string& address, ServingOrder::Account account = {})
     {
-        turns.Queue(address, account, [this, name] { served.push_back(name); });
+        order.Queue(address, account, [this, name] { served.push_back(name); });
     }
 
     /// Runs every turn that waits, each taking `took`; answers the names in their order.
-    std::vector<std::string> Run(Turns::Duration took = 10ms)
+    std::vector<std::string> Run(ServingOrder::Duration took = 10ms)
     {
         served.clear();
-        while (turns.Next(now))
+        while (order.Next(now))
         {
             now += took;
-            turns.Finish(now, took);
+            order.Finish(now, took);
         }
         return served;
     }
 
-    Turns turns;
-    Turns::Time now = Turns::Time() + 1h;
+    ServingOrder order;
+    ServingOrder::Time now = ServingOrder::Time() + 1h;
     std::vector<std::string> served;
 };
 
-TEST(TurnsTest, AnAddressThatHasHadLittleOfTheThreadGoesBeforeTheBacklogOfOneThatHasHadMuch)
+TEST(ServingOrderTest, AnAddressThatHasHadLittleOfTheThreadGoesBeforeTheBacklogOfOneThatHasHadMuch)
 {
     Line line;
     for (const char* name : {"a1", "a2", "a3"})
@@ -58,7 +58,7 @@ TEST(TurnsTest, AnAddressThatHasHadLittleOfTheThreadGoesBeforeTheBacklogOfOneTha
     EXPECT_EQ(fresh.Run(), (std::vector<std::string>{"a1", "b1", "a2", "b2", "a3", "b3"}));
 }
 
-TEST(TurnsTest, BehindOneAddressTheAccountsAndItsStrangersTakeTurnsAndAnAccountsWorkKeepsItsOrder)
+TEST(ServingOrderTest, BehindOneAddressTheAccountsAndItsStrangersTakeTurnsAndAnAccountsWorkKeepsItsOrder)
 {
     Line line;
     line.Queue("busy1", "school", 1);
@@ -70,7 +70,7 @@ TEST(TurnsTest, BehindOneAddressTheAccountsAndItsStrangersTakeTurnsAndAnAccounts
     EXPECT_EQ(line.Run(), (std::vector<std::string>{"pupil", "stranger", "busy2", "busy3"}));
 }
 
-TEST(TurnsTest, TimeSpentOnWhatWorkSentCountsForItsAddressAndAccount)
+TEST(ServingOrderTest, TimeSpentOnWhatWorkSentCountsForItsAddressAndAccount)
 {
     // Both have had a turn as long; what one turn sent out (its room's copies) took as long again to write. Between
     // two addresses it counts for the sender's address, and behind one address for the account whose work it was.
@@ -86,14 +86,14 @@ TEST(TurnsTest, TimeSpentOnWhatWorkSentCountsForItsAddressAndAccount)
         line.Queue("busy", shape.busyAddress, 1);
         line.Queue("other", shape.otherAddress, 2);
         line.Run();
-        line.turns.Charge({shape.busyAddress, 1}, line.now, 10ms);
+        line.order.Charge({shape.busyAddress, 1}, line.now, 10ms);
         line.Queue("busy again", shape.busyAddress, 1);
         line.Queue("other again", shape.otherAddress, 2);
         EXPECT_EQ(line.Run(), (std::vector<std::string>{"other again", "busy again"}));
     }
 }
 
-TEST(TurnsTest, WhatAnAddressHasHadFadesAndIsForgotten)
+TEST(ServingOrderTest, WhatAnAddressHasHadFadesAndIsForgotten)
 {
     Line line;
     line.Queue("crowd", "crowd");
@@ -101,7 +101,7 @@ TEST(TurnsTest, WhatAnAddressHasHadFadesAndIsForgotten)
     line.Queue("later", "crowd");
     line.Queue("player", "elsewhere");
     // A second on, the crowd's second of work counts for half, far more than the player's nothing.
-    line.now += Turns::HalfLife;
+    line.now += ServingOrder::HalfLife;
     EXPECT_EQ(line.Run(), (std::vector<std::string>{"player", "later"}));
 
     // After a minute it counts for nothing, so the crowd, which asked first, goes first.
@@ -112,22 +112,22 @@ TEST(TurnsTest, WhatAnAddressHasHadFadesAndIsForgotten)
     line.now += 60s;
     line.Queue("one more", "third");
     line.Run(1ms);
-    EXPECT_EQ(line.turns.Remembered(), 1u);
+    EXPECT_EQ(line.order.Remembered(), 1u);
 }
 
-TEST(TurnsTest, OneTurnAtATimeAndWorkTakenOutOfLineNeverComes)
+TEST(ServingOrderTest, OneTurnAtATimeAndWorkTakenOutOfLineNeverComes)
 {
     Line line;
     line.Queue("first", "a");
     line.Queue("second", "b");
-    const uint64_t gone = line.turns.Queue("c", {}, [] { FAIL() << "taken out of line"; });
-    ASSERT_TRUE(line.turns.Next(line.now));
-    EXPECT_TRUE(line.turns.IsBusy());
-    EXPECT_FALSE(line.turns.Next(line.now));
-    line.turns.Cancel(gone);
-    line.turns.Finish(line.now, 1ms);
+    const uint64_t gone = line.order.Queue("c", {}, [] { FAIL() << "taken out of line"; });
+    ASSERT_TRUE(line.order.Next(line.now));
+    EXPECT_TRUE(line.order.IsBusy());
+    EXPECT_FALSE(line.order.Next(line.now));
+    line.order.Cancel(gone);
+    line.order.Finish(line.now, 1ms);
     EXPECT_EQ(line.Run(), std::vector<std::string>{"second"});
-    EXPECT_EQ(line.turns.Waiting(), 0u);
+    EXPECT_EQ(line.order.Waiting(), 0u);
 }
 
 } // namespace
