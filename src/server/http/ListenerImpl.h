@@ -1,0 +1,113 @@
+// The listener at work: it accepts connections, reads their HTTP requests and hands them to the application in
+// their turns, and upgrades WebSockets. Accepting lives in Accepting.cpp, HTTP in HttpConnection.cpp.
+#pragma once
+
+#include "server/http/ConnectionShares.h"
+#include "server/http/Listener.h"
+#include "server/http/WorkScheduler.h"
+
+#include <thread>
+
+namespace server
+{
+
+class Listener::Impl
+{
+public:
+    Impl(const ListenOptions& options, Application& application);
+
+    void Start();
+
+    void Stop();
+
+    std::string_view Scheme() const { return tls ? "https" : "http"; }
+    const tcp::endpoint& Endpoint() const { return endpoint; }
+
+private:
+    /// The allocator keeps what this thread frees for its next needs, so what a crowd of unread sockets or replies
+    /// held would stay with the process long after they have gone. Once connections have let go of a few megabytes,
+    /// what lies free is given back to the system.
+    awaitable<void> GiveBack();
+
+    awaitable<void> Accept();
+
+    /// Every connection begins as a stranger's.
+    awaitable<void> Open(beast::tcp_stream stream, ConnectionShares::Visitor visitor, AddressKey address);
+
+    awaitable<void> ServeTls(beast::tcp_stream plain, ConnectionShares::Visitor visitor, AddressKey address);
+
+    /// What an HTTP connection holds of its own beside its request and reply: its read buffer, and for a player its
+    /// state (`ConnectionBytes`) and its stream's (`TlsBytes` over TLS).
+    template <class Stream>
+    static size_t OwnOf(const ConnectionShares::Visitor& visitor, const beast::flat_buffer& buffer)
+    {
+        return buffer.capacity() + (visitor.IsStranger() ? 0 : ConnectionBytes + StreamBytes<Stream>);
+    }
+
+    std::chrono::milliseconds IdleLimitOf(const ConnectionShares::Visitor& visitor) const
+    {
+        return visitor.IsStranger() ? options.strangerTimeLimit : IdleLimit;
+    }
+
+    /// How far a request has come: when it began, and the bytes that have come of it.
+    struct Arrival
+    {
+        std::chrono::steady_clock::time_point began;
+        size_t bytes = 0;
+    };
+
+    /// The moment by which more of the request must have come, at most `limit`: each byte earns it a little more time
+    /// past its grace, so that a request slower than the slowest rate runs out of it.
+    std::chrono::steady_clock::time_point DeadlineOf(const Arrival& arrival,
+                                                     std::chrono::steady_clock::time_point limit) const
+    {
+        if (options.slowestRequestRate == 0)
+            return limit;
+        const auto earned = std::chrono::milliseconds(arrival.bytes * 1000 / options.slowestRequestRate);
+        return std::min(limit, arrival.began + options.requestGrace + earned);
+    }
+
+    /// Reads a request's head, which must come within the head limit and no slower than the slowest rate.
+    template <class Stream>
+    awaitable<beast::error_code> ReadHead(Stream& stream, beast::flat_buffer& buffer,
+                                          http::request_parser<http::string_body>& parser, Arrival& arrival);
+
+    /// What a stranger's body will take counts from its head, as that much is set aside at once.
+    template <class Stream>
+    awaitable<beast::error_code> ReadBody(Stream& stream, beast::flat_buffer& buffer,
+                                          http::request_parser<http::string_body>& parser,
+                                          ConnectionShares::Visitor& visitor, Arrival& arrival);
+
+    /// Each route takes bodies up to its own bound, which the head names, so that a body that no player sends it
+    /// costs nothing to refuse.
+    beast::error_code LimitBody(http::request_parser<http::string_body>& parser) const;
+
+    template <class Stream>
+    awaitable<void> Serve(Stream stream, ConnectionShares::Visitor visitor, AddressKey address);
+
+    template <class Stream>
+    awaitable<void> ServeSocket(Stream stream, const RawRequest& raw, const HttpRequest& request,
+                                ConnectionShares::Visitor& visitor, const AddressKey& address,
+                                ServingOrder::Account account);
+
+    using Upgraded = std::variant<std::unique_ptr<SocketHandler>, HttpResponse>;
+
+    awaitable<Upgraded> Upgrade(const HttpRequest& request, std::shared_ptr<Socket> socket, const AddressKey& address,
+                                ServingOrder::Account account);
+
+    const ListenOptions options;
+    Application& application;
+    /// What is drained is thrown away, so every drain on the thread reads into the same place, in large pieces: a
+    /// refused body of megabytes costs a few reads.
+    std::vector<char> drained = std::vector<char>(DrainChunkBytes);
+    ConnectionShares shares;
+    std::optional<asio::ssl::context> tls;
+    /// Before the context, whose connections give their turns back as it ends them.
+    WorkScheduler scheduler{context};
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+    tcp::endpoint endpoint;
+    std::thread thread;
+};
+
+} // namespace server

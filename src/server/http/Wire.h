@@ -1,0 +1,114 @@
+// What the listener's HTTP and WebSocket connections share: the names of the network library's parts, what a
+// connection may hold and for how long, and the writing of a whole reply.
+#pragma once
+
+#include "server/http/Listener.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <span>
+
+namespace server
+{
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using RawRequest = http::request<http::string_body>;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+constexpr std::chrono::seconds IdleLimit{120};
+constexpr std::chrono::seconds DrainLimit{2};
+constexpr size_t ReadChunkBytes = 16384;
+constexpr size_t DrainChunkBytes = 256 << 10;
+/// What a player's connection holds of its own, beside its buffers, request and reply: its stream, its place in the
+/// line and the state of the work under way on it. An HTTP connection holds this beside its read buffer; a WebSocket
+/// holds it all in one, its frame buffers included, while it waits for a message. Both count against the player's
+/// shares, as players may hold as many connections as the descriptors allow and a crowd that only holds them open
+/// would otherwise hold far more than it is counted for. Strangers' connections are few (`strangerConnections`), so
+/// what theirs hold of their own is bounded with their number.
+constexpr size_t ConnectionBytes = 8 << 10;
+constexpr size_t SocketBytes = 20 << 10;
+/// What a TLS stream holds of its own beside them while it waits: four buffers of a record each (17 kB), two that the
+/// stream keeps between the socket and the TLS library and two that the library's pair of ends keeps, for as long as
+/// it lives, and its session. The library's own record buffers are given back while nothing is read or written
+/// (`SSL_MODE_RELEASE_BUFFERS`), so they are not counted.
+constexpr size_t TlsBytes = 68 << 10;
+
+/// What a player's stream holds of its own beside the connection's state: only a TLS stream holds much.
+template <class Stream>
+inline constexpr size_t StreamBytes = 0;
+template <>
+inline constexpr size_t StreamBytes<TlsStream> = TlsBytes;
+/// What the system may take in on a WebSocket ahead of the server. A socket whose frames come faster than their pace
+/// is read no further until they are due, and then its peer may have no more than this waiting on the way.
+constexpr int SocketReceiveBytes = 64 << 10;
+
+inline awaitable<void> Wait(std::chrono::milliseconds time)
+{
+    asio::steady_timer timer(co_await asio::this_coro::executor, time);
+    co_await timer.async_wait(use_awaitable);
+}
+
+template <class Stream, class Body>
+awaitable<void> Write(Stream& stream, http::response<Body> raw, const std::string& contentType, bool keepAlive)
+{
+    raw.set(http::field::content_type, contentType);
+    raw.keep_alive(keepAlive);
+    raw.prepare_payload();
+    beast::get_lowest_layer(stream).expires_after(IdleLimit);
+    co_await http::async_write(stream, raw, use_awaitable);
+}
+
+/// A shared body is sent from where it is, and kept alive until it has left.
+template <class Stream>
+awaitable<void> Write(Stream& stream, HttpResponse response, bool keepAlive)
+{
+    const auto status = static_cast<http::status>(response.status);
+    if (!response.sharedBody)
+        co_return co_await Write(stream, http::response<http::string_body>(status, 11, std::move(response.body)),
+                                 response.contentType, keepAlive);
+    const boost::span<const char> shared(response.sharedBody->data(), response.sharedBody->size());
+    co_await Write(stream, http::response<http::span_body<const char>>(status, 11, shared), response.contentType,
+                   keepAlive);
+}
+
+/// Answers a request that cannot be read. What the client still sends is read away into `drain`, or it would see a
+/// reset in place of the answer.
+template <class Stream>
+awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause, std::span<char> drain)
+{
+    HttpResponse response{.status = 400, .body = R"({"errorCode":"BadRequest","errorMessage":"Malformed HTTP"})"};
+    if (cause == http::error::body_limit)
+        response = {.status = 413, .body = R"({"errorCode":"TooLarge","errorMessage":"The body is too large"})"};
+    if (cause == asio::error::no_buffer_space)
+        response = {.status = 503,
+                    .body = R"({"errorCode":"Busy","errorMessage":"Too much is pending from this address"})"};
+    co_await Write(stream, std::move(response), false);
+
+    beast::get_lowest_layer(stream).expires_after(DrainLimit);
+    for (beast::error_code error; !error;)
+        co_await stream.async_read_some(asio::buffer(drain), asio::redirect_error(use_awaitable, error));
+}
+
+/// Ends in the middle of a reply: on a connection that just closes, HTTP clients quietly repeat the request.
+template <class Stream>
+awaitable<void> BreakOff(Stream& stream)
+{
+    constexpr std::string_view unfinished = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n";
+    co_await asio::async_write(stream, asio::buffer(unfinished), use_awaitable);
+}
+
+} // namespace server
