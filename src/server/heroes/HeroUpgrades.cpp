@@ -4,6 +4,7 @@
 #include "server/core/Refusal.h"
 #include "server/core/Routes.h"
 #include "server/heroes/HeroCatalogue.h"
+#include "server/pvp/Defenders.h"
 
 namespace server
 {
@@ -30,6 +31,7 @@ public:
     int Level() const { return progress.ValueOr("level", 0).AsInt(); }
     int StarRating() const { return progress.ValueOr("starRating", 1).AsInt(); }
     int EvoLevel() const { return progress.ValueOr("evoLevel", 1).AsInt(); }
+    const std::string& Tag() const { return tag; }
     std::string SkillsKey() const { return "GlimmetSkillsProfileData." + tag; }
 
     void RequireOwned() const
@@ -63,6 +65,7 @@ public:
                                                           {"level", Level()},
                                                           {"starRating", starRating},
                                                           {"evoLevel", evoLevel}});
+        RefreshDefender(account, tag);
     }
 
 private:
@@ -155,6 +158,7 @@ Json UpgradeAbility(Call& call)
     call.account.Spend(SoftCurrency, catalogue.CostOfSkill(level));
     entry["Level"] = level + 1;
     call.account.SetRecordJson(hero.SkillsKey(), record);
+    RefreshDefender(call.account, hero.Tag());
     return call.account.Changes();
 }
 

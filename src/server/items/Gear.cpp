@@ -5,6 +5,7 @@
 #include "server/core/Context.h"
 #include "server/core/Refusal.h"
 #include "server/core/Routes.h"
+#include "server/pvp/Defenders.h"
 
 #include <random>
 
@@ -121,6 +122,7 @@ private:
     {
         slots[gear.SlotIndex()] = step > 0 ? Json(gear.Id()) : Json();
         account.SetRecordJson(Key(), Json::Object{{"equippedGear", slots}});
+        RefreshDefender(account, tag);
         Json counts = WornCounts(account);
         if (const int count = WornCount(account, gear) + step; count > 0)
             counts[gear.Id()] = count;

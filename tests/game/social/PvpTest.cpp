@@ -2,8 +2,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "game/fx/audio/SoundManager.h"
+#include "game/heroes/HeroUpgradeService.h"
 #include "game/heroes/SquadManager.h"
 #include "game/heroes/squads/HeroSquadPanel.h"
+#include "game/items/gear/GearManager.h"
+#include "game/profile/ItemIds.h"
 #include "game/social/pvp/PvpService.h"
 #include "game/social/pvp/PvpSquadProfileData.h"
 #include "game/social/pvp/screens/OpponentMenus.h"
@@ -24,6 +27,12 @@ namespace
 class Ladder : public PlayerTest
 {
 protected:
+    Ladder()
+    {
+        options.queriesPerAccount = {.burst = 1'000};
+        options.queriesPerAddress = {.burst = 1'000};
+    }
+
     static PvpService& Pvp() { return *NetworkManager::pvpService(); }
 
     static OpponentSet Opponents()
@@ -121,6 +130,55 @@ TEST_F(Ladder, TheDefendersSnapshotFollowsTheSquadAndItsHeroes)
     const PvpSquad saved = PvpSquadProfileDataManager::GetSquad(ESquadIndex::PvPDefenders)->Data();
     EXPECT_FALSE(saved.at(0));
     EXPECT_GT(saved.at(2).value().level, 0);
+}
+
+// The server raises stars and puts gear on: a rival who finds the player meets the hero as it is now, and the game's
+// next save keeps it so.
+TEST_F(Ladder, ARivalMeetsADefenderAsItIsNow)
+{
+    constexpr const char* sword = "GEAR.TwigSword_1";
+    Squads().GetSquad(ESquadIndex::PvPDefenders)->AssignHeroSlot("viking", 1);
+    Opponents();
+    Give("GUMMIES.SHARD_VIKING", 10'000);
+    Give(ItemIds::SoftCurrency, 10'000'000);
+    const int stars = Heroes().GetGlimmetLevelData("viking")->StarRating();
+    NetworkManager::heroUpgradeService()->DoStarUpgrade({}, "Test", "viking");
+    ASSERT_TRUE(Succeeds());
+    GearManager::Instance().AddGear(sword, "Test", {});
+    ASSERT_TRUE(AwaitIdle());
+    GearManager::Instance().EquipGear("Test", "viking", sword, {});
+    ASSERT_TRUE(AwaitIdle());
+    ASSERT_EQ(Heroes().GetGlimmetLevelData("viking")->StarRating(), stars + 1);
+
+    const auto wearsSword = [&](const Json& gear) { return std::ranges::count(gear.AsArray(), Json(sword)) == 1; };
+    const PvpSquadHeroData kept = PvpSquadProfileDataManager::GetSquad(ESquadIndex::PvPDefenders)->Data().at(1).value();
+    EXPECT_EQ(kept.starRating, stars + 1);
+    EXPECT_EQ(std::ranges::count(kept.equippedGearVirtualItemIDs, OptionalText(sword)), 1);
+
+    std::string myId;
+    WithMyAccount([&](server::Account& account) { myId = account.SocialId() + ":raveid"; });
+    const Peer rival = LogInAs("rival");
+    // The player, level with the rival, is one of the three easiest, of whom each set offers one.
+    const auto seen = [&]() -> Json {
+        for (int search = 0; search < 20; ++search)
+        {
+            const Json reply = Post(rival, "pvp/findOpponents", Json::Object{{"batchSize", 8}});
+            for (const Json& set : reply.At("opponents").AsArray())
+                for (const Json& offered : set.AsArray())
+                    if (offered.At("opponent").At("id") == Json(myId))
+                        return Json::Parse(offered.At("squadJSON").AsString()).At(1);
+        }
+        return Json::Object{{"starRating", 0}, {"equippedGearVirtualItemIDs", Json::Array{}}};
+    };
+    for (const bool saved : {false, true})
+    {
+        SCOPED_TRACE(saved ? "after the game's save" : "at once");
+        if (saved)
+            ASSERT_TRUE(Save());
+        const Json hero = seen();
+        EXPECT_EQ(hero.At("starRating").AsInt(), stars + 1);
+        EXPECT_TRUE(wearsSword(hero.At("equippedGearVirtualItemIDs"))) << hero.Dump();
+    }
 }
 
 TEST_F(Ladder, TheTimerShowsItsLargestUnit)
