@@ -119,8 +119,9 @@ void BattleManager::ShowTowersMapMenu(const std::string& mapID)
 void BattleManager::ShowGuildsMapMenu(const std::string& mapID)
 {
     CloseOpenHexMap();
+    // The guild may have been disbanded, or the player kicked, since the game last heard of it.
     if (GuildScreens::Guilds().IsInGuild())
-        return ShowHexMap<GuildsHexMapMenu>(mapID);
+        return GuildScreens::ConfirmGuild([mapID] { ShowHexMap<GuildsHexMapMenu>(mapID); });
     MenuManager& menus = MenuManager::Instance();
     const auto context = std::make_shared<GuildBaseMenu::Context>(true);
     if (menus.IsMenuTypeInStack<GuildBaseMenu>())

@@ -1,9 +1,12 @@
 // The screens that need a second player, who here speaks to the server directly.
+#include "game/battle/BattleManager.h"
 #include "game/social/events/GuildEventManager.h"
+#include "game/social/screens/GuildBaseMenu.h"
 #include "game/social/screens/GuildNavs.h"
 #include "game/social/screens/GuildRosterMenu.h"
 #include "game/social/screens/JoiningPopups.h"
 #include "game/social/screens/MyGuildPopup.h"
+#include "game/ui/hub/LandingPage.h"
 #include "game/ui/menus/LoadScreenBase.h"
 #include "support/MenuTest.h"
 #include "support/PlayerTest.h"
@@ -106,6 +109,45 @@ TEST_F(GuildScreensTest, ThePlayerWithdrawsIsInvitedAndLearnsOfBeingKicked)
     AwaitReplies();
     EXPECT_TRUE(Shows("not a member"));
     EXPECT_FALSE(Guilds().IsInGuild());
+}
+
+// Bob disbands his guild behind the player's back. Whether the player next opens the guilds, or a guild screen asks the
+// server about the guild they still believe in, they land where a player without a guild stands.
+TEST_F(GuildScreensTest, AMemberOfADisbandedGuildLandsAmongTheGuildsToJoin)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> visits{
+        {"the guilds", [] { BattleManager::ShowGuildsMapMenu(); }},
+        {"the roster, the guild known", [] { Open<GuildRosterMenu>(); }},
+        {"the roster, the guild not fetched yet",
+         [] {
+             Guilds().MyGuildDetails.reset();
+             Open<GuildRosterMenu>();
+         }},
+    };
+    for (const auto& [visit, action] : visits)
+    {
+        SCOPED_TRACE(visit);
+        const Json guild = Json::Object{{"name", "Bobs"}, {"language", "en"}, {"joinPolicy", "Open"}};
+        const int id = Post(bob, "guilds/create", guild).AsInt();
+        Guilds().JoinGuild(id, {}, {});
+        Guilds().GetMyGuildDetails({}, {});
+        AwaitIdle();
+        ASSERT_TRUE(Guilds().IsInGuild());
+        Post(bob, "guilds/destroy", id);
+
+        action();
+        // The roster asks once the screen is in, and lands the player once the answer is in.
+        Await([] { return Menus().Peek().As<GuildBaseMenu>() && !Menus().Transition().IsMenuPreparing(); }, 5);
+        AwaitReplies();
+        EXPECT_FALSE(Guilds().IsInGuild());
+        const Handle<MenuBase> top = Menus().Peek();
+        ASSERT_TRUE(top.As<GuildBaseMenu>()) << "on top: " << (top ? top->GetObject().Name() : "nothing");
+        EXPECT_TRUE(top->ContextAs<GuildBaseMenu::Context>()->JoinMode);
+        if (Alerts().Peek())
+            Alerts().Pop();
+        Menus().PopUntil<LandingPage>();
+        Settle();
+    }
 }
 
 TEST_F(GuildScreensTest, OnlyAQueuedRequestHoldsTheLoadScreen)

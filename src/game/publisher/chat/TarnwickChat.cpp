@@ -121,6 +121,13 @@ bool TarnwickChat::JoinGuildRoom()
     return roomName.has_value();
 }
 
+void TarnwickChat::LeaveGuildRoomIfGone()
+{
+    const bool isInGuildRoom = inRoomType == ERoomType::Guild || tryingToJoin == ERoomType::Guild;
+    if (isInGuildRoom && isConnected && !guildRoomNameProvider())
+        JoinGlobalRoom();
+}
+
 void TarnwickChat::Send(const std::string& text)
 {
     jvmBridge.Call("tarnwickChat_SendMessage", text);

@@ -47,6 +47,9 @@ public:
     void JoinGlobalRoom();
     // False, changing nothing, when the player has no guild.
     bool JoinGuildRoom();
+    // Once the player has no guild, the chat moves from its room, where nothing they write would be heard, to the
+    // global one. Otherwise nothing changes.
+    void LeaveGuildRoomIfGone();
     void Send(const std::string& text);
     // The name under which the player joins rooms from now on; a room already joined is not joined again.
     void SetNickName(std::string name) { nickName = std::move(name); }

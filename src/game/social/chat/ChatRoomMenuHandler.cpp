@@ -58,6 +58,8 @@ void ChatRoomMenuHandler::Show(const MenuContext&)
 {
     currentRoomName.reset();
     ClearMessages();
+    // A player who has left their guild, or lost it, is no longer heard in its room.
+    TarnwickChat::Instance().LeaveGuildRoomIfGone();
     SetStatus();
     TarnwickChat::Instance().Clients().RegisterClient(this);
     ShowNewest();

@@ -4,6 +4,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/devtools/analytics/Reporting.h"
 #include "game/net/NetworkManager.h"
+#include "game/publisher/chat/TarnwickChat.h"
 #include "game/services/QuarbErrors.h"
 #include "game/ui/hub/LandingPage.h"
 #include "game/ui/menus/GlobalLoadScreen.h"
@@ -21,11 +22,8 @@ GlimmetsGuildServer::Failed GuildScreens::ShowError()
 {
     return [](const Quarb::QuarbRequestException& error) {
         // Nothing else tells a player who has been kicked, or whose guild was disbanded.
-        if (error.errorCode == "NotInGuild")
-        {
-            Guilds().ClearCachedData();
-            ReturnToLandingPage();
-        }
+        if (IsGuildGone(error))
+            LandWithoutGuild();
         GlimmetsGuildServer::ShowErrorPopup(error);
     };
 }
@@ -67,8 +65,43 @@ void GuildScreens::ReportNewGuild(const std::string& eventName)
         Guilds().GetMyGuildDetails([eventName] { ReportGuild(eventName); }, ShowError());
 }
 
+bool GuildScreens::IsGuildGone(const Quarb::QuarbRequestException& error)
+{
+    // A member asks only about their own guild, so a guild that is not found can only be theirs; a player without one
+    // asks about others, which may have gone meanwhile, and has nothing to forget.
+    return Guilds().IsInGuild() && (error.errorCode == "NotInGuild" || error.errorCode == "NoSuchGuild");
+}
+
+void GuildScreens::LandWithoutGuild()
+{
+    Guilds().ClearCachedData();
+    if (TarnwickChat::Exists())
+        TarnwickChat::Instance().LeaveGuildRoomIfGone();
+    GoToGuildMap();
+}
+
+void GuildScreens::ConfirmGuild(Callback then)
+{
+    const int known = Guilds().MyGuildId;
+    const auto onChecked = [known, then](int id) {
+        if (id < 1)
+            return LandWithoutGuild();
+        // A guild joined elsewhere meanwhile: what was kept of the old one is of no use.
+        if (id != known)
+        {
+            Guilds().MyGuildDetails.reset();
+            Guilds().MyGuildMemberDetails.reset();
+        }
+        then();
+    };
+    if (!Guilds().GetMyGuildId(onChecked, ShowError()))
+        then();
+}
+
 void GuildScreens::ReturnToLandingPage()
 {
+    if (TarnwickChat::Exists())
+        TarnwickChat::Instance().LeaveGuildRoomIfGone();
     MenuManager::Instance().PopUntil<LandingPage>();
 }
 

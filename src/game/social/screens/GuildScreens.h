@@ -27,6 +27,14 @@ void ReportGuild(const std::string& eventName);
 /// The same for a guild that the player has only just entered, whose details may have to be fetched first.
 void ReportNewGuild(const std::string& eventName);
 
+/// Whether a refusal says that the player's guild is no more, or no longer theirs.
+bool IsGuildGone(const Quarb::QuarbRequestException& error);
+/// Forgets the player's guild, takes the chat out of its room, and shows what a player without a guild sees.
+void LandWithoutGuild();
+/// Asks the server whether the player still has the guild that the game knows of before `then` runs; one who has lost
+/// it lands without a guild instead. When the hub cannot take the question now, `then` runs on what the game knows.
+void ConfirmGuild(Callback then);
+
 void ReturnToLandingPage();
 /// In place of everything above the landing page.
 void GoToGuildMap();
