@@ -182,6 +182,10 @@ tap Browse
 wait JoinGuildItem
 expect Ada's Bouncers
 tap JoinGuildItem/Join
+expect Your application to Ada's Bouncers is on its way
+run 0.5
+audit
+tap OK
 wait LandingPage
 tap Battle
 tap Guilds
@@ -231,7 +235,11 @@ expect Ωμέγα
 run 0.5
 audit
 tap ApplicationItem/Accept
-run 1
+expect is now a member of your guild
+run 0.5
+audit
+tap OK
+gone GenericDialog
 tap ManageApplicationsPopup/Close
 run 1
 )",

@@ -56,6 +56,16 @@ protected:
 
     static int MyId() { return NetworkManager::DataServer()->UserId(); }
 
+    /// The text of the visible label whose path ends so.
+    static std::string LabelText(std::string_view path)
+    {
+        for (const ShownItem& item : driver::VisibleItems())
+            if (const auto* label = dynamic_cast<const Label*>(item.widget);
+                label && item.object->Path().ends_with(path))
+                return label->Text();
+        return "none in sight";
+    }
+
     Peer bob;
 };
 
@@ -63,11 +73,17 @@ TEST_F(GuildScreensTest, AnApplicantIsAcceptedPromotedAndKicked)
 {
     Guilds().CreateGuild("Rollers", "", "", "en", JoinPolicy::ByApplication, {}, {});
     AwaitIdle();
+    // Known before Bob applies, as they are once the guild's screen has opened.
+    Guilds().GetMyGuildDetails({}, {});
+    AwaitIdle();
     Post(bob, "guilds/apply", Guilds().MyGuildId);
     Open<MyGuildPopup>();
     Press("Members");
+    EXPECT_EQ(LabelText("Pending/Value"), "1");
     Press("Pendings");
     Press("Accept");
+    EXPECT_TRUE(Shows(std::string(WideName) + " is now a member of your guild."));
+    Press("OK");
     Press("Close");
     EXPECT_TRUE(Shows(WideName));
     Press("MemberCard");

@@ -28,7 +28,12 @@ void MyGuildMembersPopup::Describe(Type<MyGuildMembersPopup>& type)
 void MyGuildMembersPopup::Show(const MenuContext&)
 {
     isStale = false;
-    Refresh();
+    // The pending count moves whenever someone applies or is invited, so the details kept since the guild screen
+    // opened may be behind: they are shown at once, and again as the server has them now.
+    ShowDetails();
+    ClearRows();
+    if (!Guilds().GetMyGuildDetails({this, &MyGuildMembersPopup::Refresh}, ShowError()))
+        Refresh();
 }
 
 void MyGuildMembersPopup::OnGainFocus(const MenuContext&)
@@ -41,6 +46,15 @@ void MyGuildMembersPopup::OnGainFocus(const MenuContext&)
 
 void MyGuildMembersPopup::Refresh()
 {
+    ShowDetails();
+    if (Guilds().MyGuildMemberDetails)
+        return ShowMembers();
+    ClearRows();
+    Guilds().GetMyGuildMembers({this, &MyGuildMembersPopup::ShowMembers}, ShowError());
+}
+
+void MyGuildMembersPopup::ShowDetails()
+{
     const GlimmetsGuildDetails& details = Require(Guilds().MyGuildDetails, "guild details");
     const bool invites = details.joinPolicy == JoinPolicy::ByInvitation;
     const bool hasPendings = invites || details.joinPolicy == JoinPolicy::ByApplication;
@@ -49,11 +63,6 @@ void MyGuildMembersPopup::Refresh()
     pending->SetText(hasPendings ? std::to_string(details.pendingMemberCount) : "n/a");
     pendingsBtn->SetActive(hasPendings);
     pendingsBtnLabel->SetText(invites ? "Invitations" : "Applications");
-
-    if (Guilds().MyGuildMemberDetails)
-        return ShowMembers();
-    ClearRows();
-    Guilds().GetMyGuildMembers({this, &MyGuildMembersPopup::ShowMembers}, ShowError());
 }
 
 void MyGuildMembersPopup::ShowMembers()

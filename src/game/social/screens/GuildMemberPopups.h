@@ -18,6 +18,7 @@ public:
 
 private:
     void Refresh();
+    void ShowDetails();
     void ShowMembers();
 
     Handle<Label> leader;

@@ -3,6 +3,7 @@
 #include "game/foundation/LocalizeUtils.h"
 #include "game/net/NetworkManager.h"
 #include "game/publisher/AmbServer.h"
+#include "game/ui/popups/GenericDialog.h"
 
 namespace glimmets
 {
@@ -29,6 +30,17 @@ Callback ReportAndReturn(const char* eventName)
     return [eventName] {
         ReportGuild(eventName);
         ReturnToLandingPage();
+    };
+}
+
+/// Nothing else that the player sees changes until the leader answers.
+Callback ReportAndTellApplied(const std::string& guildName)
+{
+    return [guildName] {
+        using LocalizeUtils::GetString;
+        ReportGuild("guild_application");
+        GenericDialog::Show(GetString("GUILD_APPLICATION"), GetString("GUILD_APPLIED", guildName), {},
+                            ReturnToLandingPage);
     };
 }
 
@@ -165,7 +177,7 @@ void JoinGuildItem::Show(const GlimmetsGuildSummary& guild)
 void JoinGuildItem::OnJoinOrApplyClicked()
 {
     if (item.joinPolicy == JoinPolicy::ByApplication)
-        Guilds().ApplyToGuild(item.id, item.name, ReportAndReturn("guild_application"), ShowError());
+        Guilds().ApplyToGuild(item.id, item.name, ReportAndTellApplied(item.name), ShowError());
     else if (item.joinPolicy == JoinPolicy::Open)
         Guilds().JoinGuild(item.id, ReportAndReturn("guild_join"), ShowError());
 }

@@ -1,7 +1,9 @@
 #include "game/social/screens/PendingMemberPopups.h"
 
 #include "engine/core/Parse.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/ui/menus/MenuManager.h"
+#include "game/ui/popups/GenericDialog.h"
 
 namespace glimmets
 {
@@ -62,7 +64,12 @@ void ManageApplicationItem::Show(const PendingMemberRow& row)
 
 void ManageApplicationItem::OnAcceptClicked()
 {
-    Guilds().AcceptApplicationToMyGuild(item.member.playerId, item.onRemoved, ShowError());
+    const auto onAccepted = [name = item.member.displayName, onRemoved = item.onRemoved] {
+        using LocalizeUtils::GetString;
+        onRemoved();
+        GenericDialog::Show(GetString("GUILD_ACCEPTED_TITLE"), GetString("GUILD_ACCEPTED", name));
+    };
+    Guilds().AcceptApplicationToMyGuild(item.member.playerId, onAccepted, ShowError());
 }
 
 void ManageApplicationItem::OnRejectClicked()
