@@ -1,6 +1,8 @@
 // Taking part in guild events: the game's poll, social nodes and battle scores.
 #include "server/guilds/GuildEventPlay.h"
 
+#include "engine/core/Parse.h"
+#include "engine/io/Xml.h"
 #include "server/guilds/GuildEvent.h"
 #include "server/guilds/GuildEventPrizes.h"
 
@@ -14,6 +16,12 @@ constexpr Timestamp BattleGrace = 30 * Minute;
 /// The game's clock can run this far behind, and must still find a node open as soon as it is paid for.
 constexpr Timestamp ClockLag = 5 * Second;
 constexpr int SocialTileType = 2;
+/// A won battle ends no sooner than this after the one before: the game holds a battle's end for 1.5 s before its
+/// rewards, which the player taps through, and the next battle begins back on the map and is fought shot by shot.
+constexpr Timestamp ShortestBattle = 5 * Second;
+/// The game spends a battle's stamina as it begins, and the server counts it as its result comes, so it lets the
+/// stamina that recharges while a long battle is fought come on top of the game's most.
+constexpr Timestamp LongBattle = 30 * Minute;
 
 enum class EventError
 {
@@ -50,7 +58,29 @@ const Schema schema{R"(
     CREATE TABLE IF NOT EXISTS event_last_reports (
         account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
         report TEXT NOT NULL,
-        reply TEXT NOT NULL))"};
+        reply TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS event_stamina (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+        stamina INTEGER NOT NULL,
+        recharge_began INTEGER,
+        last_won_at INTEGER))"};
+
+/// The event stamina's settings, from the configuration that the game reads them from too.
+struct StaminaRules
+{
+    explicit StaminaRules(Context& context)
+    {
+        const engine::XmlNode rules =
+            engine::XmlDocument::Parse(context.content.Configs().at("EventStaminaData"), "EventStaminaData").Root();
+        most = engine::ParseInt(rules.RequireAttribute("defaultMax"));
+        interval = engine::ParseInt(rules.RequireAttribute("rechargeInterval")) * Second;
+        perInterval = engine::ParseInt(rules.RequireAttribute("amountPerRecharge"));
+    }
+
+    int64_t most = 0;
+    Timestamp interval = 0;
+    int64_t perInterval = 0;
+};
 
 [[noreturn]] void Refuse(EventError error, const char* message)
 {
@@ -250,6 +280,48 @@ int EarnStars(Json& progress, const Json& tile, const Json& scores)
     return earned;
 }
 
+std::optional<Timestamp> OptionalTime(const SqlValue& value)
+{
+    return value.IsNull() ? std::nullopt : std::optional(value.Int64());
+}
+
+/// A result counts only for a battle that the player could have fought: one paid for with event stamina, which the
+/// server counts as the game does, and, when won, one that ends no sooner than the shortest battle after the last.
+void PayForBattle(Call& call, const Json& tile, bool won)
+{
+    const StaminaRules& rules = call.context.State<StaminaRules>();
+    const int64_t most = rules.most + (rules.interval > 0 ? LongBattle / rules.interval * rules.perInterval : 0);
+    const Timestamp now = call.context.Now();
+    int64_t stamina = most;
+    std::optional<Timestamp> began;
+    std::optional<Timestamp> lastWon;
+    if (const auto row = call.db.First(
+            "SELECT stamina, recharge_began, last_won_at FROM event_stamina WHERE account_id = ?", call.account.Id()))
+    {
+        stamina = (*row)[0].Int64();
+        began = OptionalTime((*row)[1]);
+        lastWon = OptionalTime((*row)[2]);
+    }
+    // Whole intervals since the recharge began, up to the most; a full meter begins again when it is next spent.
+    if (began && rules.interval > 0)
+    {
+        const int64_t intervals = std::max<Timestamp>(now - *began, 0) / rules.interval;
+        stamina = std::min(most, stamina + intervals * rules.perInterval);
+        began = stamina >= most ? std::nullopt : std::optional(*began + intervals * rules.interval);
+    }
+
+    const int cost = tile.ValueOr("gumptionCost", 0).AsInt();
+    if (stamina < cost)
+        throw Refusal("NotEnoughStamina", "That battle was not paid for with event stamina");
+    if (won && lastWon && now - *lastWon < ShortestBattle)
+        throw Refusal("TooSoon", "No battle is won so soon after the last");
+    stamina -= cost;
+    if (stamina < most && !began)
+        began = now;
+    call.db.Execute("REPLACE INTO event_stamina VALUES (?, ?, ?, ?)", call.account.Id(), stamina, began,
+                    won ? std::optional(now) : lastWon);
+}
+
 Json Score(Call& call, const Json& report)
 {
     const Guild guild = CallersGuild(call);
@@ -262,6 +334,7 @@ Json Score(Call& call, const Json& report)
         Refuse(EventError::MissionNotFound, "The event has no such mission.");
     if (IsSocial(*tile) && call.context.Now() > OpenUntil(call, event, guild, nodeId) + BattleGrace)
         Refuse(EventError::SocialNodeMismatch, "That node is not open.");
+    PayForBattle(call, *tile, report.At("won").AsBool());
 
     Json progress = ProgressOn(call, event, *tile);
     const int starsBefore = StarCount(progress);

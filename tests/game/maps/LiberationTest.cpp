@@ -52,6 +52,10 @@ TEST_F(LiberationMap, AWonBattleGivesTheTileToThePlayersNation)
     TileDataProvider& tile = Tile({0, -2});
     EXPECT_EQ(Current(tile).value().Defenders->NationID, "Temp_Nation_M");
     EXPECT_FALSE(Current(tile)->Defenders->IsScumBattle());
+    // Its nation holds another tile, as a nation's last is never taken.
+    Server().Transact([](server::Context& context) {
+        context.db.Execute("INSERT INTO liberated_tiles VALUES ('0,-1', 'Temp_Nation_M')");
+    });
 
     tile.TryStartBattle();
     RunFor(1);
@@ -66,8 +70,11 @@ TEST_F(LiberationMap, AWonBattleGivesTheTileToThePlayersNation)
     liberation.Battle().GetBattleStatusDataProvider(77771).SubscribeToData(status.handler);
     EXPECT_EQ(status.values.back()->Result, BattleStatusData::BattleResult::InProgress);
     EXPECT_FALSE(status.values.back()->Rewards);
+    // The first reply is lost, and the game sends the result again.
+    AddFault({.kind = server::Fault::Kind::DropReply, .match = "endBattle"});
     liberation.Battle().RecordLocalBattleResult(true);
     AwaitIdle();
+    EXPECT_EQ(Server().GetFaults().Struck(), 1);
 
     ASSERT_EQ(status.values.size(), 2u);
     EXPECT_EQ(status.values.back()->Result, BattleStatusData::BattleResult::Victory);
@@ -79,6 +86,9 @@ TEST_F(LiberationMap, AWonBattleGivesTheTileToThePlayersNation)
 
     const std::string nation = Current(liberation.Players().GetLocalPlayerDataProvider()).value().NationMembership;
     EXPECT_EQ(Current(tile)->Defenders->NationID, nation);
+    Server().Transact([&](server::Context& context) {
+        EXPECT_EQ(context.db.Scalar("SELECT nation FROM liberated_tiles WHERE position = '0,-2'").Text(), nation);
+    });
     EXPECT_TRUE(Current(tile)->Defenders->IsScumBattle());
     // The simulator holds the same garrison.
     EXPECT_EQ(FakeServer::Instance().GetDefendersForTile({0, -2}), Current(tile)->Defenders);

@@ -48,9 +48,10 @@ protected:
         AwaitIdle();
     }
 
-    /// Absent when the server refuses it.
+    /// Absent when the server refuses it. Each battle takes its time, as the server counts no faster.
     static std::optional<SubmitScoreResponse> Win(const char* tile, std::vector<int> objectives, int battle)
     {
+        Clock::Skip(TimeSpan::FromSeconds(10));
         std::optional<SubmitScoreResponse> score;
         NetworkManager::GetBattleService()->FinishBattle(
             {.won = true,
