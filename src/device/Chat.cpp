@@ -53,6 +53,15 @@ public:
 
     void Send(const Json& frame) { socket.SendText(frame.Dump()); }
 
+    // A line said with no room to hear it, or on a lost connection that has not been noticed yet, would be dropped
+    // unseen; the caller is told instead, and may say it again.
+    void Say(const std::string& body)
+    {
+        if (!roomJoined || socket.GetState() != WebSocket::State::Open)
+            throw IoError("The chat is offline: the line was not sent");
+        Send(Json::Object{{"op", "say"}, {"body", body}});
+    }
+
     void Join(const std::string& room)
     {
         // A closed socket drops what is sent; it is opened again in its own time.
@@ -97,6 +106,7 @@ private:
 
     void OnClosed()
     {
+        roomJoined.reset();
         reconnectAt = Clock::Uptime() + TimeSpan::FromSeconds(ReconnectSeconds);
         Tell(setup.onConnect, Json::Object{{"host", setup.url}, {"error", "The connection was lost"}});
     }
@@ -115,8 +125,14 @@ private:
 
     void OnRoomChange(bool joined, const std::string& roomName)
     {
-        if (!joined)
+        if (joined)
+            roomJoined = roomName;
+        else
+        {
             newestLineIn.clear();
+            if (roomJoined == roomName)
+                roomJoined.reset();
+        }
         Tell(setup.onRoom, Json::Object{{"direction", joined ? "Joined" : "Left"}, {"roomName", roomName}});
     }
 
@@ -226,17 +242,14 @@ private:
     ChatSetup setup;
     std::string token;
     std::optional<TimeSpan> reconnectAt;
+    // The room that this connection has joined, as the game has heard.
+    std::optional<std::string> roomJoined;
     std::map<std::string, std::int64_t> newestLineIn;
     WebSocket socket;
 };
 
 RunState<ChatSetup> setup;
 RunState<std::unique_ptr<ChatLink>> activeLink;
-
-void Send(const Json& frame)
-{
-    Require(*activeLink, "chat connection").Send(frame);
-}
 
 void ReconnectWhenDue()
 {
@@ -258,7 +271,7 @@ const NativeExport chat("Chat", [](NativeMethods& methods) {
     });
     methods.Add("tarnwickChat_JoinRoom",
                 [](Text room, Text /*nickname*/) { Require(*activeLink, "chat connection").Join(room); });
-    methods.Add("tarnwickChat_SendMessage", [](Text body) { Send(Json::Object{{"op", "say"}, {"body", body}}); });
+    methods.Add("tarnwickChat_SendMessage", [](Text body) { Require(*activeLink, "chat connection").Say(body); });
 });
 
 } // namespace

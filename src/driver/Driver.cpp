@@ -332,6 +332,17 @@ void Driver::SetDiskFull(bool full)
                                    full ? std::make_error_code(std::errc::no_space_on_device) : std::error_code());
 }
 
+void Driver::SetServerUp(bool up)
+{
+    BackgroundWork::WaitUntilIdle();
+    launcher::RunningGame& running = *game;
+    if (up)
+        running.StartLocalServerAgain(options);
+    else
+        running.StopLocalServer();
+    ThrowLoggedError();
+}
+
 void Driver::AllowError(std::string text)
 {
     const std::scoped_lock lock(errorMutex);

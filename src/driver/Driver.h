@@ -80,6 +80,9 @@ public:
     // Makes every file that the game writes in its data folder fail as on a full disk, or writes go through again.
     // The local server's store, which lies in it, refuses its commits as well.
     void SetDiskFull(bool full);
+    // Takes the game's own server away as an outage would, breaking its connections and refusing new ones, or starts
+    // it again on the same store and address.
+    void SetServerUp(bool up);
     // Ends the run ahead of the destructor, which cannot report what goes wrong while quitting.
     void Quit();
     const launcher::RunningGame& Game() const { return engine::Require(game, "running game"); }

@@ -151,6 +151,14 @@ void Move(Driver& driver, Line& line)
     driver.MoveTo(to, Frames(line));
 }
 
+bool UpOrDown(Line& line)
+{
+    const std::string word = line.Word();
+    if (word != "up" && word != "down")
+        throw DriveError("expected up or down");
+    return word == "up";
+}
+
 struct Command
 {
     std::string_view name;
@@ -180,6 +188,7 @@ constexpr Command commands[] = {
     {"audit", "", [](Driver& driver, Line&) { driver.Audit(); }},
     {"allow", "TEXT", [](Driver& driver, Line& line) { driver.AllowError(line.Rest()); }},
     {"disk", "full|room", [](Driver& driver, Line& line) { driver.SetDiskFull(line.Word() == "full"); }},
+    {"server", "down|up", [](Driver& driver, Line& line) { driver.SetServerUp(UpOrDown(line)); }},
 };
 
 void Execute(Driver& driver, Line line)

@@ -59,15 +59,30 @@ RunningGame::RunningGame(const Options& options)
         LoadFirstScene(options.scene);
 }
 
-void RunningGame::StartLocalServer(const Options& options)
+void RunningGame::StopLocalServer()
+{
+    if (!localServer)
+        throw InvalidOperationError("The game has no server of its own running");
+    stoppedPort = localServer->Port();
+    localServer.reset();
+}
+
+void RunningGame::StartLocalServerAgain(const Options& options)
+{
+    if (localServer || !stoppedPort)
+        throw InvalidOperationError("The game's own server has not been stopped");
+    StartLocalServer(options, std::exchange(stoppedPort, 0));
+}
+
+void RunningGame::StartLocalServer(const Options& options, uint16_t port)
 {
     device::SocialAccount& account = device::SocialAccount::Instance();
     try
     {
         // A developers' build brings a server that answers its cheats.
-        localServer = std::make_unique<server::LocalServer>(StoreFolder(), Resources::ContentFolder(), options.profile,
-                                                            GLIMMETS_DEVELOPER, options.seed,
-                                                            account.IsNewToStore() ? std::string() : account.Id());
+        localServer = std::make_unique<server::LocalServer>(
+            StoreFolder(), Resources::ContentFolder(), options.profile, GLIMMETS_DEVELOPER, options.seed,
+            account.IsNewToStore() ? std::string() : account.Id(), port);
     }
     catch (const server::DamagedStoreError& damage)
     {

@@ -25,12 +25,16 @@ public:
 
     // Null when the game plays on a server elsewhere, or when the store of its own is damaged.
     server::LocalServer* GetLocalServer() const { return localServer.get(); }
+    // Takes the server of its own away, as an outage would: its connections break and new ones are refused. Started
+    // again, it serves the same store at the same address. For tests.
+    void StopLocalServer();
+    void StartLocalServerAgain(const Options& options);
 
 private:
     static std::filesystem::path StoreFolder();
     static void SetAside(const std::filesystem::path& folder);
 
-    void StartLocalServer(const Options& options);
+    void StartLocalServer(const Options& options, uint16_t port = 0);
     // Once the store holds the device's account with its secret, a later store that lacks it counts as damaged.
     void NoteAccountInStore() const;
     void SetServer(const Options& options) const;
@@ -40,6 +44,8 @@ private:
     // Claims the data folder before any of its files is read, and lets it go last.
     std::unique_ptr<server::FolderLock> folderLock;
     std::unique_ptr<server::LocalServer> localServer;
+    // Where the stopped server listened.
+    uint16_t stoppedPort = 0;
 };
 
 } // namespace launcher

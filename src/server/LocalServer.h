@@ -12,11 +12,13 @@ class LocalServer : public Server
 public:
     /// `content` is the packer's output folder; `profile` names the prepared account that a new player starts as;
     /// `developer` opens the endpoints of the developers' tools; `seed` starts the server's draws;
-    /// `expectedAccount` is the device's account, unless it is new to the store.
+    /// `expectedAccount` is the device's account, unless it is new to the store; `port` is 0 for a free one.
     LocalServer(std::filesystem::path dataFolder, std::filesystem::path content, std::string profile = {},
-                bool developer = false, std::optional<std::uint64_t> seed = {}, std::string expectedAccount = {})
+                bool developer = false, std::optional<std::uint64_t> seed = {}, std::string expectedAccount = {},
+                uint16_t port = 0)
         : Server({.dataFolder = std::move(dataFolder),
                   .content = std::move(content),
+                  .listen = {.port = port},
                   .profile = profile.empty() ? ServerOptions::DefaultProfile : std::move(profile),
                   .developer = developer,
                   .seed = seed,

@@ -275,16 +275,18 @@ TEST_F(DeviceTest, ChatStopsWaitingForAnAnswerThatDoesNotCome)
     EXPECT_THAT(EventsUntil("left glimmets.global"), ElementsAre("joined glimmets.guild.club", "left glimmets.global"));
 }
 
-TEST_F(DeviceTest, ChatComesBackAfterAServerRestartWithoutRepeatingLines)
+TEST_F(DeviceTest, ChatComesBackAfterAServerRestartWithoutRepeatingLinesOrDroppingOnesUnseen)
 {
     StartRun();
     PostLine("glimmets.global", "before");
-    StartChat(LogInAs("amy"));
+    TarnwickChat& chat = StartChat(LogInAs("amy"));
     EventsUntil("Bot: before");
 
     options.listen.port = Server().Port();
     StopServer();
     EXPECT_THAT(EventsUntil("disconnected"), ElementsAre("disconnected"));
+    // A line said meanwhile cannot go out, and the caller hears so rather than losing it unseen.
+    EXPECT_THROW(chat.Send("lost"), IoError);
     PostLine("glimmets.global", "after");
     Clock::Skip(TimeSpan::FromSeconds(6));
     EXPECT_THAT(EventsUntil("Bot: after"), ElementsAre("connected", "joined glimmets.global", "Bot: after"));

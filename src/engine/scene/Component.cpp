@@ -91,13 +91,23 @@ void Component::Invoke(std::string name, float delay, Callback callback)
 void Component::InvokeRepeating(std::string name, float delay, float interval, Callback callback)
 {
     if (!callback)
-    {
-        const Bound<MethodInfo> method = FindMethod(*this, name);
-        if (!method)
-            throw ArgumentError(fmt::format("{} describes no method '{}'", ReadableName(typeid(*this)), name));
-        callback = [method] { method->invoke(method.object, {}); };
-    }
+        callback = DescribedMethod(name);
     World::Get().Work().Schedule(*this, std::move(name), delay, interval, std::move(callback));
+}
+
+void Component::InvokeRealtime(std::string name, float delay, Callback callback)
+{
+    if (!callback)
+        callback = DescribedMethod(name);
+    World::Get().Work().Schedule(*this, std::move(name), delay, 0, std::move(callback), true);
+}
+
+Callback Component::DescribedMethod(const std::string& name)
+{
+    const Bound<MethodInfo> method = FindMethod(*this, name);
+    if (!method)
+        throw ArgumentError(fmt::format("{} describes no method '{}'", ReadableName(typeid(*this)), name));
+    return [method] { method->invoke(method.object, {}); };
 }
 
 void Component::CancelInvoke(std::string_view name)

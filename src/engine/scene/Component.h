@@ -62,6 +62,9 @@ public:
     // cancelled by name. Without a callback, the name is that of a described method.
     void Invoke(std::string name, float delay, Callback callback = {});
     void InvokeRepeating(std::string name, float delay, float interval, Callback callback = {});
+    // The same on real time, which goes on while the time scale is 0: for waits on the world outside, such as a
+    // server's answer. Cancelled by name with the others.
+    void InvokeRealtime(std::string name, float delay, Callback callback = {});
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
 
@@ -96,6 +99,7 @@ private:
     void RunDueHooks();
     void RunHook(void (Component::*hook)());
     void ReportFailure() const noexcept;
+    Callback DescribedMethod(const std::string& name);
 
     SceneObject* object = nullptr;
     // Its place in the world's list of running components.

@@ -42,10 +42,20 @@ void TimedWork::StepRoutines(Wait::Phase phase)
     }
 }
 
-void TimedWork::Schedule(Component& owner, std::string name, float delay, float interval, Callback callback)
+namespace
+{
+double NowOn(bool realTime)
+{
+    return realTime ? Time::Realtime() : Time::PreciseNow();
+}
+} // namespace
+
+void TimedWork::Schedule(Component& owner, std::string name, float delay, float interval, Callback callback,
+                         bool realTime)
 {
     constexpr double tolerance = 1e-6;
-    calls.push_back({owner, std::move(name), Time::PreciseNow() + delay - tolerance, interval, std::move(callback)});
+    calls.push_back(
+        {owner, std::move(name), NowOn(realTime) + delay - tolerance, interval, std::move(callback), realTime});
 }
 
 bool TimedWork::IsScheduled(const Component& owner, std::string_view name) const
@@ -63,11 +73,13 @@ void TimedWork::Cancel(const Component& owner, std::optional<std::string_view> n
 
 void TimedWork::RunDueCalls()
 {
+    // The two clocks run apart, so calls are ordered by how long they have been due: the longest first.
+    const auto lateness = [this](size_t i) { return NowOn(calls[i].realTime) - calls[i].due; };
     std::vector<size_t> due;
     for (size_t i = 0; i < calls.size(); ++i)
-        if (calls[i].due <= Time::PreciseNow())
+        if (lateness(i) >= 0)
             due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) { return calls[a].due < calls[b].due; });
+    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return lateness(a) > lateness(b); });
 
     for (const size_t index : due)
     {

@@ -13,8 +13,9 @@ public:
     void StopRoutines(const Component& owner);
     void StepRoutines(Wait::Phase phase);
 
-    // An interval of 0 means once.
-    void Schedule(Component& owner, std::string name, float delay, float interval, Callback callback);
+    // An interval of 0 means once. Real-time calls count Time::Realtime, which the time scale does not stop.
+    void Schedule(Component& owner, std::string name, float delay, float interval, Callback callback,
+                  bool realTime = false);
     bool IsScheduled(const Component& owner, std::string_view name) const;
     // Without a name, all of the owner's.
     void Cancel(const Component& owner, std::optional<std::string_view> name);
@@ -39,6 +40,7 @@ private:
         double due;
         float interval;
         Callback callback;
+        bool realTime = false;
     };
 
     static void Step(StartedRoutine& started);

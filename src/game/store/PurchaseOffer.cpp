@@ -152,7 +152,7 @@ Delegate<void(const ActionSetResult&, std::exception_ptr)> PurchaseOffer::AwaitR
         if (!std::exchange(*isAnswered, true))
             std::invoke(handler, self, result, error);
     };
-    NetworkManager::Instance()->Invoke("PurchaseDeadline", ReplyDeadline, [onReply] {
+    NetworkManager::Instance()->InvokeRealtime("PurchaseDeadline", ReplyDeadline, [onReply] {
         onReply({}, std::make_exception_ptr(AmbervaultRequestException(0, "The backend did not answer in time")));
     });
     return onReply;

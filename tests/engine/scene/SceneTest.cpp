@@ -149,6 +149,36 @@ TEST_F(SceneTest, TimeScaleZeroStopsFixedStepsAndDelayedCallsButNotUpdates)
     EXPECT_EQ(calls, 1);
 }
 
+// Waits on the world outside go on while the game is paused, and come in their turn among the scaled calls.
+TEST_F(SceneTest, RealTimeCallsAndWaitsGoOnAtTimeScaleZero)
+{
+    const auto probe = Make("a");
+    std::string rung;
+    probe->InvokeRealtime("Late", 0.5f, [&] { rung += 'r'; });
+    probe->InvokeRealtime("Gone", 0.1f, [&] { rung += 'x'; });
+    probe->CancelInvoke("Gone");
+    struct Waiter
+    {
+        static Routine Run(std::string* rung)
+        {
+            co_await RealSeconds(0.3f);
+            *rung += 'w';
+        }
+    };
+    probe->StartRoutine(Waiter::Run(&rung));
+    Time::SetTimeScale(0);
+    RunFor(0.4f);
+    EXPECT_EQ(rung, "w");
+    RunFor(0.2f);
+    EXPECT_EQ(rung, "wr");
+
+    Time::SetTimeScale(1);
+    probe->Invoke("Scaled", 0.1f, [&] { rung += 's'; });
+    probe->InvokeRealtime("Real", 0.2f, [&] { rung += 'r'; });
+    RunFor(0.5f);
+    EXPECT_EQ(rung, "wrsr");
+}
+
 TEST_F(SceneTest, DelayedCallsStackCancelByNameAndFireWhileInactive)
 {
     const auto probe = Make("a");

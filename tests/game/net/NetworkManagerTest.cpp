@@ -58,8 +58,10 @@ TEST_F(NetworkManagerTest, EachTryWaitsLongerAndTheLastOneFails)
     EXPECT_EQ(silent->Status(), TransactionStatus::Failed);
 }
 
-TEST_F(NetworkManagerTest, AFailureIsTriedAgainOnceAfterTwoSecondsUnlessAnAnswerCame)
+// Also while the game is paused, which stops the game's clock but not the world's.
+TEST_F(NetworkManagerTest, AFailureIsTriedAgainOnceAfterTwoRealSecondsUnlessAnAnswerCame)
 {
+    Time::SetTimeScale(0);
     const auto transaction = Add();
     transaction->Break();
     transaction->Break();

@@ -155,6 +155,11 @@ std::vector<std::string> BuyEachOfferInView(driver::Driver& game, const std::fun
         {
             game.Tap(cell);
             game.Wait("UIPurchaseConfirmPopup");
+            // The price on the cell, in the currency of its icon.
+            const std::string price = Text("ConfirmPopup/Price");
+            const bool inGems = PricedIn(cell + "/Cost") == ItemIds::HardCurrency;
+            EXPECT_NE(price.find(" " + Text(cell + "/Cost/Label") + (inGems ? " Gems" : " Coins")), std::string::npos)
+                << price;
             game.Tap("Yes");
         }
         game.Wait("ConfirmPopup/Frame/Footer/OK");

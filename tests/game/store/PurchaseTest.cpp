@@ -95,12 +95,23 @@ TEST_F(PurchaseTest, AnExchangeIsChargedOnceAndRefusedWithoutTheMeans)
     ExpectGems(StartingGems - 48);
 }
 
+// Also in a paused battle, where the game's clock stands still.
 TEST_F(PurchaseTest, AnExchangeWithoutAnAnswerEndsAtTheDeadline)
 {
+    Time::SetTimeScale(0);
     AddFault({.kind = Mishap::Fail, .match = "execActionSet", .response = {.body = "unreadable"}});
     ASSERT_TRUE(Start("Gumption20"));
     EXPECT_EQ(Outcome(), Results{EResult::Failed});
     EXPECT_FALSE(isLocked);
+
+    AddFault({.kind = Mishap::Delay, .match = "execActionSet", .delay = std::chrono::minutes(2)});
+    ASSERT_TRUE(Start("Gumption20"));
+    Time::SkipRealtime(PurchaseOffer::ReplyDeadline - 0.5);
+    Step(2);
+    EXPECT_TRUE(results.empty());
+    Time::SkipRealtime(0.5);
+    Step(2);
+    EXPECT_EQ(results, Results{EResult::Failed});
 }
 
 class InterruptedPurchaseTest : public PurchaseTest, public testing::WithParamInterface<Mishap>

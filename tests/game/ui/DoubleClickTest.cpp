@@ -56,6 +56,15 @@ void TapFromTheHub(driver::Driver& game, const std::vector<std::string>& before)
     }
 }
 
+// Where a tap on the name would land, or "@x,y" a place on the screen as fractions from the top left.
+std::optional<Vector2> PixelOf(const std::string& name)
+{
+    if (!name.starts_with('@'))
+        return driver::TapTarget::Find(name).pixel;
+    const Vector2 fraction{std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))};
+    return Vector2(fraction.x * Screen::Size().x, (1 - fraction.y) * Screen::Size().y);
+}
+
 // Taps its way along `before` (a name, or "@x,y" for a place on the screen as fractions), then clicks `clicked` as a
 // mouse does, `clicks` times with `gap` seconds between, on frames that last `frame` seconds, and lets the game settle.
 void TapThenClick(driver::Driver& game, const std::vector<std::string>& before, const std::string& clicked, int clicks,
@@ -69,9 +78,10 @@ void TapThenClick(driver::Driver& game, const std::vector<std::string>& before, 
             game.Tap(name);
         game.Run(1.5f);
     }
-    game.Wait(clicked);
+    if (!clicked.starts_with('@'))
+        game.Wait(clicked);
     game.Run(1);
-    const std::optional<Vector2> pixel = driver::TapTarget::Find(clicked).pixel;
+    const std::optional<Vector2> pixel = PixelOf(clicked);
     if (!pixel)
         throw driver::DriveError(fmt::format("{} is out of reach", clicked));
     for (int click = 0; click < clicks; ++click)
@@ -291,9 +301,9 @@ TEST(DoubleClickTest, AQuickClickOnWhatCameUpAMomentBeforeCounts)
         int popups;
     };
     const std::vector<Case> cases = {
-        // The offer, then the No of its "Buy This?" that comes up there, then the offer again.
-        {{"Store", "Coins"}, "Row2/Offer1", 2, "UIPurchaseConfirmPopup", 0},
-        {{"Store", "Coins"}, "Row2/Offer1", 3, "UIPurchaseConfirmPopup", 1},
+        // The offer, then the No of its "Buy This?" that comes up over its lower half, then the offer again.
+        {{"Store", "Coins"}, "@0.29,0.6", 2, "UIPurchaseConfirmPopup", 0},
+        {{"Store", "Coins"}, "@0.29,0.6", 3, "UIPurchaseConfirmPopup", 1},
     };
     for (const Case& each : cases)
     {
@@ -538,12 +548,6 @@ TEST(DoubleClickTest, AClickInTheFirstFrameOfAScreenActsOnNothingThatItCovers)
         {{"Battle", "Campaign"}, "@0.5,0.59", "Overlay", "@0.5,0.3"},
         {{}, "Dailies", "DailyMissionsMenu", "LevelUp/Go"},
     };
-    const auto place = [](const std::string& name) {
-        if (!name.starts_with('@'))
-            return driver::TapTarget::Find(name).pixel;
-        const Vector2 fraction{std::stof(name.substr(1)), std::stof(name.substr(name.find(',') + 1))};
-        return std::optional(Vector2(fraction.x * Screen::Size().x, (1 - fraction.y) * Screen::Size().y));
-    };
     // Opens the screen and clicks at the place in its first frame, or not at all; then what it led to.
     const auto open = [&](const Case& each, std::optional<Vector2> click) {
         driver::Driver game({.profile = "veteran"});
@@ -551,7 +555,7 @@ TEST(DoubleClickTest, AClickInTheFirstFrameOfAScreenActsOnNothingThatItCovers)
         if (!std::string_view(each.opener).starts_with('@'))
             game.Wait(each.opener);
         game.Run(1);
-        const Vector2 opener = *place(each.opener);
+        const Vector2 opener = *PixelOf(each.opener);
         Input::PostPress(opener);
         Input::PostRelease(opener);
         const auto inSight = [&] {
@@ -571,7 +575,7 @@ TEST(DoubleClickTest, AClickInTheFirstFrameOfAScreenActsOnNothingThatItCovers)
             Input::PostRelease(*click);
         }
         game.Run(2.5f);
-        const std::optional<Vector2> clicked = place(each.clicked);
+        const std::optional<Vector2> clicked = PixelOf(each.clicked);
         return std::pair(fmt::format("{}coins {}, gems {}", Stack(), Game::user()->SoftCurrencyBalance(),
                                      Game::user()->HardCurrencyBalance()),
                          clicked);

@@ -99,7 +99,7 @@ void FeedbackConfirmationPopup::Show(const MenuContext&)
     if (details->SecondsUntilAutoClose > 0)
     {
         timed = details;
-        Invoke("OnClose", float(details->SecondsUntilAutoClose));
+        InvokeRealtime("OnClose", float(details->SecondsUntilAutoClose));
     }
 }
 

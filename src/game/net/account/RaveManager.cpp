@@ -152,13 +152,13 @@ void RaveManager::UpdateTokenPostLogin(bool success)
     if (success)
         return OnCredentialsChanged();
     constexpr float RetryWait = 2;
-    NetworkManager::Instance()->Invoke("RequestAccessToken", RetryWait,
-                                       {this, [this] {
-                                            if (!token.empty())
-                                                return;
-                                            onLoginComplete = {this, &RaveManager::UpdateTokenPostLogin};
-                                            RequestAccessToken();
-                                        }});
+    NetworkManager::Instance()->InvokeRealtime("RequestAccessToken", RetryWait,
+                                               {this, [this] {
+                                                    if (!token.empty())
+                                                        return;
+                                                    onLoginComplete = {this, &RaveManager::UpdateTokenPostLogin};
+                                                    RequestAccessToken();
+                                                }});
 }
 
 void RaveManager::RavePopupCallback()

@@ -83,7 +83,7 @@ void RetryingTransaction::HandleRequestFailure(bool isTimeout, IsRecoverable rec
 Routine RetryingTransaction::DelayedRetry(Handle<RetryingTransaction> transaction, float wait)
 {
     const int failedTry = transaction->triesEverStarted;
-    co_await Seconds(wait);
+    co_await RealSeconds(wait);
     if (transaction && !transaction->HasEnded() && transaction->triesEverStarted == failedTry)
         transaction->requestId = transaction->DoRequest(true);
 }

@@ -7,6 +7,7 @@ namespace glimmets
 
 /// The part of every transaction that knows nothing of payloads: tries, deadlines and the outcome. Try n may take
 /// n times the base wait. A try that times out is followed at once by the next, one that fails after two seconds.
+/// Deadlines and retry waits count real time, so that a paused game still hears back or gives up.
 class RetryingTransaction : public ITransaction
 {
 public:

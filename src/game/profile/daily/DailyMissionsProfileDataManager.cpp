@@ -201,7 +201,7 @@ void DailyMissionsProfileDataManager::SetMetaRewardCollected()
 void DailyMissionsProfileDataManager::SavePlayerData()
 {
     if (NetworkManager::IsBusy())
-        Invoke("SavePlayerData", SaveRetryDelay, {this, &DailyMissionsProfileDataManager::SavePlayerData});
+        InvokeRealtime("SavePlayerData", SaveRetryDelay, {this, &DailyMissionsProfileDataManager::SavePlayerData});
     else
         NetworkManager::BackgroundSavePlayer();
 }

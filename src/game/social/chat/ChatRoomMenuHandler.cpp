@@ -1,5 +1,6 @@
 #include "game/social/chat/ChatRoomMenuHandler.h"
 
+#include "engine/core/Clock.h"
 #include "engine/widgets/scroll/ScrollView.h"
 #include "game/data/Database.h"
 #include "game/foundation/LocalizeUtils.h"
@@ -121,11 +122,39 @@ Handle<SceneObject> ChatRoomMenuHandler::GetPrefabForDataIndex(int index) const
 
 void ChatRoomMenuHandler::OnSubmit()
 {
-    if (!chatKeyboard->Text.empty() && currentRoomName)
+    if (chatKeyboard->Text.empty() || !currentRoomName)
+        return;
+    // A line that did not go out stays in the box, to be sent again once the chat is back.
+    if (!TrySend(chatKeyboard->Text))
+        return ShowNotSent();
+    chatKeyboard->Text.clear();
+    ShowNewest();
+}
+
+bool ChatRoomMenuHandler::TrySend(const std::string& text)
+{
+    TarnwickChat& chat = TarnwickChat::Instance();
+    if (!chat.IsConnected())
+        return false;
+    try
     {
-        TarnwickChat::Instance().Send(std::exchange(chatKeyboard->Text, ""));
-        ShowNewest();
+        chat.Send(text);
+        return true;
     }
+    catch (const IoError&)
+    {
+        return false;
+    }
+}
+
+void ChatRoomMenuHandler::ShowNotSent()
+{
+    const std::string notice = LocalizeUtils::GetString("CHAT_NOT_SENT");
+    // Told once, however often the player tries while offline.
+    if (!inbox.empty() && inbox.front().User() == Configuration().SystemNickname() && inbox.front().Message() == notice)
+        return ShowNewest();
+    OnChatNewMessage(TarnwickChatMessageData(Configuration().SystemNickname(), notice, Clock::Now()));
+    ShowNewest();
 }
 
 void ChatRoomMenuHandler::OnGuildTabClicked()

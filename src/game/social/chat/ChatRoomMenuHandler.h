@@ -47,6 +47,9 @@ public:
     void OnSubmit();
 
 private:
+    /// False when the line could not go out, as when the chat is offline.
+    static bool TrySend(const std::string& text);
+    void ShowNotSent();
     void SwitchTo(ERoomType roomType);
     void SetTabButtonState(ERoomType selected);
     void SetStatus();

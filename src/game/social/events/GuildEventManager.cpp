@@ -65,7 +65,7 @@ void GuildEventManager::LoadGuildEvents()
 void GuildEventManager::ScheduleLoad(float delay)
 {
     CancelInvoke(DelayedLoad);
-    Invoke(DelayedLoad, delay, {this, &GuildEventManager::LoadGuildEvents});
+    InvokeRealtime(DelayedLoad, delay, {this, &GuildEventManager::LoadGuildEvents});
 }
 
 void GuildEventManager::OnSocialNodeActivated(const std::string& id, const std::string& startTime,

@@ -127,6 +127,8 @@ void UIMerchandiseButton::OnItemClick()
     using State = UIPurchaseConfirmPopup::State;
     const auto context = std::make_shared<UIPurchaseConfirmPopup::PurchasePopupContext>(
         offer->GetItemForSale(0), offer->IsForRealMoney() ? State::Waiting : State::Confirming);
+    if (!offer->IsForRealMoney())
+        context->price = PurchaseOffer::Item{offer->PriceCurrency(), int(offer->Price())};
     context->onConfirmed = {this, &UIMerchandiseButton::OnPurchaseConfirmed};
     context->onClosed = {this, &UIMerchandiseButton::OnConfirmationClosed};
     if (offer->IsForRealMoney())

@@ -47,6 +47,7 @@ void UIPurchaseConfirmPopup::Describe(Type<UIPurchaseConfirmPopup>& type)
     type.Field("title", &UIPurchaseConfirmPopup::title);
     type.Field("content", &UIPurchaseConfirmPopup::content);
     type.Field("amount", &UIPurchaseConfirmPopup::amount);
+    type.Field("price", &UIPurchaseConfirmPopup::price);
     type.Field("okButtonLabel", &UIPurchaseConfirmPopup::okButtonLabel);
     type.Field("okButton", &UIPurchaseConfirmPopup::okButton);
     type.Field("yesButton", &UIPurchaseConfirmPopup::yesButton);
@@ -60,9 +61,13 @@ void UIPurchaseConfirmPopup::Describe(Type<UIPurchaseConfirmPopup>& type)
 void UIPurchaseConfirmPopup::Show(const MenuContext&)
 {
     context = ContextAs<PurchasePopupContext>();
-    const VirtualItemData& item =
-        Database::Instance().GetItem<VirtualItemDatabaseItem>().Get(context->itemIdBeingBought);
-    amountText = item.GetLocalizedAmount(context->amountBeingBought);
+    const auto& items = Database::Instance().GetItem<VirtualItemDatabaseItem>();
+    amountText = items.Get(context->itemIdBeingBought).GetLocalizedAmount(context->amountBeingBought);
+    // The player sees what is paid before saying yes to it.
+    priceText.clear();
+    if (const std::optional<PurchaseOffer::Item>& cost = context->price)
+        priceText = LocalizeUtils::GetString("PURCHASING_CONFIRM_PRICE",
+                                             items.Get(cost->Id).GetLocalizedAmount(cost->Quantity));
     DisplayState();
 }
 
@@ -73,6 +78,9 @@ void UIPurchaseConfirmPopup::DisplayState()
     content->SetText(LocalizeUtils::GetString(face.content));
     amount->SetText(face.showsAmount ? amountText : "");
     amount->GetObject().SetActive(face.showsAmount);
+    const bool showsPrice = context->state == State::Confirming && !priceText.empty();
+    price->SetText(showsPrice ? priceText : "");
+    price->GetObject().SetActive(showsPrice);
     okButton->SetActive(face.okButton != nullptr);
     if (face.okButton)
         okButtonLabel->SetText(LocalizeUtils::GetString(face.okButton));

@@ -30,6 +30,8 @@ public:
 
         std::string itemIdBeingBought;
         int amountBeingBought;
+        /// What a purchase in game currency costs, shown while it is being confirmed.
+        std::optional<PurchaseOffer::Item> price;
         State state;
         Callback onConfirmed;
         Delegate<void(bool succeeded)> onClosed;
@@ -48,10 +50,11 @@ public:
 private:
     void DisplayState();
 
-    Handle<Label> title, content, amount, okButtonLabel;
+    Handle<Label> title, content, amount, price, okButtonLabel;
     Handle<SceneObject> okButton, yesButton, noButton, spinner;
     std::shared_ptr<PurchasePopupContext> context;
     std::string amountText;
+    std::string priceText;
 };
 
 } // namespace glimmets
