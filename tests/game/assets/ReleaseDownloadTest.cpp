@@ -7,6 +7,7 @@
 #include "game/assets/release/Manifests.h"
 #include "game/assets/release/ReleaseManifests.h"
 #include "game/assets/release/VAMService.h"
+#include "game/net/NetworkConfig.h"
 #include "support/ContentFolder.h"
 #include "support/OnlineTest.h"
 
@@ -230,13 +231,44 @@ TEST_F(ReleaseDownloadTest, AStartAfterABadManifestDownloadRecovers)
     }
 }
 
-TEST_F(ReleaseDownloadTest, ARefusedValidationIsAskedAgainOnRetry)
+// A refusal is taken for a release that is not valid: the library refreshes at once and the check is asked again.
+// The connection dialog, whose Retry asks again, shows for a refusal that no refresh can help, at a first start, for
+// refusals as many in a row as a request has tries, and for a reply that is none.
+TEST_F(ReleaseDownloadTest, ARefusedValidationRefreshesAndAsksAgainUntilItHasBeenRefusedTooOften)
 {
-    AnswerWith("vam/validate", 200, R"({"requestSucceeded":false})");
+    constexpr const char* refused = R"({"requestSucceeded":false})";
+    AnswerWith("vam/validate", 200, refused);
     EXPECT_FALSE(Start(1));
     ASSERT_TRUE(Hub().IsUIShowing());
     Hub().OnRetry();
-    EXPECT_TRUE(AwaitReady());
+    ASSERT_TRUE(AwaitReady());
+
+    struct Case
+    {
+        const char* reply;
+        int times;
+        int asked;
+    };
+    const Case cases[] = {{refused, 1, 1},
+                          {refused, server::Fault::Always, NetworkConfig::MaxGameServerRequestTries},
+                          {"{", server::Fault::Always, 1}};
+    for (const auto& [reply, times, asked] : cases)
+    {
+        const bool isShown = times == server::Fault::Always;
+        const int before = Server().GetFaults().Struck();
+        Server().GetFaults().Clear();
+        AnswerWith("vam/validate", 200, reply, times);
+        EXPECT_EQ(Start(isShown ? 2 : 30), !isShown) << reply;
+        EXPECT_EQ(Hub().IsUIShowing(), isShown) << reply;
+        EXPECT_EQ(Server().GetFaults().Struck() - before, asked) << reply;
+        Server().GetFaults().Clear();
+        if (isShown)
+        {
+            Hub().OnRetry();
+            EXPECT_TRUE(AwaitReady()) << reply;
+        }
+        EXPECT_EQ(LoadLetter(), "first") << reply;
+    }
 }
 
 TEST_F(ReleaseDownloadTest, AShutdownDuringADownloadEndsTheLoad)

@@ -17,10 +17,12 @@ namespace
 class ValidateAssetsTransaction : public TransactionBase<bool, Quarb::QuarbRequestException>
 {
 public:
-    ValidateAssetsTransaction(std::shared_ptr<Quarb::HTTPClient> httpClient, FinishedDelegate onFinished)
+    // `mayStartOver` counts a refusal and answers whether the check may begin again after it.
+    ValidateAssetsTransaction(std::shared_ptr<Quarb::HTTPClient> httpClient, FinishedDelegate onFinished,
+                              Delegate<bool()> mayStartOver)
         : TransactionBase("Game Server", NetworkConfig::BaseGameServerRequestWait,
                           NetworkConfig::MaxGameServerRequestTries, std::move(onFinished)),
-          httpClient(std::move(httpClient))
+          httpClient(std::move(httpClient)), mayStartOver(std::move(mayStartOver))
     {
     }
 
@@ -29,7 +31,9 @@ private:
 
     int Request() override
     {
-        httpClient->SendRequestPostJson(requestEndpoint, ToJson(VAMAPI::GetAssetCheckRequest(GameVersion().ToString())),
+        const ValidateAssetsRequest request = VAMAPI::GetAssetCheckRequest(GameVersion().ToString());
+        hasRelease = request.assetsVersion.has_value();
+        httpClient->SendRequestPostJson(requestEndpoint, ToJson(request),
                                         {this, &ValidateAssetsTransaction::OnResponse});
         return RequestUnderWay;
     }
@@ -40,15 +44,28 @@ private:
             return;
         if (exception)
             return HandleCommonException(exception);
-        const ValidateAssetsResponse response = Read(text.value_or(""));
-        if (!response.requestSucceeded)
+        const std::optional<ValidateAssetsResponse> response = Read(text.value_or(""));
+        if (!response)
             return HandleResponse(TransactionResult::Failure, IsRecoverable::No);
+        if (!response->requestSucceeded)
+            return OnRefused();
         // Applying the reply may take several frames.
         isTimeOutDisabled = true;
-        VAMAPI::ProcessAssetCheckResponse(response, {this, &ValidateAssetsTransaction::OnVAMProcessAssetCheckFinished});
+        VAMAPI::ProcessAssetCheckResponse(*response,
+                                          {this, &ValidateAssetsTransaction::OnVAMProcessAssetCheckFinished});
     }
 
-    static ValidateAssetsResponse Read(const std::string& text)
+    // A refusal is applied to nothing and reads as a release that is not valid, so that the library refreshes and the
+    // check begins again. A device with no release has nothing to refresh, and a server that keeps refusing would be
+    // asked for ever: those end in the connection dialog, whose Retry asks again.
+    void OnRefused()
+    {
+        if (hasRelease && mayStartOver())
+            return Succeed(false);
+        HandleResponse(TransactionResult::Failure, IsRecoverable::No);
+    }
+
+    static std::optional<ValidateAssetsResponse> Read(const std::string& text)
     {
         try
         {
@@ -56,13 +73,15 @@ private:
         }
         catch (const Error&)
         {
-            return {};
+            return std::nullopt;
         }
     }
 
     void OnVAMProcessAssetCheckFinished(bool valid) { Succeed(valid); }
 
     std::shared_ptr<Quarb::HTTPClient> httpClient;
+    Delegate<bool()> mayStartOver;
+    bool hasRelease = false;
 };
 
 } // namespace
@@ -74,6 +93,7 @@ VAMService::~VAMService() = default;
 void VAMService::RequestAssetValidation(Callback onFinished)
 {
     onValidationFinished = std::move(onFinished);
+    refusals = 0;
     Validate();
 }
 
@@ -85,8 +105,14 @@ void VAMService::Update()
 void VAMService::Validate()
 {
     const Delegate<void(const bool&)> onFinished{this, &VAMService::OnValidationFinishedInternal};
-    NetworkManager::AddTransaction(std::make_shared<ValidateAssetsTransaction>(httpClient, onFinished),
+    NetworkManager::AddTransaction(std::make_shared<ValidateAssetsTransaction>(
+                                       httpClient, onFinished, Delegate<bool()>{this, &VAMService::CountRefusal}),
                                    {.triggersUI = true});
+}
+
+bool VAMService::CountRefusal()
+{
+    return ++refusals < NetworkConfig::MaxGameServerRequestTries;
 }
 
 void VAMService::Refresh()

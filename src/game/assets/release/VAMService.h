@@ -30,12 +30,16 @@ public:
 private:
     void Validate();
     void Refresh();
+    // Counts a refusal of the check, and answers whether the check may begin again.
+    bool CountRefusal();
     void OnValidationFinishedInternal(const bool& isValid);
     void OnRefreshFinishedInternal(bool isSuccess);
 
     // Its own client, because this request goes without the session's headers.
     std::shared_ptr<Quarb::HTTPClient> httpClient;
     Callback onValidationFinished;
+    // In the check under way.
+    int refusals = 0;
 };
 
 } // namespace glimmets
