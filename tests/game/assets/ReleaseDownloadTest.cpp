@@ -4,6 +4,7 @@
 #include "game/assets/VAMInternals.h"
 #include "game/assets/download/CachedDowloadManager.h"
 #include "game/assets/download/DownloadCacheDirectory.h"
+#include "game/assets/pool/PrefabCacheManager.h"
 #include "game/assets/release/Manifests.h"
 #include "game/assets/release/ReleaseManifests.h"
 #include "game/assets/release/VAMService.h"
@@ -269,6 +270,22 @@ TEST_F(ReleaseDownloadTest, ARefusedValidationRefreshesAndAsksAgainUntilItHasBee
         }
         EXPECT_EQ(LoadLetter(), "first") << reply;
     }
+}
+
+// The pool asks again for a template that was missing when it was first asked for, once its bundle has loaded.
+TEST_F(ReleaseDownloadTest, ThePoolFindsATemplateThatLoadedAfterItWasFirstAskedFor)
+{
+    constexpr auto path = "Letters/Spark.prefab";
+    content.Write("Letters/Spark.yaml", "position: [0, 1, 0]");
+    Publish("first");
+    ASSERT_TRUE(Start());
+    auto& pool = PrefabCacheManager::Instance();
+    EXPECT_FALSE(pool.GetPrefab(path));
+    bool isLoaded = false;
+    VAMAPI::LoadAsset(path, [&isLoaded] { isLoaded = true; });
+    ASSERT_TRUE(Await([&] { return isLoaded; }));
+    ASSERT_TRUE(VAMAPI::GetAsset<SceneObject>(path));
+    EXPECT_EQ(pool.GetPrefab(path), VAMAPI::GetAsset<SceneObject>(path));
 }
 
 TEST_F(ReleaseDownloadTest, AShutdownDuringADownloadEndsTheLoad)
