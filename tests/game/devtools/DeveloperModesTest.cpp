@@ -22,6 +22,7 @@
 #include "game/net/boot/Game.h"
 #include "game/pachinko/PachinkoData.h"
 #include "game/pachinko/PachinkoStateMachine.h"
+#include "game/profile/User.h"
 #include "game/social/pvp/screens/UIPvpBaseMenu.h"
 #include "game/ui/hub/OptionsMenu.h"
 #include "game/ui/menus/MenuManager.h"
@@ -71,6 +72,31 @@ TEST(DebugPanel, SaveSaysNothingAndPvpLeavesTheCheatMenu)
     game.Tap("PvpButton");
     game.Wait("UIPvpBaseMenu");
     game.WaitUntilGone("CheatMenu", 1);
+}
+
+// The gain-XP button names the next level's total, takes the player to one point short of it, and from there adds one.
+TEST(DebugPanel, GainingXPStopsOnePointShortOfTheNextLevelAndThenReachesIt)
+{
+    driver::Driver game({.profile = "veteran"});
+    game.Wait("LandingPage");
+    game.Tap("Menu");
+    game.Run(0.5f);
+    game.Tap("Debug");
+    game.Wait("CheatMenu");
+    game.Tap("DebugPanel");
+    game.Run(0.3f);
+    User& player = *Game::user();
+    ASSERT_GT(player.GetXPRequiredForNextLevel(), 2);
+    const int next = player.GetPlayerXPAmount() + player.GetXPRequiredForNextLevel();
+    game.Expect(fmt::format("Add Player XP (current: {}/{})", player.GetPlayerXPAmount(), next));
+
+    game.Tap("GainPlayerXP");
+    game.Run(0.2f);
+    EXPECT_EQ(player.GetPlayerXPAmount(), next - 1);
+    game.Expect(fmt::format("Add Player XP (current: {}/{})", next - 1, next));
+    game.Tap("GainPlayerXP");
+    game.Run(0.2f);
+    EXPECT_EQ(player.GetPlayerXPAmount(), next);
 }
 
 TEST(Pachinko, TwoFingersHoldTheHeroBetweenThem)

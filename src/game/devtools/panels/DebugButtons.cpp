@@ -208,8 +208,7 @@ public:
     {
         PlayClick();
         User& player = *Game::user();
-        player.AddPlayerXP(std::max(1, player.GetXPRequiredForNextLevel() - player.GetPlayerXPAmount() - 1),
-                           "Debug gain player xp");
+        player.AddPlayerXP(std::max(1, NextLevelXP() - player.GetPlayerXPAmount() - 1), "Debug gain player xp");
         Refresh();
     }
 
@@ -217,9 +216,10 @@ private:
     void Start() override { Refresh(); }
     void Refresh()
     {
-        Label->SetText(fmt::format("Add Player XP (current: {}/{})", Game::user()->GetPlayerXPAmount(),
-                                   Game::user()->GetXPRequiredForNextLevel()));
+        Label->SetText(fmt::format("Add Player XP (current: {}/{})", Game::user()->GetPlayerXPAmount(), NextLevelXP()));
     }
+    // The total that the next level takes.
+    static int NextLevelXP() { return Game::user()->GetPlayerXPAmount() + Game::user()->GetXPRequiredForNextLevel(); }
 
     Handle<engine::Label> Label;
 };
