@@ -131,6 +131,13 @@ TEST_F(ActorDataTest, ASetWrittenBackLeavesOutOnlyWhatCannotMatter)
               (Attributes{{"evoRequirement", "2"}}));
     EXPECT_EQ(written("StandardPowerUpAttributeSet", "<S/>"), (Attributes{{"duration", "0"}}));
     EXPECT_EQ(written("StandardPowerUpAttributeSet", R"(<S duration="2"/>)"), (Attributes{{"duration", "2"}}));
+    // The barrel reads its element bonus as 0 when it is missing, and writes it even then.
+    EXPECT_EQ(written("ExplodingBarrelBehaviourAttributeSet",
+                      R"(<S poisonDuration="2" areaOfEffectRadius="3" areaOfEffectKnockBackForce="4"/>)"),
+              (Attributes{{"poisonDuration", "2"},
+                          {"areaOfEffectRadius", "3"},
+                          {"areaOfEffectKnockBackForce", "4"},
+                          {"elementBonusKnockBackForcePercent", "0"}}));
 }
 
 TEST_F(ActorDataTest, ABadFileFailsEveryActorThatListsItUntilItIsMended)

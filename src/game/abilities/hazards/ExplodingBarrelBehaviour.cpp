@@ -28,7 +28,8 @@ private:
         xml.Required("poisonDuration", poisonDuration);
         xml.Required("areaOfEffectRadius", areaOfEffectRadius);
         xml.Required("areaOfEffectKnockBackForce", areaOfEffectKnockBackForce);
-        xml.Optional("elementBonusKnockBackForcePercent", elementBonusKnockBackForcePercent);
+        // May be missing, and then reads as 0; always written.
+        xml.Required("elementBonusKnockBackForcePercent", elementBonusKnockBackForcePercent);
         xml.Child("Damage", damageStat);
         xml.Child("PoisonAccuracy", poisonAccuracyStat);
         xml.Child("PoisonDamage", poisonDamageStat);
