@@ -63,9 +63,12 @@ std::vector<float> StatModifierStatusEffectBase::GetDescriptionArgs() const
 
 BoostedElementDamageStatusEffect::BoostedElementDamageStatusEffect(const StatPackage& flatElementBoostAbilityStat,
                                                                    BoostType boostType)
-    : StatModifierStatusEffectBase(StatType::StatElementBonusIntensity, flatElementBoostAbilityStat,
-                                   boostType == BoostType::Flat ? Mode::Flat : Mode::AddedPercentage, ModType::Positive)
+    : StatModifierStatusEffectBase(isBuff)
 {
+    // A boost of a type it does not know changes nothing.
+    if (boostType == BoostType::Flat || boostType == BoostType::Percent)
+        AddStatusEffectModifier(StatType::StatElementBonusIntensity, flatElementBoostAbilityStat,
+                                boostType == BoostType::Flat ? Mode::Flat : Mode::AddedPercentage, ModType::Positive);
 }
 
 DamageAmplificationStatusEffect::DamageAmplificationStatusEffect(const StatPackage& damageAmplifierAbilityStat)
