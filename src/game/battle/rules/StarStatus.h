@@ -31,6 +31,17 @@ inline constexpr StarStatus StarStatus::None{};
 
 } // namespace glimmets
 
+// The flags as the digits of a three-digit number, the first star the hundreds.
+template <>
+struct std::hash<glimmets::StarStatus>
+{
+    size_t operator()(const glimmets::StarStatus& stars) const
+    {
+        const auto [first, second, third] = stars.StarsCompleted;
+        return 100 * size_t{first} + 10 * size_t{second} + size_t{third};
+    }
+};
+
 namespace engine
 {
 DECLARE_CODEC(glimmets::StarStatus);
