@@ -120,6 +120,36 @@ TEST_F(LoginsTest, AStrangersGuessesDoNotKeepTheOwnerOutFromAnotherAddress)
     EXPECT_EQ(logInFrom("127.0.0.3", newDevice(11)), 200);
 }
 
+// Fresh addresses that each guess once keep only the last quarter of an hour's keys, whatever their number.
+TEST_F(LoginsTest, WrongSecretsAreForgottenOldestFirstOnceAQuarterOfAnHourHasPassed)
+{
+    LogInAs("alice");
+    const auto guessFrom = [&](const std::string& address) {
+        const Json body = Json::Object{{"raveUserID", "alice"}, {"raveAccessToken", "guess.thief"}};
+        return SendFrom(address, "/java06/v1/login/ambsession", body.Dump()).status;
+    };
+    const auto remembered = [&] {
+        size_t count = 0;
+        Server().Transact([&](server::Context& context) { count = server::Identities::RememberedGuessers(context); });
+        return count;
+    };
+    const server::Timestamp quarter = options.guesses.forgetAfter;
+    EXPECT_EQ(guessFrom("127.0.0.2"), 401);
+    EXPECT_EQ(guessFrom("127.0.0.3"), 401);
+    Wait(quarter / 3);
+    EXPECT_EQ(guessFrom("127.0.0.4"), 401);
+    // The id and the three addresses.
+    EXPECT_EQ(remembered(), 4u);
+    Wait(quarter - quarter / 3);
+    EXPECT_EQ(guessFrom("127.0.0.5"), 401);
+    EXPECT_EQ(remembered(), 3u);
+    Wait(quarter / 3);
+    EXPECT_EQ(guessFrom("127.0.0.5"), 401);
+    EXPECT_EQ(remembered(), 2u);
+    // The id's own count went on while it was guessed at: its wait is as long as ever.
+    EXPECT_EQ(guessFrom("127.0.0.5"), 429);
+}
+
 TEST_F(LoginsTest, OneAddressGuessingManyIdsIsSlowedDown)
 {
     const Peer mallory = LogInAs("mallory");

@@ -9,6 +9,7 @@ namespace
 {
 
 using server::Hour;
+using server::Second;
 
 class SharedPlacesTest : public ServerTest
 {
@@ -165,6 +166,26 @@ TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
     Server().GetClock().Set(Server().GetClock().Now() + server::Day);
     EXPECT_TRUE(send(amy, "127.0.0.2", 100));
     EXPECT_TRUE(send(cat, "127.0.0.4", 100));
+}
+
+// A key is let go once it is back to a whole burst, and not before, however often it acted.
+TEST(ThrottleTest, KeysAreLetGoOnceTheyHaveMadeUpForWhatTheyDid)
+{
+    server::Throttle throttle({.burst = 2, .every = 10 * Second});
+    EXPECT_TRUE(throttle.Take("once", 0));
+    EXPECT_TRUE(throttle.Take("twice", 5 * Second));
+    EXPECT_TRUE(throttle.Take("twice", 5 * Second));
+    EXPECT_TRUE(throttle.Take("later", 9 * Second));
+    EXPECT_EQ(throttle.Remembered(), 3u);
+    EXPECT_TRUE(throttle.Take("new", 10 * Second));
+    EXPECT_EQ(throttle.Remembered(), 3u);
+    // "twice" made up for its first act at 15 s and for its second at 25 s.
+    EXPECT_TRUE(throttle.Take("new", 19 * Second));
+    EXPECT_EQ(throttle.Remembered(), 2u);
+    EXPECT_TRUE(throttle.Take("twice", 19 * Second));
+    EXPECT_FALSE(throttle.Take("twice", 19 * Second));
+    EXPECT_TRUE(throttle.Take("other", 40 * Second));
+    EXPECT_EQ(throttle.Remembered(), 1u);
 }
 
 // Four addresses that ask in turn until they are refused, each with accounts of its own.

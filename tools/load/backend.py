@@ -7,9 +7,12 @@ connections and memory per address.
 
 import http.client
 import json
+import os
 import random
+import signal
 import socket
 import struct
+import subprocess
 import time
 import urllib.parse
 
@@ -255,8 +258,6 @@ def run_tag():
 
 def folder_bytes(folder):
     """The store's size on the disk: the database, its log and its index of the log."""
-    import os
-
     total = 0
     for name in ("server.sqlite", "server.sqlite-wal", "server.sqlite-shm"):
         try:
@@ -276,3 +277,50 @@ def resident_bytes(pid):
 
 def megabytes(count):
     return f"{count / 2**20:.1f} MB"
+
+
+def load_average():
+    """The machine's load averages over 1, 5 and 15 minutes, as others' work shows in the figures."""
+    with open("/proc/loadavg") as averages:
+        return " ".join(averages.read().split()[:3])
+
+
+def cpu_seconds(pid):
+    """The processor time that process `pid` has used, user and system."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def start_server(binary, data, listen, content=None, log=None):
+    """Starts `binary` on the data folder, listening on `listen`, and waits until it answers; None when it does not
+    start within 30 s."""
+    command = [binary, "--data", data, "--listen", listen]
+    if content:
+        command += ["--content", content]
+    server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT if log else None)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        if server.poll() is not None:
+            return None
+        try:
+            probe = Player(listen, "probe", "127.0.0.1", timeout=2)
+            status, _ = probe.post("/java06/v1/server/status", "{}", "application/json")
+            probe.close()
+            if status == 200:
+                return server
+        except OSError:
+            pass
+        time.sleep(0.2)
+    server.kill()
+    server.wait()
+    return None
+
+
+def stop_server(server):
+    server.send_signal(signal.SIGTERM)
+    try:
+        server.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait()

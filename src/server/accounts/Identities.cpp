@@ -9,8 +9,6 @@ namespace
 {
 
 constexpr size_t MaxIdLength = 64;
-/// Past this many, the wrong secrets that are old enough to be forgotten are let go.
-constexpr size_t PrunedFrom = 10'000;
 /// The devices noted for one id, the newest: each right secret from a new device key would otherwise add a row for
 /// good, and anyone who knows their own secret could fill the disk with them.
 constexpr int DevicesPerId = 16;
@@ -63,20 +61,24 @@ public:
 
     void NoteFailure(const std::vector<Network>& keys, Timestamp now)
     {
-        if (records.size() >= PrunedFrom)
-            std::erase_if(records, [&](const auto& entry) { return IsForgotten(entry.second, now); });
+        Forget(now);
         for (const Network& key : keys)
         {
-            Record& record = records[key.key];
-            if (IsForgotten(record, now))
-                record = {};
+            const auto [entry, isNew] = records.try_emplace(key.key);
+            Record& record = entry->second;
+            if (!isNew)
+                byLast.erase({record.last, key.key});
             record.failures++;
             record.last = now;
+            byLast.emplace(now, key.key);
             const auto worth = static_cast<int>(std::max<size_t>(key.addresses, 1));
             if (record.failures > limits.freeFailures * worth)
                 record.waitUntil = now + WaitAfter(record.failures - limits.freeFailures * worth) / worth;
         }
     }
+
+    /// The ids, addresses and networks whose wrong secrets are not yet forgotten.
+    size_t Remembered() const { return records.size(); }
 
 private:
     struct Record
@@ -85,6 +87,18 @@ private:
         Timestamp last = 0;
         Timestamp waitUntil = 0;
     };
+
+    /// Lets go of the keys whose last wrong secret is old enough to be forgotten. Looking at them in the order of
+    /// their last wrong secret, oldest first, finds those and no other, so that a crowd of fresh addresses that each
+    /// guess once costs each guess the same however many have guessed.
+    void Forget(Timestamp now)
+    {
+        while (!byLast.empty() && now - byLast.begin()->first >= limits.forgetAfter)
+        {
+            records.erase(byLast.begin()->second);
+            byLast.erase(byLast.begin());
+        }
+    }
 
     bool IsForgotten(const Record& record, Timestamp now) const { return now - record.last >= limits.forgetAfter; }
 
@@ -98,6 +112,8 @@ private:
 
     const GuessLimits limits;
     std::map<std::string, Record> records;
+    /// Each key of `records` by its last wrong secret, oldest first.
+    std::set<std::pair<Timestamp, std::string>> byLast;
 };
 
 std::string SecretOf(const std::string& token)
@@ -181,6 +197,11 @@ std::string DeviceOf(const std::string& token)
     const size_t dot = token.find('.');
     const bool hasDeviceKey = dot != std::string::npos && dot + 1 < token.size();
     return engine::Digest::Sha256(hasDeviceKey ? token.substr(dot + 1) : token);
+}
+
+size_t RememberedGuessers(Context& context)
+{
+    return context.State<Guesses>().Remembered();
 }
 
 bool IsBoundTo(Context& context, const std::string& socialId, const std::string& token)

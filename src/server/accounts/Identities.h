@@ -21,5 +21,8 @@ std::string DeviceOf(const std::string& token);
 bool IsBoundTo(Context& context, const std::string& socialId, const std::string& token);
 /// Whether that id has ever been proven from the device.
 bool WasHeldOn(Context& context, const std::string& socialId, const std::string& device);
+/// How many ids, addresses and networks have wrong secrets that are not yet forgotten: only those of the last
+/// `GuessLimits::forgetAfter` are kept.
+size_t RememberedGuessers(Context& context);
 
 } // namespace server::Identities

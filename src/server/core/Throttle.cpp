@@ -5,8 +5,6 @@ namespace server
 namespace
 {
 
-/// Past this many, the keys that are back to a whole burst are let go.
-constexpr size_t PrunedFrom = 10'000;
 /// The takers refused before their first take that are remembered at most; past this many, no more are noted.
 constexpr size_t MostWaiting = 1'000;
 
@@ -34,13 +32,32 @@ bool Throttle::Allows(const AddressKey& address, Timestamp now) const
 
 bool Throttle::Take(const Keys& keys, Timestamp now)
 {
-    if (busyUntil.size() >= PrunedFrom)
-        std::erase_if(busyUntil, [&](const auto& entry) { return entry.second <= now; });
+    Forget(now);
     if (!Allows(keys, now))
         return false;
     for (const auto& [counted, itsRate] : keys)
-        busyUntil[counted] = StartOf(counted, now) + itsRate.every;
+    {
+        const Timestamp until = StartOf(counted, now) + itsRate.every;
+        const auto [entry, isNew] = busyUntil.try_emplace(counted, until);
+        if (!isNew)
+        {
+            bySoonest.erase({entry->second, counted});
+            entry->second = until;
+        }
+        bySoonest.emplace(until, counted);
+    }
     return true;
+}
+
+void Throttle::Forget(Timestamp now)
+{
+    while (!bySoonest.empty() && bySoonest.begin()->first <= now)
+    {
+        const auto& [until, key] = *bySoonest.begin();
+        if (const auto found = busyUntil.find(key); found != busyUntil.end() && found->second == until)
+            busyUntil.erase(found);
+        bySoonest.erase(bySoonest.begin());
+    }
 }
 
 bool Throttle::Allows(const Keys& keys, Timestamp now) const

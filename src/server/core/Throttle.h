@@ -3,6 +3,7 @@
 #include "server/core/ServerOptions.h"
 
 #include <deque>
+#include <set>
 
 namespace server
 {
@@ -28,6 +29,8 @@ public:
     Timestamp Wait(const std::string& key, Timestamp now) const;
     /// How many times the key could act now, at most a burst.
     int64_t Room(const std::string& key, Timestamp now) const;
+    /// The keys that have not yet made up for what they did, when last counted.
+    size_t Remembered() const { return busyUntil.size(); }
 
 private:
     using Keys = std::vector<std::pair<std::string, Rate>>;
@@ -37,11 +40,16 @@ private:
     bool Allows(const Keys& keys, Timestamp now) const;
     /// Where the key's next act would begin to be made up for.
     Timestamp StartOf(const std::string& key, Timestamp now) const;
+    /// Lets go of the keys that are back to a whole burst, which act as if they had never acted.
+    void Forget(Timestamp now);
 
     const Rate rate;
     const std::optional<NetworkLimits> networks;
     /// When each key will have made up for all that it did.
     std::map<std::string, Timestamp> busyUntil;
+    /// The same, soonest first, so that letting go of the keys that are done looks at no other: a crowd of fresh
+    /// addresses, each acting once, costs each act the same however many there are.
+    std::set<std::pair<Timestamp, std::string>> bySoonest;
 };
 
 /// What each taker (an address, or an account whose address is unknown) has taken lately from a total that all players
