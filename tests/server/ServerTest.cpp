@@ -21,9 +21,9 @@ Json Change(const std::string& item, int amount, int kind = 0)
     return Json::Object{{"itemId", item}, {"amount", amount}, {"cause", "test"}, {"transaction", kind}};
 }
 
-Json::Object Save(Json::Array changes, Json::Array records = {})
+Json::Object Save(Json::Array changes, Json::Array records = {}, bool withLimits = true)
 {
-    return {{"items", std::move(changes)}, {"data", std::move(records)}, {"withLimits", true}};
+    return {{"items", std::move(changes)}, {"data", std::move(records)}, {"withLimits", withLimits}};
 }
 
 Json TextRecord(const std::string& key, std::string_view text)
@@ -252,6 +252,69 @@ TEST_F(ServerTest, ChangesApplyInOrderAndStayWithinLimits)
         Save({Change("A", 3, 2), Change("A", 9, 1), Change("A", 2), Change("B", Most), Change("B", Most)})));
     EXPECT_EQ(AmountOnServer(alice.account, "A"), 2);
     EXPECT_EQ(AmountOnServer(alice.account, "B"), Most);
+}
+
+TEST_F(ServerTest, ASaveThatNamesOneThingOftenKeepsAndAnswersWhatItsChangesComeToInOrder)
+{
+    const Peer alice = LogInAs("alice");
+    const auto amounts = [](const Json& envelope) {
+        std::vector<std::pair<std::string, int>> listed;
+        if (!envelope.Contains("reply"))
+            return listed;
+        for (const Json& item : envelope["reply"]["items"].AsArray())
+            listed.emplace_back(item["itemId"].AsString(), item["amount"].AsInt());
+        return listed;
+    };
+    using Listed = std::vector<std::pair<std::string, int>>;
+    const struct
+    {
+        Json::Array changes;
+        bool withLimits;
+        Listed answered;
+    } saves[] = {
+        // Within limits an overdraft stops at zero, and what comes after it counts from there.
+        {{Change("A", 3), Change("B", 1), Change("A", 9, 1), Change("A", 2, 2), Change("A", 5)},
+         true,
+         {{"A", 7}, {"B", 1}}},
+        {{Change("B", 4, 1), Change("A", 1), Change("B", 2)}, true, {{"B", 2}, {"A", 8}}},
+        // Without, each cost is held against what the changes before it left, and one too many refuses the save.
+        {{Change("A", 2), Change("A", 4, 1), Change("A", 6, 1)}, false, {{"A", 0}}},
+        {{Change("A", 3), Change("A", 2, 1), Change("A", 2, 1)}, false, {}},
+    };
+    for (const auto& save : saves)
+    {
+        const Json envelope =
+            CallBackend(BackendRequest(alice, "changeItemsAndSaveData", Save(save.changes, {}, save.withLimits)));
+        EXPECT_EQ(amounts(envelope), save.answered);
+        EXPECT_EQ(envelope.Contains("error"), save.answered.empty());
+    }
+    EXPECT_EQ(AmountOnServer(alice.account, "A"), 0);
+    EXPECT_EQ(AmountOnServer(alice.account, "B"), 2);
+
+    // A record written several times keeps the last text.
+    CallBackend(
+        BackendRequest(alice, "changeItemsAndSaveData",
+                       Save({}, {TextRecord("R.1", "one"), TextRecord("R.2", "two"), TextRecord("R.1", "three")})));
+    std::optional<std::string> first, second;
+    WithAccount(alice.account, [&](server::Account& account) {
+        first = account.RecordText("R.1");
+        second = account.RecordText("R.2");
+    });
+    EXPECT_EQ(first, "three");
+    EXPECT_EQ(second, "two");
+
+    // What a save writes follows what it changes, not how often it names it.
+    const auto rowsWritten = [&](int times) {
+        Json::Array changes(times, Change("A", 1));
+        Json::Array records(times, TextRecord("R.1", "again"));
+        int64_t before = 0, after = 0;
+        Server().Transact([&](server::Context& context) { before = context.db.TotalChanges(); });
+        CallBackend(BackendRequest(alice, "changeItemsAndSaveData", Save(changes, records)));
+        Server().Transact([&](server::Context& context) { after = context.db.TotalChanges(); });
+        return after - before;
+    };
+    EXPECT_EQ(rowsWritten(2'500), rowsWritten(1));
+    EXPECT_EQ(AmountOnServer(alice.account, "A"), 2'501);
 }
 
 TEST_F(ServerTest, BadBackendRequestsGetAnErrorAndChangeNothing)

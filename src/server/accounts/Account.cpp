@@ -83,16 +83,26 @@ void Account::SetAmount(const std::string& item, int amount)
 
 void Account::Add(const std::string& item, int64_t change)
 {
-    SetAmount(item, static_cast<int>(std::clamp<int64_t>(Amount(item) + change, 0, std::numeric_limits<int>::max())));
+    SetAmount(item, Added(Amount(item), change));
 }
 
 void Account::Spend(const std::string& item, int64_t amount)
 {
-    if (amount < 0)
+    SetAmount(item, Spent(item, Amount(item), amount));
+}
+
+int Account::Added(int amount, int64_t change)
+{
+    return static_cast<int>(std::clamp<int64_t>(amount + change, 0, std::numeric_limits<int>::max()));
+}
+
+int Account::Spent(const std::string& item, int amount, int64_t cost)
+{
+    if (cost < 0)
         throw Refusal("BadRequest", "A cost cannot be negative");
-    if (Amount(item) < amount)
+    if (amount < cost)
         throw Refusal("NotEnoughItems", "Not enough " + item);
-    Add(item, -amount);
+    return Added(amount, -cost);
 }
 
 std::vector<Record> Account::Records() const

@@ -46,6 +46,10 @@ public:
     void Add(const std::string& item, int64_t change);
     /// Refuses the request when the player has too few.
     void Spend(const std::string& item, int64_t amount);
+    /// What `Add` and `Spend` make of an amount of the item, without reading or writing it, so that many changes to
+    /// one item can be summed before it is written.
+    static int Added(int amount, int64_t change);
+    static int Spent(const std::string& item, int amount, int64_t cost);
 
     std::vector<Record> Records() const;
     std::optional<std::string> RecordText(const std::string& key) const;

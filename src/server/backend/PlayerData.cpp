@@ -56,26 +56,95 @@ std::string ReadName(const Json& value)
     return name;
 }
 
-/// The game decides its own rewards and costs. Within limits an overdraft stops at zero, as a refused save would
-/// leave the player stuck. The game initialises an item that it believes to have none of, so on one that we have
-/// granted meanwhile that is an addition.
-void ApplyChange(Account& account, const Json& change, bool withLimits)
+/// A save's item changes, summed per item in memory before any is written: the game sends one change for each time an
+/// amount changed, and an item named thousands of times must not cost the thread a read and a write for each. Each
+/// item is read once and written once, in the order in which the save first names it, with the amount that the
+/// changes in their order leave, so what the save keeps and answers is what applying them one by one would give.
+class ItemTally
 {
-    const std::string item = ReadName(change.At("itemId"));
-    const int64_t amount = change.At("amount").AsInt();
-    if (amount < 0)
-        throw Refusal("BadRequest", "The size of a change cannot be negative");
+public:
+    ItemTally(Account& account, bool withLimits) : account(account), withLimits(withLimits) {}
 
-    switch (static_cast<ChangeKind>(change.At("transaction").AsInt()))
+    /// The game decides its own rewards and costs. Within limits an overdraft stops at zero, as a refused save would
+    /// leave the player stuck. The game initialises an item that it believes to have none of, so on one that we have
+    /// granted meanwhile that is an addition.
+    void Apply(const Json& change)
     {
-    case ChangeKind::Addition:
-    case ChangeKind::Initialize:
-        return account.Add(item, amount);
-    case ChangeKind::Subtraction:
-        return withLimits ? account.Add(item, -amount) : account.Spend(item, amount);
+        const std::string item = ReadName(change.At("itemId"));
+        const int64_t amount = change.At("amount").AsInt();
+        if (amount < 0)
+            throw Refusal("BadRequest", "The size of a change cannot be negative");
+
+        switch (static_cast<ChangeKind>(change.At("transaction").AsInt()))
+        {
+        case ChangeKind::Addition:
+        case ChangeKind::Initialize:
+            return Change(item, [&](int held) { return Account::Added(held, amount); });
+        case ChangeKind::Subtraction:
+            return withLimits ? Change(item, [&](int held) { return Account::Added(held, -amount); })
+                              : Change(item, [&](int held) { return Account::Spent(item, held, amount); });
+        }
+        throw Refusal("BadRequest", "No such kind of change");
     }
-    throw Refusal("BadRequest", "No such kind of change");
-}
+
+    void Write()
+    {
+        for (const auto& [item, amount] : amounts)
+            account.SetAmount(item, amount);
+    }
+
+private:
+    template <class Rule>
+    void Change(const std::string& item, Rule rule)
+    {
+        const auto [found, isNew] = indexes.try_emplace(item, amounts.size());
+        if (isNew)
+            amounts.emplace_back(item, account.Amount(item));
+        int& held = amounts[found->second].second;
+        held = rule(held);
+    }
+
+    Account& account;
+    const bool withLimits;
+    std::vector<std::pair<std::string, int>> amounts;
+    std::unordered_map<std::string, size_t> indexes;
+};
+
+/// A save's records: a key written many times is written once, with the last of its texts, in the order in which
+/// the save first names it. Every entry is still read as the save gives it, so a bad one refuses the save as before.
+class RecordTally
+{
+public:
+    void Apply(const Json& record)
+    {
+        const std::string key = ReadName(record.At("keyId"));
+        const Json& data = record.At("data");
+        data.AsBinary();
+        const int type = record.At("dataType").AsInt();
+        const auto [found, isNew] = indexes.try_emplace(key, records.size());
+        if (isNew)
+            records.push_back({key, &data, type});
+        else
+            records[found->second] = {key, &data, type};
+    }
+
+    void Write(Account& account) const
+    {
+        for (const Entry& entry : records)
+            account.SetRecord(entry.key, std::string(engine::AsText(entry.data->AsBinary())), entry.type);
+    }
+
+private:
+    struct Entry
+    {
+        std::string key;
+        const Json* data;
+        int type;
+    };
+
+    std::vector<Entry> records;
+    std::unordered_map<std::string, size_t> indexes;
+};
 
 const Json::Array& ListOf(BackendCall& call, const char* member)
 {
@@ -114,11 +183,14 @@ Json ChangeItemsAndSaveData(BackendCall& call)
                       Refusal::TooLarge);
 
     const int64_t storedBefore = call.account.StoredBytes();
+    ItemTally items(call.account, withLimits);
     for (const Json& change : changes)
-        ApplyChange(call.account, change, withLimits);
+        items.Apply(change);
+    items.Write();
+    RecordTally savedRecords;
     for (const Json& record : records)
-        call.account.SetRecord(ReadName(record.At("keyId")), std::string(engine::AsText(record.At("data").AsBinary())),
-                               record.At("dataType").AsInt());
+        savedRecords.Apply(record);
+    savedRecords.Write(call.account);
     const int64_t stored = call.account.StoredBytes();
     if (stored > storedBefore)
         RequireRoomToGrow(call.context, call.account, stored);
