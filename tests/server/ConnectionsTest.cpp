@@ -57,6 +57,15 @@ public:
     }
     RawConnection(const RawConnection&) = delete;
 
+    /// Lets the system hold no more than so many bytes that the server has not taken yet, and a send that the server
+    /// does not take wait no longer than a moment.
+    void LimitSending(int bytes)
+    {
+        ::setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+        const timeval sendLimit{.tv_sec = 5};
+        ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
+    }
+
     /// Speaks TLS from here on, taking the server's certificate as it comes; answers whether the handshake passed.
     bool StartTls(SSL_CTX* context)
     {
@@ -202,6 +211,20 @@ void OpenChat(RawConnection& client, const std::string& token)
     client.SendFrame(Json(Json::Object{{"op", "connect"}, {"token", token}}).Dump());
     client.SendFrame(R"({"op":"join","room":"glimmets.global"})");
     ASSERT_THAT(client.ReadUntil("joined"), HasSubstr("joined"));
+}
+
+/// Gives the server a certificate of its own making, which the game's HTTP client then trusts; answers whether it
+/// was made.
+bool UseOwnCertificate(server::ServerOptions& options, const std::filesystem::path& folder)
+{
+    options.listen.certificate = folder / "certificate.pem";
+    options.listen.privateKey = folder / "key.pem";
+    const bool isMade = std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
+                                                "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' >/dev/null 2>&1",
+                                                options.listen.certificate.string(), options.listen.privateKey.string())
+                                        .c_str()) == 0;
+    Http::SetTrustedAuthority(options.listen.certificate);
+    return isMade;
 }
 
 size_t CountOf(const std::string& text, std::string_view part)
@@ -734,16 +757,7 @@ TEST_P(IdleConnectionsTest, WhatPlayersIdleConnectionsHoldCountsAgainstAllPlayer
     options.listen.playerBytes = total;
     std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> tls(::SSL_CTX_new(::TLS_client_method()), &::SSL_CTX_free);
     if (GetParam().isTls)
-    {
-        options.listen.certificate = TempFolder() / "certificate.pem";
-        options.listen.privateKey = TempFolder() / "key.pem";
-        ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
-                                          "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' >/dev/null 2>&1",
-                                          options.listen.certificate.string(), options.listen.privateKey.string())
-                                  .c_str()),
-                  0);
-        Http::SetTrustedAuthority(options.listen.certificate);
-    }
+        ASSERT_TRUE(UseOwnCertificate(options, TempFolder()));
     const uint16_t port = Server().Port();
     std::vector<Peer> idlers;
     for (int i = 0; i < 6; ++i)
@@ -954,6 +968,29 @@ TEST_F(ServerTest, EachRouteRefusesABodyPastItsOwnBoundBeforeReadingIt)
     // The longest feedback that the game may send, every byte of it in escapes, fits.
     EXPECT_EQ(Post(player, "playerfeedback/upload", Json::Object{{"message", std::string(8000, '\x01')}})["success"],
               true);
+}
+
+// A client that goes on sending once its body has been refused unread, past its declared length or in chunks without
+// end, still sees the answer; but the server reads only a little more of it before it closes the connection.
+TEST_F(ServerTest, AfterARefusedBodyOnlyALittleMoreIsReadBeforeTheConnectionEnds)
+{
+    const std::string_view heads[] = {
+        "POST /java06/v1/server/status HTTP/1.1\r\nHost: test\r\nContent-Length: 10000000000\r\n\r\n",
+        "POST /java06/v1/server/status HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n",
+    };
+    const std::string junk(16 << 10, 'j');
+    for (const std::string_view head : heads)
+    {
+        RawConnection client(Server().Port(), "127.0.0.2");
+        client.LimitSending(64 << 10);
+        client.Send(head);
+        EXPECT_THAT(client.ReadUntil("}"), AllOf(HasSubstr("413"), HasSubstr("TooLarge"))) << head;
+        // What the systems on the way hold, the server's and the client's, comes in too.
+        size_t sent = 0;
+        while (sent < (64 << 20) && client.Send(junk))
+            sent += junk.size();
+        EXPECT_LT(sent, 1 << 20) << head;
+    }
 }
 
 // Which share a crowd of sockets that never read fills, and whose socket goes when more is to wait.
@@ -1471,6 +1508,44 @@ TEST_F(ServerTest, APlayerIsServedBeforeTheBacklogOfAnAddressThatHasHeldTheThrea
     EXPECT_LE(players - taken.begin(), 2);
     const auto last = std::ranges::find(taken, std::pair(crowd.account, int(backlog.size()) - 1));
     EXPECT_LT(last - taken.begin(), std::ranges::find(taken, std::pair(crowd.account, 100)) - taken.begin());
+}
+
+// A TLS handshake is its address's work, done in its turn: an address that has only opened connections waits behind a
+// player elsewhere, as an address that has asked much does.
+TEST_F(ServerTest, TlsHandshakesCountAsTheWorkOfTheirAddress)
+{
+    ASSERT_TRUE(UseOwnCertificate(options, TempFolder()));
+    const Peer crowd = LogInAs("crowd"), player = LogInAs("player");
+    Http::SetTrustedAuthority({});
+    const uint16_t port = Server().Port();
+    std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> tls(::SSL_CTX_new(::TLS_client_method()), &::SSL_CTX_free);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(RawConnection(port, "127.0.0.2").StartTls(tls.get()));
+    RawConnection holder(port, "127.0.0.4"), crowds(port, "127.0.0.2"), honest(port, "127.0.0.3");
+    for (RawConnection* connection : {&holder, &crowds, &honest})
+        ASSERT_TRUE(connection->StartTls(tls.get()));
+    const auto request = [](const Peer& peer, int n) {
+        const std::string body = fmt::format(R"({{"n":{}}})", n);
+        return PostHead("test/noteTurn", body.size(), peer.headers) + body;
+    };
+    TurnsTaken().clear();
+
+    // The first request holds the thread while it waits for the store, which the test holds; the crowd's request,
+    // and then the player's, come in behind it.
+    Server().Transact([&](server::Context&) {
+        holder.Send(request(player, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        crowds.Send(request(crowd, 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        honest.Send(request(player, 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    for (RawConnection* connection : {&holder, &crowds, &honest})
+        EXPECT_THAT(connection->ReadUntil("}"), HasSubstr("200 OK"));
+    std::vector<std::pair<server::AccountId, int>> taken;
+    Server().Transact([&](server::Context&) { taken = TurnsTaken(); });
+    EXPECT_THAT(taken, testing::ElementsAre(std::pair(player.account, 0), std::pair(player.account, 2),
+                                            std::pair(crowd.account, 1)));
 }
 
 TEST(ConnectionSharesTest, AnotherAccountsLoginOnAPlayersConnectionCountsItAsThatAccounts)

@@ -144,9 +144,10 @@ awaitable<void> Listener::Impl::Open(beast::tcp_stream stream, ConnectionShares:
 awaitable<void> Listener::Impl::ServeTls(beast::tcp_stream plain, ConnectionShares::Visitor visitor, AddressKey address)
 {
     plain.expires_after(options.headLimit);
-    TlsStream stream(std::move(plain), *tls);
+    TlsStream stream(TurnedStream(std::move(plain), scheduler, address), *tls);
     visitor.SetClose([&stream] { beast::get_lowest_layer(stream).close(); });
     co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+    stream.next_layer().EndTurns();
     co_await Serve(std::move(stream), std::move(visitor), std::move(address));
 }
 

@@ -74,6 +74,33 @@ awaitable<beast::error_code> Listener::Impl::ReadBody(Stream& stream, beast::fla
     co_return error;
 }
 
+template <class Stream>
+awaitable<void> Listener::Impl::ReadAway(Stream& stream, const AddressKey& address, ServingOrder::Account account)
+{
+    auto& socket = beast::get_lowest_layer(stream).socket();
+    asio::steady_timer limit(context, DrainLimit);
+    beast::error_code error;
+    socket.non_blocking(true, error);
+    // Nor does the system take in much more than is read: what waits there is thrown away with the connection.
+    socket.set_option(tcp::socket::receive_buffer_size(ReadAwayRoom), error);
+    for (size_t left = ReadAwayBytes; left > 0 && !error;)
+    {
+        beast::error_code waitError, timeError;
+        const auto ready =
+            co_await (socket.async_wait(tcp::socket::wait_read, asio::redirect_error(use_awaitable, waitError)) ||
+                      limit.async_wait(asio::redirect_error(use_awaitable, timeError)));
+        if (ready.index() != 0 || waitError)
+            co_return;
+        size_t got = 0;
+        co_await scheduler.Run(address, account, [&] {
+            got = socket.read_some(asio::buffer(drained.data(), std::min(left, drained.size())), error);
+        });
+        if (error == asio::error::would_block)
+            error = {};
+        left -= got;
+    }
+}
+
 beast::error_code Listener::Impl::LimitBody(http::request_parser<http::string_body>& parser) const
 {
     HttpRequest head;
@@ -121,7 +148,10 @@ awaitable<void> Listener::Impl::Serve(Stream stream, ConnectionShares::Visitor v
         if (error == beast::error::timeout)
             co_return;
         if (error && parser.got_some())
-            co_await RejectUnreadable(stream, error, drained);
+        {
+            co_await RejectUnreadable(stream, error);
+            co_await ReadAway(stream, address, account);
+        }
         if (error)
             co_return;
 

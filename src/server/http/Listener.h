@@ -18,6 +18,13 @@ struct ListenOptions
     /// How long a request's head may take: from the connection's start, or from the first byte of a later request
     /// on it. Also the deadline of the TLS handshake.
     std::chrono::milliseconds headLimit{10'000};
+    /// The share of the server's thread that TLS handshakes may take together, above 0 and at most 1, and how much of
+    /// its time they may take at once after a pause. A handshake costs the server a signature with its key (about a
+    /// millisecond for RSA, far less for ECDSA), so a crowd that only opens connections would otherwise hold the thread
+    /// that everyone's requests wait for. Past the share, handshakes wait, and the one whose address has had the least
+    /// of the thread lately goes first, as requests do.
+    double handshakeShare = 0.5;
+    std::chrono::milliseconds handshakeBurst{100};
     /// How slowly a request may arrive, a player's or a stranger's: once `requestGrace` has passed since it began (on
     /// a new connection, as the connection came; later, with its first byte), its head and body must have come at
     /// `slowestRequestRate` bytes a second on average, over the time since the grace ended. An honest client on the

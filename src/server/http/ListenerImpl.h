@@ -4,7 +4,7 @@
 
 #include "server/http/ConnectionShares.h"
 #include "server/http/Listener.h"
-#include "server/http/WorkScheduler.h"
+#include "server/http/TurnedStream.h"
 
 #include <thread>
 
@@ -34,6 +34,7 @@ private:
     /// Every connection begins as a stranger's.
     awaitable<void> Open(beast::tcp_stream stream, ConnectionShares::Visitor visitor, AddressKey address);
 
+    /// The handshake is done in the address's turns, as a request is (`TurnedStream`).
     awaitable<void> ServeTls(beast::tcp_stream plain, ConnectionShares::Visitor visitor, AddressKey address);
 
     /// What an HTTP connection holds of its own beside its request and reply: its read buffer, and for a player its
@@ -78,6 +79,14 @@ private:
                                           http::request_parser<http::string_body>& parser,
                                           ConnectionShares::Visitor& visitor, Arrival& arrival);
 
+    /// After a refused request, what the client still sends is read away for a moment, or its system would answer
+    /// the server's closing with a reset, and the client might never see the answer. But only a little, at most
+    /// `ReadAwayBytes` for `DrainLimit`, each piece in the connection's turn: a client that goes on sending a body of
+    /// gigabytes, or a player that sends a refused body back to back, would otherwise hold the thread. It is read
+    /// below TLS, as it is thrown away and the connection then closed.
+    template <class Stream>
+    awaitable<void> ReadAway(Stream& stream, const AddressKey& address, ServingOrder::Account account);
+
     /// Each route takes bodies up to its own bound, which the head names, so that a body that no player sends it
     /// costs nothing to refuse.
     beast::error_code LimitBody(http::request_parser<http::string_body>& parser) const;
@@ -97,13 +106,12 @@ private:
 
     const ListenOptions options;
     Application& application;
-    /// What is drained is thrown away, so every drain on the thread reads into the same place, in large pieces: a
-    /// refused body of megabytes costs a few reads.
-    std::vector<char> drained = std::vector<char>(DrainChunkBytes);
+    /// What is read away is thrown away, so every connection on the thread reads it into the same place.
+    std::vector<char> drained = std::vector<char>(ReadChunkBytes);
     ConnectionShares shares;
     std::optional<asio::ssl::context> tls;
     /// Before the context, whose connections give their turns back as it ends them.
-    WorkScheduler scheduler{context};
+    WorkScheduler scheduler{context, options.handshakeShare, options.handshakeBurst};
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
     tcp::endpoint endpoint;

@@ -118,6 +118,12 @@ void ServingOrder::Charge(const Whose& whose, Time now, Duration took)
     address.accounts[whose.account].use.Add(now, took);
 }
 
+double ServingOrder::UseOf(const std::string& address, Time now) const
+{
+    const auto found = addresses.find(address);
+    return found == addresses.end() ? 0 : found->second.use.At(now);
+}
+
 void ServingOrder::Forget(Time now)
 {
     lastForgotten = now;

@@ -50,6 +50,9 @@ public:
     /// Time spent on what the work of that address and account caused after its turn counts as its own.
     void Charge(const Whose& whose, Time now, Duration took);
 
+    /// What the address has had of the thread lately, in seconds; none for one that it does not remember.
+    double UseOf(const std::string& address, Time now) const;
+
     bool IsBusy() const { return running.has_value(); }
     size_t Waiting() const { return places.size(); }
     /// The addresses whose share of the thread is still remembered, waiting or not.

@@ -6,6 +6,7 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -14,7 +15,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <span>
 
 namespace server
 {
@@ -25,14 +25,18 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using asio::awaitable;
 using asio::use_awaitable;
+using namespace asio::experimental::awaitable_operators;
 using asio::ip::tcp;
 using RawRequest = http::request<http::string_body>;
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 constexpr std::chrono::seconds IdleLimit{120};
 constexpr std::chrono::seconds DrainLimit{2};
+/// What is read away, at most, of what a client still sends after its request has been refused unread: enough that
+/// a client that reads its answer only once it has sent a body a little past the bound still gets it.
+constexpr size_t ReadAwayBytes = 256 << 10;
+/// The receive buffer of a connection that is read away, which its peer cannot grow.
+constexpr int ReadAwayRoom = 64 << 10;
 constexpr size_t ReadChunkBytes = 16384;
-constexpr size_t DrainChunkBytes = 256 << 10;
 /// What a player's connection holds of its own, beside its buffers, request and reply: its stream, its place in the
 /// line and the state of the work under way on it. An HTTP connection holds this beside its read buffer; a WebSocket
 /// holds it all in one, its frame buffers included, while it waits for a message. Both count against the player's
@@ -47,11 +51,10 @@ constexpr size_t SocketBytes = 20 << 10;
 /// (`SSL_MODE_RELEASE_BUFFERS`), so they are not counted.
 constexpr size_t TlsBytes = 68 << 10;
 
-/// What a player's stream holds of its own beside the connection's state: only a TLS stream holds much.
+/// What a player's stream holds of its own beside the connection's state: only a TLS stream holds much
+/// (`TlsStream`).
 template <class Stream>
 inline constexpr size_t StreamBytes = 0;
-template <>
-inline constexpr size_t StreamBytes<TlsStream> = TlsBytes;
 /// What the system may take in on a WebSocket ahead of the server. A socket whose frames come faster than their pace
 /// is read no further until they are due, and then its peer may have no more than this waiting on the way.
 constexpr int SocketReceiveBytes = 64 << 10;
@@ -85,10 +88,9 @@ awaitable<void> Write(Stream& stream, HttpResponse response, bool keepAlive)
                    keepAlive);
 }
 
-/// Answers a request that cannot be read. What the client still sends is read away into `drain`, or it would see a
-/// reset in place of the answer.
+/// Answers a request that cannot be read.
 template <class Stream>
-awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause, std::span<char> drain)
+awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause)
 {
     HttpResponse response{.status = 400, .body = R"({"errorCode":"BadRequest","errorMessage":"Malformed HTTP"})"};
     if (cause == http::error::body_limit)
@@ -97,10 +99,6 @@ awaitable<void> RejectUnreadable(Stream& stream, beast::error_code cause, std::s
         response = {.status = 503,
                     .body = R"({"errorCode":"Busy","errorMessage":"Too much is pending from this address"})"};
     co_await Write(stream, std::move(response), false);
-
-    beast::get_lowest_layer(stream).expires_after(DrainLimit);
-    for (beast::error_code error; !error;)
-        co_await stream.async_read_some(asio::buffer(drain), asio::redirect_error(use_awaitable, error));
 }
 
 /// Ends in the middle of a reply: on a connection that just closes, HTTP clients quietly repeat the request.

@@ -16,7 +16,12 @@ class WorkScheduler
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit WorkScheduler(asio::io_context& context) : context(context) {}
+    /// Handshakes take `handshakeShare` of the thread's time, and up to `handshakeBurst` at once after a pause.
+    WorkScheduler(asio::io_context& context, double handshakeShare, std::chrono::milliseconds handshakeBurst)
+        : context(context), handshakeShare(handshakeShare), handshakeBurst(handshakeBurst),
+          handshakeLeft(handshakeBurst)
+    {
+    }
 
     /// Does `work`, which must not wait, in its turn; throws what it threw.
     awaitable<void> Run(const AddressKey& address, ServingOrder::Account account, std::function<void()> work)
@@ -58,6 +63,17 @@ public:
             std::rethrow_exception(failure);
     }
 
+    /// Calls `work`, a step of a TLS handshake, which the TLS library takes up as its read completes, in a turn of
+    /// the connection's address. Handshakes together take no more than their share of the thread: past it, their steps
+    /// wait, and the one whose address has had the least of the thread lately goes first, so that a crowd that only
+    /// opens connections can neither hold the thread nor keep a newcomer's handshake waiting behind its own. Steps that
+    /// still wait as the server stops are let go undone.
+    void Handshake(const AddressKey& address, std::function<void()> work)
+    {
+        steps.push_back({address.Text(), std::move(work)});
+        TakeUpStep();
+    }
+
     /// Whose work holds the thread, for what it sends; none outside a turn.
     std::shared_ptr<const ServingOrder::Whose> Running()
     {
@@ -75,8 +91,17 @@ public:
         order.Charge(*whose, now, now - began);
     }
 
-    /// Nothing more is done once the thread has stopped, as the waiting connections are let go.
-    void Stop() { isStopped = true; }
+    /// Nothing more is done once the thread has stopped, as the waiting connections are let go. A handshake's step
+    /// that waits holds what would go on with its connection, which is let go here, while the context that it belongs
+    /// to still stands.
+    void Stop()
+    {
+        isStopped = true;
+        if (const auto ticket = std::exchange(stepTicket, std::nullopt))
+            order.Cancel(*ticket);
+        const auto waiting = std::exchange(steps, {});
+        paceWait.reset();
+    }
 
 private:
     struct Leave
@@ -129,6 +154,77 @@ private:
     Clock::time_point lastEnded{};
     bool isScheduled = false;
     bool isStopped = false;
+
+    struct Step
+    {
+        std::string address;
+        std::function<void()> work;
+    };
+
+    /// The time that handshakes have left of their share, as it has refilled since it was last looked at.
+    Clock::duration HandshakeTimeLeft(Clock::time_point now)
+    {
+        const auto refilled = std::chrono::duration_cast<Clock::duration>((now - handshakeAt) * handshakeShare);
+        handshakeLeft = std::min<Clock::duration>(handshakeBurst, handshakeLeft + refilled);
+        handshakeAt = now;
+        return handshakeLeft;
+    }
+
+    /// Puts the handshake step to go next in line, unless one is in line already or handshakes have used up their
+    /// share, and then once they have time again. One at a time, so that the share is spent before the next goes.
+    void TakeUpStep()
+    {
+        if (stepTicket || steps.empty() || isStopped)
+            return;
+        const auto now = Clock::now();
+        if (const auto left = HandshakeTimeLeft(now); left <= Clock::duration::zero())
+            return AwaitHandshakeTime(std::chrono::duration_cast<Clock::duration>(-left / handshakeShare));
+        const auto next =
+            std::ranges::min_element(steps, {}, [&](const Step& step) { return order.UseOf(step.address, now); });
+        auto whose = std::make_shared<const ServingOrder::Whose>(ServingOrder::Whose{next->address, std::nullopt});
+        stepTicket = order.Queue(next->address, std::nullopt, [this, whose, work = std::move(next->work)] {
+            stepTicket.reset();
+            running = whose.get();
+            const auto began = Clock::now();
+            // What the TLS library calls as its read completes does not throw; should anything, the turn still ends.
+            try
+            {
+                work();
+            }
+            catch (...)
+            {
+            }
+            handshakeLeft -= Clock::now() - began;
+            running = nullptr;
+            runningShared.reset();
+            asio::post(context, [this] { TakeUpStep(); });
+        });
+        steps.erase(next);
+        Schedule();
+    }
+
+    void AwaitHandshakeTime(Clock::duration wait)
+    {
+        if (paceWait)
+            return;
+        paceWait.emplace(context, wait);
+        paceWait->async_wait([this](beast::error_code error) {
+            if (error)
+                return;
+            paceWait.reset();
+            TakeUpStep();
+        });
+    }
+
+    const double handshakeShare;
+    const Clock::duration handshakeBurst;
+    Clock::duration handshakeLeft;
+    Clock::time_point handshakeAt = Clock::now();
+    /// The handshakes' steps that wait for their turn, the oldest first, and the ticket of the one in line.
+    std::deque<Step> steps;
+    std::optional<uint64_t> stepTicket;
+    /// Set while handshakes wait for their share to refill.
+    std::optional<asio::steady_timer> paceWait;
 };
 
 } // namespace server
