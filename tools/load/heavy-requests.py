@@ -98,9 +98,23 @@ class Lane:
         self.reader = self.writer = None
 
     async def Post(self, path, body):
+        """Reads the answer while the body is still being sent, as the game's HTTP client does, so that a body that
+        the server refuses unread is answered, and the connection ended, before it has all gone."""
         if self.writer is None:
             self.reader, self.writer = await player.Connect(self.server, self.source)
-        status, reply, closing = await player.Post(self.reader, self.writer, self.server, path, body, self.session)
+        answer = asyncio.ensure_future(player.ReadReply(self.reader, path))
+        self.writer.write(player.Head(self.server, path, len(body), self.session) + body)
+        sending = asyncio.ensure_future(self.writer.drain())
+        await asyncio.wait({answer, sending}, return_when=asyncio.FIRST_COMPLETED)
+        if not answer.done():
+            try:
+                await sending
+            except (OSError, ConnectionError):
+                pass
+        try:
+            status, reply, closing = await answer
+        finally:
+            sending.cancel()
         if closing:
             self.Close()
         try:

@@ -119,12 +119,21 @@ async def Post(reader, writer, server, path, data, headers):
     """Posts `data` to the game server's `path` over an open connection and reads the reply: its status, its body and
     whether the server closes the connection after it. A path that begins with a slash is taken whole, as
     "/v1/nonsession"."""
+    writer.write(Head(server, path, len(data), headers) + data)
+    await writer.drain()
+    return await ReadReply(reader, path)
+
+
+def Head(server, path, length, headers):
+    """The head of a POST of `length` bytes to `path`, as `Post` takes it."""
     target = path if path.startswith("/") else f"/java06/v1/{path}"
     head = f"POST {target} HTTP/1.1\r\nHost: {server}\r\nContent-Type: application/json\r\n"
     head += "".join(f"{name}: {value}\r\n" for name, value in headers.items())
-    head += f"Content-Length: {len(data)}\r\n\r\n"
-    writer.write(head.encode() + data)
-    await writer.drain()
+    return (head + f"Content-Length: {length}\r\n\r\n").encode()
+
+
+async def ReadReply(reader, path):
+    """Reads a reply: its status, its body and whether the server closes the connection after it."""
     status_line = await reader.readline()
     if not status_line:
         raise Closed(path)

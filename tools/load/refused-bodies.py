@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""What a stranger gets in after the server has refused its body as too large, and how an honest player fares.
+
+A route that takes small bodies refuses a larger one with HTTP 413, as soon as its head declares it or its chunks
+grow past the route's bound. The client must be able to read that answer, so the server reads a little of what still
+comes, and then closes. Here strangers on --connections connections from one address (127.0.9.1) post to
+`server/status`, which takes 16 kB, and send junk as fast as the server takes it, each connection opened again as soon
+as the server has closed it, in these phases of --seconds each:
+  - alone: nobody but the honest player;
+  - length: the head declares a body of 10 GB (--declared);
+  - chunked: the body comes in chunks of one byte, each with a chunk extension of --extension bytes.
+Each connection reads what comes while it sends, as the game's HTTP client does, and the script notes what it got
+into the connection after the 413 had come (counting what the server's system took of it, so a little more than the
+server read) and how long after the 413 the server went on taking it; a connection is given up, as still read,
+after --hold seconds or --most bytes after its 413. Beside them an honest player, logged in before on an address of
+its own, asks a cheap request (its pachinko progress) every --gap milliseconds. Each phase prints the honest player's median, 95th percentile and slowest answer, and the most
+that any connection got in, and for how long, after its 413. A refused body that a player sends back to back is
+`tools/load/heavy-requests.py --phases alone,one`.
+
+Run it against a release server of its own, on loopback, on a fresh data folder:
+
+    tools/build release glimmets-server -j3
+    build/release/bin/glimmets-server --data "$(mktemp -d)" --listen 127.0.0.1:8600 &
+    tools/load/refused-bodies.py --server 127.0.0.1:8600
+
+Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
+"""
+
+import argparse
+import asyncio
+import fcntl
+import multiprocessing
+import os
+import statistics
+import struct
+import sys
+import termios
+import time
+
+sys.dont_write_bytecode = True  # leaves no cache beside the scripts
+import backend
+import player
+
+CheapPath = "pachinko/getProgress"
+RefusedPath = "/java06/v1/server/status"
+Piece = 16 << 10
+
+
+def junk(shape, extension):
+    """A piece of the body of that shape, to be sent again and again."""
+    if shape == "length":
+        return b"j" * Piece
+    chunk = b"1;" + b"e" * extension + b"\r\nj\r\n"
+    return chunk * max(1, Piece // len(chunk))
+
+
+def head(args, shape):
+    length = f"Content-Length: {args.declared}" if shape == "length" else "Transfer-Encoding: chunked"
+    return (f"POST {RefusedPath} HTTP/1.1\r\nHost: {args.server}\r\nContent-Type: application/json\r\n{length}\r\n"
+            f"\r\n").encode()
+
+
+async def refused(args, shape, until):
+    """One connection: its head, then junk until the server stops taking it. Answers whether a 413 came, the bytes
+    that went into the connection after it, how long the server went on taking them, and whether it was still taking
+    them when the script gave up."""
+    reader, writer = await player.Connect(args.server, args.address)
+    transport = writer.transport
+    transport.set_write_buffer_limits(high=Piece)
+    descriptor = writer.get_extra_info("socket").fileno()
+    sent = 0
+    answered = None  # (when, bytes sent by then)
+    taken = 0
+
+    def into_connection():
+        """What the server's system has taken of what was sent (acknowledged), as long as the connection is open: what
+        the server has read and what waits in its receive buffer; the last count once it has ended."""
+        nonlocal taken
+        try:
+            unsent = struct.unpack("i", fcntl.ioctl(descriptor, termios.TIOCOUTQ, b"\0" * 4))[0]
+            taken = sent - transport.get_write_buffer_size() - unsent
+        except OSError:
+            pass
+        return taken
+
+    async def read_answer():
+        nonlocal answered
+        try:
+            line = await reader.readuntil(b"\r\n\r\n")
+        except (OSError, asyncio.IncompleteReadError, asyncio.LimitOverrunError):
+            return None
+        answered = (time.monotonic(), into_connection())
+        return line.split(b" ", 2)[1].decode() if b" " in line else None
+
+    answer = asyncio.ensure_future(read_answer())
+    piece = junk(shape, args.extension)
+    still = False
+    try:
+        opening = head(args, shape)
+        writer.write(opening)
+        sent += len(opening)
+        while time.monotonic() < until or answered:
+            if answered and (time.monotonic() - answered[0] > args.hold or into_connection() - answered[1] > args.most):
+                still = True
+                break
+            writer.write(piece)
+            sent += len(piece)
+            await writer.drain()
+            # Reads what comes while it sends, as the game's HTTP client does: the stream would otherwise go on
+            # writing for as long as the system takes what it writes.
+            await asyncio.sleep(0)
+    except (OSError, ConnectionError):
+        pass
+    ended = time.monotonic()
+    after = into_connection()
+    writer.close()
+    try:
+        status = await asyncio.wait_for(answer, 1)
+    except asyncio.TimeoutError:
+        status = None
+    if not answered:
+        return status, 0, 0.0, still
+    return status, max(0, after - answered[1]), ended - answered[0], still
+
+
+async def strangers(args, shape, until):
+    """--connections connections, each opened again once the server has closed it, until the deadline."""
+    seen = []
+
+    async def one():
+        for _ in range(1 << 20):
+            if time.monotonic() >= until:
+                return
+            try:
+                seen.append(await refused(args, shape, until))
+            except OSError:
+                await asyncio.sleep(0.05)
+
+    await asyncio.gather(*(one() for _ in range(args.connections)))
+    return seen
+
+
+def strangers_process(args, shape, until, results):
+    if args.tls:
+        player.UseTls()
+    results.put(asyncio.run(strangers(args, shape, until)))
+
+
+async def honest(args, session, until):
+    http = player.Http(args.server, args.honest_address)
+    times = []
+    while time.monotonic() < until:
+        started = time.monotonic()
+        try:
+            status, _ = await asyncio.wait_for(http.Post(CheapPath, {}, session), 30)
+            if status == 200:
+                times.append((time.monotonic() - started) * 1000)
+        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
+            http.Close()
+        await asyncio.sleep(args.gap / 1000)
+    http.Close()
+    return times
+
+
+def honest_process(args, session, start, until, results):
+    if args.tls:
+        player.UseTls()
+    time.sleep(max(0.0, start - time.monotonic()))
+    results.put(asyncio.run(honest(args, session, until)))
+
+
+def phase(args, shape, session):
+    context = multiprocessing.get_context("fork")
+    begins = time.monotonic() + 0.5
+    until = begins + args.seconds
+    results, honest_results = context.Queue(), context.Queue()
+    workers = ([context.Process(target=strangers_process, args=(args, shape, until, results))]
+               if shape != "alone" else [])
+    prober = context.Process(target=honest_process,
+                             args=(args, session, begins + (1 if workers else 0), until, honest_results))
+    for worker in workers + [prober]:
+        worker.start()
+    times = sorted(honest_results.get(timeout=args.seconds + args.hold + 60))
+    seen = results.get(timeout=args.hold + 60) if workers else []
+    for worker in workers + [prober]:
+        worker.join(timeout=30)
+    load = os.getloadavg()[0]
+    line = f"{shape}: honest HTTP "
+    if times:
+        p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
+        line += (f"median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest {times[-1]:.1f} ms "
+                 f"({len(times)})")
+    else:
+        line += "got no answer"
+    if workers:
+        statuses = {}
+        for status, *_ in seen:
+            statuses[status] = statuses.get(status, 0) + 1
+        answered = [entry for entry in seen if entry[0] is not None]
+        most = max((entry[1] for entry in answered), default=0)
+        longest = max((entry[2] for entry in answered), default=0)
+        still = sum(1 for entry in seen if entry[3])
+        line += (f"; {len(seen)} connections answered {', '.join(f'{k}: {v}' for k, v in statuses.items())}; after "
+                 f"the 413, at most {most / 1e6:.2f} MB in and {longest:.2f} s taking it; {still} still taken when "
+                 f"given up")
+    print(f"{line}; load average {load:.1f}", flush=True)
+
+
+async def log_in(args, tag):
+    one = player.Player(args.server, args.honest_address, f"refused-{tag}-honest")
+    await one.LogIn()
+    one.http.Close()
+    return one.session
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser.add_argument("--seconds", type=float, default=10, help="length of each phase")
+    parser.add_argument("--connections", type=int, default=1, help="the strangers' connections at once")
+    parser.add_argument("--declared", type=int, default=10 << 30, help="the body's declared length")
+    parser.add_argument("--extension", type=int, default=4000, help="bytes of each chunk's extension")
+    parser.add_argument("--hold", type=float, default=12, help="seconds after its 413 to give a connection up")
+    parser.add_argument("--most", type=int, default=8 << 30, help="bytes after its 413 to give a connection up")
+    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    parser.add_argument("--address", default="127.0.9.1", help="the strangers' address")
+    parser.add_argument("--honest-address", default="127.0.8.1")
+    parser.add_argument("--phases", default="alone,length,chunked", help="which of alone, length and chunked to run")
+    args = parser.parse_args()
+    backend.check_loopback(args.server)
+    args.tls = args.server.startswith("https://")
+    args.server = player.TakeScheme(args.server)
+    if not (0 < args.seconds <= 60 and 0 < args.connections <= 16 and 0 < args.hold <= 30 and 0 < args.most <= 16 << 30
+            and 0 <= args.extension <= 1 << 20 and 5 <= args.gap <= 1000):
+        parser.error("the run is bounded: 60 s a phase, 16 connections, 30 s and 16 GB after a 413")
+    session = asyncio.run(log_in(args, backend.run_tag()))
+    for shape in args.phases.split(","):
+        phase(args, shape, session)
+
+
+if __name__ == "__main__":
+    main()
