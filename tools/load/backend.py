@@ -9,10 +9,12 @@ import http.client
 import json
 import os
 import random
+import shutil
 import signal
 import socket
 import struct
 import subprocess
+import tempfile
 import time
 import urllib.parse
 
@@ -214,6 +216,12 @@ class Player:
         request.update(members)
         return request
 
+    def raw_session_request(self, api, **members):
+        """The whole HTTP request of a numbered session request, for a connection of the script's own."""
+        body = encode(self.session_request(api, **members))
+        return player.Head("POST", "/v1/session", f"{self.host}:{self.port}", None, len(body),
+                           "application/octet-stream") + body
+
     def _envelope(self, path, request):
         status, data = self.post(path, encode(request), "application/octet-stream")
         if status != 200:
@@ -251,11 +259,6 @@ def finish_battles(players, battles):
                 raise RequestFailed(f"battle/finish of {player.social_id}: HTTP {status}")
 
 
-def run_tag():
-    """Makes the social ids of one run fresh, so that each run makes new accounts."""
-    return f"{int(time.time()):x}{random.randrange(16**4):04x}"
-
-
 def folder_bytes(folder):
     """The store's size on the disk: the database, its log and its index of the log."""
     total = 0
@@ -265,31 +268,6 @@ def folder_bytes(folder):
         except FileNotFoundError:
             pass
     return total
-
-
-def resident_bytes(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) * 1024
-    raise RequestFailed(f"no resident size for process {pid}")
-
-
-def megabytes(count):
-    return f"{count / 2**20:.1f} MB"
-
-
-def load_average():
-    """The machine's load averages over 1, 5 and 15 minutes, as others' work shows in the figures."""
-    with open("/proc/loadavg") as averages:
-        return " ".join(averages.read().split()[:3])
-
-
-def cpu_seconds(pid):
-    """The processor time that process `pid` has used, user and system."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def start_server(binary, data, listen, content=None, log=None):
@@ -324,3 +302,32 @@ def stop_server(server):
     except subprocess.TimeoutExpired:
         server.kill()
         server.wait()
+
+
+def add_binaries(parser, listen):
+    """The arguments of a script that starts the servers that it measures."""
+    parser.add_argument("--binary", required=True, help="the glimmets-server to measure")
+    parser.add_argument("--baseline", help="another glimmets-server to measure in the same run, first")
+    parser.add_argument("--content", help="the packed content, when not beside each binary")
+    parser.add_argument("--listen", default=listen)
+
+
+def on_each_server(args, prefix, run):
+    """Starts --baseline, if given, and then --binary, each on a fresh data folder of its own (named `prefix`...),
+    runs `run(server)` against it with the load average printed at its start and end, and stops it."""
+    for label, binary in (("baseline", args.baseline), ("measured", args.binary)):
+        if not binary:
+            continue
+        data = tempfile.mkdtemp(prefix=prefix)
+        with open(os.path.join(data, "server.log"), "w") as log:
+            server = start_server(binary, data, args.listen, args.content, log)
+            if server is None:
+                print(f"{label}: the server did not start", flush=True)
+                continue
+            try:
+                print(f"{label} ({binary}), load average {player.LoadAverage()}", flush=True)
+                run(server)
+                print(f"  load average at the end {player.LoadAverage()}", flush=True)
+            finally:
+                stop_server(server)
+                shutil.rmtree(data, ignore_errors=True)

@@ -19,18 +19,16 @@ script talks only to loopback addresses and stops by itself.
     tools/load/chat-flood.py crowd --pid $!
 """
 
-import argparse
 import asyncio
 import json
 import random
 import re
-import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Closed, Now, Player
+from player import (AccountsPerAddress, AddPid, Arguments, Closed, Figures, LogInAll, Loopback, Now, Player,
+                    ResidentBytes)
 
-AccountsPerAddress = 20
 LineLength = 256
 
 
@@ -52,19 +50,9 @@ def Memory(pid):
     if pid is None:
         return None
     try:
-        with open(f"/proc/{pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1]) / 1024
+        return ResidentBytes(pid) / 2**20
     except OSError:
         return None
-
-
-async def LogIn(players):
-    for start in range(0, len(players), AccountsPerAddress):
-        await asyncio.gather(*(player.LogIn() for player in players[start:start + AccountsPerAddress]))
-    for player in players:
-        player.http.Close()
 
 
 def Group(server, addresses, prefix, count, per_address=AccountsPerAddress, play_from=None):
@@ -215,7 +203,7 @@ async def Heard(arguments, flooding):
     print(f"{len(listeners)} listeners, a speaker each {arguments.every} s"
           + (f", {len(flooders)} flooders from {len({p.source for p in flooders})} addresses" if flooding else "")
           + f", {arguments.seconds} s")
-    await LogIn([listener.player for listener in listeners] + [speaker, newcomer] + flooders)
+    await LogInAll([listener.player for listener in listeners] + [speaker, newcomer] + flooders)
     memory = [Memory(arguments.pid)]
 
     start = Now()
@@ -247,12 +235,10 @@ async def Heard(arguments, flooding):
     if flooding:
         print(f"  flood lines said {tally['said']}, flooders' sockets refused {tally['refused']}")
     print(f"  speaker's lines {len(said)}, told to wait {counts['notices']} time(s)")
-    if delays:
-        ordered = sorted(delays)
+    if spread := Figures(delays):
         print(f"  reached the listeners: {len(delays)} of {expected} ({100 * len(delays) / max(1, expected):.1f} %),"
-              f" within 1 s {in_time} ({100 * in_time / max(1, expected):.1f} %);"
-              f" delay median {statistics.median(ordered) * 1000:.1f} ms, 95th"
-              f" {ordered[int(len(ordered) * 0.95)] * 1000:.1f} ms, slowest {ordered[-1] * 1000:.1f} ms")
+              f" within 1 s {in_time} ({100 * in_time / max(1, expected):.1f} %); delay median {spread.median:.1f} ms,"
+              f" 95th {spread.p95:.1f} ms, slowest {spread.slowest:.1f} ms")
     else:
         print(f"  reached the listeners: 0 of {expected}")
     honest = sum(body.startswith("honest-line") and body.endswith(run) for body in history)
@@ -273,7 +259,7 @@ async def Crowd(arguments):
     listener = Listener(Group(server, addresses, f"{run}-listener", 1)[0], run)
     print(f"{len(crowd)} players behind {shared} each saying a line every {arguments.crowd_every} s, "
           f"{arguments.seconds} s")
-    await LogIn(crowd + [listener.player])
+    await LogInAll(crowd + [listener.player])
     for player in crowd:
         player.source = shared  # made from several addresses, played from one
     memory = [Memory(arguments.pid)]
@@ -307,20 +293,16 @@ async def Crowd(arguments):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser = Arguments(__doc__, whole=False)
     parser.add_argument("scenario", choices=["flood", "quiet", "crowd"])
-    parser.add_argument("--server", default="127.0.0.1:8600")
-    parser.add_argument("--pid", type=int, help="the server's process, whose memory is read from /proc")
+    AddPid(parser)
     parser.add_argument("--seconds", type=float, default=40)
     parser.add_argument("--listeners", type=int, default=50)
     parser.add_argument("--flooders", type=int, default=140)
     parser.add_argument("--every", type=float, default=2.5, help="seconds between the speaker's lines")
     parser.add_argument("--crowd", type=int, default=60)
     parser.add_argument("--crowd-every", type=float, default=5)
-    arguments = parser.parse_args()
-    arguments.server = arguments.server.removeprefix("http://")
-    if not arguments.server.startswith("127."):
-        sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
+    arguments = Loopback(parser.parse_args())
     if arguments.scenario == "crowd":
         asyncio.run(Crowd(arguments))
     else:

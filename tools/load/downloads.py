@@ -16,14 +16,13 @@ Run it against a release server alone, which serves the packed release:
     tools/load/downloads.py --players 20      # 20 of them: 400 downloads at once from one address
 """
 
-import argparse
 import asyncio
 import hashlib
 import json
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Connect, Now
+from player import Arguments, Connect, Head, Loopback, Now, ReadFields
 
 Platform = "android"
 
@@ -32,38 +31,45 @@ async def Fetch(server, source, method, target, body=b""):
     """One request on a new connection: answers (status, body), or raises when the connection ends early."""
     reader, writer = await Connect(server, source)
     try:
-        head = f"{method} {target} HTTP/1.1\r\nHost: {server}\r\n"
-        if method == "POST":
-            head += f"Content-Type: application/json\r\nContent-Length: {len(body)}\r\n"
-        writer.write(head.encode() + b"\r\n" + body)
+        writer.write(Head(method, target, server, None, len(body) if method == "POST" else None) + body)
         await writer.drain()
         status_line = await reader.readline()
         if not status_line:
             raise ConnectionError("closed before the reply")
         status = int(status_line.split()[1])
-        length = 0
-        while (line := await reader.readline()) not in (b"\r\n", b""):
-            name, _, value = line.decode().partition(":")
-            if name.strip().lower() == "content-length":
-                length = int(value)
-        return status, await reader.readexactly(length)
+        fields = await ReadFields(reader)
+        return status, await reader.readexactly(int(fields.get("content-length", 0)))
     finally:
         writer.close()
 
 
-async def Release(server, source):
-    """The root URL's path and the bundles of the file manifest: (path, [(file name, size, md5)])."""
+async def Validate(server, source):
+    """The root URL's path and the release's version, as the validation answers them; raises when it fails."""
     asked = json.dumps({"targetPlatform": Platform}).encode()
     status, reply = await Fetch(server, source, "POST", "/java06/vam/validate", asked)
     if status != 200:
-        sys.exit(f"validation answered {status}")
+        raise ConnectionError(f"validation answered {status}")
     validation = json.loads(reply)
     root = "/" + validation["useRootUrl"].split("://", 1)[1].split("/", 1)[1] + Platform
-    status, reply = await Fetch(server, source, "GET", f"{root}/FileManifest.json.v{validation['useAssetsVerion']}")
+    return root, validation["useAssetsVerion"]
+
+
+async def Manifest(server, source, root, version):
+    """The bundles of the file manifest: [(file name, size, md5)]; raises when it cannot be read."""
+    status, reply = await Fetch(server, source, "GET", f"{root}/FileManifest.json.v{version}")
     if status != 200:
-        sys.exit(f"the file manifest answered {status}")
-    bundles = [(info["fullDownloadInfo"]["fileName"], info["fullDownloadInfo"]["size"], info["hash"])
-               for info in json.loads(reply)["infoTable"].values()]
+        raise ConnectionError(f"the file manifest answered {status}")
+    return [(info["fullDownloadInfo"]["fileName"], info["fullDownloadInfo"]["size"], info["hash"])
+            for info in json.loads(reply)["infoTable"].values()]
+
+
+async def Release(server, source):
+    """The root URL's path and the bundles of the file manifest, or ends the script when either cannot be read."""
+    try:
+        root, version = await Validate(server, source)
+        bundles = await Manifest(server, source, root, version)
+    except ConnectionError as error:
+        sys.exit(str(error))
     if not bundles:
         sys.exit("the release holds no bundle")
     return root, bundles
@@ -114,16 +120,14 @@ async def Run(arguments):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = Arguments(__doc__, whole=False)
     parser.add_argument("--address", default="127.0.1.1", help="the address that the players share")
     parser.add_argument("--players", type=int, default=4)
     parser.add_argument("--downloads", type=int, default=20, help="each player's downloads at once")
     parser.add_argument("--ramp", type=float, default=0, help="seconds over which the players start")
-    arguments = parser.parse_args()
-    arguments.server = arguments.server.removeprefix("http://")
-    if not arguments.server.startswith("127.") or not arguments.address.startswith("127."):
-        sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
+    arguments = Loopback(parser.parse_args())
+    if not arguments.address.startswith("127."):
+        sys.exit("The load scripts only talk from loopback addresses (127.x.y.z).")
     asyncio.run(Run(arguments))
 
 

@@ -29,21 +29,14 @@ Each newcomer makes one account, from an address of its own picked for the run (
 count and time, the script only talks to loopback and stops by itself.
 """
 
-import argparse
 import asyncio
 import collections
-import multiprocessing
 import os
-import statistics
 import sys
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-import backend
 import player
-
-CheapPath = "pachinko/getProgress"
-
 
 async def crowd(args, sources, count, until):
     """`count` connections from `sources` in turn, each opened, its handshake finished and closed, again and again
@@ -67,31 +60,6 @@ async def crowd(args, sources, count, until):
     return answers
 
 
-def crowd_process(args, sources, count, until, results):
-    # The crowd's own work would stand on other machines: here it yields the processor to the server and the honest
-    # players.
-    os.nice(10)
-    player.UseTls()
-    results.put(asyncio.run(crowd(args, sources, count, until)))
-
-
-async def honest(args, session, until):
-    """The honest player's answer times, in milliseconds."""
-    http = player.Http(args.server, args.honest_address)
-    times = []
-    while time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            status, _ = await asyncio.wait_for(http.Post(CheapPath, {}, session), 30)
-            if status == 200:
-                times.append((time.monotonic() - started) * 1000)
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            http.Close()
-        await asyncio.sleep(args.gap / 1000)
-    http.Close()
-    return times
-
-
 async def newcomers(args, sources, tag, until):
     """One newcomer a second, each from the next of `sources`: its login and hello on a new connection, timed in
     milliseconds; answers the times and the logins that failed."""
@@ -111,81 +79,28 @@ async def newcomers(args, sources, tag, until):
     return times, failed
 
 
-def honest_process(args, session, sources, tag, start, until, results):
-    player.UseTls()
-    time.sleep(max(0.0, start - time.monotonic()))
-
-    async def both():
-        return await asyncio.gather(honest(args, session, until), newcomers(args, sources, tag, until))
-
-    results.put(asyncio.run(both()))
-
-
-def spread(times):
-    times = sorted(times)
-    if not times:
-        return "no answer"
-    p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
-    return f"median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest {times[-1]:.1f} ms ({len(times)})"
-
-
 def phase(args, name, session, sources, newcomer_sources, tag, processes, connections):
     """Runs the crowd's processes and the honest players' side by side, and prints what they saw."""
-    context = multiprocessing.get_context("fork")
-    results = context.Queue()
-    begins = time.monotonic() + 0.5
-    until = begins + args.seconds
-    workers = [context.Process(target=crowd_process, args=(args, sources, connections, until, results))
-               for _ in range(processes)]
-    honest_results = context.Queue()
-    # The honest players start once the crowd has had a second to fill the server.
-    prober = context.Process(target=honest_process, args=(args, session, newcomer_sources, tag,
-                                                          begins + (1 if processes else 0), until, honest_results))
-    for worker in workers + [prober]:
-        worker.start()
-    times, (logins, failed) = honest_results.get(timeout=args.seconds + 90)
-    answers = collections.Counter()
-    for _ in workers:
-        answers.update(results.get(timeout=60))
-    for worker in workers + [prober]:
-        worker.join(timeout=30)
+
+    async def honest(until):
+        return await asyncio.gather(player.Probe(args.server, args.honest_address, session, until, args.gap),
+                                    newcomers(args, newcomer_sources, tag, until))
+
+    (times, (logins, failed)), tallies = player.BesideCrowd(honest, args.seconds, crowd,
+                                                            [(args, sources, connections)] * processes)
+    answers = sum(tallies, collections.Counter())
     load = os.getloadavg()[0]
     crowd_line = (f"; the crowd finished {answers['finished']} handshakes ({answers['finished'] / args.seconds:.0f} a "
                   f"second), {answers['failed']} failed" if processes else "")
-    print(f"{name}: honest HTTP {spread(times)}; newcomers' TLS login {spread(logins)}, {failed} failed"
+    print(f"{name}: honest HTTP {player.Percentiles(times, '')}; newcomers' TLS login"
+          f" {player.Percentiles(logins, '')}, {failed} failed"
           f"{crowd_line}; load average {load:.1f}", flush=True)
 
 
-async def settle(args, session):
-    """Waits, at most --settle seconds, until the honest player is answered within 20 ms three times in a row."""
-    http = player.Http(args.server, args.honest_address)
-    until = time.monotonic() + args.settle
-    quick = 0
-    while quick < 3 and time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            await asyncio.wait_for(http.Post(CheapPath, {}, session), max(0.1, until - time.monotonic()))
-            quick = quick + 1 if time.monotonic() - started < 0.02 else 0
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            http.Close()
-            quick = 0
-        await asyncio.sleep(0.1)
-    http.Close()
-    return quick >= 3
-
-
-async def log_in(args, tag):
-    one = player.Player(args.server, args.honest_address, f"handshakes-{tag}-honest")
-    await one.LogIn()
-    one.http.Close()
-    return one.session
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="https://127.0.0.1:8600")
+    parser = player.Arguments(__doc__, server="https://127.0.0.1:8600", help="the server, as https://127.0.0.1:PORT")
     parser.add_argument("--seconds", type=float, default=10, help="length of each phase")
-    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    player.AddGap(parser)
     parser.add_argument("--processes", type=int, default=4, help="processes of the crowd from one address")
     parser.add_argument("--connections", type=int, default=16, help="connections of each of those processes")
     parser.add_argument("--many-processes", type=int, default=6, help="processes of the crowd from many addresses")
@@ -198,15 +113,14 @@ def main():
     args = parser.parse_args()
     if not args.server.startswith("https://"):
         parser.error("the script measures TLS handshakes: give the server as https://...")
-    backend.check_loopback(args.server)
-    args.server = player.TakeScheme(args.server)
+    player.Loopback(args)
     if not (0 < args.seconds <= 60 and 5 <= args.gap <= 1000 and 0 < args.processes <= 8
             and 0 < args.connections <= 64 and 0 < args.many_processes <= 8 and 0 < args.many_connections <= 64
             and 0 < args.addresses <= 200 and 0 <= args.settle <= 300):
         parser.error("the run is bounded: 60 s a phase, 8 processes of 64 connections, 200 addresses")
 
-    tag = backend.run_tag()
-    session = asyncio.run(log_in(args, tag))
+    tag = player.RunTag()
+    session = asyncio.run(player.Session(args.server, args.honest_address, f"handshakes-{tag}-honest"))
     wanted = args.phases.split(",")
     # The crowd's addresses, then a fresh one for every newcomer of every phase.
     each = int(args.seconds + 2)
@@ -219,7 +133,7 @@ def main():
                        crowd_sources, args.many_processes, args.many_connections)}
     for index, name in enumerate(wanted):
         title, sources, processes, connections = phases[name]
-        if not asyncio.run(settle(args, session)):
+        if not asyncio.run(player.Settle(args.server, args.honest_address, session, args.settle)):
             print(f"the server was still busy after {args.settle:.0f} s", flush=True)
         phase(args, title, session, sources, fresh[index * each : (index + 1) * each], f"{tag}-{name}", processes,
               connections)

@@ -29,12 +29,10 @@ Run it against a release server of its own, on loopback, on a fresh data folder:
 Every phase is bounded in time and the script stops by itself.
 """
 
-import argparse
 import asyncio
 import collections
+import itertools
 import json
-import multiprocessing
-import os
 import random
 import statistics
 import sys
@@ -44,7 +42,7 @@ sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
 import player
 
-CheapPath = "pachinko/getProgress"
+CheapPath = player.CheapPath
 GearPath = "gear/retrieveGearMetaData"
 
 
@@ -84,18 +82,8 @@ def junk_bodies(total):
     return bodies
 
 
-def address(base, index):
-    prefix, last = base.rsplit(".", 1)
-    return f"{prefix}.{int(last) + index}"
-
-
-class Lane:
-    """One keep-alive connection that posts prepared bodies under a session and reads only the status and the error
-    code, so that a crowd of them costs the script little."""
-
-    def __init__(self, server, source, session):
-        self.server, self.source, self.session = server, source, session
-        self.reader = self.writer = None
+class Lane(player.Lane):
+    """A lane that reads only the status and the error code of each answer."""
 
     async def Post(self, path, body):
         """Reads the answer while the body is still being sent, as the game's HTTP client does, so that a body that
@@ -103,7 +91,7 @@ class Lane:
         if self.writer is None:
             self.reader, self.writer = await player.Connect(self.server, self.source)
         answer = asyncio.ensure_future(player.ReadReply(self.reader, path))
-        self.writer.write(player.Head(self.server, path, len(body), self.session) + body)
+        self.writer.write(player.PostHead(self.server, path, len(body), self.headers) + body)
         sending = asyncio.ensure_future(self.writer.drain())
         await asyncio.wait({answer, sending}, return_when=asyncio.FIRST_COMPLETED)
         if not answer.done():
@@ -117,17 +105,16 @@ class Lane:
             sending.cancel()
         if closing:
             self.Close()
+        return status, reply
+
+    async def Ask(self, path, body):
+        status, reply = await self.Post(path, body)
         try:
             code = player.Decode(reply)
         except UnicodeDecodeError:
             # The backend answers in BSON.
             code = backend.decode(reply)
         return status, code.get("errorCode") if isinstance(code, dict) else None
-
-    def Close(self):
-        if self.writer is not None:
-            self.writer.close()
-        self.reader = self.writer = None
 
 
 async def flood(args, sessions, targets, until):
@@ -137,110 +124,28 @@ async def flood(args, sessions, targets, until):
 
     async def ask(source, session):
         lane = Lane(args.server, source, session)
-        for turn in range(1 << 30):
-            if time.monotonic() >= until:
-                break
-            path, body = targets[turn % len(targets)]
-            try:
-                status, code = await asyncio.wait_for(lane.Post(path, body), max(0.1, until - time.monotonic()))
-                answers[f"{status} {code}" if code else str(status)] += 1
-            except (OSError, player.Closed, asyncio.IncompleteReadError):
-                answers["cut"] += 1
-                lane.Close()
-                await asyncio.sleep(0.05)
-            except asyncio.TimeoutError:
-                lane.Close()
-        lane.Close()
+        turns = itertools.cycle(targets)
+
+        async def one():
+            status, code = await lane.Ask(*next(turns))
+            return f"{status} {code}" if code else str(status)
+
+        await player.BackToBack(one, lane, until, answers)
 
     await asyncio.gather(*(ask(source, session) for source, session in sessions for _ in range(args.connections)))
     return answers
 
 
-def flood_process(args, sessions, targets, until, results):
-    # The crowd's own work would stand on other machines: here it yields the processor to the server and the
-    # honest player.
-    os.nice(10)
-    results.put(asyncio.run(flood(args, sessions, targets, until)))
-
-
-async def probe(args, session, until):
-    """The honest player's answer times, in milliseconds."""
-    lane = Lane(args.server, args.honest_address, session)
-    times = []
-    while time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            status, _ = await asyncio.wait_for(lane.Post(CheapPath, b"{}"), 30)
-            if status == 200:
-                times.append((time.monotonic() - started) * 1000)
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            lane.Close()
-        await asyncio.sleep(args.gap / 1000)
-    lane.Close()
-    return times
-
-
-def probe_process(args, session, start, until, results):
-    time.sleep(max(0.0, start - time.monotonic()))
-    results.put(asyncio.run(probe(args, session, until)))
-
-
-async def settle(args, honest):
-    """Waits, at most --settle seconds, until what the last phase left behind has been served: until the honest
-    player is answered within 20 ms three times in a row."""
-    lane = Lane(args.server, args.honest_address, honest[1])
-    until = time.monotonic() + args.settle
-    quick = 0
-    while quick < 3 and time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            await asyncio.wait_for(lane.Post(CheapPath, b"{}"), max(0.1, until - time.monotonic()))
-            quick = quick + 1 if time.monotonic() - started < 0.02 else 0
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            lane.Close()
-            quick = 0
-        await asyncio.sleep(0.1)
-    lane.Close()
-    return quick >= 3
-
-
 async def log_in(server, source, social_id):
-    one = player.Player(server, source, social_id)
-    await one.LogIn()
-    one.http.Close()
-    return one.source, one.session
+    return source, await player.Session(server, source, social_id)
 
 
 def phase(args, name, honest, crowd, targets):
     """Runs the crowd's processes and the honest player's side by side, and prints what they saw."""
-    context = multiprocessing.get_context("fork")
-    results = context.Queue()
-    begins = time.monotonic() + 0.5
-    until = begins + args.seconds
-    lanes = [crowd[i :: args.processes] for i in range(args.processes)] if crowd else []
-    workers = [context.Process(target=flood_process, args=(args, lane, targets, until, results))
-               for lane in lanes if lane]
-    honest_results = context.Queue()
-    # The honest player starts once the crowd has had a second to fill the server.
-    prober = context.Process(target=probe_process,
-                             args=(args, honest[1], begins + (1 if crowd else 0), until, honest_results))
-    for worker in workers + [prober]:
-        worker.start()
-    times = honest_results.get(timeout=args.seconds + 60)
-    answers = collections.Counter()
-    for _ in workers:
-        answers.update(results.get(timeout=60))
-    for worker in workers + [prober]:
-        worker.join(timeout=30)
-    if not times:
-        print(f"{name}: the honest player got no answer", flush=True)
-        return
-    times.sort()
-    p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
-    others = ", ".join(f"{answer}: {count}" for answer, count in sorted(answers.items()))
-    print(f"{name}: honest HTTP median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest "
-          f"{times[-1]:.1f} ms ({len(times)} requests)" + (f"; the others were answered {others}" if others else ""),
-          flush=True)
+    shares = [(args, crowd[i :: args.processes], targets) for i in range(args.processes)] if crowd else []
+    times, answers = player.BesideCrowd(player.Prober(args.server, args.honest_address, honest[1], args.gap),
+                                        args.seconds, flood, [share for share in shares if share[1]])
+    print(player.BesideLine(name, times, answers, "honest HTTP"), flush=True)
 
 
 async def cost(args, honest, bodies):
@@ -253,7 +158,7 @@ async def cost(args, honest, bodies):
         for _ in range(args.cost_rounds):
             started = time.monotonic()
             try:
-                status, code = await asyncio.wait_for(lane.Post(path, body), 30)
+                status, code = await asyncio.wait_for(lane.Ask(path, body), 30)
                 times.append((time.monotonic() - started) * 1000)
                 answers[f"{status} {code}" if code else str(status)] += 1
             except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
@@ -273,7 +178,7 @@ async def cost(args, honest, bodies):
 
 async def prepare(args, tag):
     honest = await log_in(args.server, args.honest_address, f"heavy-{tag}-honest")
-    crowd = await asyncio.gather(*(log_in(args.server, address(args.first_address, index // args.accounts),
+    crowd = await asyncio.gather(*(log_in(args.server, player.Address(args.first_address, index // args.accounts),
                                           f"heavy-{tag}-{index}")
                                    for index in range(args.addresses * args.accounts)))
     # The content's own gear, which bounds what the game may ask for.
@@ -289,14 +194,13 @@ async def prepare(args, tag):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = player.Arguments(__doc__)
     parser.add_argument("--addresses", type=int, default=40)
     parser.add_argument("--accounts", type=int, default=3, help="accounts per address")
     parser.add_argument("--connections", type=int, default=2, help="connections of each account that asks")
     parser.add_argument("--names", type=int, default=196_608, help="gear ids in each large list")
     parser.add_argument("--seconds", type=float, default=8, help="length of each phase")
-    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    player.AddGap(parser)
     parser.add_argument("--processes", type=int, default=4, help="processes that the crowd runs in")
     parser.add_argument("--first-address", default="127.0.9.1")
     parser.add_argument("--honest-address", default="127.0.8.1")
@@ -307,9 +211,7 @@ def main():
                              "in that order")
     parser.add_argument("--settle", type=float, default=120,
                         help="seconds to wait at most, before each phase, for the server to serve what is left")
-    args = parser.parse_args()
-    backend.check_loopback(args.server)
-    args.server = args.server.split("://")[-1]
+    args = player.Loopback(parser.parse_args())
     if not (0 < args.addresses <= 200 and 0 < args.accounts <= 20 and 0 < args.names <= 220_000
             and 0 < args.seconds <= 60 and 5 <= args.gap <= 1000 and 0 < args.processes <= 8
             and 0 < args.connections <= 16 and 0 <= args.settle <= 300 and 4096 <= args.junk_bytes <= 4 << 20
@@ -317,7 +219,7 @@ def main():
         parser.error("the run is bounded: 200 addresses, 20 accounts each, 16 connections each, 220,000 names, "
                      "60 s a phase, 8 processes")
 
-    honest, crowd, body, gear = asyncio.run(prepare(args, backend.run_tag()))
+    honest, crowd, body, gear = asyncio.run(prepare(args, player.RunTag()))
     print(f"{len(crowd)} accounts on {args.addresses} addresses; a large list names {args.names} ids "
           f"({len(body) / 1e6:.1f} MB), where the content has {gear} pieces of gear", flush=True)
     wanted = args.phases.split(",")
@@ -331,7 +233,7 @@ def main():
               "junk-crowd": (f"{len(crowd)} accounts, junk bodies", crowd, targets)}
     for name, (title, askers, requests) in phases.items():
         if name in wanted:
-            if not asyncio.run(settle(args, honest)):
+            if not asyncio.run(player.Settle(args.server, args.honest_address, honest[1], args.settle)):
                 print(f"the server was still busy after {args.settle:.0f} s", flush=True)
             if name == "junk-one" and args.cost_rounds:
                 asyncio.run(cost(args, honest, junk))

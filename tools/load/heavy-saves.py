@@ -29,27 +29,17 @@ Every phase is bounded in time, every loop in count, and the script stops the se
 import argparse
 import asyncio
 import collections
-import multiprocessing
-import os
-import shutil
 import statistics
 import struct
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
 import player
 
-CheapPath = "pachinko/getProgress"
 Item = "INVENTORY.GUMPTION"
 RecordKey = "Heavy.1"
-
-
-def address(base, index):
-    prefix, last = base.rsplit(".", 1)
-    return f"{prefix}.{int(last) + index}"
 
 
 class Account:
@@ -89,46 +79,19 @@ class Account:
         return body, body.index(b"\x10reqID\x00") + len(b"\x10reqID\x00")
 
 
-class Saver:
+class Saver(player.Lane):
     """Posts saves of one shape back to back on one keep-alive connection, each with the next request id."""
 
     def __init__(self, server, account, shape, args):
-        self.server, self.account = server, account
+        super().__init__(server, account.source, {})
+        self.account = account
         self.body, self.at = account.save_body(shape, args)
-        self.reader = self.writer = None
 
     async def Save(self):
-        if self.writer is None:
-            self.reader, self.writer = await player.Connect(self.server, self.account.source)
         struct.pack_into("<i", self.body, self.at, self.account.TakeId())
-        status, reply, closing = await player.Post(self.reader, self.writer, self.server, "/v1/session",
-                                                   bytes(self.body), {})
-        if closing:
-            self.Close()
+        status, reply = await self.Post("/v1/session", bytes(self.body))
         envelope = backend.decode(reply) if status == 200 else {}
         return status, envelope
-
-    def Close(self):
-        if self.writer is not None:
-            self.writer.close()
-        self.reader = self.writer = None
-
-
-async def cheap(server, account, lane):
-    """One cheap request on `lane` ([reader, writer]); answers its status."""
-    if lane[1] is None:
-        lane[0], lane[1] = await player.Connect(server, account.source)
-    status, _, closing = await player.Post(lane[0], lane[1], server, CheapPath, b"{}", account.headers)
-    if closing:
-        lane[1].close()
-        lane[0] = lane[1] = None
-    return status
-
-
-def close(lane):
-    if lane[1] is not None:
-        lane[1].close()
-    lane[0] = lane[1] = None
 
 
 async def flood(args, server, accounts, shape, until):
@@ -136,120 +99,42 @@ async def flood(args, server, accounts, shape, until):
 
     async def save(account):
         saver = Saver(server, account, shape, args)
-        for _ in range(1 << 20):
-            if time.monotonic() >= until:
-                break
-            try:
-                status, envelope = await asyncio.wait_for(saver.Save(), max(0.1, until - time.monotonic()))
-                code = envelope.get("errorCode")
-                answers[f"{status} error {code}" if code else str(status)] += 1
-            except (OSError, player.Closed, asyncio.IncompleteReadError):
-                answers["cut"] += 1
-                saver.Close()
-                await asyncio.sleep(0.05)
-            except asyncio.TimeoutError:
-                saver.Close()
-        saver.Close()
+
+        async def one():
+            status, envelope = await saver.Save()
+            code = envelope.get("errorCode")
+            return f"{status} error {code}" if code else str(status)
+
+        await player.BackToBack(one, saver, until, answers)
 
     await asyncio.gather(*(save(account) for account in accounts for _ in range(account.connections)))
     return answers
 
 
-def flood_process(args, server, accounts, shape, until, results):
-    # The crowd's own work would stand on other machines: here it yields the processor to the server and the
-    # honest player.
-    os.nice(10)
-    results.put(asyncio.run(flood(args, server, accounts, shape, until)))
-
-
-async def probe(args, server, honest, until):
-    lane = [None, None]
-    times = []
-    for _ in range(1 << 20):
-        if time.monotonic() >= until:
-            break
-        started = time.monotonic()
-        try:
-            if await asyncio.wait_for(cheap(server, honest, lane), 30) == 200:
-                times.append((time.monotonic() - started) * 1000)
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            close(lane)
-        await asyncio.sleep(args.gap / 1000)
-    close(lane)
-    return times
-
-
-def probe_process(args, server, honest, start, until, results):
-    time.sleep(max(0.0, start - time.monotonic()))
-    results.put(asyncio.run(probe(args, server, honest, until)))
-
-
-async def settle(args, server, honest):
-    """Waits, at most --settle seconds, until the honest player is answered within 20 ms three times in a row."""
-    lane = [None, None]
-    until = time.monotonic() + args.settle
-    quick = 0
-    while quick < 3 and time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            await asyncio.wait_for(cheap(server, honest, lane), max(0.1, until - time.monotonic()))
-            quick = quick + 1 if time.monotonic() - started < 0.02 else 0
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            close(lane)
-            quick = 0
-        await asyncio.sleep(0.1)
-    close(lane)
-    return quick >= 3
-
-
-def percentiles(times):
-    times = sorted(times)
-    p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
-    return f"median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest {times[-1]:.1f} ms"
-
-
 def phase(args, server, name, honest, crowd, shape):
-    context = multiprocessing.get_context("fork")
-    results = context.Queue()
-    begins = time.monotonic() + 0.5
-    until = begins + args.seconds
-    lanes = [crowd[i :: args.processes] for i in range(args.processes)] if crowd else []
-    workers = [context.Process(target=flood_process, args=(args, server, lane, shape, until, results))
-               for lane in lanes if lane]
-    honest_results = context.Queue()
-    # The honest player starts once the crowd has had a second to fill the server.
-    prober = context.Process(target=probe_process,
-                             args=(args, server, honest, begins + (1 if crowd else 0), until, honest_results))
-    for worker in workers + [prober]:
-        worker.start()
-    # The processes count the crowd's request ids from where they stand now; later phases begin beyond them.
-    for account in crowd:
-        account.SkipIds(1_000_000)
-    times = honest_results.get(timeout=args.seconds + 60)
-    answers = collections.Counter()
-    for _ in workers:
-        answers.update(results.get(timeout=120))
-    for worker in workers + [prober]:
-        worker.join(timeout=30)
-    if not times:
-        print(f"  {name}: the honest player got no answer", flush=True)
-        return
-    others = ", ".join(f"{answer}: {count}" for answer, count in sorted(answers.items()))
-    print(f"  {name}: honest {percentiles(times)} ({len(times)} requests)"
-          + (f"; the saves were answered {others}" if others else ""), flush=True)
+    shares = [(args, server, crowd[i :: args.processes], shape) for i in range(args.processes)] if crowd else []
+
+    def started():
+        # The processes count the crowd's request ids from where they stand now; later phases begin beyond them.
+        for account in crowd:
+            account.SkipIds(1_000_000)
+
+    times, answers = player.BesideCrowd(player.Prober(server, honest.source, honest.headers, args.gap), args.seconds,
+                                        flood, [share for share in shares if share[2]], started)
+    print(player.BesideLine(f"  {name}", times, answers, others="the saves were answered"), flush=True)
 
 
 async def cost_and_check(args, server, account):
     """Times --cost-rounds saves of each shape alone, and checks what they leave: the item grows by the changes of
     each save, the reply names it once with its new amount, and the record holds what was written."""
-    lane = [None, None]
+    lane = player.Lane(server, account.source, account.headers)
     times = []
     for _ in range(args.cost_rounds):
         started = time.monotonic()
-        await cheap(server, account, lane)
+        await lane.Post(player.CheapPath, b"{}")
         times.append((time.monotonic() - started) * 1000)
         await asyncio.sleep(0.05)
-    close(lane)
+    lane.Close()
     print(f"  one request alone, cheap: median {statistics.median(times):.1f} ms", flush=True)
     for shape in ("items", "records"):
         saver = Saver(server, account, shape, args)
@@ -283,51 +168,37 @@ def check_record(args, server, account, social_id):
     return held.get(RecordKey) == b"r" * args.record_bytes
 
 
-def measure(args, label, binary, listen):
-    data = tempfile.mkdtemp(prefix="heavy-saves-")
-    with open(os.path.join(data, "server.log"), "w") as log:
-        server = backend.start_server(binary, data, listen, args.content, log)
-        if server is None:
-            print(f"{label}: the server did not start", flush=True)
-            return
-        try:
-            print(f"{label} ({binary}), load average {backend.load_average()}", flush=True)
-            tag = backend.run_tag()
-            honest = Account(listen, args.honest_address, f"saves-{tag}-honest")
-            one = Account(listen, args.first_address, f"saves-{tag}-one")
-            crowd = [Account(listen, address(args.crowd_address, index), f"saves-{tag}-{index}")
-                     for index in range(args.addresses)]
-            one.connections = args.connections
-            asyncio.run(cost_and_check(args, listen, one))
-            print(f"  the record reads back whole: {check_record(args, listen, one, f'saves-{tag}-one')}", flush=True)
-            phases = {"alone": ([], None),
-                      "items-one": ([one], "items"),
-                      "records-one": ([one], "records"),
-                      "items-crowd": (crowd, "items"),
-                      "records-crowd": (crowd, "records")}
-            for name in args.phases.split(","):
-                accounts, shape = phases[name]
-                if not asyncio.run(settle(args, listen, honest)):
-                    print(f"  the server was still busy after {args.settle:.0f} s", flush=True)
-                phase(args, listen, name, honest, accounts, shape)
-            print(f"  load average at the end {backend.load_average()}", flush=True)
-        finally:
-            backend.stop_server(server)
-            shutil.rmtree(data, ignore_errors=True)
+def measure(args, server):
+    listen = args.listen
+    tag = player.RunTag()
+    honest = Account(listen, args.honest_address, f"saves-{tag}-honest")
+    one = Account(listen, args.first_address, f"saves-{tag}-one")
+    crowd = [Account(listen, player.Address(args.crowd_address, index), f"saves-{tag}-{index}")
+             for index in range(args.addresses)]
+    one.connections = args.connections
+    asyncio.run(cost_and_check(args, listen, one))
+    print(f"  the record reads back whole: {check_record(args, listen, one, f'saves-{tag}-one')}", flush=True)
+    phases = {"alone": ([], None),
+              "items-one": ([one], "items"),
+              "records-one": ([one], "records"),
+              "items-crowd": (crowd, "items"),
+              "records-crowd": (crowd, "records")}
+    for name in args.phases.split(","):
+        accounts, shape = phases[name]
+        if not asyncio.run(player.Settle(listen, honest.source, honest.headers, args.settle)):
+            print(f"  the server was still busy after {args.settle:.0f} s", flush=True)
+        phase(args, listen, name, honest, accounts, shape)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--binary", required=True, help="the glimmets-server to measure")
-    parser.add_argument("--baseline", help="another glimmets-server to measure in the same run, first")
-    parser.add_argument("--content", help="the packed content, when not beside each binary")
-    parser.add_argument("--listen", default="127.0.0.1:8660")
+    backend.add_binaries(parser, "127.0.0.1:8660")
     parser.add_argument("--addresses", type=int, default=40, help="accounts of the crowd, each on its own address")
     parser.add_argument("--connections", type=int, default=4, help="connections of the one account")
     parser.add_argument("--changes", type=int, default=5000, help="changes in each save")
     parser.add_argument("--record-bytes", type=int, default=700)
     parser.add_argument("--seconds", type=float, default=8, help="length of each phase")
-    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    player.AddGap(parser)
     parser.add_argument("--processes", type=int, default=4, help="processes that the crowd runs in")
     parser.add_argument("--first-address", default="127.0.12.1", help="the one account's address")
     parser.add_argument("--crowd-address", default="127.0.13.1", help="the first of the crowd's addresses")
@@ -345,9 +216,7 @@ def main():
     if any(name not in ("alone", "items-one", "records-one", "items-crowd", "records-crowd")
            for name in args.phases.split(",")):
         parser.error("phases are alone, items-one, records-one, items-crowd and records-crowd")
-    for label, binary in (("baseline", args.baseline), ("measured", args.binary)):
-        if binary:
-            measure(args, label, binary, args.listen)
+    backend.on_each_server(args, "heavy-saves-", lambda server: measure(args, server))
 
 
 if __name__ == "__main__":

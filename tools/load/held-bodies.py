@@ -43,18 +43,17 @@ Over TLS, the server is given a certificate of its own making and the script `--
 Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
 """
 
-import argparse
 import asyncio
 import json
 import random
 import resource
-import select
 import socket
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
-from player import Closed, Connect, Now, Player, Post, TakeScheme
+from player import (AddBattles, AddPid, Address, Arguments, Closed, Connect, FreshAddresses, Head, Hung, Loopback,
+                    Megabytes, Now, Player, Post, ResidentBytes, RunTag, SayAndHear)
 
 ReceiveBuffer = 4096
 OpenAtOnce = 128
@@ -75,13 +74,6 @@ class Crowd:
 
 class Refused(Exception):
     """The server answered the request that makes a connection a player's with an error."""
-
-
-def SessionRequest(attacker, api, **members):
-    body = backend.encode(attacker.session_request(api, **members))
-    head = (f"POST /v1/session HTTP/1.1\r\nHost: {attacker.host}:{attacker.port}\r\n"
-            f"Content-Type: application/octet-stream\r\nContent-Length: {len(body)}\r\n\r\n")
-    return head.encode() + body
 
 
 async def Open(attacker):
@@ -133,9 +125,7 @@ def Answered(raw, probe):
         pass
     except OSError:
         return "closed"
-    poll = select.poll()
-    poll.register(raw.fileno(), select.POLLRDHUP)
-    if any(events & (select.POLLRDHUP | select.POLLHUP | select.POLLERR) for _, events in poll.poll(0)):
+    if Hung(raw):
         return "closed"
     try:
         head = raw.recv(12, socket.MSG_PEEK | socket.MSG_DONTWAIT)
@@ -158,11 +148,11 @@ async def HoldBody(attacker, declared, sent):
     loop = asyncio.get_running_loop()
     raw = await Open(attacker)
     try:
-        if (status := await ReadReply(await Send(raw, SessionRequest(attacker, "loadItems")))) != 200:
+        if (status := await ReadReply(await Send(raw, attacker.raw_session_request("loadItems")))) != 200:
             raise Refused(status)
-        head = (f"POST /v1/session HTTP/1.1\r\nHost: {attacker.host}:{attacker.port}\r\n"
-                f"Content-Type: application/octet-stream\r\nContent-Length: {declared}\r\n\r\n")
-        await asyncio.wait_for(loop.sock_sendall(raw, head.encode() + b"\0" * sent), 10)
+        host = f"{attacker.host}:{attacker.port}"
+        head = Head("POST", "/v1/session", host, None, declared, "application/octet-stream")
+        await asyncio.wait_for(loop.sock_sendall(raw, head + b"\0" * sent), 10)
     except BaseException:
         raw.close()
         raise
@@ -170,7 +160,7 @@ async def HoldBody(attacker, declared, sent):
 
 
 async def AskAndNeverRead(attacker):
-    return await Send(await Open(attacker), SessionRequest(attacker, "loadData"))
+    return await Send(await Open(attacker), attacker.raw_session_request("loadData"))
 
 
 async def Send(raw, data):
@@ -226,8 +216,7 @@ def FillRecords(attacker, target):
 
 
 def Attackers(args, count_per_address, tag):
-    prefix, last = args.first_address.rsplit(".", 1)
-    return [backend.Player(args.server, f"held-{tag}-{address}-{account}", f"{prefix}.{int(last) + address}")
+    return [backend.Player(args.server, f"held-{tag}-{address}-{account}", Address(args.first_address, address))
             for address in range(args.addresses) for account in range(count_per_address)]
 
 
@@ -263,9 +252,7 @@ async def HonestRound(server, address, tag):
     async def Chat():
         chat = await player.OpenChat()
         try:
-            body = f"{social_id} says {random.getrandbits(48):x}"
-            chat.SendText(json.dumps({"op": "say", "body": body}))
-            await chat.ReceiveJson(lambda frame: frame.get("event") == "message" and frame.get("body") == body)
+            await SayAndHear(chat, f"{social_id} says {random.getrandbits(48):x}")
         finally:
             chat.Close()
 
@@ -293,11 +280,6 @@ async def HonestRound(server, address, tag):
     return steps, Now() - began
 
 
-def FreshAddresses(count):
-    picked = random.sample([(third, fourth) for third in range(100, 200) for fourth in range(1, 255)], count)
-    return [f"127.0.{third}.{fourth}" for third, fourth in picked]
-
-
 async def HonestRounds(args, name, tag):
     refused = total = 0
     for address in FreshAddresses(args.rounds):
@@ -311,7 +293,7 @@ async def HonestRounds(args, name, tag):
 
 
 def Resident(args):
-    return backend.megabytes(backend.resident_bytes(args.pid)) if args.pid else "not measured"
+    return Megabytes(ResidentBytes(args.pid)) if args.pid else "not measured"
 
 
 async def WhileTheCrowdHolds(args, tag, crowd, keeping):
@@ -327,7 +309,7 @@ async def WhileTheCrowdHolds(args, tag, crowd, keeping):
 
 
 async def Attack(args):
-    tag = backend.run_tag()
+    tag = RunTag()
     attackers = Attackers(args, 3, tag)
     kind = "bodies" if args.shape == "bodies" else "unread replies and small bodies"
     print(f"{len(attackers)} accounts from {args.addresses} addresses ({args.first_address} upward) hold {kind}",
@@ -410,9 +392,8 @@ async def KeepIdle(open_one, crowd, stop, opening):
 
 
 async def Idle(args):
-    tag = backend.run_tag()
-    prefix, last = args.first_address.rsplit(".", 1)
-    idlers = [Player(args.server, f"{prefix}.{int(last) + address}", f"idle-{tag}-{address}-{account}")
+    tag = RunTag()
+    idlers = [Player(args.server, Address(args.first_address, address), f"idle-{tag}-{address}-{account}")
               for address in range(args.addresses) for account in range(args.accounts)]
     print(f"{len(idlers)} accounts from {args.addresses} addresses ({args.first_address} upward) each hold"
           f" {args.sockets} /rooms sockets and {args.http} HTTP connections open", flush=True)
@@ -467,7 +448,7 @@ async def Echoes(player, ping_bytes, stop, tally):
 
 
 async def Beside(args):
-    tag = backend.run_tag()
+    tag = RunTag()
     shared = args.address
     print(f"3 accounts behind {shared} leave {args.unread} replies of {args.reply_bytes / 1e6:.1f} MB unread;"
           f" a fourth player there and one elsewhere read their /rooms echoes for {args.seconds:.0f} s", flush=True)
@@ -478,7 +459,7 @@ async def Beside(args):
     for attacker in attackers:
         records = await asyncio.to_thread(FillRecords, attacker, args.reply_bytes)
         _, size = await asyncio.to_thread(attacker.call, "loadData")
-        print(f"  {attacker.social_id}: {records} records, loadData {backend.megabytes(size)}", flush=True)
+        print(f"  {attacker.social_id}: {records} records, loadData {Megabytes(size)}", flush=True)
         attacker.close()
     # The readers log in before the crowd comes, as players who were already playing.
     readers = {"fourth behind the address": Player(args.server, shared, f"reader-{tag}"),
@@ -505,31 +486,28 @@ async def Beside(args):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
-    parser.add_argument("--pid", type=int, help="the server's process id, to show its resident memory")
+    parser = Arguments(__doc__)
+    AddPid(parser)
     shapes = parser.add_subparsers(dest="shape", required=True)
     bodies = shapes.add_parser("bodies", help="accounts from many addresses hold bodies that never finish")
     replies = shapes.add_parser("replies", help="accounts from many addresses leave large replies unread")
-    for shape, slots in ((bodies, 1), (replies, 3)):
+    idle = shapes.add_parser("idle", help="accounts from many addresses only hold their connections open")
+    for shape, slots, first, settle in ((bodies, 1, "127.0.20.1", 8), (replies, 3, "127.0.20.1", 8),
+                                        (idle, None, "127.0.40.1", 40)):
         shape.add_argument("--addresses", type=int, default=40)
-        shape.add_argument("--first-address", default="127.0.20.1")
-        shape.add_argument("--slots", type=int, default=slots, help="held bodies or unread replies per account")
+        shape.add_argument("--first-address", default=first)
+        if slots:
+            shape.add_argument("--slots", type=int, default=slots, help="held bodies or unread replies per account")
         shape.add_argument("--rounds", type=int, default=3, help="honest rounds before and during")
         shape.add_argument("--seconds", type=float, default=100, help="how long the crowd holds at most")
-        shape.add_argument("--settle", type=float, default=8, help="seconds between the crowd coming and measuring")
+        shape.add_argument("--settle", type=float, default=settle,
+                           help="seconds between the crowd coming and measuring")
     bodies.add_argument("--body-bytes", type=int, default=4_190_000, help="the length that each body declares")
     bodies.add_argument("--sent-bytes", type=int, default=70_000, help="what each sends of it")
     replies.add_argument("--reply-bytes", type=int, default=2_000_000, help="the records that each account fills")
-    idle = shapes.add_parser("idle", help="accounts from many addresses only hold their connections open")
-    idle.add_argument("--addresses", type=int, default=40)
-    idle.add_argument("--first-address", default="127.0.40.1")
     idle.add_argument("--accounts", type=int, default=10, help="accounts behind each address, at most 20")
     idle.add_argument("--sockets", type=int, default=16, help="/rooms sockets that each account holds")
     idle.add_argument("--http", type=int, default=0, help="HTTP connections that each account holds beside them")
-    idle.add_argument("--rounds", type=int, default=3, help="honest rounds before and during")
-    idle.add_argument("--seconds", type=float, default=100, help="how long the crowd holds at most")
-    idle.add_argument("--settle", type=float, default=40, help="seconds between the crowd coming and measuring")
     beside = shapes.add_parser("beside", help="a reader beside unread replies behind one address")
     beside.add_argument("--address", default="127.0.1.7")
     beside.add_argument("--unread", type=int, default=11)
@@ -538,19 +516,16 @@ def Main():
     beside.add_argument("--seconds", type=float, default=15)
     beside.add_argument("--settle", type=float, default=3)
     for shape in (replies, beside):
-        shape.add_argument("--battles", type=int, default=3,
-                           help="battles that each account finishes first, a minute apart, so that it may keep 2 MB")
+        AddBattles(shape)
     for shape in (bodies, replies, beside):
         shape.add_argument("--top-ups", type=lambda text: [int(size) for size in text.split(",")],
                            default=[1 << 20, 1 << 18, 1 << 16, 1 << 14, 1 << 13, 1 << 12, 1 << 11, 1 << 10],
                            help="the sizes of the small bodies that each account holds beside, as 1024,4096")
-    args = parser.parse_args()
+    args = Loopback(parser.parse_args())
     if args.shape != "idle" and (len(args.top_ups) > 8 or not all(1 < size <= 4_000_000 for size in args.top_ups)):
         parser.error("at most 8 top-ups of at most 4 MB")
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    args.server = TakeScheme(args.server)
-    backend.check_loopback(args.server)
     if args.shape == "idle":
         if (not 0 < args.addresses <= 60 or not 0 < args.accounts <= 20 or not 0 <= args.sockets <= 16
                 or not 0 <= args.http <= 16 - args.sockets or not 0 < args.rounds <= 10 or not 0 < args.seconds <= 300

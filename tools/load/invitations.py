@@ -18,7 +18,6 @@ With --store the script also counts the rows of pending invitations and applicat
 the server runs). Every figure is bounded (--attackers, --addresses, --honest); the script stops by itself.
 """
 
-import argparse
 import asyncio
 import collections
 import os
@@ -27,9 +26,7 @@ import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Now, Player
-
-AccountsPerAddress = 20
+from player import AccountsPerAddress, Arguments, Loopback, Now, Player
 
 
 class Tally:
@@ -178,17 +175,13 @@ async def Run(arguments):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = Arguments(__doc__, whole=False)
     parser.add_argument("--store", help="the server's --data folder, to count the rows of pending requests")
     parser.add_argument("--attackers", type=int, default=100)
     parser.add_argument("--addresses", type=int, default=5, help="the attackers' addresses, 127.0.1.1 upward")
     parser.add_argument("--honest", type=int, default=10, help="honest guildless players, behind 127.0.2.1")
     parser.add_argument("--tag", default="inv", help="starts every social id and guild name of the run")
-    arguments = parser.parse_args()
-    arguments.server = arguments.server.removeprefix("http://")
-    if not arguments.server.startswith("127."):
-        sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
+    arguments = Loopback(parser.parse_args())
     if arguments.attackers > AccountsPerAddress * arguments.addresses or arguments.honest > AccountsPerAddress:
         sys.exit(f"An address makes at most {AccountsPerAddress} accounts at once.")
     asyncio.run(Run(arguments))

@@ -27,7 +27,6 @@ Run it on a fresh data folder, as the counts of each address live in the server'
 count, and the whole run by --time-limit.
 """
 
-import argparse
 import asyncio
 import sys
 
@@ -69,8 +68,7 @@ async def accounts_from(server, sources, tag):
 async def log_in_senders(ipv4_server, tag, count):
     """Fresh players logged in from IPv4 addresses of their own, five to an address."""
     players = [player.Player(ipv4_server, f"127.0.14.{1 + index // 5}", f"v6-{tag}-{index}") for index in range(count)]
-    for start in range(0, count, 20):
-        await asyncio.gather(*(one.LogIn() for one in players[start:start + 20]))
+    await player.LogInAll(players, close=False)
     return players
 
 
@@ -78,16 +76,10 @@ async def send_feedback(one, server, source):
     """Messages kept from one account, sent from `source` to `server`, until the server says no."""
     one.http.Close()
     one.http = player.Http(server, source)
-    kept = 0
     try:
-        for _ in range(20):
-            status, reply = await one.Ask("playerfeedback/upload", {"message": "f" * args.feedback_bytes})
-            if status != 200 or not reply.get("success"):
-                break
-            kept += 1
+        return await one.SendFeedback(args.feedback_bytes, 20)
     finally:
         one.http.Close()
-    return kept
 
 
 async def feedback_from(ipv4_server, sources, tag):
@@ -120,15 +112,14 @@ async def run():
 
 def main():
     global args
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="[::1]:8610", help="the server's IPv6 address and port")
+    parser = player.Arguments(__doc__, server="[::1]:8610", help="the server's IPv6 address and port")
     parser.add_argument("--addresses", type=int, default=60)
     parser.add_argument("--accounts", type=int, default=20)
     parser.add_argument("--feedback-addresses", type=int, default=5)
     parser.add_argument("--senders", type=int, default=6)
     parser.add_argument("--feedback-bytes", type=int, default=1000)
     parser.add_argument("--time-limit", type=float, default=600)
-    args = parser.parse_args()
+    args = player.Loopback(parser.parse_args())
     asyncio.run(asyncio.wait_for(run(), args.time_limit))
 
 

@@ -17,43 +17,28 @@ Run it against a release server alone, on a fresh data folder:
 Every loop is bounded in time; the script talks only to loopback addresses and stops by itself.
 """
 
-import argparse
 import asyncio
 import json
-import multiprocessing
 import random
-import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-import backend
-from player import Closed, CrowdAddresses, Now, Player
+from player import (AccountsPerAddress, AddPid, Arguments, AwaitGo, Closed, CrowdAddresses, Describe, Honest,
+                    LogInAll, Loopback, Megabytes, Now, Player, Processes, ResidentBytes, RunTag, WhileSampling)
 
-AccountsPerAddress = 20
 Joined = b'"event":"joined"'
 
 
-def Describe(times):
-    if not times:
-        return "none"
-    ordered = sorted(times)
-    return (f"{len(ordered)}, median {statistics.median(ordered) * 1000:.1f} ms, 95th"
-            f" {ordered[int(len(ordered) * 0.95)] * 1000:.1f} ms, slowest {ordered[-1] * 1000:.1f} ms")
+def Resident(pid):
+    return Megabytes(ResidentBytes(pid)) if pid else "?"
 
 
-def Megabytes(pid):
-    return backend.megabytes(backend.resident_bytes(pid)) if pid else "?"
-
-
-async def Flood(server, addresses, tag, pipeline, ready, go, stop, results):
+async def Flood(addresses, server, tag, pipeline, ready, go, stop, results):
     """One process's flooders: logs them in, opens their chats, and once told to, joins as fast as they may until
     `stop` (a shared monotonic time)."""
     players = [Player(server, address, f"join-{tag}-{address}-{n}")
                for address in addresses for n in range(AccountsPerAddress)]
-    for start in range(0, len(players), AccountsPerAddress):
-        await asyncio.gather(*(player.LogIn() for player in players[start:start + AccountsPerAddress]))
-    for player in players:
-        player.http.Close()
+    await LogInAll(players)
     tally = {"joins": 0, "reopened": 0, "refused": 0}
 
     async def Open(player):
@@ -93,25 +78,16 @@ async def Flood(server, addresses, tag, pipeline, ready, go, stop, results):
 
     sockets = [await Open(player) for player in players]
     ready.put(len(players))
-    await asyncio.get_running_loop().run_in_executor(None, go.wait, 600)
+    await AwaitGo(go)
     await asyncio.gather(*(Flooder(player, socket) for player, socket in zip(players, sockets)))
     results.put(tally)
 
 
-def FloodProcess(*arguments):
-    asyncio.run(Flood(*arguments))
-
-
-class Honest:
+class Joiner(Honest):
     """A player elsewhere who asks, chats and joins as the game does, timing each answer."""
 
-    def __init__(self, server, address, tag):
-        self.player = Player(server, address, f"join-honest-{tag}")
-        self.failures = 0
-
     async def Start(self):
-        await self.player.LogIn()
-        self.chat = await self.player.OpenChat()
+        await super().Start()
         self.waiting = {}  # what is awaited -> (when it was sent, future)
         self.reader = asyncio.create_task(self.Read())
 
@@ -138,21 +114,8 @@ class Honest:
             del self.waiting[key]
 
     async def Round(self, seconds):
-        asked, heard, joined = [], [], []
+        heard, joined = [], []
         stop = Now() + seconds
-
-        async def Ask():
-            while Now() < stop:
-                began = Now()
-                try:
-                    status, _ = await asyncio.wait_for(self.player.Ask("mailbox/getMail"), timeout=10)
-                    if status == 200:
-                        asked.append(Now() - began)
-                    else:
-                        self.failures += 1
-                except (Closed, OSError, asyncio.TimeoutError):
-                    self.failures += 1
-                await asyncio.sleep(0.02)
 
         async def Talk():
             while Now() + 2.1 < stop:
@@ -172,7 +135,7 @@ class Honest:
                     joined.append(took)
                 await asyncio.sleep(3)
 
-        await asyncio.gather(Ask(), Talk(), Join())
+        asked, _, _ = await asyncio.gather(self.Asks(stop), Talk(), Join())
         return asked, heard, joined
 
 
@@ -182,64 +145,45 @@ def Print(name, asked, heard, joined):
 
 
 async def Run(args):
-    tag = backend.run_tag()
+    tag = RunTag()
     block, addresses = CrowdAddresses(args.addresses)
-    honest = Honest(args.server, f"127.{block}.9.1", tag)
+    honest = Joiner(args.server, f"127.{block}.9.1", f"join-honest-{tag}")
     await honest.Start()
     print(f"{args.addresses * AccountsPerAddress} accounts from {args.addresses} addresses ({addresses[0]} upward)"
           f" joining the global room with {args.pipeline} in flight, {args.seconds} s; honest player at"
           f" {honest.player.source}", flush=True)
     Print("before", *await honest.Round(args.quiet))
-    before = Megabytes(args.pid)
+    before = Resident(args.pid)
 
-    context = multiprocessing.get_context("fork")
-    ready, results, go = context.Queue(), context.Queue(), context.Event()
-    stop = context.Value("d", Now() + 600)  # set when the flood starts; bounds it if the start never comes
-    share = (len(addresses) + args.processes - 1) // args.processes
-    groups = [addresses[n:n + share] for n in range(0, len(addresses), share)]
     started = Now()
-    processes = [context.Process(target=FloodProcess, args=(args.server, group, tag, args.pipeline, ready, go,
-                                                             stop, results), daemon=True) for group in groups]
-    for process in processes:
-        process.start()
-    for _ in processes:
-        await asyncio.get_running_loop().run_in_executor(None, ready.get, True, 300)
+    crowd = Processes(Flood, addresses, args.processes, args.server, tag, args.pipeline)
+    await crowd.Ready()
     print(f"  flooders logged in and in the room after {Now() - started:.0f} s; resident {before} before",
           flush=True)
-    stop.value = Now() + args.seconds
-    go.set()
+    crowd.Go(args.seconds)
     await asyncio.sleep(1)
-    sampling = asyncio.create_task(honest.Round(args.seconds - 2))
-    peak = 0
-    while not sampling.done():
-        await asyncio.sleep(1)
-        peak = max(peak, backend.resident_bytes(args.pid) if args.pid else 0)
-    Print("during the flood", *sampling.result())
-    tallies = [await asyncio.get_running_loop().run_in_executor(None, results.get, True, 60) for _ in processes]
-    for process in processes:
-        process.join(10)
+    during, peak = await WhileSampling(args.pid, asyncio.create_task(honest.Round(args.seconds - 2)), 1)
+    Print("during the flood", *during)
+    tallies = await crowd.Tallies()
     print(f"  flood joins answered {sum(t['joins'] for t in tallies)}, sockets opened again"
           f" {sum(t['reopened'] for t in tallies)}, refused {sum(t['refused'] for t in tallies)}", flush=True)
     await asyncio.sleep(args.settle)
-    print(f"  resident {before} before, {backend.megabytes(peak)} at most, {Megabytes(args.pid)}"
+    print(f"  resident {before} before, {Megabytes(peak)} at most, {Resident(args.pid)}"
           f" {args.settle:.0f} s after", flush=True)
     Print("after", *await honest.Round(args.quiet))
     print(f"  honest player's failures: {honest.failures}", flush=True)
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
-    parser.add_argument("--pid", type=int, help="the server's process, whose memory is read from /proc")
+    parser = Arguments(__doc__)
+    AddPid(parser)
     parser.add_argument("--addresses", type=int, default=40, help="of 20 accounts each")
     parser.add_argument("--processes", type=int, default=4)
     parser.add_argument("--pipeline", type=int, default=8, help="joins in flight per socket")
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--quiet", type=float, default=10, help="seconds of the honest player's baseline")
     parser.add_argument("--settle", type=float, default=5)
-    args = parser.parse_args()
-    args.server = args.server.removeprefix("http://")
-    backend.check_loopback(args.server)
+    args = Loopback(parser.parse_args())
     if not 0 < args.addresses <= 100 or not 0 < args.processes <= 8 or not 0 < args.pipeline <= 64:
         parser.error("at most 100 addresses, 8 processes and 64 joins in flight")
     if not 5 <= args.seconds <= 300 or not 3 <= args.quiet <= 60 or not 0 <= args.settle <= 60:

@@ -18,13 +18,11 @@ guild fit a fresh server exactly. Everything is bounded in count and time, talks
 stops by itself.
 """
 
-import argparse
 import asyncio
-import random
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Now, Player, RunOnLoopback
+from player import Run, Arguments, Now, Player, RunOnLoopback
 
 Addresses = 40
 AccountsPerAddress = 5
@@ -34,13 +32,7 @@ PageSize = 25
 Shown = "Open"
 
 
-class World:
-    def __init__(self, args):
-        self.args = args
-        self.tag = f"{random.randrange(16 ** 4):04x}"
-        self.network = random.randrange(1, 250)
-        self.made = 0
-
+class World(Run):
     def NewPlayer(self, name, address):
         self.made += 1
         return Player(self.args.server, f"127.{self.network}.{address // 250 + 1}.{address % 250 + 1}",
@@ -102,8 +94,7 @@ async def Main(args):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
+    parser = Arguments(__doc__)
     parser.add_argument("--policy", default="ByInvitation", choices=["ByInvitation", "Closed", "ByApplication", "Open"],
                         help="the join policy of the crowd's guilds")
     args = parser.parse_args()

@@ -20,18 +20,17 @@ accounts, whose saves of that many items are refused. Every figure is bounded: -
 --items and --battles; the script stops by itself.
 """
 
-import argparse
 import concurrent.futures
 import sys
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
+from player import AddBattles, Address, Arguments, Loopback, Megabytes, RunTag
 
 
 def play(args, tag, index, saves):
-    address = f"{args.first_address.rsplit('.', 1)[0]}.{int(args.first_address.rsplit('.', 1)[1]) + index // 5}"
-    player = backend.Player(args.server, f"load-{tag}-{index}", address)
+    player = backend.Player(args.server, f"load-{tag}-{index}", Address(args.first_address, index // 5))
     items = [(f"GEAR.Load_{item}", 1) for item in range(args.items)]
     reply_bytes = 0
     try:
@@ -53,45 +52,42 @@ def run(args, tag, saves, label):
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(args.accounts) as pool:
         replies = list(pool.map(lambda index: play(args, tag, index, saves), range(args.accounts)))
-    print(f"{label}: {time.monotonic() - started:.0f} s; store {backend.megabytes(backend.folder_bytes(args.store))}"
-          + (f"; largest reply {backend.megabytes(max(replies))}" if saves else ""), flush=True)
+    print(f"{label}: {time.monotonic() - started:.0f} s; store {Megabytes(backend.folder_bytes(args.store))}"
+          + (f"; largest reply {Megabytes(max(replies))}" if saves else ""), flush=True)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = Arguments(__doc__)
     parser.add_argument("--store", required=True, help="the server's --data folder")
     parser.add_argument("--accounts", type=int, default=20)
     parser.add_argument("--logins", type=int, default=16)
     parser.add_argument("--saves", type=int, default=3, help="saves per login")
     parser.add_argument("--items", type=int, default=5000, help="item changes per save")
-    parser.add_argument("--battles", type=int, default=3,
-                        help="battles that each account finishes first, a minute apart, so that it keeps a full "
-                        "account's share rather than a new one's (0 measures new accounts)")
+    AddBattles(parser, help="battles that each account finishes first, a minute apart, so that it keeps a full"
+                            " account's share rather than a new one's (0 measures new accounts)")
     parser.add_argument("--first-address", default="127.0.1.1")
     parser.add_argument("--lapse", action="store_true", help="then end the run's sessions and measure again")
     parser.add_argument("--settle", type=int, default=30, help="seconds to wait before the last measure")
-    args = parser.parse_args()
-    backend.check_loopback(args.server)
+    args = Loopback(parser.parse_args())
     if not 0 < args.accounts <= 200 or not 0 < args.logins <= 64 or not 0 <= args.saves <= 10:
         parser.error("the run is bounded: at most 200 accounts, 64 logins and 10 saves each")
     if not 0 <= args.battles <= 5:
         parser.error("the run is bounded: at most 5 battles")
 
-    tag = backend.run_tag()
+    tag = RunTag()
     before = backend.folder_bytes(args.store)
-    print(f"before: store {backend.megabytes(before)}", flush=True)
+    print(f"before: store {Megabytes(before)}", flush=True)
     run(args, tag, args.saves, f"{args.accounts} accounts x {args.logins} logins x {args.saves} saves of {args.items} items")
     after = backend.folder_bytes(args.store)
-    print(f"growth: {backend.megabytes(after - before)}", flush=True)
+    print(f"growth: {Megabytes(after - before)}", flush=True)
     if not args.lapse:
         return
     args.logins = 16
     run(args, tag, 0, "16 more logins each, ending the run's sessions")
     time.sleep(args.settle)
     ended = backend.folder_bytes(args.store)
-    print(f"{args.settle} s after the sessions ended: store {backend.megabytes(ended)}, "
-          f"growth {backend.megabytes(ended - before)}", flush=True)
+    print(f"{args.settle} s after the sessions ended: store {Megabytes(ended)}, "
+          f"growth {Megabytes(ended - before)}", flush=True)
 
 
 if __name__ == "__main__":

@@ -27,23 +27,13 @@ A server allows 20 new accounts per address at once, so each 20 accounts come fr
 build whose rate in all is raised. Everything is bounded in count and time, talks only to loopback, and the script stops by itself.
 """
 
-import argparse
 import asyncio
-import datetime
-import random
-import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Now, Player, RunOnLoopback
+from player import AccountsPerAddress, Arguments, Figures, Now, Player, Run, RunOnLoopback
 
-AccountsPerAddress = 20
 Node = "Guilds.Siege.T1"
-
-
-def Milliseconds(utc):
-    """The server's time of a moment that it writes as text."""
-    return int(datetime.datetime.fromisoformat(utc).timestamp() * 1000)
 
 
 def Address(network, index):
@@ -51,13 +41,10 @@ def Address(network, index):
     return f"127.{network}.{index // AccountsPerAddress // 250 + 1}.{index // AccountsPerAddress % 250 + 1}"
 
 
-class World:
+class World(Run):
     def __init__(self, args):
-        self.args = args
-        self.made = self.founded = 0
-        # Names of this run alone, so that a server can be measured again.
-        self.tag = f"{random.randrange(16 ** 4):04x}"
-        self.network = random.randrange(1, 250)
+        super().__init__(args)
+        self.founded = 0
         self.guilds = []
         self.event = None
 
@@ -78,12 +65,7 @@ class World:
         self.founded += 1
         founder = await self.NewPlayer("founder")
         if self.event is None:
-            status, events = await founder.Ask("guildEvents/getGuildEvents", {"lastUpdateTime": 0})
-            running = [event for event in (events or {}).get("events", [])
-                       if Milliseconds(event["startTime"]) <= events["updateTime"] < Milliseconds(event["endTime"])]
-            if status != 200 or not running:
-                raise RuntimeError(f"no guild event is running: {status} {events}")
-            self.event = running[0]["eventId"]
+            self.event = await founder.RunningEvent()
         status, guild = await founder.Ask("guilds/create", {"name": f"Board {self.tag} {index}", "description": "",
                                                              "language": "en", "nation": "", "joinPolicy": "Open"})
         if status != 200 or not isinstance(guild, int):
@@ -111,12 +93,10 @@ class World:
             await asyncio.gather(*(self.FoundGuild() for _ in range(min(10, count - len(self.guilds)))))
 
 
-def Figures(latencies):
-    if not latencies:
+def Latencies(latencies):
+    if not (spread := Figures(latencies)):
         return "none"
-    ordered = sorted(latencies)
-    return (f"median {statistics.median(ordered) * 1000:.1f} ms, 95th {ordered[int(len(ordered) * 0.95)] * 1000:.1f} ms"
-            f" ({len(ordered)} requests)")
+    return f"median {spread.median:.1f} ms, 95th {spread.p95:.1f} ms ({spread.count} requests)"
 
 
 async def Honest(world, seconds):
@@ -165,8 +145,8 @@ async def Attack(world, connections, seconds):
     asker = await world.NewPlayer("asker")
     (answered, refused), latencies = await asyncio.gather(Asker(world, asker, connections, seconds),
                                                           Honest(world, seconds))
-    print(f"  one account on {connections} connections asking back to back: honest player {Figures(latencies)};"
-          f" the account's boards answered {Figures(answered)}, refused {refused}")
+    print(f"  one account on {connections} connections asking back to back: honest player {Latencies(latencies)};"
+          f" the account's boards answered {Latencies(answered)}, refused {refused}")
 
 
 async def FoundAndRename(world, times):
@@ -188,7 +168,7 @@ async def FoundAndRename(world, times):
             raise RuntimeError(f"rename: {status} {reply}")
         await player.Ask("guilds/destroy", guild)
         player.http.Close()
-    print(f"  founding a guild: {Figures(founding)}; renaming it: {Figures(renaming)}")
+    print(f"  founding a guild: {Latencies(founding)}; renaming it: {Latencies(renaming)}")
 
 
 async def BoardsCost(world, rounds):
@@ -246,9 +226,10 @@ async def BoardsCost(world, rounds):
                 refused += 1
         await player.Ask("guilds/leave", world.guilds[-1])
         player.http.Close()
-    print(f"  a board after a refused founding: {Figures(after_refusal)}; four events' boards in turn: "
-          f"{Figures(in_turn)}, refused {refused}")
-    print(f"  the refused founding: {Figures(refusals)}; a guild's details after a refused founding: {Figures(details)}")
+    print(f"  a board after a refused founding: {Latencies(after_refusal)}; four events' boards in turn: "
+          f"{Latencies(in_turn)}, refused {refused}")
+    print(f"  the refused founding: {Latencies(refusals)}; a guild's details after a refused founding:"
+          f" {Latencies(details)}")
 
 
 async def Main(args):
@@ -257,7 +238,7 @@ async def Main(args):
         started = Now()
         await world.Grow(count)
         print(f"{count} guilds of {args.members} members (made in {Now() - started:.0f} s):")
-        print(f"  an honest player alone: {Figures(await Honest(world, args.seconds))}")
+        print(f"  an honest player alone: {Latencies(await Honest(world, args.seconds))}")
         for connections in (2, 4):
             await Attack(world, connections, args.seconds)
         await FoundAndRename(world, 20)
@@ -265,8 +246,7 @@ async def Main(args):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
+    parser = Arguments(__doc__)
     parser.add_argument("--guilds", type=int, nargs="+", default=[100], help="the counts of guilds to measure at")
     parser.add_argument("--members", type=int, default=3, help="the members of each guild, its founder among them")
     parser.add_argument("--seconds", type=float, default=10, help="how long each measurement lasts")

@@ -26,22 +26,17 @@ Run it against a release server of its own, on loopback, on a fresh data folder:
 Every loop is bounded in count and time, the script only talks to loopback and stops by itself.
 """
 
-import argparse
 import asyncio
 import fcntl
-import multiprocessing
 import os
-import statistics
 import struct
 import sys
 import termios
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-import backend
 import player
 
-CheapPath = "pachinko/getProgress"
 RefusedPath = "/java06/v1/server/status"
 Piece = 16 << 10
 
@@ -140,59 +135,14 @@ async def strangers(args, shape, until):
     return seen
 
 
-def strangers_process(args, shape, until, results):
-    if args.tls:
-        player.UseTls()
-    results.put(asyncio.run(strangers(args, shape, until)))
-
-
-async def honest(args, session, until):
-    http = player.Http(args.server, args.honest_address)
-    times = []
-    while time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            status, _ = await asyncio.wait_for(http.Post(CheapPath, {}, session), 30)
-            if status == 200:
-                times.append((time.monotonic() - started) * 1000)
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            http.Close()
-        await asyncio.sleep(args.gap / 1000)
-    http.Close()
-    return times
-
-
-def honest_process(args, session, start, until, results):
-    if args.tls:
-        player.UseTls()
-    time.sleep(max(0.0, start - time.monotonic()))
-    results.put(asyncio.run(honest(args, session, until)))
-
-
 def phase(args, shape, session):
-    context = multiprocessing.get_context("fork")
-    begins = time.monotonic() + 0.5
-    until = begins + args.seconds
-    results, honest_results = context.Queue(), context.Queue()
-    workers = ([context.Process(target=strangers_process, args=(args, shape, until, results))]
-               if shape != "alone" else [])
-    prober = context.Process(target=honest_process,
-                             args=(args, session, begins + (1 if workers else 0), until, honest_results))
-    for worker in workers + [prober]:
-        worker.start()
-    times = sorted(honest_results.get(timeout=args.seconds + args.hold + 60))
-    seen = results.get(timeout=args.hold + 60) if workers else []
-    for worker in workers + [prober]:
-        worker.join(timeout=30)
+    crowd = [(args, shape)] if shape != "alone" else []
+    times, seen = player.BesideCrowd(player.Prober(args.server, args.honest_address, session, args.gap),
+                                     args.seconds, strangers, crowd)
+    seen = seen[0] if crowd else []
     load = os.getloadavg()[0]
-    line = f"{shape}: honest HTTP "
-    if times:
-        p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
-        line += (f"median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest {times[-1]:.1f} ms "
-                 f"({len(times)})")
-    else:
-        line += "got no answer"
-    if workers:
+    line = f"{shape}: honest HTTP {player.Percentiles(times, '', 'got no answer')}"
+    if crowd:
         statuses = {}
         for status, *_ in seen:
             statuses[status] = statuses.get(status, 0) + 1
@@ -206,34 +156,24 @@ def phase(args, shape, session):
     print(f"{line}; load average {load:.1f}", flush=True)
 
 
-async def log_in(args, tag):
-    one = player.Player(args.server, args.honest_address, f"refused-{tag}-honest")
-    await one.LogIn()
-    one.http.Close()
-    return one.session
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = player.Arguments(__doc__)
     parser.add_argument("--seconds", type=float, default=10, help="length of each phase")
     parser.add_argument("--connections", type=int, default=1, help="the strangers' connections at once")
     parser.add_argument("--declared", type=int, default=10 << 30, help="the body's declared length")
     parser.add_argument("--extension", type=int, default=4000, help="bytes of each chunk's extension")
     parser.add_argument("--hold", type=float, default=12, help="seconds after its 413 to give a connection up")
     parser.add_argument("--most", type=int, default=8 << 30, help="bytes after its 413 to give a connection up")
-    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    player.AddGap(parser)
     parser.add_argument("--address", default="127.0.9.1", help="the strangers' address")
     parser.add_argument("--honest-address", default="127.0.8.1")
     parser.add_argument("--phases", default="alone,length,chunked", help="which of alone, length and chunked to run")
     args = parser.parse_args()
-    backend.check_loopback(args.server)
-    args.tls = args.server.startswith("https://")
-    args.server = player.TakeScheme(args.server)
+    player.Loopback(args)
     if not (0 < args.seconds <= 60 and 0 < args.connections <= 16 and 0 < args.hold <= 30 and 0 < args.most <= 16 << 30
             and 0 <= args.extension <= 1 << 20 and 5 <= args.gap <= 1000):
         parser.error("the run is bounded: 60 s a phase, 16 connections, 30 s and 16 GB after a 413")
-    session = asyncio.run(log_in(args, backend.run_tag()))
+    session = asyncio.run(player.Session(args.server, args.honest_address, f"refused-{player.RunTag()}-honest"))
     for shape in args.phases.split(","):
         phase(args, shape, session)
 

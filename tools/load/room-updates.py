@@ -24,21 +24,16 @@ Run it against a release server alone, on a fresh data folder:
 Every loop is bounded in time; the script talks only to loopback addresses and stops by itself.
 """
 
-import argparse
 import asyncio
 import json
-import multiprocessing
 import os
 import random
-import statistics
 import struct
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-import backend
-from player import Closed, CrowdAddresses, Now, Player
-
-AccountsPerAddress = 20
+from player import (AccountsPerAddress, AddPid, Arguments, AwaitGo, Closed, CrowdAddresses, Describe, LogInAll,
+                    Loopback, Megabytes, Now, Player, Processes, ResidentBytes, RunTag, WhileSampling)
 SyncObjCreate, SyncObjUpdate = 4, 5
 SampleKind = b"SAMPLE_SYNCOBJ"
 
@@ -148,13 +143,12 @@ async def Paced(seated, stop, tally, pace):
         pass
 
 
-async def Flood(server, addresses, tag, pace, ready, go, stop, results):
+async def Flood(addresses, server, tag, pace, ready, go, stop, results):
     """One process's flooders: logs them in, seats them, and once told to, sends updates as fast as they can, or at
     `pace` a second."""
     players = [Player(server, address, f"rooms-{tag}-{address}-{n}")
                for address in addresses for n in range(AccountsPerAddress)]
-    for start in range(0, len(players), AccountsPerAddress):
-        await asyncio.gather(*(player.LogIn() for player in players[start:start + AccountsPerAddress]))
+    await LogInAll(players, close=False)
     seated = []
     for start in range(0, len(players), AccountsPerAddress):
         seated += await asyncio.gather(*(TakeSeat(player) for player in players[start:start + AccountsPerAddress]))
@@ -162,7 +156,7 @@ async def Flood(server, addresses, tag, pace, ready, go, stop, results):
         player.http.Close()
     tally = {"sent": 0, "cut": 0}
     ready.put(len(seated))
-    await asyncio.get_running_loop().run_in_executor(None, go.wait, 600)
+    await AwaitGo(go)
 
     async def Flooder(one):
         pouring = asyncio.create_task(Paced(one, stop, tally, pace) if pace else Pour(one, stop, tally))
@@ -174,20 +168,8 @@ async def Flood(server, addresses, tag, pace, ready, go, stop, results):
     results.put(tally)
 
 
-def FloodProcess(*arguments):
-    asyncio.run(Flood(*arguments))
-
-
 def What(args):
     return f"at {args.pace:g} a second" if args.pace else "as fast as they can"
-
-
-def Describe(times):
-    if not times:
-        return "none"
-    ordered = sorted(times)
-    return (f"{len(ordered)}, median {statistics.median(ordered) * 1000:.1f} ms, 95th"
-            f" {ordered[int(len(ordered) * 0.95)] * 1000:.1f} ms, slowest {ordered[-1] * 1000:.1f} ms")
 
 
 class HonestRoom:
@@ -234,17 +216,11 @@ class HonestRoom:
                 self.cuts += 1
 
         async def Ask():
-            player = listeners[0].player
             while Now() < stop:
-                began = Now()
-                try:
-                    status, _ = await asyncio.wait_for(player.Ask("mailbox/getMail"), timeout=10)
-                    if status == 200:
-                        asked.append(Now() - began)
-                    else:
-                        self.failures += 1
-                except (Closed, OSError, asyncio.TimeoutError):
+                if (took := await listeners[0].player.TimedAsk()) is None:
                     self.failures += 1
+                else:
+                    asked.append(took)
                 await asyncio.sleep(0.02)
 
         await asyncio.gather(Send(), Ask(), *(Listen(one) for one in listeners))
@@ -257,55 +233,38 @@ def Print(name, arrivals, asked):
 
 
 async def Crowd(args):
-    tag = backend.run_tag()
+    tag = RunTag()
     block, addresses = CrowdAddresses(args.addresses)
     print(f"{args.addresses * AccountsPerAddress} accounts from {args.addresses} addresses ({addresses[0]} upward)"
           f" in {args.addresses * AccountsPerAddress // 5} rooms sending updates {What(args)},"
           f" {args.seconds} s", flush=True)
-    context = multiprocessing.get_context("fork")
-    ready, results, go = context.Queue(), context.Queue(), context.Event()
-    stop = context.Value("d", Now() + 600)  # set when the flood starts; bounds it if the start never comes
-    share = (len(addresses) + args.processes - 1) // args.processes
-    groups = [addresses[n:n + share] for n in range(0, len(addresses), share)]
     started = Now()
-    before = backend.resident_bytes(args.pid)
-    processes = [context.Process(target=FloodProcess, args=(args.server, group, tag, args.pace, ready, go, stop,
-                                                             results), daemon=True) for group in groups]
-    for process in processes:
-        process.start()
-    seated = 0
-    for _ in processes:
-        seated += await asyncio.get_running_loop().run_in_executor(None, ready.get, True, 300)
-    print(f"  {seated} flooders seated after {Now() - started:.0f} s; resident {backend.megabytes(before)} before,"
-          f" {backend.megabytes(backend.resident_bytes(args.pid))} with them seated", flush=True)
+    before = ResidentBytes(args.pid)
+    crowd = Processes(Flood, addresses, args.processes, args.server, tag, args.pace)
+    seated = await crowd.Ready()
+    print(f"  {seated} flooders seated after {Now() - started:.0f} s; resident {Megabytes(before)} before,"
+          f" {Megabytes(ResidentBytes(args.pid))} with them seated", flush=True)
 
     # The flooders fill their rooms first, so the honest players get one of their own.
     honest = HonestRoom(args.server, f"127.{block}.9.1", tag)
     await honest.Start()
     Print("before", *await honest.Round(args.quiet))
-    stop.value = Now() + args.seconds
-    go.set()
+    crowd.Go(args.seconds)
     await asyncio.sleep(1)
-    sampling = asyncio.create_task(honest.Round(args.seconds - 2))
-    peak = 0
-    while not sampling.done():
-        await asyncio.sleep(0.5)
-        peak = max(peak, backend.resident_bytes(args.pid))
-    Print("during the flood", *sampling.result())
-    tallies = [await asyncio.get_running_loop().run_in_executor(None, results.get, True, 60) for _ in processes]
-    for process in processes:
-        process.join(10)
+    during, peak = await WhileSampling(args.pid, asyncio.create_task(honest.Round(args.seconds - 2)), 0.5)
+    Print("during the flood", *during)
+    tallies = await crowd.Tallies()
     print(f"  flood updates sent {sum(t['sent'] for t in tallies)}, flooders cut {sum(t['cut'] for t in tallies)}",
           flush=True)
     await asyncio.sleep(args.settle)
-    print(f"  resident {backend.megabytes(before)} before, {backend.megabytes(peak)} at most,"
-          f" {backend.megabytes(backend.resident_bytes(args.pid))} {args.settle:.0f} s after", flush=True)
+    print(f"  resident {Megabytes(before)} before, {Megabytes(peak)} at most,"
+          f" {Megabytes(ResidentBytes(args.pid))} {args.settle:.0f} s after", flush=True)
     Print("after", *await honest.Round(args.quiet))
     print(f"  honest seats cut {honest.cuts}, honest failures {honest.failures}", flush=True)
 
 
 async def Slow(args):
-    tag = backend.run_tag()
+    tag = RunTag()
     block = random.randint(2, 254)
     flooders = [Player(args.server, f"127.{block}.1.{n + 1}", f"slow-{tag}-{n}") for n in range(args.flooders)]
     reader = Player(args.server, f"127.{block}.9.1", f"slow-{tag}-reader")
@@ -350,10 +309,9 @@ async def Slow(args):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = Arguments(__doc__)
     parser.add_argument("scenario", choices=["crowd", "slow"])
-    parser.add_argument("--server", default="127.0.0.1:8600")
-    parser.add_argument("--pid", type=int, help="the server's process, whose memory is read from /proc")
+    AddPid(parser)
     parser.add_argument("--addresses", type=int, default=40, help="of 20 accounts each")
     parser.add_argument("--processes", type=int, default=4)
     parser.add_argument("--seconds", type=float, default=30)
@@ -362,9 +320,7 @@ def Main():
     parser.add_argument("--flooders", type=int, default=1, help="seats that flood the room, for `slow`")
     parser.add_argument("--read-rate", type=int, default=65536, help="bytes a second that the honest seat reads")
     parser.add_argument("--pace", type=float, default=0, help="updates a second of each flooder; 0: as fast as it can")
-    args = parser.parse_args()
-    args.server = args.server.removeprefix("http://")
-    backend.check_loopback(args.server)
+    args = Loopback(parser.parse_args())
     if not 0 < args.addresses <= 100 or not 0 < args.processes <= 8 or not 0 < args.flooders <= 4:
         parser.error("at most 100 addresses, 8 processes and 4 flooders in a room")
     if not 3 <= args.seconds <= 300 or not 3 <= args.quiet <= 60 or not 0 <= args.settle <= 60:

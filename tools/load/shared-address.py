@@ -22,17 +22,17 @@ A server allows 20 new accounts per address in 3 minutes, so accounts are made f
 each run (127.0.200-254.x) and then played from the one address under test.
 """
 
-import argparse
 import asyncio
 import json
 import random
-import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Closed, KeepAliveEnvelope, Now, Player, TakeScheme
+from player import (AccountsPerAddress, Arguments, Closed, Describe, FreshAddresses, KeepAliveEnvelope, Loopback, Now,
+                    Player)
 
-AccountsPerAddress = 20
+# A run picks its fresh addresses among 127.0.200-254.x.
+FreshThirds = range(200, 255)
 
 
 class Tally:
@@ -51,21 +51,13 @@ class Tally:
               f" refused with a status {self.http_refused})")
         print(f"  sockets that did not open: chat {self.chat_refused}, rooms {self.rooms_refused}")
         if self.latencies:
-            ordered = sorted(self.latencies)
-            print(f"  chat lines heard back {len(ordered)}: median {statistics.median(ordered) * 1000:.1f} ms,"
-                  f" 95th {ordered[int(len(ordered) * 0.95)] * 1000:.1f} ms, slowest {ordered[-1] * 1000:.1f} ms")
-
-
-def FreshAddresses(count):
-    """Addresses from which no account has been made yet, as far as one run can tell."""
-    picked = random.sample([(third, fourth) for third in range(200, 255) for fourth in range(1, 255)], count)
-    return [f"127.0.{third}.{fourth}" for third, fourth in picked]
+            print(f"  chat lines heard back {len(self.latencies)}: {Describe(self.latencies, count=False)}")
 
 
 async def MakeAccounts(server, prefix, count):
     """Makes the accounts, at most 20 from each address, and answers their social ids."""
     ids = [f"{prefix}-{n}" for n in range(count)]
-    makers = FreshAddresses((count + AccountsPerAddress - 1) // AccountsPerAddress)
+    makers = FreshAddresses((count + AccountsPerAddress - 1) // AccountsPerAddress, FreshThirds)
     for index, social_id in enumerate(ids):
         maker = Player(server, makers[index // AccountsPerAddress], social_id)
         await maker.LogIn()
@@ -202,7 +194,7 @@ async def Beside(arguments):
 async def Descriptors(arguments):
     count = arguments.addresses * arguments.per_address
     print(f"{arguments.addresses} addresses x {arguments.per_address} idle player connections, then honest requests")
-    addresses = FreshAddresses(arguments.addresses)
+    addresses = FreshAddresses(arguments.addresses, FreshThirds)
     accounts_each = (arguments.per_address + 15) // 16
     idle = []
 
@@ -221,7 +213,7 @@ async def Descriptors(arguments):
     await asyncio.sleep(1)
     print(f"  idle connections opened {len(idle)} of {count}, still open {sum(IsOpen(http) for http in idle)}")
 
-    honest_address, newcomer_address = FreshAddresses(2)
+    honest_address, newcomer_address = FreshAddresses(2, FreshThirds)
     answered, slowest, asked = 0, 0.0, 0
     for attempt in range(arguments.requests):
         began = Now()
@@ -253,8 +245,7 @@ def IsOpen(http):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = Arguments(__doc__, whole=False)
     scenarios = parser.add_subparsers(dest="scenario", required=True)
     crowd = scenarios.add_parser("crowd", help="players behind one address")
     crowd.add_argument("--players", type=int, default=20)
@@ -270,10 +261,7 @@ def Main():
     descriptors.add_argument("--requests", type=int, default=10, help="honest players, each with a round of asks")
     for scenario in (crowd, beside):
         scenario.add_argument("--address", default="127.0.1.1", help="the address that the players share")
-    arguments = parser.parse_args()
-    arguments.server = TakeScheme(arguments.server)
-    if not arguments.server.startswith("127."):
-        sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
+    arguments = Loopback(parser.parse_args())
     run = {"crowd": Crowd, "beside": Beside, "descriptors": Descriptors}[arguments.scenario]
     asyncio.run(run(arguments))
 

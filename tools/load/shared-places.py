@@ -25,7 +25,6 @@ Run it against a release server of its own, on loopback:
 Every figure is bounded and the script stops by itself.
 """
 
-import argparse
 import asyncio
 import json
 import sys
@@ -36,34 +35,9 @@ import backend
 import player
 
 
-def address(base, index):
-    prefix, last = base.rsplit(".", 1)
-    return f"{prefix}.{int(last) + index}"
-
-
-async def post_text(one, path, text):
-    """A request whose body and reply are taken as text (a display name is sent bare, and a guild's new name comes
-    back bare), on a connection of its own; answers (status, text)."""
-    reader, writer = await player.Connect(one.server, one.source)
-    data = text.encode()
-    head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {one.server}\r\nContent-Type: application/json\r\n"
-    head += "".join(f"{name}: {value}\r\n" for name, value in one.session.items())
-    head += f"Content-Length: {len(data)}\r\nConnection: close\r\n\r\n"
-    writer.write(head.encode() + data)
-    reply = await reader.read()
-    writer.close()
-    head, _, body = reply.partition(b"\r\n\r\n")
-    return int(head.split()[1]), body.decode()
-
-
 async def send_feedback(one, size, most):
     """Messages and bytes kept, sending until the server says no."""
-    kept = 0
-    for _ in range(most):
-        status, reply = await one.Ask("playerfeedback/upload", {"message": "f" * size})
-        if status != 200 or not reply.get("success"):
-            break
-        kept += 1
+    kept = await one.SendFeedback(size, most)
     return kept, kept * size
 
 
@@ -72,7 +46,7 @@ async def rename_self(one, tag, count):
     taken = 0
     for rename in range(count):
         wanted = f"P{tag[-6:]}{one.account % 1000}r{rename}"[:20]
-        status, body = await post_text(one, "playerprofile/setMyDisplayName", wanted)
+        status, body = await one.AskText("playerprofile/setMyDisplayName", wanted)
         taken += status == 200 and body == wanted
     return taken
 
@@ -85,7 +59,7 @@ async def rename_guild(one, tag, count):
     taken = 0
     for rename in range(count):
         wanted = f"G{tag[-6:]}{one.account}r{rename}"
-        status, name = await post_text(one, "guilds/changeName", json.dumps({"guildId": guild, "newName": wanted}))
+        status, name = await one.AskText("guilds/changeName", json.dumps({"guildId": guild, "newName": wanted}))
         taken += status == 200 and name == wanted
     return 1, taken
 
@@ -95,17 +69,14 @@ async def move_progress(one, tag, count):
     moved, current = 0, one.social_id
     for move in range(count):
         wanted = f"{one.social_id}-m{move}"
-        body = {"AnonymousViveRu": current, "AuthenticatedViveRu": wanted,
-                "AuthenticatedRaveToken": f"secret-of-{wanted}.load"}
-        status, reply = await one.Ask("auth/migrateAccount", body)
-        if status == 200 and "ResultingAccountID" in reply:
+        if await one.MoveProgress(current, wanted):
             moved, current = moved + 1, wanted
     return moved
 
 
 async def prove_devices(args, tag):
     """How many proofs the server took, and the seconds they took."""
-    one = player.Player(args.server, address(args.first_address, args.addresses + 3), f"places-{tag}-devices")
+    one = player.Player(args.server, player.Address(args.first_address, args.addresses + 3), f"places-{tag}-devices")
     await one.LogIn()
     secret = one.token.split(".", 1)[0]
     valid = 0
@@ -125,7 +96,8 @@ async def prove_devices(args, tag):
 
 
 async def play(args, tag, index):
-    one = player.Player(args.server, address(args.first_address, index // args.accounts), f"places-{tag}-{index}")
+    source = player.Address(args.first_address, index // args.accounts)
+    one = player.Player(args.server, source, f"places-{tag}-{index}")
     await one.LogIn()
     try:
         feedback = await send_feedback(one, args.feedback_bytes, args.feedback_tries)
@@ -139,8 +111,8 @@ async def play(args, tag, index):
 
 async def wide_list(args, tag, path, build):
     """The seconds that an honest player's request waited behind one long list, and that list's answer."""
-    asker = player.Player(args.server, address(args.first_address, args.addresses), f"places-{tag}-tiles")
-    honest = player.Player(args.server, address(args.first_address, args.addresses + 1), f"places-{tag}-time")
+    asker = player.Player(args.server, player.Address(args.first_address, args.addresses), f"places-{tag}-tiles")
+    honest = player.Player(args.server, player.Address(args.first_address, args.addresses + 1), f"places-{tag}-time")
     await asker.LogIn()
     await honest.LogIn()
     body = await build(asker)
@@ -157,18 +129,17 @@ async def wide_list(args, tag, path, build):
 
 
 async def honest_after(args, tag):
-    one = player.Player(args.server, address(args.first_address, args.addresses + 2), f"places-{tag}-honest")
+    one = player.Player(args.server, player.Address(args.first_address, args.addresses + 2), f"places-{tag}-honest")
     await one.LogIn()
     status, sent = await one.Ask("playerfeedback/upload", {"message": "The third boss is too hard"})
-    status, name = await post_text(one, "playerprofile/setMyDisplayName", "Honest Player")
+    status, name = await one.AskText("playerprofile/setMyDisplayName", "Honest Player")
     status, guild = await one.Ask("guilds/create", {"name": f"Honest {tag[-6:]}", "joinPolicy": "Open"})
     one.http.Close()
     return bool(sent.get("success")), name == "Honest Player", isinstance(guild, int)
 
 
 async def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = player.Arguments(__doc__)
     parser.add_argument("--store", help="the server's --data folder, to show what the store grew by")
     parser.add_argument("--addresses", type=int, default=4)
     parser.add_argument("--accounts", type=int, default=20, help="accounts per address")
@@ -180,15 +151,13 @@ async def main():
     parser.add_argument("--tiles", type=int, default=300_000)
     parser.add_argument("--gear", type=int, default=150_000)
     parser.add_argument("--first-address", default="127.0.4.1")
-    args = parser.parse_args()
-    backend.check_loopback(args.server)
-    args.server = args.server.split("://")[-1]
+    args = player.Loopback(parser.parse_args())
     if not (0 < args.addresses <= 16 and 0 < args.accounts <= 20 and 0 < args.feedback_bytes <= 8000
             and 0 <= args.feedback_tries <= 100 and 0 <= args.renames <= 100 and 0 <= args.moves <= 100
             and 0 <= args.devices <= 50_000 and 0 < args.tiles <= 400_000 and 0 < args.gear <= 200_000):
         parser.error("the run is bounded: 16 addresses, 20 accounts each, 100 tries, 50,000 devices, 400,000 tiles")
 
-    tag = backend.run_tag()
+    tag = player.RunTag()
     before = backend.folder_bytes(args.store) if args.store else 0
     started = time.monotonic()
     results = await asyncio.gather(*(play(args, tag, index) for index in range(args.addresses * args.accounts)))
@@ -200,18 +169,18 @@ async def main():
     guild_names = sum(guild[1] for _, _, guild, _ in results)
     moves = sum(moved for _, _, _, moved in results)
     print(f"{args.addresses} addresses x {args.accounts} accounts, {time.monotonic() - started:.0f} s", flush=True)
-    print(f"feedback kept: {messages} messages, {backend.megabytes(feedback_bytes)}", flush=True)
+    print(f"feedback kept: {messages} messages, {player.Megabytes(feedback_bytes)}", flush=True)
     print(f"display names taken: {names} of {accounts * args.renames}", flush=True)
     print(f"guilds founded: {guilds} of {accounts}; renames taken: {guild_names} of {accounts * args.renames}",
           flush=True)
     print(f"progress moved: {moves} of {accounts * args.moves}", flush=True)
     if args.store:
-        print(f"store grew by {backend.megabytes(backend.folder_bytes(args.store) - before)}", flush=True)
+        print(f"store grew by {player.Megabytes(backend.folder_bytes(args.store) - before)}", flush=True)
     if args.devices:
         grown = backend.folder_bytes(args.store) if args.store else 0
         valid, seconds = await prove_devices(args, tag)
         print(f"{args.devices} device proofs of one id: {valid} valid in {seconds:.0f} s"
-              + (f"; store grew by {backend.megabytes(backend.folder_bytes(args.store) - grown)}" if args.store else ""),
+              + (f"; store grew by {player.Megabytes(backend.folder_bytes(args.store) - grown)}" if args.store else ""),
               flush=True)
     async def tiles(asker):
         status, event = await asker.Ask("liberationMap/getEventData")

@@ -26,15 +26,12 @@ Run it against a release server of its own, on a fresh data folder, on loopback:
 Every figure is bounded and the script stops by itself.
 """
 
-import argparse
 import asyncio
 import json
-import statistics
 import sys
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-import backend
 import player
 
 Second, Minute, Hour = 1.0, 60.0, 3600.0
@@ -47,11 +44,6 @@ Rates = {
 }
 
 HonestTries, HonestEvery = 6, 10.0
-
-
-def address(base, index):
-    prefix, last = base.rsplit(".", 1)
-    return f"{prefix}.{int(last) + index}"
 
 
 class Copy:
@@ -68,20 +60,6 @@ class Copy:
         self.busy_until = max(self.busy_until, now) + self.every
 
 
-async def post_text(one, path, text):
-    """A request whose body and reply are bare text, on a connection of its own; answers (status, text)."""
-    reader, writer = await player.Connect(one.server, one.source)
-    data = text.encode()
-    head = f"POST /java06/v1/{path} HTTP/1.1\r\nHost: {one.server}\r\nContent-Type: application/json\r\n"
-    head += "".join(f"{name}: {value}\r\n" for name, value in one.session.items())
-    head += f"Content-Length: {len(data)}\r\nConnection: close\r\n\r\n"
-    writer.write(head.encode() + data)
-    reply = await reader.read()
-    writer.close()
-    head, _, body = reply.partition(b"\r\n\r\n")
-    return int(head.split()[1]), body.decode()
-
-
 class Asker:
     """One account's next guild name, progress move or display name; `Ask` answers whether the server took it."""
 
@@ -95,14 +73,11 @@ class Asker:
         self.count += 1
         wanted = f"{self.tag[-5:]}{self.one.account}x{self.count}"
         if self.kind == "names":
-            status, name = await post_text(self.one, "playerprofile/setMyDisplayName", wanted[:20])
+            status, name = await self.one.AskText("playerprofile/setMyDisplayName", wanted[:20])
             return status == 200 and name == wanted[:20]
         if self.kind == "moves":
             target = f"{self.one.social_id}-m{self.count}"
-            body = {"AnonymousViveRu": self.current, "AuthenticatedViveRu": target,
-                    "AuthenticatedRaveToken": f"secret-of-{target}.load"}
-            status, reply = await self.one.Ask("auth/migrateAccount", body)
-            if status == 200 and isinstance(reply, dict) and "ResultingAccountID" in reply:
+            if await self.one.MoveProgress(self.current, target):
                 self.current = target
                 return True
             return False
@@ -112,8 +87,8 @@ class Asker:
                 self.guild = guild
                 return True
             return False
-        status, name = await post_text(self.one, "guilds/changeName",
-                                       json.dumps({"guildId": self.guild, "newName": f"G{wanted}"}))
+        status, name = await self.one.AskText("guilds/changeName",
+                                              json.dumps({"guildId": self.guild, "newName": f"G{wanted}"}))
         return status == 200 and name == f"G{wanted}"
 
 
@@ -143,7 +118,7 @@ async def crowd_asks(args, asker, account_copy, address_copy, until, counts, del
 
 async def rates(args, tag):
     rate = Rates[args.kind]
-    crowd = await asyncio.gather(*(log_in(args, address(args.first_address, index // args.accounts),
+    crowd = await asyncio.gather(*(log_in(args, player.Address(args.first_address, index // args.accounts),
                                           f"rates-{tag}-{index}")
                                    for index in range(args.addresses * args.accounts)))
     honest = [await log_in(args, args.honest_address, f"rates-{tag}-honest{index}") for index in range(HonestTries)]
@@ -172,16 +147,6 @@ async def rates(args, tag):
           f"({''.join('+' if one else '-' for one in taken)})", flush=True)
 
 
-async def send_until_refused(one, size, most):
-    kept = 0
-    for _ in range(most):
-        status, reply = await one.Ask("playerfeedback/upload", {"message": "f" * size})
-        if status != 200 or not reply.get("success"):
-            break
-        kept += 1
-    return kept
-
-
 async def timed_uploads(one, message, count):
     """The milliseconds of each upload, and how many were kept."""
     times, kept = [], 0
@@ -194,18 +159,17 @@ async def timed_uploads(one, message, count):
 
 
 def spread(times):
-    ordered = sorted(times)
-    return f"median {statistics.median(ordered):.2f} ms, p95 {ordered[int(len(ordered) * 0.95) - 1]:.2f} ms"
-
+    figures = player.Figures(times, scale=1)
+    return f"median {figures.median:.2f} ms, p95 {figures.p95:.2f} ms"
 
 async def feedback(args, tag):
-    probe = await log_in(args, address(args.honest_address, 1), f"rates-{tag}-probe")
+    probe = await log_in(args, player.Address(args.honest_address, 1), f"rates-{tag}-probe")
     before, _ = await timed_uploads(probe, "f" * 8001, args.refused)
-    crowd = await asyncio.gather(*(log_in(args, address(args.first_address, index // args.accounts),
+    crowd = await asyncio.gather(*(log_in(args, player.Address(args.first_address, index // args.accounts),
                                           f"rates-{tag}-{index}")
                                    for index in range(args.addresses * args.accounts)))
     started = time.monotonic()
-    sent = await asyncio.gather(*(send_until_refused(one, args.feedback_bytes, 100) for one in crowd))
+    sent = await asyncio.gather(*(one.SendFeedback(args.feedback_bytes, 100) for one in crowd))
     seconds = time.monotonic() - started
     print(f"feedback: {args.addresses} addresses x {args.accounts} accounts kept {sum(sent)} messages of "
           f"{args.feedback_bytes} bytes in {seconds:.1f} s", flush=True)
@@ -216,7 +180,7 @@ async def feedback(args, tag):
     # the crowd's accounts all spent their own, a fresh one on a fresh address.
     refused_by = next((one for one, count in zip(crowd, sent) if count < 20), None)
     if refused_by is None:
-        refused_by = await log_in(args, address(args.honest_address, 2), f"rates-{tag}-late")
+        refused_by = await log_in(args, player.Address(args.honest_address, 2), f"rates-{tag}-late")
     after, kept = await timed_uploads(refused_by, "f" * args.feedback_bytes, args.refused)
     print(f"feedback: an upload refused as too long on the fresh server: {spread(before)}", flush=True)
     print(f"feedback: {args.refused} uploads of {args.feedback_bytes} bytes from {refused_by.source} after the flood "
@@ -226,8 +190,7 @@ async def feedback(args, tag):
 
 
 async def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
+    parser = player.Arguments(__doc__)
     parser.add_argument("--kind", choices=["guilds", "moves", "names", "feedback"], required=True)
     parser.add_argument("--addresses", type=int, help="the crowd's addresses (40; 20 for feedback)")
     parser.add_argument("--accounts", type=int, default=5, help="accounts per address")
@@ -241,13 +204,12 @@ async def main():
     parser.add_argument("--honest-address", default="127.0.9.1")
     args = parser.parse_args()
     args.addresses = args.addresses or (20 if args.kind == "feedback" else 40)
-    backend.check_loopback(args.server)
-    args.server = args.server.split("://")[-1]
+    player.Loopback(args)
     if not (0 < args.addresses <= 100 and 0 < args.accounts <= 20 and 0.05 <= args.retry <= 10
             and 0 <= args.warmup <= 30 and 0 <= args.stagger <= args.warmup and 0 < args.feedback_bytes <= 8000
             and 0 < args.refused <= 2000):
         parser.error("the run is bounded: 100 addresses, 20 accounts each, retries at most 20 a second")
-    tag = backend.run_tag()
+    tag = player.RunTag()
     await (feedback(args, tag) if args.kind == "feedback" else rates(args, tag))
 
 

@@ -22,18 +22,16 @@ account before it may keep more than a new one; the crowd then fills the store u
 Every loop is bounded: --addresses, --accounts, --saves per account, --battles and --seconds for the whole crowd.
 """
 
-import argparse
 import concurrent.futures
 import os
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
+from player import AddBattles, Address, Arguments, Loopback, Megabytes, RunTag
 
 RecordBytes = 1000
 HonestRecordBytes = 4000
@@ -42,36 +40,7 @@ HonestRecords = 4
 
 def start_server(args):
     """Starts the server on the data folder and waits until it answers; None when it does not start."""
-    command = [args.binary, "--data", args.data, "--listen", args.server]
-    if args.content:
-        command += ["--content", args.content]
-    log = open(args.log, "a")
-    server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        if server.poll() is not None:
-            return None
-        try:
-            probe = backend.Player(args.server, "probe", "127.0.0.1", timeout=2)
-            status, _ = probe.post("/java06/v1/server/status", "{}", "application/json")
-            probe.close()
-            if status == 200:
-                return server
-        except OSError:
-            pass
-        time.sleep(0.2)
-    server.kill()
-    server.wait()
-    return None
-
-
-def stop_server(server):
-    server.send_signal(signal.SIGTERM)
-    try:
-        server.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        server.kill()
-        server.wait()
+    return backend.start_server(args.binary, args.data, args.server, args.content, open(args.log, "a"))
 
 
 def refusal(envelope):
@@ -84,9 +53,7 @@ def refusal(envelope):
 def fill(args, tag, index, deadline):
     """One new account that saves records of 1,000 bytes, `args.per_save` at a time, until one save is refused; then
     fewer at a time, down to a save of one record that is refused. Answers the records kept and the last refusal."""
-    base, last = args.first_address.rsplit(".", 1)
-    address = f"{base}.{int(last) + index // args.accounts}"
-    player = backend.Player(args.server, f"crowd-{tag}-{index}", address)
+    player = backend.Player(args.server, f"crowd-{tag}-{index}", Address(args.first_address, index // args.accounts))
     kept = saves = 0
     count = args.per_save
     try:
@@ -122,7 +89,7 @@ def crowd(args, tag):
         stops[stop] = stops.get(stop, 0) + 1
     saved = sum(kept for kept, _ in results) * RecordBytes
     print(f"crowd of {args.addresses} addresses x {args.accounts} new accounts: {time.monotonic() - started:.0f} s, "
-          f"{backend.megabytes(saved)} of records kept", flush=True)
+          f"{Megabytes(saved)} of records kept", flush=True)
     for stop, times in sorted(stops.items(), key=lambda pair: -pair[1]):
         print(f"    {times} stopped by: {stop[:160]}", flush=True)
 
@@ -155,30 +122,27 @@ class Honest:
 
 def disk_free(folder):
     usage = shutil.disk_usage(folder)
-    return f"disk {backend.megabytes(usage.used)} used of {backend.megabytes(usage.total)}"
+    return f"disk {Megabytes(usage.used)} used of {Megabytes(usage.total)}"
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = Arguments(__doc__, server="127.0.0.1:8650", help="where the server listens, as 127.0.0.1:PORT")
     parser.add_argument("shape", choices=["crowd", "disk"])
     parser.add_argument("--binary", required=True, help="the glimmets-server to run")
     parser.add_argument("--content", help="its packed content, when not beside it")
     parser.add_argument("--data", required=True, help="a fresh folder for the store; emptied first")
-    parser.add_argument("--server", default="127.0.0.1:8650")
     parser.add_argument("--addresses", type=int, default=40)
     parser.add_argument("--accounts", type=int, default=5, help="new accounts per address")
     parser.add_argument("--saves", type=int, default=400, help="saves per account at most")
     parser.add_argument("--per-save", type=int, default=10, help="records of 1,000 bytes in each save")
     parser.add_argument("--seconds", type=int, default=240, help="the crowd stops after this long at most")
-    parser.add_argument("--battles", type=int, default=0,
-                        help="battles that each account of the crowd finishes first, a minute apart, so as to count "
-                        "as having played (3 do)")
+    AddBattles(parser, 0, "battles that each account of the crowd finishes first, a minute apart, so as to count as"
+                          " having played (3 do)")
     parser.add_argument("--first-address", default="127.0.1.1")
     parser.add_argument("--honest-address", default="127.0.9.1")
     parser.add_argument("--log", default=os.path.join(tempfile.gettempdir(), "store-growth-server.log"),
                         help="where the server's output goes, off the disk being measured")
-    args = parser.parse_args()
-    backend.check_loopback(args.server)
+    args = Loopback(parser.parse_args())
     if not 0 < args.addresses <= 60 or not 0 < args.accounts <= 20 or not 0 < args.saves <= 1000:
         parser.error("the run is bounded: at most 60 addresses, 20 accounts each and 1,000 saves an account")
     if not 0 < args.per_save <= 100 or not 0 < args.seconds <= 600 or not 0 <= args.battles <= 5:
@@ -189,23 +153,23 @@ def main():
     server = start_server(args)
     if server is None:
         raise SystemExit("the server did not start")
-    tag = backend.run_tag()
+    tag = RunTag()
     try:
         before = backend.folder_bytes(args.data)
-        print(f"before: store {backend.megabytes(before)}, {disk_free(args.data)}", flush=True)
+        print(f"before: store {Megabytes(before)}, {disk_free(args.data)}", flush=True)
         honest = [Honest(args, f"honest-{tag}-old")]
         if args.shape == "disk":
             print(honest[0].play("honest player before the crowd"), flush=True)
         crowd(args, tag)
         after = backend.folder_bytes(args.data)
-        print(f"after: store {backend.megabytes(after)}, growth {backend.megabytes(after - before)}, "
+        print(f"after: store {Megabytes(after)}, growth {Megabytes(after - before)}, "
               f"{disk_free(args.data)}", flush=True)
         if args.shape == "crowd":
             return
         honest.append(Honest(args, f"honest-{tag}-new"))
         for player, label in zip(honest, ["honest player again", "new honest player"]):
             print(player.play(label), flush=True)
-        stop_server(server)
+        backend.stop_server(server)
         server = start_server(args)
         if server is None:
             print(f"the server did not start again; see {args.log}", flush=True)
@@ -215,7 +179,7 @@ def main():
             print(player.play(label), flush=True)
     finally:
         if server is not None:
-            stop_server(server)
+            backend.stop_server(server)
 
 
 if __name__ == "__main__":

@@ -23,7 +23,6 @@ Each run makes one account per newcomer and one for the slow player, from addres
 (127.0.100-199.x), well under the 20 that an address may make.
 """
 
-import argparse
 import asyncio
 import hashlib
 import json
@@ -35,8 +34,8 @@ import sys
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 from backend import Binary, decode, encode
 import downloads
-from downloads import Download, Fetch, Platform
-from player import Closed, Connect, Now, Player
+from downloads import Download, Manifest, Validate
+from player import Arguments, Closed, Connect, FreshAddresses, Head, Kept, Loopback, Now, Player, ReadFields
 
 TrickledBody = 1000
 SlowRate = 4096
@@ -58,8 +57,7 @@ class Crowd:
 
 async def Trickle(server, source, what, crowd, stop):
     """One of the crowd: a request that never finishes, opened again as soon as the server has closed it."""
-    head = (f"POST /java06/v1/server/status HTTP/1.1\r\nHost: {server}\r\nContent-Type: application/json\r\n"
-            f"Content-Length: {TrickledBody}\r\n\r\n").encode()
+    head = Head("POST", "/java06/v1/server/status", server, None, TrickledBody)
     while not stop.is_set():
         try:
             reader, writer = await Connect(server, source)
@@ -97,29 +95,10 @@ class Tally(downloads.Tally):
         self.failed = {"validation": 0, "manifest": 0, "login": 0}
 
 
-async def Release(server, source):
-    """The validation's reply and the bundles of the file manifest, or raises when either fails."""
-    asked = json.dumps({"targetPlatform": Platform}).encode()
-    status, reply = await Fetch(server, source, "POST", "/java06/vam/validate", asked)
-    if status != 200:
-        raise ConnectionError(f"validation answered {status}")
-    validation = json.loads(reply)
-    root = "/" + validation["useRootUrl"].split("://", 1)[1].split("/", 1)[1] + Platform
-    return root, validation["useAssetsVerion"]
-
-
-async def Manifest(server, source, root, version):
-    status, reply = await Fetch(server, source, "GET", f"{root}/FileManifest.json.v{version}")
-    if status != 200:
-        raise ConnectionError(f"the file manifest answered {status}")
-    return [(info["fullDownloadInfo"]["fileName"], info["fullDownloadInfo"]["size"], info["hash"])
-            for info in json.loads(reply)["infoTable"].values()]
-
-
 async def Newcomer(server, source, social_id, root, version, bundles, downloads, tally):
     """A game on its first start. A failed validation or manifest is counted, and the downloads go ahead as the
     game's would once it tried again."""
-    for step, ask in (("validation", lambda: Release(server, source)),
+    for step, ask in (("validation", lambda: Validate(server, source)),
                       ("manifest", lambda: Manifest(server, source, root, version))):
         try:
             await asyncio.wait_for(ask(), timeout=30)
@@ -136,14 +115,13 @@ async def Newcomer(server, source, social_id, root, version, bundles, downloads,
         player.http.Close()
 
 
-class SlowLink:
+class SlowLink(Kept):
     """Keep-alive HTTP/1.1 that sends and reads no faster than `rate` bytes a second. As the game's HTTP client does,
     a request that finds its kept connection closed before any of its reply has come is sent once more on a new one;
     `broken` counts those."""
 
     def __init__(self, server, source, rate):
         self.server, self.source, self.rate = server, source, rate
-        self.reader = self.writer = None
         self.broken = 0
 
     async def _Open(self):
@@ -173,16 +151,13 @@ class SlowLink:
         return data
 
     async def Ask(self, method, target, body=b"", fields=None, content_type="application/json"):
-        head = f"{method} {target} HTTP/1.1\r\nHost: {self.server}\r\n"
-        head += "".join(f"{name}: {value}\r\n" for name, value in (fields or {}).items())
-        if method == "POST":
-            head += f"Content-Type: {content_type}\r\nContent-Length: {len(body)}\r\n"
+        head = Head(method, target, self.server, fields, len(body) if method == "POST" else None, content_type)
         for attempt in range(2):
             reused = self.writer is not None
             if not reused:
                 await self._Open()
             try:
-                await self.Send(head.encode() + b"\r\n" + body)
+                await self.Send(head + body)
                 status_line = await self.reader.readline()
             except OSError:
                 status_line = b""
@@ -192,17 +167,8 @@ class SlowLink:
             if not reused or attempt == 1:
                 raise Closed(f"{target}: closed before the reply")
             self.broken += 1
-        length = 0
-        while (line := await self.reader.readline()) not in (b"\r\n", b""):
-            name, _, value = line.decode().partition(":")
-            if name.strip().lower() == "content-length":
-                length = int(value)
-        return int(status_line.split()[1]), await self.Read(length)
-
-    def Close(self):
-        if self.writer is not None:
-            self.writer.close()
-        self.reader = self.writer = None
+        fields = await ReadFields(self.reader)
+        return int(status_line.split()[1]), await self.Read(int(fields.get("content-length", 0)))
 
 
 async def SlowPlayer(server, source, social_id, root, bundle, record_bytes):
@@ -252,10 +218,8 @@ async def SlowPlay(link, download, social_id, root, bundle, record_bytes):
 async def Run(arguments):
     server = arguments.server
     tag = f"{random.randrange(16**6):06x}"
-    sources = [f"127.0.{third}.{fourth}" for third, fourth in
-               random.sample([(third, fourth) for third in range(100, 200) for fourth in range(1, 255)],
-                             arguments.newcomers + 1)]
-    root, version = await Release(server, "127.0.0.1")
+    sources = FreshAddresses(arguments.newcomers + 1)
+    root, version = await Validate(server, "127.0.0.1")
     bundles = await Manifest(server, "127.0.0.1", root, version)
     smallest = min(bundles, key=lambda bundle: bundle[1])
 
@@ -309,9 +273,8 @@ async def Run(arguments):
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser = Arguments(__doc__, whole=False)
     parser.add_argument("trickle", choices=["body", "head", "none"], help="what the crowd trickles")
-    parser.add_argument("--server", default="127.0.0.1:8600")
     parser.add_argument("--addresses", type=int, default=9)
     parser.add_argument("--per-address", type=int, default=56)
     parser.add_argument("--newcomers", type=int, default=9)
@@ -319,10 +282,7 @@ def Main():
     parser.add_argument("--record", type=int, default=24 << 10, help="the bytes of the slow player's saved record")
     parser.add_argument("--spread", type=float, default=0, help="seconds over which the newcomers start")
     parser.add_argument("--warm-up", type=float, default=12, help="seconds of trickling before the newcomers come")
-    arguments = parser.parse_args()
-    arguments.server = arguments.server.removeprefix("http://")
-    if not arguments.server.startswith("127."):
-        sys.exit("The load scripts only talk to loopback addresses (127.x.y.z).")
+    arguments = Loopback(parser.parse_args())
     if not (0 < arguments.addresses <= 250 and 0 < arguments.per_address <= 64 and 0 < arguments.newcomers <= 20
             and 0 < arguments.downloads <= 20 and 0 < arguments.record <= 1 << 20 and 0 <= arguments.warm_up <= 60
             and 0 <= arguments.spread <= 60):

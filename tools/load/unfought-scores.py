@@ -18,42 +18,25 @@ Run it against a release server alone, on a fresh data folder, and give it the s
 Everything is bounded in count and time, talks only to loopback, and the script stops by itself.
 """
 
-import argparse
-import asyncio
-import datetime
-import random
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Now, Player, RunOnLoopback
+from player import Run, Arguments, Now, Player, RunOnLoopback
 
 Node = "Guilds.Siege.T1"
 Reports = 200
 
 
-def Milliseconds(utc):
-    """The server's time of a moment that it writes as text."""
-    return int(datetime.datetime.fromisoformat(utc).timestamp() * 1000)
-
-
-async def Founder(args, tag, name, address):
+async def Founder(run, name, address):
     """A new player who founds a guild: the player and the guild's id."""
-    player = Player(args.server, address, f"unfought-{tag}-{name}")
+    tag = run.tag
+    player = Player(run.args.server, address, f"unfought-{tag}-{name}")
     await player.LogIn()
     status, guild = await player.Ask("guilds/create", {"name": f"Unfought {tag} {name}", "description": "",
                                                         "language": "en", "nation": "", "joinPolicy": "Open"})
     if status != 200 or not isinstance(guild, int):
         raise RuntimeError(f"found: {status} {guild}")
     return player, guild
-
-
-async def RunningEvent(player):
-    status, events = await player.Ask("guildEvents/getGuildEvents", {"lastUpdateTime": 0})
-    running = [event for event in (events or {}).get("events", [])
-               if Milliseconds(event["startTime"]) <= events["updateTime"] < Milliseconds(event["endTime"])]
-    if status != 200 or not running:
-        raise RuntimeError(f"no guild event is running: {status} {events}")
-    return running[0]["eventId"]
 
 
 async def Report(player, event, guild, objectives, timestamp):
@@ -77,11 +60,10 @@ async def Standing(viewer, event, board, key, wanted):
 
 
 async def Main(args):
-    tag = f"{random.randrange(16 ** 4):04x}"
-    network = random.randrange(2, 250)
-    honest, honest_guild = await Founder(args, tag, "honest", f"127.{network}.1.1")
-    cheat, cheat_guild = await Founder(args, tag, "cheat", f"127.{network}.2.1")
-    event = await RunningEvent(honest)
+    run = Run(args, 2)
+    honest, honest_guild = await Founder(run, "honest", f"127.{run.network}.1.1")
+    cheat, cheat_guild = await Founder(run, "cheat", f"127.{run.network}.2.1")
+    event = await honest.RunningEvent()
 
     honest_points = await Report(honest, event, honest_guild, [1, 3, 2], 1)
     print(f"the honest player's one battle: {honest_points} points")
@@ -103,7 +85,6 @@ async def Main(args):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
+    parser = Arguments(__doc__)
     args = parser.parse_args()
     RunOnLoopback(Main, args)

@@ -24,27 +24,22 @@ Run it against a release server alone, on a fresh data folder, and give it the s
 Everything is bounded in count and time, talks only to loopback, and the script stops by itself.
 """
 
-import argparse
 import asyncio
 import collections
-import random
 import statistics
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Now, Player, RunOnLoopback
+from player import Run, Arguments, Now, Player, RunOnLoopback
 
 MostReports = 200_000
 HonestPace = 2.0
 WatchPace = 0.1
 
 
-class World:
+class World(Run):
     def __init__(self, args):
-        self.args = args
-        self.tag = f"{random.randrange(16 ** 4):04x}"
-        self.network = random.randrange(2, 250)
-        self.made = 0
+        super().__init__(args, 2)
         self.tiles = []
 
     async def NewPlayer(self, name, taken):
@@ -144,8 +139,7 @@ async def Main(args):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
+    parser = Arguments(__doc__)
     parser.add_argument("--seconds", type=float, default=10, help="how long the three play")
     args = parser.parse_args()
     RunOnLoopback(Main, args)

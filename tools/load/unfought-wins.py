@@ -18,28 +18,18 @@ Run it against a release server alone, on a fresh data folder, and give it the s
 Everything is bounded in count and time, talks only to loopback, and the script stops by itself.
 """
 
-import argparse
 import asyncio
-import random
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-from player import Now, Player, RunOnLoopback
+from player import Run, AccountsPerAddress, Arguments, Now, Player, RunOnLoopback
 
 Wins = 72
 Crowd = 50
-# Each address makes at most 20 accounts at once.
-AccountsPerAddress = 20
 MostReports = 20_000
 
 
-class World:
-    def __init__(self, args):
-        self.args = args
-        self.tag = f"{random.randrange(16 ** 4):04x}"
-        self.network = random.randrange(1, 250)
-        self.made = 0
-
+class World(Run):
     async def NewPlayer(self, name):
         index = self.made
         self.made += 1
@@ -132,8 +122,7 @@ async def Main(args):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600", help="the server, as 127.0.0.1:PORT")
+    parser = Arguments(__doc__)
     parser.add_argument("--seconds", type=float, default=5, help="how long the colluders report")
     args = parser.parse_args()
     RunOnLoopback(Main, args)

@@ -17,13 +17,14 @@ as an account may hold.
 Every figure is bounded and the script stops by itself.
 """
 
-import argparse
 import socket
 import sys
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
+from player import AddBattles, AddPid, Address, Arguments, Loopback, Megabytes, ResidentBytes, RunTag
+
 
 def fill_records(player, record_bytes):
     """Saves records until the account holds as much as it may, in large batches and then in ever smaller ones."""
@@ -44,12 +45,7 @@ def ask_and_never_read(args, player):
         (player.host, player.port), timeout=30, source_address=(player.address, 0)
     )
     connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
-    body = backend.encode(player.session_request("loadData"))
-    head = (
-        f"POST /v1/session HTTP/1.1\r\nHost: {player.host}:{player.port}\r\n"
-        f"Content-Type: application/octet-stream\r\nContent-Length: {len(body)}\r\n\r\n"
-    )
-    connection.sendall(head.encode() + body)
+    connection.sendall(player.raw_session_request("loadData"))
     return connection
 
 
@@ -67,19 +63,16 @@ def answers(connections):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
-    parser.add_argument("--pid", type=int, required=True, help="the server's process id")
+    parser = Arguments(__doc__)
+    AddPid(parser, required=True)
     parser.add_argument("--addresses", type=int, default=4)
     parser.add_argument("--accounts-per-address", type=int, default=2)
     parser.add_argument("--connections", type=int, default=16, help="per account")
     parser.add_argument("--first-address", default="127.0.2.1")
     parser.add_argument("--record-bytes", type=int, default=100, help="the size of each record that fills an account")
     parser.add_argument("--hold", type=int, default=120, help="seconds to keep the connections unread")
-    parser.add_argument("--battles", type=int, default=3,
-                        help="battles that each account finishes first, a minute apart, so that it may keep 2 MB")
-    args = parser.parse_args()
-    backend.check_loopback(args.server)
+    AddBattles(parser)
+    args = Loopback(parser.parse_args())
     if not 0 < args.addresses <= 16 or not 0 < args.accounts_per_address <= 10 or not 0 < args.connections <= 16:
         parser.error("the run is bounded: at most 16 addresses, 10 accounts each and 16 connections per account")
     if not 0 < args.record_bytes <= 1 << 20:
@@ -87,36 +80,36 @@ def main():
     if not 0 <= args.hold <= 600 or not 0 <= args.battles <= 5:
         parser.error("--hold is at most 600 s, and --battles 5")
 
-    prefix, last = args.first_address.rsplit(".", 1)
-    tag = backend.run_tag()
+    tag = RunTag()
     players = []
     for address in range(args.addresses):
         for account in range(args.accounts_per_address):
-            player = backend.Player(args.server, f"unread-{tag}-{address}-{account}", f"{prefix}.{int(last) + address}")
+            source = Address(args.first_address, address)
+            player = backend.Player(args.server, f"unread-{tag}-{address}-{account}", source)
             player.log_in()
             players.append(player)
     backend.finish_battles(players, args.battles)
     for player in players:
         records = fill_records(player, args.record_bytes)
         _, size = player.call("loadData")
-        print(f"{player.social_id} from {player.address}: {records} records, loadData {backend.megabytes(size)}",
+        print(f"{player.social_id} from {player.address}: {records} records, loadData {Megabytes(size)}",
               flush=True)
 
-    before = backend.resident_bytes(args.pid)
-    print(f"before: resident {backend.megabytes(before)}", flush=True)
+    before = ResidentBytes(args.pid)
+    print(f"before: resident {Megabytes(before)}", flush=True)
     connections = [ask_and_never_read(args, player) for player in players for _ in range(args.connections)]
     time.sleep(5)
-    during = backend.resident_bytes(args.pid)
-    print(f"{len(connections)} connections waiting: resident {backend.megabytes(during)}, "
-          f"growth {backend.megabytes(during - before)}; answered {answers(connections)}", flush=True)
+    during = ResidentBytes(args.pid)
+    print(f"{len(connections)} connections waiting: resident {Megabytes(during)}, "
+          f"growth {Megabytes(during - before)}; answered {answers(connections)}", flush=True)
     peak = during
     started = time.monotonic()
     while time.monotonic() - started < args.hold:
         time.sleep(10)
-        now = backend.resident_bytes(args.pid)
+        now = ResidentBytes(args.pid)
         peak = max(peak, now)
-        print(f"  {time.monotonic() - started:.0f} s: resident {backend.megabytes(now)}", flush=True)
-    print(f"peak growth {backend.megabytes(peak - before)}", flush=True)
+        print(f"  {time.monotonic() - started:.0f} s: resident {Megabytes(now)}", flush=True)
+    print(f"peak growth {Megabytes(peak - before)}", flush=True)
     for connection in connections:
         connection.close()
     for player in players:

@@ -20,21 +20,17 @@ The accounts are spread evenly over --addresses addresses from --first-address u
 --honest-address. Every figure is bounded, the script only talks to loopback and stops by itself.
 """
 
-import argparse
 import asyncio
-import json
 import os
+import json
 import random
-import select
-import statistics
 import struct
 import sys
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
-import backend
-from player import Closed, Now, Player
+from player import (AccountsPerAddress, AddPid, Address, Arguments, Closed, Figures, Honest, Hung, Loopback,
+                    Megabytes, Now, Player, ResidentBytes, RunTag, SayAndHear)
 
-AccountsPerAddress = 20
 ReceiveBuffer = 4096
 
 
@@ -67,53 +63,20 @@ async def CountCut(sockets):
         if socket.writer.is_closing() or raw is None or raw.fileno() < 0:
             cut += 1
             continue
-        poll = select.poll()
-        poll.register(raw.fileno(), select.POLLRDHUP)
-        cut += any(events & (select.POLLRDHUP | select.POLLHUP | select.POLLERR) for _, events in poll.poll(0))
+        cut += Hung(raw)
     return cut
 
 
-def Resident(pid):
-    return backend.resident_bytes(pid)
-
-
-def Megabytes(count):
-    return backend.megabytes(count)
-
-
-class Honest:
+class Asker(Honest):
     """A player elsewhere who asks and chats as the game does, timing each answer."""
-
-    def __init__(self, server, address, tag):
-        self.player = Player(server, address, f"honest-{tag}")
-        self.chat = None
-        self.failures = 0
-
-    async def Start(self):
-        await self.player.LogIn()
-        self.chat = await self.player.OpenChat()
 
     async def Round(self, requests, lines):
         """Times requests, then chat lines said one each 2.1 s (a player may say one each 2 s)."""
-        asked, heard = [], []
-        for _ in range(requests):
-            began = Now()
-            try:
-                status, _ = await asyncio.wait_for(self.player.Ask("mailbox/getMail"), timeout=10)
-                if status == 200:
-                    asked.append(Now() - began)
-                else:
-                    self.failures += 1
-            except (Closed, OSError, asyncio.TimeoutError):
-                self.failures += 1
+        asked, heard = await self.Asks(count=requests), []
         for line in range(lines):
-            body = f"honest says {random.getrandbits(48):x}"
             began = Now()
             try:
-                self.chat.SendText(json.dumps({"op": "say", "body": body}))
-                await asyncio.wait_for(
-                    self.chat.ReceiveJson(lambda frame: frame.get("event") == "message" and frame.get("body") == body),
-                    timeout=10)
+                await asyncio.wait_for(SayAndHear(self.chat, f"honest says {random.getrandbits(48):x}"), timeout=10)
                 heard.append(Now() - began)
             except (Closed, OSError, asyncio.TimeoutError):
                 self.failures += 1
@@ -124,11 +87,9 @@ class Honest:
 
 def Timings(name, asked, heard):
     def Describe(times):
-        if not times:
+        if not (spread := Figures(times)):
             return "none"
-        ordered = sorted(times)
-        return (f"{len(ordered)}, median {statistics.median(ordered) * 1000:.1f} ms,"
-                f" slowest {ordered[-1] * 1000:.1f} ms")
+        return f"{spread.count}, median {spread.median:.1f} ms, slowest {spread.slowest:.1f} ms"
 
     return f"  honest player {name}: requests {Describe(asked)}; chat lines {Describe(heard)}"
 
@@ -165,21 +126,20 @@ async def Attack(args, addresses, tag):
 
 
 async def Run(args):
-    prefix, last = args.first_address.rsplit(".", 1)
-    addresses = [f"{prefix}.{int(last) + n}" for n in range(args.addresses)]
-    tag = backend.run_tag()
+    addresses = [Address(args.first_address, n) for n in range(args.addresses)]
+    tag = RunTag()
     print(f"{args.accounts} accounts from {args.addresses} address(es) ({addresses[0]} upward), {args.sockets} unread"
           f" /rooms sockets each, {args.pings} pings of {args.ping_bytes} bytes on each", flush=True)
 
-    honest = Honest(args.server, args.honest_address, tag)
+    honest = Asker(args.server, args.honest_address, f"honest-{tag}")
     await honest.Start()
     print(Timings("before", *await honest.Round(args.requests, args.lines)), flush=True)
-    before = Resident(args.pid)
+    before = ResidentBytes(args.pid)
     print(f"before: resident {Megabytes(before)}", flush=True)
 
     sockets, refused = await Attack(args, addresses, tag)
     await asyncio.sleep(2)
-    during = Resident(args.pid)
+    during = ResidentBytes(args.pid)
     print(f"{len(sockets)} sockets opened ({refused} refused), {await CountCut(sockets)} of them cut by the server:"
           f" resident {Megabytes(during)}, growth {Megabytes(during - before)}", flush=True)
 
@@ -188,7 +148,7 @@ async def Run(args):
     started = Now()
     while Now() - started < args.hold or not sampling.done():
         await asyncio.sleep(1)
-        peak = max(peak, Resident(args.pid))
+        peak = max(peak, ResidentBytes(args.pid))
     print(Timings("during", *sampling.result()), flush=True)
     print(f"  after {Now() - started:.0f} s: {await CountCut(sockets)} cut; peak growth {Megabytes(peak - before)}",
           flush=True)
@@ -196,19 +156,17 @@ async def Run(args):
     for socket in sockets:
         socket.Close()
     await asyncio.sleep(args.settle)
-    after = Resident(args.pid)
+    after = ResidentBytes(args.pid)
     print(f"{args.settle:.0f} s after the sockets closed: resident {Megabytes(after)},"
           f" growth {Megabytes(after - before)}", flush=True)
     print(Timings("after", *await honest.Round(args.requests, args.lines)), flush=True)
     print(f"  honest player's failed requests and lines: {honest.failures}", flush=True)
-    honest.chat.Close()
-    honest.player.http.Close()
+    honest.Close()
 
 
 def Main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--server", default="127.0.0.1:8600")
-    parser.add_argument("--pid", type=int, required=True, help="the server's process id")
+    parser = Arguments(__doc__)
+    AddPid(parser, required=True)
     parser.add_argument("--accounts", type=int, default=1)
     parser.add_argument("--addresses", type=int, default=1)
     parser.add_argument("--first-address", default="127.0.3.1")
@@ -220,9 +178,7 @@ def Main():
     parser.add_argument("--settle", type=float, default=5, help="seconds to wait after closing them")
     parser.add_argument("--requests", type=int, default=10, help="the honest player's requests in each round")
     parser.add_argument("--lines", type=int, default=3, help="the honest player's chat lines in each round")
-    args = parser.parse_args()
-    args.server = args.server.removeprefix("http://")
-    backend.check_loopback(args.server)
+    args = Loopback(parser.parse_args())
     if not 0 < args.addresses <= 16 or not 0 < args.accounts <= AccountsPerAddress * args.addresses:
         parser.error("at most 16 addresses, and at most 20 accounts from each")
     if not 0 < args.sockets <= 16 or not 0 < args.pings <= 8 or not 0 < args.ping_bytes <= 256_000:

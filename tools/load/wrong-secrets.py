@@ -22,20 +22,13 @@ started.
 import argparse
 import asyncio
 import json
-import os
 import random
-import shutil
-import statistics
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import backend
 import player
-
-CheapPath = "pachinko/getProgress"
-
 
 def fresh_addresses(count):
     """`count` loopback addresses of a block of their own (127.B.x.y, 254 to a row), none of an earlier run's."""
@@ -103,105 +96,53 @@ async def stream(args, server, victim, addresses, until):
     return sent
 
 
-async def probe(args, server, honest, until):
-    """The honest player's answer times, in milliseconds."""
-    reader = writer = None
-    times = []
-    for _ in range(1 << 20):
-        if time.monotonic() >= until:
-            break
-        started = time.monotonic()
-        try:
-            if writer is None:
-                reader, writer = await player.Connect(server, args.honest_address)
-            status, _, closing = await asyncio.wait_for(
-                player.Post(reader, writer, server, CheapPath, b"{}", honest.game_session), 30)
-            if status == 200:
-                times.append((time.monotonic() - started) * 1000)
-            if closing:
-                writer.close()
-                writer = None
-        except (OSError, player.Closed, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            if writer is not None:
-                writer.close()
-            writer = None
-        await asyncio.sleep(args.gap / 1000)
-    if writer is not None:
-        writer.close()
-    return times
-
-
-def percentiles(times):
-    if not times:
-        return "no answer"
-    times = sorted(times)
-    p95 = times[min(len(times) - 1, int(len(times) * 0.95))]
-    return (f"median {statistics.median(times):.1f} ms, p95 {p95:.1f} ms, slowest {times[-1]:.1f} ms "
-            f"({len(times)} requests)")
-
-
 async def honest_beside(args, server, honest, addresses, victim, pid):
     """The honest player's times over --seconds, with the stream of guesses beside it when `addresses` is given, and
     the server's share of a processor meanwhile."""
     until = time.monotonic() + args.seconds
-    cpu_before, wall_before = backend.cpu_seconds(pid), time.monotonic()
-    work = [probe(args, server, honest, until)]
+    cpu_before, wall_before = player.CpuSeconds(pid), time.monotonic()
+    work = [player.Probe(server, args.honest_address, honest.game_session, until, args.gap)]
     if addresses:
         work.append(stream(args, server, victim, addresses, until))
     results = await asyncio.gather(*work)
-    share = (backend.cpu_seconds(pid) - cpu_before) / (time.monotonic() - wall_before)
+    share = (player.CpuSeconds(pid) - cpu_before) / (time.monotonic() - wall_before)
     return results[0], (results[1] if addresses else 0), share
 
 
-def measure(args, label, binary):
-    data = tempfile.mkdtemp(prefix="wrong-secrets-")
-    with open(os.path.join(data, "server.log"), "w") as log:
-        server = backend.start_server(binary, data, args.listen, args.content, log)
-        if server is None:
-            print(f"{label}: the server did not start", flush=True)
-            return
-        try:
-            print(f"{label} ({binary}), load average {backend.load_average()}", flush=True)
-            tag = backend.run_tag()
-            victim = backend.Player(args.listen, f"secrets-{tag}-victim", "127.0.0.1")
-            victim.log_in()
-            victim.close()
-            honest = backend.Player(args.listen, f"secrets-{tag}-honest", args.honest_address)
-            honest.log_in()
-            honest.close()
-            addresses = fresh_addresses(args.keys + int(args.rate * args.seconds) + 1)
-            filling, streaming = addresses[: args.keys], addresses[args.keys :]
+def measure(args, server):
+    tag = player.RunTag()
+    victim = backend.Player(args.listen, f"secrets-{tag}-victim", "127.0.0.1")
+    victim.log_in()
+    victim.close()
+    honest = backend.Player(args.listen, f"secrets-{tag}-honest", args.honest_address)
+    honest.log_in()
+    honest.close()
+    addresses = fresh_addresses(args.keys + int(args.rate * args.seconds) + 1)
+    filling, streaming = addresses[: args.keys], addresses[args.keys :]
 
-            times, _, share = asyncio.run(honest_beside(args, args.listen, honest, [], victim.social_id, server.pid))
-            print(f"  alone: honest {percentiles(times)}; the server used {share:.0%} of a processor", flush=True)
-            marks, done, answers = asyncio.run(fill(args, args.listen, victim.social_id, filling))
-            counted = ", ".join(f"{status}: {count}" for status, count in sorted(answers.items(), key=str))
-            first = f"{marks['first']:.1f} s" if "first" in marks else "not reached"
-            print(f"  fill: {args.first_keys} addresses guessed in {first}, {done} in {marks['all']:.1f} s "
-                  f"(answered {counted})", flush=True)
-            times, sent, share = asyncio.run(
-                honest_beside(args, args.listen, honest, streaming, victim.social_id, server.pid))
-            print(f"  stream of {args.rate:g} guesses a second ({sent} sent): honest {percentiles(times)}; the server "
-                  f"used {share:.0%} of a processor", flush=True)
-            print(f"  load average at the end {backend.load_average()}", flush=True)
-        finally:
-            backend.stop_server(server)
-            shutil.rmtree(data, ignore_errors=True)
+    times, _, share = asyncio.run(honest_beside(args, args.listen, honest, [], victim.social_id, server.pid))
+    print(f"  alone: honest {player.Percentiles(times)}; the server used {share:.0%} of a processor", flush=True)
+    marks, done, answers = asyncio.run(fill(args, args.listen, victim.social_id, filling))
+    counted = ", ".join(f"{status}: {count}" for status, count in sorted(answers.items(), key=str))
+    first = f"{marks['first']:.1f} s" if "first" in marks else "not reached"
+    print(f"  fill: {args.first_keys} addresses guessed in {first}, {done} in {marks['all']:.1f} s "
+          f"(answered {counted})", flush=True)
+    times, sent, share = asyncio.run(
+        honest_beside(args, args.listen, honest, streaming, victim.social_id, server.pid))
+    print(f"  stream of {args.rate:g} guesses a second ({sent} sent): honest {player.Percentiles(times)}; the server "
+          f"used {share:.0%} of a processor", flush=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--binary", required=True, help="the glimmets-server to measure")
-    parser.add_argument("--baseline", help="another glimmets-server to measure in the same run, first")
-    parser.add_argument("--content", help="the packed content, when not beside each binary")
-    parser.add_argument("--listen", default="127.0.0.1:8661")
+    backend.add_binaries(parser, "127.0.0.1:8661")
     parser.add_argument("--keys", type=int, default=60_000, help="fresh addresses that each guess once")
     parser.add_argument("--first-keys", type=int, default=5_000, help="the count at which the fill is timed first")
     parser.add_argument("--parallel", type=int, default=32, help="guesses of the fill under way at once")
     parser.add_argument("--fill-seconds", type=float, default=240, help="the fill stops after this long at most")
     parser.add_argument("--rate", type=float, default=100, help="guesses a second of the stream")
     parser.add_argument("--seconds", type=float, default=10, help="length of the alone and stream phases")
-    parser.add_argument("--gap", type=float, default=20, help="milliseconds between the honest player's requests")
+    player.AddGap(parser)
     parser.add_argument("--honest-address", default="127.0.11.2")
     args = parser.parse_args()
     backend.check_loopback(args.listen)
@@ -210,9 +151,7 @@ def main():
             and 0 < args.seconds <= 60 and 5 <= args.gap <= 1000):
         parser.error("the run is bounded: 64,000 fresh addresses in all, 128 at once, 600 s of fill, 1,000 guesses "
                      "a second and 60 s a phase")
-    for label, binary in (("baseline", args.baseline), ("measured", args.binary)):
-        if binary:
-            measure(args, label, binary)
+    backend.on_each_server(args, "wrong-secrets-", lambda server: measure(args, server))
 
 
 if __name__ == "__main__":
