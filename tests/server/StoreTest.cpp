@@ -274,5 +274,33 @@ TEST_F(StoreTest, NestedWorkIsKeptOrUndoneWithItsOwnCallWheneverItsFirstStatemen
     }
 }
 
+// A table that this build adds to every store, and an upgrade that fills it from the notes of the stores that have
+// them, failing after the first when asked to, as one would on a row that it cannot read.
+const Schema markedNotes{"CREATE TABLE IF NOT EXISTS marked_notes (note_id INTEGER PRIMARY KEY)"};
+bool failMarking = false;
+const SchemaUpgrade markNotes{[](Database& db) {
+    if (!failMarking)
+        return;
+    db.Execute("INSERT INTO marked_notes SELECT id FROM notes WHERE id = 1");
+    throw std::runtime_error("a note cannot be read");
+}};
+
+// An older store, which lacks the table, is left as it was by an upgrade that fails part way, and opens once it can
+// be upgraded.
+TEST_F(StoreTest, AnUpgradeThatFailsPartWayLeavesTheStoreAsItWas)
+{
+    Database(file, false).Execute("DROP TABLE marked_notes");
+    failMarking = true;
+    EXPECT_THROW(Database(file, false), std::runtime_error);
+    failMarking = false;
+    {
+        Database old(file, Database::ReadOnly{});
+        EXPECT_EQ(old.Scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'marked_notes'").Int(), 0);
+    }
+    Database upgraded(file, false);
+    EXPECT_EQ(upgraded.Scalar("SELECT count(*) FROM marked_notes").Int(), 0);
+    EXPECT_EQ(upgraded.Scalar("SELECT count(*) FROM notes").Int(), 400);
+}
+
 } // namespace
 } // namespace server

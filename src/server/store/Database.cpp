@@ -298,7 +298,10 @@ void Database::Open(bool durable, const std::function<void(Database&)>& check)
     connection->exec("PRAGMA auto_vacuum = INCREMENTAL");
     connection->exec(fmt::format("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = {}",
                                  KeptLogBytes));
+    // The pieces run on the connection itself, which opens no savepoint by its own: one is opened first, so that an
+    // upgrade that fails part way leaves the store as it was, to be opened again once it can be upgraded.
     Atomically([this] {
+        Begin();
         for (const char* piece : SchemaPieces())
             connection->exec(piece);
         for (const auto& upgrade : SchemaUpgrades())
