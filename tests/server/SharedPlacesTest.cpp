@@ -1,5 +1,6 @@
 // What one account, one address and everyone together may put where all players see it (names, feedback), and what
 // one request may make the server work through while everyone else waits.
+#include "engine/io/Files.h"
 #include "server/core/Throttle.h"
 #include "support/ServerTest.h"
 
@@ -132,6 +133,75 @@ TEST_F(SharedPlacesTest, ProgressMovesToAnotherIdAtARatePerAccountPerAddressAndI
     EXPECT_EQ(move(eve, "127.0.0.5", "eve", "eve1"), std::to_string(eve.account));
 }
 
+// A request that took its place at a rate but is then undone, as the store cannot keep its work, changes nothing and
+// so counts for nothing: each rate here has room for one more, which the same request takes once the disk has room.
+TEST_F(SharedPlacesTest, ARequestThatTheStoreCannotKeepCostsNothingOfItsRate)
+{
+    options.displayNames = options.migrations = {.perAccount = {.burst = 1, .every = Hour},
+                                                 .perAddress = {.burst = 1, .every = Hour},
+                                                 .total = {.burst = 1, .every = Hour}};
+    // A guild is founded, then renamed; everyone's total keeps a share for other addresses.
+    options.guildNames = {.perAccount = {.burst = 2, .every = Hour},
+                          .perAddress = {.burst = 2, .every = Hour},
+                          .total = {.burst = 10, .every = Hour}};
+    options.accountsPerAddress = {.burst = 2, .every = Hour};
+    const Peer amy = LogInAs("amy"), ben = LogInAs("ben");
+    // What went wrong, or the reply: text comes back unquoted.
+    const auto post = [&](const Peer& peer, const std::string& path, const Json& body) {
+        const HttpResponse response =
+            SendFrom("127.0.0.2", path, body.IsString() ? body.AsString() : body.Dump(), peer.headers);
+        const Json reply = response.body.starts_with("{") ? Json::Parse(response.body) : Json();
+        return reply.Contains("errorCode") ? reply.At("errorCode").AsString() : response.body;
+    };
+    const std::string login = "/java06/v1/login/ambsession", api = "/java06/v1/";
+    const auto newAccount = [](const char* socialId) {
+        return Json::Object{{"raveUserID", socialId}, {"raveAccessToken", "secret.device"}};
+    };
+    // The address makes one of its two.
+    ASSERT_TRUE(Json::Parse(post({}, login, newAccount("dan"))).Contains("ambervaultAccountInfo"));
+    const auto holds = [](const char* member) {
+        return [=](const std::string& reply) { return reply.starts_with("{") && Json::Parse(reply).Contains(member); };
+    };
+    Json owls;
+    struct Case
+    {
+        const char* kind;
+        std::function<std::string()> request;
+        std::function<bool(const std::string&)> done;
+    };
+    const Case cases[] = {
+        {"a new account", [&] { return post({}, login, newAccount("cat")); }, holds("ambervaultAccountInfo")},
+        {"a display name", [&] { return post(amy, api + "playerprofile/setMyDisplayName", "Amelia"); },
+         [](const std::string& reply) { return reply == "Amelia"; }},
+        {"a move of progress",
+         [&] {
+             return post(ben, api + "auth/migrateAccount",
+                         Json::Object{{"AnonymousViveRu", "ben"},
+                                      {"AuthenticatedViveRu", "ben1"},
+                                      {"AuthenticatedRaveToken", "secret-of-ben1.device"}});
+         },
+         holds("ResultingAccountID")},
+        {"a guild's founding",
+         [&] { return post(amy, api + "guilds/create", Json::Object{{"name", "Owls"}, {"joinPolicy", "Open"}}); },
+         [&](const std::string& reply) {
+             owls = Json(std::atoi(reply.c_str()));
+             return reply == owls.Dump();
+         }},
+        {"a guild's new name",
+         [&] { return post(amy, api + "guilds/changeName", Json::Object{{"guildId", owls}, {"newName", "Larks"}}); },
+         [](const std::string& reply) { return reply == "Larks"; }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.kind);
+        Files::FailWritesUnder(TempFolder(), std::make_error_code(std::errc::no_space_on_device));
+        EXPECT_EQ(test.request(), "DiskFull");
+        Files::FailWritesUnder({}, {});
+        const std::string reply = test.request();
+        EXPECT_TRUE(test.done(reply)) << reply;
+    }
+}
+
 TEST_F(SharedPlacesTest, FeedbackIsBoundedPerAddressAndInAll)
 {
     options.feedback = {.messagesPerDay = 20,
@@ -185,6 +255,19 @@ TEST(ThrottleTest, KeysAreLetGoOnceTheyHaveMadeUpForWhatTheyDid)
     EXPECT_TRUE(throttle.Take("twice", 19 * Second));
     EXPECT_FALSE(throttle.Take("twice", 19 * Second));
     EXPECT_TRUE(throttle.Take("other", 40 * Second));
+    EXPECT_EQ(throttle.Remembered(), 1u);
+
+    // An act given back is as if it had not been: a key with no other is let go at once, and one with another once it
+    // has made up for that one.
+    throttle.GiveBack("other", 40 * Second);
+    EXPECT_EQ(throttle.Remembered(), 0u);
+    EXPECT_TRUE(throttle.Take("undone", 50 * Second));
+    EXPECT_TRUE(throttle.Take("undone", 50 * Second));
+    throttle.GiveBack("undone", 50 * Second);
+    EXPECT_TRUE(throttle.Take("undone", 50 * Second));
+    EXPECT_FALSE(throttle.Take("undone", 50 * Second));
+    throttle.GiveBack("undone", 50 * Second);
+    EXPECT_TRUE(throttle.Take("another", 60 * Second));
     EXPECT_EQ(throttle.Remembered(), 1u);
 }
 

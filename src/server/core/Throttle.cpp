@@ -20,6 +20,32 @@ bool Throttle::Take(const AddressKey& address, Timestamp now)
     return Take(KeysOf(address), now);
 }
 
+void Throttle::GiveBack(const std::string& key, Timestamp now)
+{
+    GiveBack(Keys{{key, rate}}, now);
+}
+
+void Throttle::GiveBack(const AddressKey& address, Timestamp now)
+{
+    GiveBack(KeysOf(address), now);
+}
+
+void Throttle::GiveBack(const Keys& keys, Timestamp now)
+{
+    for (const auto& [counted, itsRate] : keys)
+    {
+        const auto found = busyUntil.find(counted);
+        if (found == busyUntil.end())
+            continue;
+        bySoonest.erase({found->second, counted});
+        found->second -= itsRate.every;
+        if (found->second <= now)
+            busyUntil.erase(found);
+        else
+            bySoonest.emplace(found->second, counted);
+    }
+}
+
 bool Throttle::Allows(const std::string& key, Timestamp now) const
 {
     return Allows(Keys{{key, rate}}, now);
@@ -115,6 +141,23 @@ void Takers::Add(const std::string& taker, Timestamp at, int64_t bytes)
     }
 }
 
+void Takers::Remove(const std::string& taker, Timestamp at, int64_t bytes)
+{
+    const auto found = std::find_if(log.rbegin(), log.rend(), [&](const Entry& entry) {
+        return entry.at == at && entry.taker == taker && entry.bytes == bytes;
+    });
+    if (found == log.rend())
+        return;
+    log.erase(std::next(found).base());
+    all = {all.times - 1, all.bytes - bytes};
+    if (const auto own = byTaker.find(taker); own != byTaker.end())
+    {
+        own->second = {own->second.times - 1, own->second.bytes - bytes};
+        if (own->second.times == 0)
+            byTaker.erase(own);
+    }
+}
+
 Takers::Taken Takers::Of(const std::string& taker, Timestamp now)
 {
     Forget(now);
@@ -201,6 +244,16 @@ bool SharedThrottle::Take(int64_t account, const AddressKey& address, Timestamp 
     total.Take(std::string(), now);
     takers.Add(taker, now);
     return true;
+}
+
+void SharedThrottle::GiveBack(int64_t account, const AddressKey& address, Timestamp now)
+{
+    const std::string accountKey = std::to_string(account);
+    perAccount.GiveBack(accountKey, now);
+    if (address.IsKnown())
+        perAddress.GiveBack(address, now);
+    total.GiveBack(std::string(), now);
+    takers.Remove(address.IsKnown() ? address.Text() : "account " + accountKey, now);
 }
 
 } // namespace server

@@ -22,6 +22,9 @@ public:
     bool Take(const std::string& key, Timestamp now);
     /// An address counts under its wider networks too, when the throttle has their limits.
     bool Take(const AddressKey& address, Timestamp now);
+    /// Stops counting an act taken at `now`, whose request has been undone.
+    void GiveBack(const std::string& key, Timestamp now);
+    void GiveBack(const AddressKey& address, Timestamp now);
     /// Whether the key could act now, counting nothing.
     bool Allows(const std::string& key, Timestamp now) const;
     bool Allows(const AddressKey& address, Timestamp now) const;
@@ -37,6 +40,7 @@ private:
     /// The keys that an act of the address counts under, each with its rate.
     Keys KeysOf(const AddressKey& address) const;
     bool Take(const Keys& keys, Timestamp now);
+    void GiveBack(const Keys& keys, Timestamp now);
     bool Allows(const Keys& keys, Timestamp now) const;
     /// Where the key's next act would begin to be made up for.
     Timestamp StartOf(const std::string& key, Timestamp now) const;
@@ -69,6 +73,8 @@ public:
 
     /// Takes come in order of time.
     void Add(const std::string& taker, Timestamp at, int64_t bytes = 0);
+    /// Stops counting the latest take of the taker made at that time, whose request has been undone.
+    void Remove(const std::string& taker, Timestamp at, int64_t bytes = 0);
     Taken Of(const std::string& taker, Timestamp now);
     Taken All(Timestamp now);
     /// Whether a total of `limit`, of which `used` is taken now, lets `taker` take `amount` more, counted in times or
@@ -125,6 +131,8 @@ public:
 
     /// An unknown address (empty) counts for the account and the total alone, and the account takes its share.
     bool Take(int64_t account, const AddressKey& address, Timestamp now);
+    /// Stops counting what `Take` counted at `now`, as its request has been undone.
+    void GiveBack(int64_t account, const AddressKey& address, Timestamp now);
 
 private:
     Throttle perAccount;

@@ -76,9 +76,15 @@ struct GuildNamings : SharedThrottle
 /// known to be sound, as a refused one must not count.
 void TakeName(Call& call)
 {
-    if (!call.context.State<GuildNamings>().Take(call.account.Id(), call.request.address, call.context.Now()))
+    GuildNamings& namings = call.context.State<GuildNamings>();
+    const AccountId account = call.account.Id();
+    const Timestamp now = call.context.Now();
+    if (!namings.Take(account, call.request.address, now))
         throw Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.",
                       Refusal::TooManyRequests);
+    // Nor must one that a later step or the store refuses.
+    call.context.db.OnRollback(
+        [&namings, account, address = call.request.address, now] { namings.GiveBack(account, address, now); });
 }
 
 Json Create(Call& call)

@@ -62,9 +62,14 @@ Account FindOrCreateAccount(Context& context, const std::string& socialId, const
         return *known;
     // Only a player who has room to save is let in.
     StoreShares::RequireStoreRoom(context, context.options.storage.bytesPerNewAccount);
-    if (address.IsKnown() && !context.State<NewAccounts>().Take(address, context.Now()))
+    NewAccounts& made = context.State<NewAccounts>();
+    const Timestamp now = context.Now();
+    if (address.IsKnown() && !made.Take(address, now))
         throw Refusal("TooManyAccounts", "Too many new accounts from this address. Try again later.",
                       Refusal::TooManyRequests);
+    // An account that is not made after all, as its store refuses it, is not counted.
+    if (address.IsKnown())
+        context.db.OnRollback([&made, address, now] { made.GiveBack(address, now); });
     Account account = Accounts::Create(context, socialId);
     if (!context.options.profile.empty())
         Accounts::ApplyProfile(context, account, context.options.profile);

@@ -16,6 +16,19 @@ struct Moves : SharedThrottle
     explicit Moves(Context& context) : SharedThrottle(context.options.migrations, context.options.listen.networks) {}
 };
 
+/// A move that is refused, also by the store or a later step, binds nothing and so does not count.
+void TakeMove(Call& call)
+{
+    Moves& moves = call.context.State<Moves>();
+    const AccountId account = call.account.Id();
+    const Timestamp now = call.context.Now();
+    if (!moves.Take(account, call.request.address, now))
+        throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
+                      Refusal::TooManyRequests);
+    call.context.db.OnRollback(
+        [&moves, account, address = call.request.address, now] { moves.GiveBack(account, address, now); });
+}
+
 void RequireHeld(Call& call, const std::string& socialId)
 {
     if (!Identities::WasHeldOn(call.context, socialId, call.session.device))
@@ -46,11 +59,11 @@ Json MigrateAccount(Call& call)
     const std::optional<Account> source = Accounts::FindBySocialId(call.context, from);
     const bool isDone = !source || from == to;
     // Each move binds another id for good, so moving again and again would fill the store as new accounts would.
-    if (!isDone && !call.context.State<Moves>().Take(call.account.Id(), call.request.address, call.context.Now()))
-        throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
-                      Refusal::TooManyRequests);
     if (!isDone)
+    {
+        TakeMove(call);
         Accounts::Rebind(call.context, *source, to);
+    }
 
     const std::optional<Account> result = Accounts::FindBySocialId(call.context, to);
     if (!result)
