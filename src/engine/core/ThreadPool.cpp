@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Lifetime.h"
+#include "engine/platform/FatalSignals.h"
 
 #include <condition_variable>
 #include <thread>
@@ -54,6 +55,7 @@ private:
 
     [[noreturn]] void Serve()
     {
+        const FatalSignals::ThreadStack reportStack;
         for (;;)
         {
             Guarded(Take());

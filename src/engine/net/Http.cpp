@@ -3,6 +3,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/net/BackgroundWork.h"
 #include "engine/net/Curl.h"
+#include "engine/platform/FatalSignals.h"
 
 #include <condition_variable>
 #include <thread>
@@ -201,6 +202,7 @@ private:
 
     void Run()
     {
+        const FatalSignals::ThreadStack reportStack;
         while (!stopping)
         {
             AdoptIncoming();

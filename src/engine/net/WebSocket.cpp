@@ -3,6 +3,7 @@
 #include "engine/net/BackgroundWork.h"
 #include "engine/net/Curl.h"
 #include "engine/net/Http.h"
+#include "engine/platform/FatalSignals.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -77,7 +78,10 @@ public:
     };
 
     Connection(const std::string& url, Handlers handlers)
-        : address(ParseAddress(url)), handlers(std::move(handlers)), thread([this] { context.run(); })
+        : address(ParseAddress(url)), handlers(std::move(handlers)), thread([this] {
+              const FatalSignals::ThreadStack reportStack;
+              context.run();
+          })
     {
     }
 

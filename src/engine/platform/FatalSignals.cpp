@@ -24,8 +24,9 @@ const char* program = "";
 std::array<struct sigaction, caught.size()> before{};
 // The thread that is reporting; another that fails meanwhile waits for it to end the process.
 std::atomic<pid_t> reporter = 0;
-// A fault from running out of stack can only be reported on a stack of its own.
-alignas(16) std::array<char, 64 * 1024> ownStack;
+// A fault from running out of stack can only be reported on a stack of its own, one for each thread.
+constexpr std::size_t StackBytes = 64 * 1024;
+alignas(16) std::array<char, StackBytes> ownStack;
 
 const char* Name(int signal)
 {
@@ -144,6 +145,33 @@ void Install(const char* programName)
     sigemptyset(&action.sa_mask);
     for (size_t i = 0; i < caught.size(); ++i)
         sigaction(caught[i], &action, &before[i]);
+}
+
+ThreadStack::ThreadStack() : stack(std::make_unique<char[]>(StackBytes))
+{
+    stack_t own{};
+    own.ss_sp = stack.get();
+    own.ss_size = StackBytes;
+    stack_t old{};
+    if (sigaltstack(&own, &old) != 0)
+    {
+        stack.reset();
+        return;
+    }
+    before = old.ss_sp;
+    beforeSize = old.ss_size;
+    beforeFlags = old.ss_flags & SS_DISABLE;
+}
+
+ThreadStack::~ThreadStack()
+{
+    if (!stack)
+        return;
+    stack_t old{};
+    old.ss_sp = before;
+    old.ss_size = beforeSize;
+    old.ss_flags = beforeFlags;
+    sigaltstack(&old, nullptr);
 }
 
 } // namespace engine::FatalSignals

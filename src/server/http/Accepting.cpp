@@ -1,5 +1,7 @@
 #include "server/http/ListenerImpl.h"
 
+#include "engine/platform/FatalSignals.h"
+
 #include <malloc.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
@@ -80,7 +82,10 @@ void Listener::Impl::Start()
 {
     asio::co_spawn(context, Accept(), asio::detached);
     asio::co_spawn(context, GiveBack(), asio::detached);
-    thread = std::thread([this] { context.run(); });
+    thread = std::thread([this] {
+        const engine::FatalSignals::ThreadStack reportStack;
+        context.run();
+    });
 }
 
 void Listener::Impl::Stop()

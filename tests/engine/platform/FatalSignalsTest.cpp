@@ -1,5 +1,6 @@
 #include "engine/platform/FatalSignals.h"
 
+#include "engine/core/ThreadPool.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/platform/Platform.h"
 
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace engine
@@ -34,6 +36,16 @@ namespace engine
         raise(signal);
     // Something after the call, so that it is not made as a jump that leaves this frame off the stack.
     asm volatile("" ::: "memory");
+}
+
+// Calls itself until the stack runs out; the test never makes `depth` negative.
+[[gnu::noinline]] int FatalSignalsTestOverflow(int depth)
+{
+    std::array<volatile char, 1024> frame{};
+    frame[0] = static_cast<char>(depth);
+    if (depth < 0)
+        return 0;
+    return FatalSignalsTestOverflow(depth + 1) + frame[0];
 }
 
 namespace
@@ -106,6 +118,29 @@ TEST_F(FatalSignalsTest, AHandlerThatWasThereBeforeStillRunsAfterTheReport)
     for (const int signal : {SIGSEGV, SIGFPE})
         EXPECT_EXIT(failAfterAnotherHandler(signal), testing::ExitedWithCode(3),
                     ContainsRegex("fatal signal SIG[A-Z]+.*the stack:.*\\[0x.*the handler from before"));
+}
+
+// A thread that has run out of its stack is reported as the main thread is, on a stack of its own: the engine's
+// workers make theirs, as every thread that the program starts does.
+TEST_F(FatalSignalsTest, AThreadThatRunsOutOfStackIsReportedToo)
+{
+    const auto overflowOn = [](const std::function<void(std::function<void()>)>& start) {
+        std::signal(SIGSEGV, SIG_DFL);
+        FatalSignals::Install("glimmets-tests");
+        start([] { FatalSignalsTestOverflow(0); });
+        for (;;)
+            pause();
+    };
+    const auto aWorker = [](std::function<void()> work) { ThreadPool::Run(std::move(work)); };
+    const auto aThreadOfItsOwn = [](std::function<void()> work) {
+        std::thread([work] {
+            const FatalSignals::ThreadStack stack;
+            work();
+        }).detach();
+    };
+    EXPECT_EXIT(overflowOn(aWorker), testing::KilledBySignal(SIGSEGV), ReportOf("SIGSEGV", 3));
+    EXPECT_EXIT(overflowOn(aThreadOfItsOwn), testing::KilledBySignal(SIGSEGV),
+                ContainsRegex("fatal signal SIGSEGV at address 0x[0-9a-f]+; the stack:.*FatalSignalsTestOverflow"));
 }
 
 TEST(FatalSignalsProcessTest, TheServerKilledWithSegvNamesTheSignalAndItsStack)
