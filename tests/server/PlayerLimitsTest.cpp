@@ -1,4 +1,5 @@
 // What one player may keep and save at once, what the store keeps in all, and how many accounts one address may make.
+#include "engine/io/Bson.h"
 #include "engine/io/Bytes.h"
 #include "support/ServerTest.h"
 
@@ -12,17 +13,19 @@ using server::Minute;
 class PlayerLimitsTest : public ServerTest
 {
 protected:
-    /// Records "<prefix><n>" of that many bytes, in one save.
-    Json SaveRecords(const Peer& peer, const std::string& prefix, int count, size_t bytes)
+    /// Records "<prefix><n>" of that many bytes, in one save, from that address.
+    Json SaveRecords(const Peer& peer, const std::string& prefix, int count, size_t bytes,
+                     const std::string& address = "127.0.0.1")
     {
         Json::Array records;
         for (int record = 0; record < count; ++record)
             records.push_back(Json::Object{{"keyId", fmt::format("{}{}", prefix, record)},
                                            {"dataType", 1},
                                            {"data", ToBytes(std::string(bytes, 'x'))}});
-        return CallBackend(
+        const Json request =
             BackendRequest(peer, "changeItemsAndSaveData",
-                           {{"items", Json::Array()}, {"data", std::move(records)}, {"withLimits", true}}));
+                           {{"items", Json::Array()}, {"data", std::move(records)}, {"withLimits", true}});
+        return Bson::Decode(SendFrom(address, "/v1/session", Bson::Encode(request)).body);
     }
 
     std::optional<std::string> RecordOnServer(const Peer& peer, const std::string& key)
@@ -96,6 +99,8 @@ TEST_F(PlayerLimitsTest, TheStoreKeepsRoomFreeForSavesThatMakeNothingLarger)
     options.storage.bytesPerNewAccount = options.storage.bytesPerAccount;
     options.storage.bytesInAll = 4 << 20;
     options.storage.keptFreeBytes = 1 << 20;
+    // What is left is not shared here, so that two accounts reach the room that it keeps free.
+    options.storage.accountsSharingRoom = options.storage.addressesSharingRoom = 0;
     const Peer alice = LogInAs("alice"), bob = LogInAs("bob");
     // Accounts grow until the store has only the room that it keeps free; the save that would take it changes nothing.
     Json refused;
@@ -122,7 +127,66 @@ TEST_F(PlayerLimitsTest, TheStoreKeepsRoomFreeForSavesThatMakeNothingLarger)
     const Peer again = LogInAs("alice");
     EXPECT_TRUE(SaveRecords(again, "Save2.", 50, 990).Contains("reply"));
     EXPECT_EQ(RecordOnServer(again, "Save2.1"), std::string(990, 'x'));
-    EXPECT_EQ(SaveRecords(again, "Late.", 50, 1000)["errorCode"], 507);
+    // Twice what the last save that the store took added, more than the room that it can have left above what it keeps
+    // free, however its pages fall.
+    EXPECT_EQ(SaveRecords(again, "Late.", 100, 1000)["errorCode"], 507);
+}
+
+// As the store nears its bound, what it has left is shared: a crowd of accounts that have played, on a few addresses,
+// saves until it is refused, and the accounts and addresses that hold the most are refused first, while a player who
+// holds little still grows and a new one joins, also after a restart.
+TEST_F(PlayerLimitsTest, AsTheStoreFillsThoseWhoHoldTheMostAreRefusedFirst)
+{
+    options.storage.bytesInAll = 12 << 20;
+    options.storage.keptFreeBytes = 1 << 20;
+    options.storage.battlesToHavePlayed = 1;
+    options.storage.battleSpacing = 0;
+    const auto logInFrom = [&](const std::string& address, const std::string& socialId) {
+        const Json body = Json::Object{{"raveUserID", socialId}, {"raveAccessToken", "secret.device"}};
+        return SendFrom(address, "/java06/v1/login/ambsession", body.Dump());
+    };
+    const Peer honest = LogInAs("honest");
+    ASSERT_TRUE(SaveRecords(honest, "Honest.", 4, 1000, "127.0.0.9").Contains("reply"));
+    struct Member
+    {
+        Peer peer;
+        std::string address;
+        Json refused;
+    };
+    std::vector<Member> crowd;
+    for (int member = 0; member < 8; ++member)
+    {
+        crowd.push_back({LogInAs(fmt::format("crowd{}", member)), fmt::format("127.0.0.{}", 2 + member / 2)});
+        Post(crowd.back().peer, "battle/finish");
+    }
+    for (int round = 0; round < 100; ++round)
+        for (Member& member : crowd)
+            if (member.refused.IsNull())
+            {
+                const Json reply = SaveRecords(member.peer, fmt::format("Crowd{}.", round), 20, 1000, member.address);
+                if (!reply.Contains("reply"))
+                    member.refused = reply;
+            }
+    for (const Member& member : crowd)
+    {
+        EXPECT_EQ(member.refused["errorCode"], 507) << member.peer.socialId;
+        EXPECT_EQ(member.refused["error"], "The server keeps no more saved data for this player now, as its store is "
+                                           "nearly full and what is left is kept for those who hold less");
+    }
+
+    // The crowd's addresses make no new account either; others do, and the player who holds little grows.
+    const auto check = [&](int round, const std::string& newcomer) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(Json::Parse(logInFrom("127.0.0.2", fmt::format("crowd{}", 10 + round)).body)["errorCode"],
+                  "DiskFull");
+        EXPECT_EQ(logInFrom("127.0.0.10", newcomer).status, 200);
+        EXPECT_TRUE(SaveRecords(honest, fmt::format("More{}.", round), 4, 1000, "127.0.0.9").Contains("reply"));
+        EXPECT_EQ(SaveRecords(crowd.front().peer, "Late.", 20, 1000, "127.0.0.2")["errorCode"], 507);
+    };
+    check(0, "newcomer");
+    options.listen.port = Server().Port();
+    StopServer();
+    check(1, "later newcomer");
 }
 
 TEST_F(PlayerLimitsTest, AnAccountSendsSoMuchFeedbackInADay)

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "server/core/Refusal.h"
 #include "server/core/Routes.h"
+#include "server/http/AddressKey.h"
 
 namespace server::StoreShares
 {
@@ -26,6 +27,27 @@ void Begin(Context& context, Account& account)
 
 const OnAccountCreated begin{"room", Begin};
 
+// What each account holds, as `Account::StoredBytes` counts it, under the address and each wider network
+// that it last grew from; and the total of each address or network, kept beside as its accounts come and go.
+const Schema holdings{R"(
+    CREATE TABLE IF NOT EXISTS store_holdings (
+        network TEXT NOT NULL,
+        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        bytes INTEGER NOT NULL,
+        PRIMARY KEY (network, account_id)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS store_holdings_by_account ON store_holdings (account_id);
+    CREATE TABLE IF NOT EXISTS store_network_holdings (
+        network TEXT PRIMARY KEY,
+        bytes INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS store_holdings_after_insert AFTER INSERT ON store_holdings BEGIN
+        INSERT INTO store_network_holdings VALUES (new.network, new.bytes)
+            ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER IF NOT EXISTS store_holdings_after_delete AFTER DELETE ON store_holdings BEGIN
+        UPDATE store_network_holdings SET bytes = bytes - old.bytes WHERE network = old.network;
+        DELETE FROM store_network_holdings WHERE network = old.network AND bytes <= 0;
+    END)"};
+
 /// Whether the log has been told that the store is full, which it is told once each time, not at every refusal.
 struct FullStore
 {
@@ -36,6 +58,62 @@ std::optional<Row> Unplayed(Context& context, const Account& account)
 {
     return context.db.First("SELECT given_bytes, battles, counted_at FROM unplayed_accounts WHERE account_id = ?",
                             account.Id());
+}
+
+/// What the store can still take above the room that it keeps free, after `growth` more bytes; refused as a full
+/// disk once that is nothing.
+int64_t RequireSpare(Context& context, int64_t growth)
+{
+    const int64_t spare = context.db.RoomLeft() - growth - context.options.storage.keptFreeBytes;
+    bool& told = context.State<FullStore>().told;
+    if (spare > 0)
+    {
+        told = false;
+        return spare;
+    }
+    if (!std::exchange(told, true))
+        engine::Log::Warning(
+            fmt::format("Server: the store has {} kB left, which it keeps free, so it grows no more",
+                        std::max<int64_t>(spare + growth + context.options.storage.keptFreeBytes, 0) / 1024));
+    throw Refusal("DiskFull", "The server keeps no more saved data, as its store is full",
+                  Refusal::InsufficientStorage);
+}
+
+/// When the pool was last said to be shared, which the log is told at most once a minute.
+struct SharedStore
+{
+    std::optional<Timestamp> told;
+};
+
+[[noreturn]] void RefuseShare(Context& context, int64_t spare)
+{
+    std::optional<Timestamp>& told = context.State<SharedStore>().told;
+    if (!told || context.Now() - *told >= Minute)
+    {
+        told = context.Now();
+        engine::Log::Warning(fmt::format("Server: the store has {} kB left before the room that it keeps free, shared "
+                                         "among players: those who hold the most of it grow no more",
+                                         spare / 1024));
+    }
+    throw Refusal("DiskFull",
+                  "The server keeps no more saved data for this player now, as its store is nearly full and what is "
+                  "left is kept for those who hold less",
+                  Refusal::InsufficientStorage);
+}
+
+/// Whether the accounts of the address, and of each wider network that holds it, with `more` beside what the store
+/// notes for them, would hold no more than their part of `spare`, each network worth as many addresses as it is.
+bool AddressFits(Context& context, const AddressKey& address, int64_t more, int64_t spare)
+{
+    const StorageLimits& limits = context.options.storage;
+    for (const Network& network : address.Networks(context.options.listen.networks))
+    {
+        const int64_t held =
+            context.db.Scalar("SELECT bytes FROM store_network_holdings WHERE network = ?", network.key).Int64();
+        if ((held + more) * limits.addressesSharingRoom > spare * static_cast<int64_t>(network.addresses))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -75,20 +153,27 @@ void NoteGiven(Context& context, const Account& account)
                        account.Id());
 }
 
-void RequireStoreRoom(Context& context, int64_t growth)
+void NoteHolding(Context& context, const Account& account, int64_t stored, const AddressKey& address)
 {
-    const int64_t room = context.db.RoomLeft();
-    bool& told = context.State<FullStore>().told;
-    if (room - growth > context.options.storage.keptFreeBytes)
-    {
-        told = false;
-        return;
-    }
-    if (!std::exchange(told, true))
-        engine::Log::Warning(fmt::format("Server: the store has {} kB left, which it keeps free, so it grows no more",
-                                         std::max<int64_t>(room, 0) / 1024));
-    throw Refusal("DiskFull", "The server keeps no more saved data, as its store is full",
-                  Refusal::InsufficientStorage);
+    context.db.Execute("DELETE FROM store_holdings WHERE account_id = ?", account.Id());
+    for (const Network& network : address.Networks(context.options.listen.networks))
+        context.db.Execute("INSERT INTO store_holdings VALUES (?, ?, ?)", network.key, account.Id(), stored);
+}
+
+void RequireShareOfRoom(Context& context, const Account& account, int64_t stored, const AddressKey& address)
+{
+    NoteHolding(context, account, stored, address);
+    const int64_t spare = RequireSpare(context, 0);
+    if (stored * context.options.storage.accountsSharingRoom > spare || !AddressFits(context, address, 0, spare))
+        RefuseShare(context, spare);
+}
+
+void RequireRoomForNewAccount(Context& context, const AddressKey& address)
+{
+    const int64_t room = context.options.storage.bytesPerNewAccount;
+    const int64_t spare = RequireSpare(context, room);
+    if (!AddressFits(context, address, room, spare))
+        RefuseShare(context, spare);
 }
 
 } // namespace server::StoreShares

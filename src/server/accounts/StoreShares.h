@@ -5,6 +5,13 @@
 /// How much of the store an account may take, and whether the store may grow at all. A new account may keep only a
 /// little more than the server gave it until it has played, so that a crowd of fresh accounts cannot take the disk
 /// from the players who play; and nothing grows into the room that the store keeps free.
+///
+/// As the store nears its bound, what it has left is a pool that accounts and addresses share: growth that would make
+/// an account, or the accounts that last grew from one address, hold more than their part of what would be left is
+/// refused, so that whoever holds the most is refused first, and room stays for new players and for those who hold
+/// little. What each account holds, and the address (with its wider networks) that it last grew from, is kept in the
+/// store, so that the pool holds after a restart; an account of a store from before this counts for an address from
+/// its next save that changes its size.
 namespace server::StoreShares
 {
 
@@ -16,8 +23,14 @@ int64_t ReplyBytesFor(Context& context, const Account& account);
 void NoteBattle(Context& context, const Account& account);
 /// Takes what a new account holds now, such as a prepared profile or a copied account, as what the server gave it.
 void NoteGiven(Context& context, const Account& account);
-/// Refuses growth, as a full disk would ("DiskFull"), once the store has only its kept free room left, or would have
-/// after `growth` more bytes.
-void RequireStoreRoom(Context& context, int64_t growth = 0);
+/// Notes that the account holds `stored` bytes now, as a save from `address` has left it, for its address's part of
+/// the pool.
+void NoteHolding(Context& context, const Account& account, int64_t stored, const AddressKey& address);
+/// For an account that has grown to `stored` bytes in a save from `address`: notes it, then refuses the growth, as a
+/// full disk would ("DiskFull"), once the store has only its kept free room left, or the account or its address would
+/// hold more than its part of what the store has left above that.
+void RequireShareOfRoom(Context& context, const Account& account, int64_t stored, const AddressKey& address);
+/// Refuses a new account from `address`, which would grow by a new account's room, as `RequireShareOfRoom` would.
+void RequireRoomForNewAccount(Context& context, const AddressKey& address);
 
 } // namespace server::StoreShares

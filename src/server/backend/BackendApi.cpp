@@ -135,7 +135,8 @@ bool WasLetGo(Database& db, const Session& session, int requestId)
 
 /// A request that changed something is never applied again: a recent one's repeat gets the first reply, an older
 /// one's error 4602.
-std::string CallInSession(Context& context, const HttpRequest&, const Json& request, std::optional<int64_t>& player)
+std::string CallInSession(Context& context, const HttpRequest& http, const Json& request,
+                          std::optional<int64_t>& player)
 {
     Database& db = context.db;
     const Session session = RequireSession(context, request.At("sessionId"), request.At("sessionKey"));
@@ -151,7 +152,7 @@ std::string CallInSession(Context& context, const HttpRequest&, const Json& requ
     if (!handler)
         throw UnknownCall();
     const int64_t changesBefore = db.TotalChanges();
-    BackendCall call{context, request, Account(context, session.account)};
+    BackendCall call{context, request, Account(context, session.account), http.address};
     const std::string reply = Envelope((*handler)(call));
     if (db.TotalChanges() != changesBefore)
         RememberReply(context, session, requestId, reply);

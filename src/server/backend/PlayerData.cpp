@@ -153,7 +153,7 @@ const Json::Array& ListOf(BackendCall& call, const char* member)
     return list ? list->AsArray() : none;
 }
 
-void RequireRoomToGrow(Context& context, const Account& account, int64_t stored)
+void RequireRoomToGrow(Context& context, const Account& account, int64_t stored, const AddressKey& address)
 {
     const StorageLimits& limits = context.options.storage;
     const int64_t room = StoreShares::BytesFor(context, account);
@@ -165,12 +165,12 @@ void RequireRoomToGrow(Context& context, const Account& account, int64_t stored)
                                         "until it has finished {} battles",
                                         limits.bytesPerNewAccount / 1024, limits.battlesToHavePlayed),
                       Refusal::TooLarge);
-    StoreShares::RequireStoreRoom(context);
+    StoreShares::RequireShareOfRoom(context, account, stored, address);
 }
 
 /// One player's saves must neither hold the server for long nor fill its disk, nor may new accounts take the disk
-/// from those who play. An account that is over its room already, or a store that has only its kept free room left,
-/// may still save what does not make the account larger.
+/// from those who play, nor those who hold the most take what is left of it. An account that is over its room
+/// already, or a store that has only its kept free room left, may still save what does not make the account larger.
 Json ChangeItemsAndSaveData(BackendCall& call)
 {
     const StorageLimits& limits = call.context.options.storage;
@@ -193,7 +193,9 @@ Json ChangeItemsAndSaveData(BackendCall& call)
     savedRecords.Write(call.account);
     const int64_t stored = call.account.StoredBytes();
     if (stored > storedBefore)
-        RequireRoomToGrow(call.context, call.account, stored);
+        RequireRoomToGrow(call.context, call.account, stored, call.address);
+    else if (stored < storedBefore)
+        StoreShares::NoteHolding(call.context, call.account, stored, call.address);
     return Json::Object{{"items", ItemDocuments(call.account.ChangedItems())}};
 }
 

@@ -34,6 +34,8 @@ struct BackendCall
     Context& context;
     const Json& request;
     Account account;
+    /// The address that the call came from, as its bounds count it.
+    const AddressKey& address;
 };
 
 /// A table of handlers by name. `Kind` tells apart tables whose handlers look alike.

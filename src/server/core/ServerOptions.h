@@ -76,6 +76,17 @@ struct StorageLimits
     /// and the saves that make nothing larger go on.
     int64_t bytesInAll = int64_t(8) << 30;
     int64_t keptFreeBytes = 64 << 20;
+    /// What is left above that room is shared as the store nears its bound: a save may leave one account holding at
+    /// most an `accountsSharingRoom`-th of what the store would still have left, and the accounts that last grew from
+    /// one address together at most an `addressesSharingRoom`-th (a wider network of an IPv6 address as many times
+    /// that as it is worth addresses), a new account counting a new account's room for its address. So the account
+    /// and the address that hold the most are refused first, and what is left stays for those who hold little and for
+    /// new players: a crowd is refused while the store still has eight times what each of its addresses holds left
+    /// for everyone else. With an 8 GB store, no account's 2 MB is refused before 32 MB are left, and no address
+    /// before it holds an eighth of what is left.
+    /// Either of 0 leaves its own part unshared.
+    int accountsSharingRoom = 16;
+    int addressesSharingRoom = 8;
     /// Item changes and records together.
     int entriesPerSave = 5'000;
     /// The replies that all of an account's sessions keep for the repeats of their last backend requests, at most, as

@@ -61,7 +61,7 @@ Account FindOrCreateAccount(Context& context, const std::string& socialId, const
     if (const std::optional<Account> known = Accounts::FindBySocialId(context, socialId))
         return *known;
     // Only a player who has room to save is let in.
-    StoreShares::RequireStoreRoom(context, context.options.storage.bytesPerNewAccount);
+    StoreShares::RequireRoomForNewAccount(context, address);
     NewAccounts& made = context.State<NewAccounts>();
     const Timestamp now = context.Now();
     if (address.IsKnown() && !made.Take(address, now))
@@ -73,6 +73,7 @@ Account FindOrCreateAccount(Context& context, const std::string& socialId, const
     Account account = Accounts::Create(context, socialId);
     if (!context.options.profile.empty())
         Accounts::ApplyProfile(context, account, context.options.profile);
+    StoreShares::NoteHolding(context, account, account.StoredBytes(), address);
     return account;
 }
 
