@@ -50,9 +50,13 @@ bool IsAllowed(const std::string& name)
 Json SetMyDisplayName(Call& call)
 {
     const std::string name = Strings::Trim(Strings::PlainSpaces(call.request.body));
-    if (IsAllowed(name) && name != call.account.DisplayName() &&
-        call.context.State<Renames>().Take(call.account.Id(), call.request.address, call.context.Now()))
+    if (!IsAllowed(name) || name == call.account.DisplayName())
+        return call.account.DisplayName();
+    if (call.context.State<Renames>().Take(call.account.Id(), call.request.address, call.context.Now()))
         call.account.SetDisplayName(name);
+    else
+        call.context.bounds.Note(
+            {.bound = "displayNames", .address = call.request.address, .account = call.account.Id()});
     return call.account.DisplayName();
 }
 

@@ -87,8 +87,8 @@ void RequireStoreRoom(Context& context, int64_t growth)
     if (!std::exchange(told, true))
         engine::Log::Warning(fmt::format("Server: the store has {} kB left, which it keeps free, so it grows no more",
                                          std::max<int64_t>(room, 0) / 1024));
-    throw Refusal("DiskFull", "The server keeps no more saved data, as its store is full",
-                  Refusal::InsufficientStorage);
+    throw Refusal("DiskFull", "The server keeps no more saved data, as its store is full", Refusal::InsufficientStorage)
+        .By("storage.keptFreeBytes");
 }
 
 } // namespace server::StoreShares

@@ -78,7 +78,8 @@ void TakeName(Call& call)
 {
     if (!call.context.State<GuildNamings>().Take(call.account.Id(), call.request.address, call.context.Now()))
         throw Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.",
-                      Refusal::TooManyRequests);
+                      Refusal::TooManyRequests)
+            .By("guildNames", call.account.Id());
 }
 
 Json Create(Call& call)

@@ -64,7 +64,8 @@ Account FindOrCreateAccount(Context& context, const std::string& socialId, const
     StoreShares::RequireStoreRoom(context, context.options.storage.bytesPerNewAccount);
     if (address.IsKnown() && !context.State<NewAccounts>().Take(address, context.Now()))
         throw Refusal("TooManyAccounts", "Too many new accounts from this address. Try again later.",
-                      Refusal::TooManyRequests);
+                      Refusal::TooManyRequests)
+            .By("accountsPerAddress");
     Account account = Accounts::Create(context, socialId);
     if (!context.options.profile.empty())
         Accounts::ApplyProfile(context, account, context.options.profile);

@@ -48,7 +48,8 @@ Json MigrateAccount(Call& call)
     // Each move binds another id for good, so moving again and again would fill the store as new accounts would.
     if (!isDone && !call.context.State<Moves>().Take(call.account.Id(), call.request.address, call.context.Now()))
         throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
-                      Refusal::TooManyRequests);
+                      Refusal::TooManyRequests)
+            .By("migrations", call.account.Id());
     if (!isDone)
         Accounts::Rebind(call.context, *source, to);
 
