@@ -111,8 +111,16 @@ HttpResponse Server::Handle(const HttpRequest& request, const Listener::ReplyRoo
     }
     catch (const std::exception&)
     {
-        return GameApi::ErrorResponse(Refusal::FromCurrentException(request.path));
+        return Refuse(request);
     }
+}
+
+HttpResponse Server::Refuse(const HttpRequest& request)
+{
+    const Refusal refusal = Refusal::FromCurrentException(request.path);
+    if (!refusal.bound.empty())
+        context.bounds.Note({.bound = refusal.bound, .address = request.address, .account = refusal.account});
+    return GameApi::ErrorResponse(refusal);
 }
 
 size_t Server::MostBodyBytes(const std::string& path) const
@@ -155,7 +163,7 @@ std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Server::Upgrade(const
     }
     catch (const std::exception&)
     {
-        return GameApi::ErrorResponse(Refusal::FromCurrentException(request.path));
+        return Refuse(request);
     }
 }
 

@@ -34,6 +34,10 @@ private:
     Listener::Answer Serve(const HttpRequest& request, const Listener::ReplyRoom& room) override;
     std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Upgrade(const HttpRequest& request,
                                                                        std::shared_ptr<Socket> socket) override;
+    void NoteBite(const BoundBite& bite) override { context.bounds.Note(bite); }
+    void EverySecond() override { context.bounds.Flush(); }
+    /// What to tell the client of the exception being handled; a refusal that a bound made is logged.
+    HttpResponse Refuse(const HttpRequest& request);
 
     FolderLock folderLock;
     std::mutex mutex;

@@ -1,5 +1,6 @@
 // Runs the server by itself until it is interrupted.
 
+#include "engine/core/Log.h"
 #include "engine/platform/FatalSignals.h"
 #include "engine/platform/Platform.h"
 #include "server/Server.h"
@@ -32,6 +33,8 @@ void ServeUntilInterrupted(const server::ServerOptions& options)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // What the bounds do is told as information (`BoundLog`), and an operator should see it.
+    engine::Log::SetPrintedLevel(engine::LogLevel::Info);
     const server::Server server(options);
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);

@@ -56,7 +56,8 @@ public:
             throw Refusal(
                 "TooManyAttempts",
                 fmt::format("Too many wrong secrets. Try again in {} s.", (until - now + Second - 1) / Second),
-                Refusal::TooManyRequests);
+                Refusal::TooManyRequests)
+                .By("guesses");
     }
 
     void NoteFailure(const std::vector<Network>& keys, Timestamp now)

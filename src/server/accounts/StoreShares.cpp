@@ -75,8 +75,8 @@ int64_t RequireSpare(Context& context, int64_t growth)
         engine::Log::Warning(
             fmt::format("Server: the store has {} kB left, which it keeps free, so it grows no more",
                         std::max<int64_t>(spare + growth + context.options.storage.keptFreeBytes, 0) / 1024));
-    throw Refusal("DiskFull", "The server keeps no more saved data, as its store is full",
-                  Refusal::InsufficientStorage);
+    throw Refusal("DiskFull", "The server keeps no more saved data, as its store is full", Refusal::InsufficientStorage)
+        .By("storage.keptFreeBytes");
 }
 
 /// When the pool was last said to be shared, which the log is told at most once a minute.
@@ -85,7 +85,7 @@ struct SharedStore
     std::optional<Timestamp> told;
 };
 
-[[noreturn]] void RefuseShare(Context& context, int64_t spare)
+[[noreturn]] void RefuseShare(Context& context, int64_t spare, const char* bound, std::optional<int64_t> account = {})
 {
     std::optional<Timestamp>& told = context.State<SharedStore>().told;
     if (!told || context.Now() - *told >= Minute)
@@ -98,7 +98,8 @@ struct SharedStore
     throw Refusal("DiskFull",
                   "The server keeps no more saved data for this player now, as its store is nearly full and what is "
                   "left is kept for those who hold less",
-                  Refusal::InsufficientStorage);
+                  Refusal::InsufficientStorage)
+        .By(bound, account);
 }
 
 /// Whether the accounts of the address, and of each wider network that holds it, with `more` beside what the store
@@ -164,8 +165,10 @@ void RequireShareOfRoom(Context& context, const Account& account, int64_t stored
 {
     NoteHolding(context, account, stored, address);
     const int64_t spare = RequireSpare(context, 0);
-    if (stored * context.options.storage.accountsSharingRoom > spare || !AddressFits(context, address, 0, spare))
-        RefuseShare(context, spare);
+    if (stored * context.options.storage.accountsSharingRoom > spare)
+        RefuseShare(context, spare, "storage.accountsSharingRoom", account.Id());
+    if (!AddressFits(context, address, 0, spare))
+        RefuseShare(context, spare, "storage.addressesSharingRoom", account.Id());
 }
 
 void RequireRoomForNewAccount(Context& context, const AddressKey& address)
@@ -173,7 +176,7 @@ void RequireRoomForNewAccount(Context& context, const AddressKey& address)
     const int64_t room = context.options.storage.bytesPerNewAccount;
     const int64_t spare = RequireSpare(context, room);
     if (!AddressFits(context, address, room, spare))
-        RefuseShare(context, spare);
+        RefuseShare(context, spare, "storage.addressesSharingRoom");
 }
 
 } // namespace server::StoreShares

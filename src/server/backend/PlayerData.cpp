@@ -164,7 +164,9 @@ void RequireRoomToGrow(Context& context, const Account& account, int64_t stored,
                           : fmt::format("A new account keeps at most {} kB more saved data than it started with "
                                         "until it has finished {} battles",
                                         limits.bytesPerNewAccount / 1024, limits.battlesToHavePlayed),
-                      Refusal::TooLarge);
+                      Refusal::TooLarge)
+            .By(room >= limits.bytesPerAccount ? "storage.bytesPerAccount" : "storage.bytesPerNewAccount",
+                account.Id());
     StoreShares::RequireShareOfRoom(context, account, stored, address);
 }
 
@@ -180,7 +182,8 @@ Json ChangeItemsAndSaveData(BackendCall& call)
     if (changes.size() + records.size() > size_t(limits.entriesPerSave))
         throw Refusal("TooManyChanges",
                       fmt::format("A save holds at most {} item changes and records", limits.entriesPerSave),
-                      Refusal::TooLarge);
+                      Refusal::TooLarge)
+            .By("storage.entriesPerSave", call.account.Id());
 
     const int64_t storedBefore = call.account.StoredBytes();
     ItemTally items(call.account, withLimits);

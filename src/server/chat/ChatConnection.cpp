@@ -112,6 +112,9 @@ private:
             return;
         if (const ChatRooms::Turn turn = rooms.MaySpeak(speaker.Id(), address, room); turn != ChatRooms::Turn::Granted)
         {
+            context.bounds.Note({.bound = turn == ChatRooms::Turn::TooSoon ? "chatLines" : "chatRoom",
+                                 .address = address,
+                                 .account = speaker.Id()});
             if (!std::exchange(isHeldBack, true))
                 rooms.Tell(*socket, room,
                            turn == ChatRooms::Turn::TooSoon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/accounts/StoredAccounts.h"
+#include "server/core/BoundLog.h"
 #include "server/core/Clock.h"
 #include "server/core/Content.h"
 #include "server/core/ServerOptions.h"
@@ -15,12 +16,16 @@ namespace server
 class Context
 {
 public:
+    /// In the data folder.
+    static constexpr const char* BoundLogFile = "bounds.log";
+
     explicit Context(const ServerOptions& options)
         : options(options),
           db(StoredAccounts::File(options), options.durable,
              [&options](Database& store) { StoredAccounts::Check(store, StoredAccounts::File(options), options); }),
           content(options.content), clock(options.timeSource),
-          dice(options.seed ? *options.seed : std::random_device()())
+          dice(options.seed ? *options.seed : std::random_device()()),
+          bounds(options.dataFolder / BoundLogFile, options.boundLog, [this] { return clock.Now(); })
     {
         db.SetLargestSize(options.storage.bytesInAll);
     }
@@ -51,6 +56,8 @@ public:
     Clock clock;
     /// The one source of the handlers' chances.
     std::mt19937_64 dice;
+    /// Where the server says that its bounds have acted.
+    BoundLog bounds;
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> states;

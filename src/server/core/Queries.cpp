@@ -27,8 +27,14 @@ bool TakeQuery(Call& call)
     const Timestamp now = call.context.Now();
     const std::string account = std::to_string(call.account.Id());
     const AddressKey& address = call.request.address;
-    if (!throttles.perAccount.Allows(account, now) || (address.IsKnown() && !throttles.perAddress.Allows(address, now)))
+    const bool isAccountsTurn = throttles.perAccount.Allows(account, now);
+    if (!isAccountsTurn || (address.IsKnown() && !throttles.perAddress.Allows(address, now)))
+    {
+        call.context.bounds.Note({.bound = isAccountsTurn ? "queriesPerAddress" : "queriesPerAccount",
+                                  .address = address,
+                                  .account = call.account.Id()});
         return false;
+    }
     throttles.perAccount.Take(account, now);
     if (address.IsKnown())
         throttles.perAddress.Take(address, now);

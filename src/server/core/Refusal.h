@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +31,15 @@ public:
     {
     }
 
+    /// The same refusal, made by the bound of that setting, to that account where it is known, as the log says.
+    Refusal By(std::string setting, std::optional<int64_t> of = {}) const
+    {
+        Refusal made = *this;
+        made.bound = std::move(setting);
+        made.account = of;
+        return made;
+    }
+
     /// What to tell the client of the exception being handled. A value of the wrong shape is the client's
     /// mistake; a full disk is said as such ("DiskFull"), so that nobody looks for a fault in the network; anything
     /// else is ours, so it is logged and not shown.
@@ -37,6 +49,9 @@ public:
     /// The HTTP status, or for a backend call its error code.
     int status;
     std::map<std::string, std::string> details;
+    /// The setting of the bound that refused, when a bound did.
+    std::string bound;
+    std::optional<int64_t> account;
 };
 
 } // namespace server

@@ -55,6 +55,17 @@ struct ChatRoomLimits
     Timestamp heardFor = 10 * Second;
 };
 
+/// How the lines that say that a bound has acted are kept (`BoundLog`).
+struct BoundLogLimits
+{
+    /// How long the repeats of one bound on one address are summed into one line.
+    Timestamp interval = 10 * Second;
+    /// What the log file and the older one beside it hold at most, together.
+    size_t bytes = 8 << 20;
+    /// The addresses of one interval that get lines of their own; the rest of each bound's are summed as one.
+    size_t addresses = 1000;
+};
+
 /// What one account may keep, and send in one save, and what the store may hold in all.
 struct StorageLimits
 {
@@ -168,6 +179,7 @@ struct ServerOptions
     /// items the games that reach it save, since they may come from other builds.
     bool knownItemsOnly = false;
     StorageLimits storage;
+    BoundLogLimits boundLog;
     /// The new accounts that one address may make. A player refused one is told by the game to try again in 3
     /// minutes, as one comes free each `every`.
     Rate accountsPerAddress{.burst = 20, .every = 3 * Minute};

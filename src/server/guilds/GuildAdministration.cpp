@@ -81,7 +81,8 @@ void TakeName(Call& call)
     const Timestamp now = call.context.Now();
     if (!namings.Take(account, call.request.address, now))
         throw Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.",
-                      Refusal::TooManyRequests);
+                      Refusal::TooManyRequests)
+            .By("guildNames", account);
     // Nor must one that a later step or the store refuses.
     call.context.db.OnRollback(
         [&namings, account, address = call.request.address, now] { namings.GiveBack(account, address, now); });

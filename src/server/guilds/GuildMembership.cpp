@@ -53,19 +53,27 @@ struct GuildRequests
     Throttle applicationsByAddress;
 };
 
+/// A throttle of `GuildRequests`, the key that the request counts under, and the setting that bounds it.
+struct Charged
+{
+    Throttle* throttle;
+    std::string key;
+    const char* bound;
+};
+
 /// Counts the request against each throttle with its key and against the address's, or refuses it and counts nothing
 /// when any is spent. A request that comes with no address counts for no address.
-void Charge(Call& call, std::initializer_list<std::pair<Throttle*, std::string>> charges, Throttle& byAddress,
+void Charge(Call& call, std::initializer_list<Charged> charges, Throttle& byAddress, const char* addressBound,
             const Refusal& refusal)
 {
     const Timestamp now = call.context.Now();
     const AddressKey& address = call.request.address;
-    for (const auto& [throttle, key] : charges)
+    for (const auto& [throttle, key, bound] : charges)
         if (!key.empty() && !throttle->Allows(key, now))
-            throw refusal;
+            throw refusal.By(bound, call.account.Id());
     if (address.IsKnown() && !byAddress.Allows(address, now))
-        throw refusal;
-    for (const auto& [throttle, key] : charges)
+        throw refusal.By(addressBound, call.account.Id());
+    for (const auto& [throttle, key, bound] : charges)
         if (!key.empty())
             throttle->Take(key, now);
     if (address.IsKnown())
@@ -200,7 +208,9 @@ Json Apply(Call& call)
     if (IsPending(call, guild, call.account.Id(), Application))
         return guild.Id();
     GuildRequests& sent = call.context.State<GuildRequests>();
-    Charge(call, {{&sent.applicationsByAccount, std::to_string(call.account.Id())}}, sent.applicationsByAddress,
+    Charge(call,
+           {{&sent.applicationsByAccount, std::to_string(call.account.Id()), "guildRequests.applicationsByAccount"}},
+           sent.applicationsByAddress, "guildRequests.applicationsByAddress",
            Refusal("TooManyApplications", "Too many applications have been sent from here lately. Try again later.",
                    Refusal::TooManyRequests));
     MakeRoomInGuildList(call, guild, Application, call.context.options.guildRequests.applicationsPerGuild);
@@ -225,9 +235,9 @@ Json Invite(Call& call)
                       "Your guild has all the invitations out that it can. Revoke one, or wait for an answer.");
     GuildRequests& sent = call.context.State<GuildRequests>();
     Charge(call,
-           {{&sent.invitationsByGuild, std::to_string(request.guild.Id())},
-            {&sent.invitationsByAccount, std::to_string(call.account.Id())}},
-           sent.invitationsByAddress,
+           {{&sent.invitationsByGuild, std::to_string(request.guild.Id()), "guildRequests.invitationsByGuild"},
+            {&sent.invitationsByAccount, std::to_string(call.account.Id()), "guildRequests.invitationsByAccount"}},
+           sent.invitationsByAddress, "guildRequests.invitationsByAddress",
            Refusal("TooManyInvitations", "Too many invitations have been sent from here lately. Try again later.",
                    Refusal::TooManyRequests));
     MakeRoomInPlayerList(call, request.player, Invitation, limits.invitationsPerPlayer);

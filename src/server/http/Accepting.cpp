@@ -59,7 +59,8 @@ ConnectionShares::Limits StrangerLimits(const ListenOptions& options)
 } // namespace
 
 Listener::Impl::Impl(const ListenOptions& options, Application& application)
-    : options(options), application(application), shares(StrangerLimits(options))
+    : options(options), application(application),
+      shares(StrangerLimits(options), [&application](const BoundBite& bite) { application.NoteBite(bite); })
 {
     if (!options.certificate.empty())
     {
@@ -82,6 +83,7 @@ void Listener::Impl::Start()
 {
     asio::co_spawn(context, Accept(), asio::detached);
     asio::co_spawn(context, GiveBack(), asio::detached);
+    asio::co_spawn(context, Tick(), asio::detached);
     thread = std::thread([this] {
         const engine::FatalSignals::ThreadStack reportStack;
         context.run();
@@ -94,6 +96,15 @@ void Listener::Impl::Stop()
     if (thread.joinable())
         thread.join();
     scheduler.Stop();
+}
+
+awaitable<void> Listener::Impl::Tick()
+{
+    while (true)
+    {
+        co_await Wait(std::chrono::seconds(1));
+        application.EverySecond();
+    }
 }
 
 awaitable<void> Listener::Impl::GiveBack()

@@ -10,6 +10,18 @@ namespace server
 namespace
 {
 
+using enum BoundBite::Outcome;
+
+/// The settings of `ListenOptions` whose bounds act here, by the names that the log gives them.
+constexpr std::string_view StrangerConnections = "strangerConnections";
+constexpr std::string_view StrangerBytes = "strangerBytes";
+constexpr std::string_view StrangerBytesPerAddress = "strangerBytesPerAddress";
+constexpr std::string_view PlayerConnectionsPerAccount = "playerConnectionsPerAccount";
+constexpr std::string_view PlayerBytesPerAccount = "playerBytesPerAccount";
+constexpr std::string_view PlayerBytesPerAddress = "playerBytesPerAddress";
+constexpr std::string_view PlayerBytes = "playerBytes";
+constexpr std::string_view Descriptors = "descriptors";
+
 /// Changes a count that cannot go below nothing, and drops its entry once it is nothing.
 template <class Map, class Key>
 void Forget(Map& counts, const Key& key)
@@ -57,12 +69,15 @@ bool ConnectionShares::Visitor::Hold(size_t wanted)
         return true;
     }
     if (!shares.StrangerFits(self, more) || wanted + self.outbox > limits.bytes)
+    {
+        shares.Bit(shares.StrangerFits(self, more) ? StrangerBytes : StrangerBytesPerAddress, Refused, self);
         return false;
+    }
     for (auto next = shares.arrivals.begin(); shares.bytes + more > limits.bytes && next != shares.arrivals.end();)
     {
         const std::shared_ptr<Record> oldest = *next++;
         if (oldest.get() != &self && oldest->bytes + oldest->outbox > 0)
-            shares.Close(*oldest);
+            shares.GiveWay(*oldest, StrangerBytes);
     }
     shares.SetBytes(self, wanted);
     return true;
@@ -78,7 +93,10 @@ bool ConnectionShares::Visitor::HoldOutgoing(size_t more)
     if (self.state == State::Stranger)
     {
         if (!shares.StrangerFits(self, more) || shares.bytes + more > limits.bytes)
+        {
+            shares.Bit(shares.StrangerFits(self, more) ? StrangerBytes : StrangerBytesPerAddress, Refused, self);
             return false;
+        }
     }
     else if (!shares.MakeRoomFor(self, more, more))
         return false;
@@ -130,8 +148,11 @@ bool ConnectionShares::Visitor::LogIn(int64_t account)
         Record* idlest =
             shares.PlayerToClose([&](const Record& other) { return &other != &self && other.account == account; });
         if (!idlest)
+        {
+            shares.Bit(PlayerConnectionsPerAccount, Refused, self);
             return false;
-        shares.Close(*idlest);
+        }
+        shares.GiveWay(*idlest, PlayerConnectionsPerAccount);
     }
     return true;
 }
@@ -160,7 +181,14 @@ void ConnectionShares::Visitor::SetClose(std::function<void()> close)
         std::exchange(record->close, nullptr)();
 }
 
-ConnectionShares::ConnectionShares(const Limits& limits) : limits(limits) {}
+void ConnectionShares::Visitor::Bit(std::string_view bound, BoundBite::Outcome outcome) const
+{
+    record->shares.Bit(bound, outcome, *record);
+}
+
+ConnectionShares::ConnectionShares(const Limits& limits, Witness witness) : limits(limits), witness(std::move(witness))
+{
+}
 
 std::optional<ConnectionShares::Visitor> ConnectionShares::Arrive(const AddressKey& address)
 {
@@ -177,7 +205,16 @@ std::optional<ConnectionShares::Visitor> ConnectionShares::Arrive(const AddressK
     // An address may hold any number while there is room. Past the total, the newcomer itself may be the one to go,
     // but only when its address holds more than its share.
     while (arrivals.size() > std::max<size_t>(limits.connections, 1))
-        Close(*StrangerToClose(isPastShare ? nullptr : record.get()));
+    {
+        Record& leaving = *StrangerToClose(isPastShare ? nullptr : record.get());
+        if (&leaving != record.get())
+            GiveWay(leaving, StrangerConnections);
+        else
+        {
+            Bit(StrangerConnections, Refused, leaving);
+            Close(leaving);
+        }
+    }
     if (record->state == State::Closed)
         return std::nullopt;
     while (arrivals.size() + players.size() > std::max<size_t>(limits.allConnections, 1))
@@ -186,7 +223,7 @@ std::optional<ConnectionShares::Visitor> ConnectionShares::Arrive(const AddressK
         Record* stranger = player ? nullptr : StrangerToClose(record.get());
         if (!player && !stranger)
             break;
-        Close(player ? *player : *stranger);
+        GiveWay(player ? *player : *stranger, Descriptors);
     }
     return Visitor(record);
 }
@@ -194,6 +231,21 @@ std::optional<ConnectionShares::Visitor> ConnectionShares::Arrive(const AddressK
 size_t ConnectionShares::TakeReleased()
 {
     return std::exchange(released, 0);
+}
+
+void ConnectionShares::Bit(std::string_view bound, BoundBite::Outcome outcome, const Record& record) const
+{
+    if (!witness)
+        return;
+    const std::optional<int64_t> account =
+        record.state == State::Player ? std::optional<int64_t>(record.account) : std::nullopt;
+    witness({.bound = bound, .outcome = outcome, .address = record.address, .account = account});
+}
+
+void ConnectionShares::GiveWay(Record& record, std::string_view bound)
+{
+    Bit(bound, GaveWay, record);
+    Close(record);
 }
 
 void ConnectionShares::SetBytes(Record& record, size_t wanted)
@@ -276,6 +328,7 @@ bool ConnectionShares::MakeRoomFor(Record& self, size_t more, size_t outgoing)
         // in: its sockets that hold the most waiting go, never this one.
         const size_t ofAccountNow = ofAccount.at(self.account).bytes;
         Record* giver = nullptr;
+        std::string_view bound = PlayerBytesPerAccount;
         if (ofAccountNow + more > limits.playerBytesPerAccount)
         {
             giver = ReaderToClose(self, outgoing, [&](const Record& other) { return other.account == self.account; });
@@ -288,10 +341,14 @@ bool ConnectionShares::MakeRoomFor(Record& self, size_t more, size_t outgoing)
                 return ofPlayerAddress.at(network.key).bytes + more > limits.playerBytesPerAddress * network.addresses;
             });
             giver = HolderToEnd(self, more, passed == self.networks.end() ? nullptr : &*passed);
+            bound = passed == self.networks.end() ? PlayerBytes : PlayerBytesPerAddress;
         }
         if (!giver)
+        {
+            Bit(bound, Refused, self);
             return false;
-        Close(*giver);
+        }
+        GiveWay(*giver, bound);
     }
     return true;
 }

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "server/http/AddressKey.h"
+#include "server/http/BoundBite.h"
 
 #include <chrono>
 #include <cstdint>
@@ -109,6 +110,8 @@ public:
         void MarkSocket();
         /// How to close the connection when room is made. Called at once when that has already happened.
         void SetClose(std::function<void()> close);
+        /// A bound of that setting has acted on the connection, which the witness is told.
+        void Bit(std::string_view bound, BoundBite::Outcome outcome) const;
 
     private:
         friend class ConnectionShares;
@@ -117,7 +120,10 @@ public:
         std::shared_ptr<Record> record;
     };
 
-    explicit ConnectionShares(const Limits& limits);
+    /// Hears each refusal, give-way and cut, named by the setting of `ListenOptions` that made it.
+    using Witness = std::function<void(const BoundBite& bite)>;
+
+    explicit ConnectionShares(const Limits& limits, Witness witness = {});
     ConnectionShares(const ConnectionShares&) = delete;
 
     /// A new connection from that address; others are closed as its room needs. None when strangers fill
@@ -173,6 +179,9 @@ private:
     };
 
     void SetBytes(Record& record, size_t bytes);
+    void Bit(std::string_view bound, BoundBite::Outcome outcome, const Record& record) const;
+    /// Closes the record for another's room, as the bound of that setting asks.
+    void GiveWay(Record& record, std::string_view bound);
     /// Counts a change of what the record holds against its shares, a stranger's or its account's and address's.
     void Count(const Record& record, size_t removed, size_t added);
     /// Whether so much more fits in the stranger's shares of its address and wider networks.
@@ -215,6 +224,7 @@ private:
     Record* PlayerToClose(const std::function<bool(const Record&)>& matches) const;
 
     const Limits limits;
+    const Witness witness;
     /// The oldest first.
     Records arrivals;
     Records players;

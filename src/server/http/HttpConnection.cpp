@@ -101,6 +101,17 @@ awaitable<void> Listener::Impl::ReadAway(Stream& stream, const AddressKey& addre
     }
 }
 
+std::string_view Listener::Impl::LateBound(const Arrival& arrival,
+                                           const http::request_parser<http::string_body>& parser,
+                                           const ConnectionShares::Visitor& visitor) const
+{
+    if (DeadlineOf(arrival, std::chrono::steady_clock::time_point::max()) <= std::chrono::steady_clock::now())
+        return "slowestRequestRate";
+    if (!parser.is_header_done())
+        return "headLimit";
+    return visitor.IsStranger() ? "strangerTimeLimit" : "idleLimit";
+}
+
 beast::error_code Listener::Impl::LimitBody(http::request_parser<http::string_body>& parser) const
 {
     HttpRequest head;
@@ -146,7 +157,12 @@ awaitable<void> Listener::Impl::Serve(Stream stream, ConnectionShares::Visitor v
         if (!error)
             error = co_await ReadBody(stream, buffer, parser, visitor, arrival);
         if (error == beast::error::timeout)
+        {
+            visitor.Bit(LateBound(arrival, parser, visitor), BoundBite::Outcome::Cut);
             co_return;
+        }
+        if (error == http::error::body_limit)
+            visitor.Bit("bodyBytes", BoundBite::Outcome::Refused);
         if (error && parser.got_some())
         {
             co_await RejectUnreadable(stream, error);

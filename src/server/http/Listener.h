@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/AddressKey.h"
+#include "server/http/BoundBite.h"
 #include "server/http/HttpMessage.h"
 #include "server/http/Socket.h"
 
@@ -127,6 +128,10 @@ public:
         /// A handler accepts the upgrade; a response refuses it.
         virtual std::variant<std::unique_ptr<SocketHandler>, HttpResponse> Upgrade(const HttpRequest& request,
                                                                                    std::shared_ptr<Socket> socket) = 0;
+        /// One of the listener's bounds has acted.
+        virtual void NoteBite(const BoundBite& bite) = 0;
+        /// Called once a second on the listener's thread.
+        virtual void EverySecond() = 0;
     };
 
     /// Binds the port, or throws. Connections wait until `Start`.

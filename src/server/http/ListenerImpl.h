@@ -28,6 +28,7 @@ private:
     /// held would stay with the process long after they have gone. Once connections have let go of a few megabytes,
     /// what lies free is given back to the system.
     awaitable<void> GiveBack();
+    awaitable<void> Tick();
 
     awaitable<void> Accept();
 
@@ -86,6 +87,10 @@ private:
     /// below TLS, as it is thrown away and the connection then closed.
     template <class Stream>
     awaitable<void> ReadAway(Stream& stream, const AddressKey& address, ServingOrder::Account account);
+
+    /// The setting of the bound that a request which timed out while it arrived was late for.
+    std::string_view LateBound(const Arrival& arrival, const http::request_parser<http::string_body>& parser,
+                               const ConnectionShares::Visitor& visitor) const;
 
     /// Each route takes bodies up to its own bound, which the head names, so that a body that no player sends it
     /// costs nothing to refuse.

@@ -141,7 +141,10 @@ private:
         loginWait.expires_after(loginLimit);
         loginWait.async_wait([self = this->shared_from_this()](beast::error_code error) {
             if (!error && self->visitor && self->visitor->IsStranger())
+            {
+                self->visitor->Bit("strangerTimeLimit", BoundBite::Outcome::Cut);
                 self->CloseAtOnce();
+            }
         });
     }
 
@@ -216,6 +219,8 @@ private:
             {
                 if (frame.shared)
                     return;
+                if (self->outboxBytes + size > self->outboxLimit)
+                    self->visitor->Bit("outboxBytes", BoundBite::Outcome::Cut);
                 // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go;
                 // so too when it does not fit in what its player or its address may hold.
                 return beast::get_lowest_layer(self->socket).close();

@@ -34,7 +34,10 @@ struct RoomUpdates
 class RoomConnection : public SocketHandler
 {
 public:
-    RoomConnection(Context& context, std::shared_ptr<Socket> socket) : context(context), socket(std::move(socket)) {}
+    RoomConnection(Context& context, std::shared_ptr<Socket> socket, AddressKey address)
+        : context(context), socket(std::move(socket)), address(std::move(address))
+    {
+    }
 
     Wait OnText(const std::string& text) override
     {
@@ -70,6 +73,8 @@ private:
             if (!session)
                 return;
             const Refusal refusal = Refusal::FromCurrentException("a room frame");
+            if (!refusal.bound.empty())
+                context.bounds.Note({.bound = refusal.bound, .address = address, .account = refusal.account});
             socket->SendText(RoomFrame("room", "exception",
                                        Json::Object{{"errorCode", refusal.code}, {"errorMessage", refusal.what()}}));
         }
@@ -146,7 +151,8 @@ private:
             throw Refusal("TooLong", "The message is too long");
         Room& seated = RequireRoom();
         if (!context.State<RoomChatLines>().lines.Take(std::to_string(session->account), context.Now()))
-            throw Refusal("TooFast", "You are sending lines too fast. Wait a moment, then try again.");
+            throw Refusal("TooFast", "You are sending lines too fast. Wait a moment, then try again.")
+                .By("chatLines", session->account);
         seated.Chat(seat, message);
     }
 
@@ -165,13 +171,15 @@ private:
 
     Context& context;
     std::shared_ptr<Socket> socket;
+    /// Where its frames come from, for the log.
+    const AddressKey address;
     std::optional<Session> session;
     std::shared_ptr<Room> room;
     int seat = 0;
 };
 
-const SocketRoute rooms{"/rooms", [](Context& context, const HttpRequest&, std::shared_ptr<Socket> socket) {
-                            return std::make_unique<RoomConnection>(context, std::move(socket));
+const SocketRoute rooms{"/rooms", [](Context& context, const HttpRequest& request, std::shared_ptr<Socket> socket) {
+                            return std::make_unique<RoomConnection>(context, std::move(socket), request.address);
                         }};
 
 } // namespace

@@ -66,7 +66,8 @@ Account FindOrCreateAccount(Context& context, const std::string& socialId, const
     const Timestamp now = context.Now();
     if (address.IsKnown() && !made.Take(address, now))
         throw Refusal("TooManyAccounts", "Too many new accounts from this address. Try again later.",
-                      Refusal::TooManyRequests);
+                      Refusal::TooManyRequests)
+            .By("accountsPerAddress");
     // An account that is not made after all, as its store refuses it, is not counted.
     if (address.IsKnown())
         context.db.OnRollback([&made, address, now] { made.GiveBack(address, now); });

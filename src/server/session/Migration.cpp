@@ -24,7 +24,8 @@ void TakeMove(Call& call)
     const Timestamp now = call.context.Now();
     if (!moves.Take(account, call.request.address, now))
         throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
-                      Refusal::TooManyRequests);
+                      Refusal::TooManyRequests)
+            .By("migrations", account);
     call.context.db.OnRollback(
         [&moves, account, address = call.request.address, now] { moves.GiveBack(account, address, now); });
 }

@@ -130,7 +130,10 @@ Json Upload(Call& call)
         return Json::Object{{"success", false}, {"message", "The message is empty or too long"}};
     // The game tells the player that the message was not sent.
     if (!HasRoomFor(call, message.size()))
+    {
+        call.context.bounds.Note({.bound = "feedback", .address = call.request.address, .account = call.account.Id()});
         return Json::Object{{"success", false}, {"message", "That is all the feedback that a day takes"}};
+    }
     call.db.Execute("INSERT INTO feedback (account_id, sent_at, message) VALUES (?, ?, ?)", call.account.Id(),
                     call.context.Now(), message);
     if (call.request.address.IsKnown())
