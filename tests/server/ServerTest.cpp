@@ -317,6 +317,55 @@ TEST_F(ServerTest, ASaveThatNamesOneThingOftenKeepsAndAnswersWhatItsChangesComeT
     EXPECT_EQ(AmountOnServer(alice.account, "A"), 2'501);
 }
 
+TEST_F(ServerTest, ASaveReadsItsEntriesAsTheyComeWhateverShapeEachHas)
+{
+    // The game's entries are read in place; any other shape of entry is read, or refused, as a decoded one is.
+    const Peer alice = LogInAs("alice");
+    const auto save = [&](Json::Array changes, Json::Array records = {}) {
+        return CallBackend(
+            BackendRequest(alice, "changeItemsAndSaveData", Save(std::move(changes), std::move(records))));
+    };
+    const Json reordered = Json::Object{{"transaction", std::int64_t{0}}, {"amount", std::int64_t{4}}, {"itemId", "A"}};
+    const Json whole = Json::Object{{"itemId", "A"}, {"amount", 2.0}, {"cause", "test"}, {"transaction", 0}};
+    const Json doubled = Json::Object{{"itemId", "A"}, {"amount", 1}, {"amount", 9}, {"transaction", 0}, {"x", 1}};
+    const Json envelope = save({Change("A", 3), whole, reordered, doubled, Change("A", 1, 1)});
+    ASSERT_TRUE(envelope.Contains("reply")) << envelope.Dump();
+    EXPECT_EQ(envelope["reply"]["items"].At(size_t(0))["amount"].AsInt(), 3 + 2 + 4 + 1 - 1);
+
+    Json noAmount = Change("A", 1);
+    noAmount.Remove("amount");
+    const Json broken[] = {Change("A", -1),
+                           noAmount,
+                           Json::Object{{"itemId", "A"}, {"amount", 2.5}, {"transaction", 0}},
+                           Json::Object{{"itemId", "A"}, {"amount", std::int64_t{1} << 40}, {"transaction", 0}},
+                           Json::Object{{"itemId", ""}, {"amount", 1}, {"transaction", 0}},
+                           Change("A", 1, 7),
+                           3};
+    for (const Json& entry : broken)
+    {
+        const Json refused = save({Change("A", 5), entry});
+        EXPECT_EQ(refused["errorCode"].AsInt(), 400) << entry.Dump() << " " << refused.Dump();
+    }
+    EXPECT_EQ(AmountOnServer(alice.account, "A"), 9);
+
+    Json extra = TextRecord("R.1", "three");
+    extra["x"] = 1;
+    Json wide = TextRecord("R.2", "two");
+    wide["dataType"] = std::int64_t{1};
+    ASSERT_TRUE(save({}, {TextRecord("R.1", "one"), wide, extra}).Contains("reply"));
+    const Json badRecords[] = {Json::Object{{"keyId", "R.1"}, {"dataType", 1}, {"data", "text, not bytes"}},
+                               Json::Object{{"keyId", "R.1"}, {"data", ToBytes("no type")}}};
+    for (const Json& record : badRecords)
+        EXPECT_EQ(save({}, {TextRecord("R.2", "lost"), record})["errorCode"].AsInt(), 400) << record.Dump();
+    std::optional<std::string> first, second;
+    WithAccount(alice.account, [&](server::Account& account) {
+        first = account.RecordText("R.1");
+        second = account.RecordText("R.2");
+    });
+    EXPECT_EQ(first, "three");
+    EXPECT_EQ(second, "two");
+}
+
 TEST_F(ServerTest, BadBackendRequestsGetAnErrorAndChangeNothing)
 {
     const Peer alice = LogInAs("alice");

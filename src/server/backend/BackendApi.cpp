@@ -3,6 +3,7 @@
 #include "engine/io/Bson.h"
 #include "server/accounts/Identities.h"
 #include "server/accounts/StoreShares.h"
+#include "server/backend/PlayerData.h"
 #include "server/core/Routes.h"
 
 namespace server
@@ -152,11 +153,18 @@ std::string CallInSession(Context& context, const HttpRequest& http, const Json&
     if (!handler)
         throw UnknownCall();
     const int64_t changesBefore = db.TotalChanges();
-    BackendCall call{context, request, Account(context, session.account), http.address};
+    BackendCall call{context, request, Account(context, session.account), http.address, http.body};
     const std::string reply = Envelope((*handler)(call));
     if (db.TotalChanges() != changesBefore)
         RememberReply(context, session, requestId, reply);
     return reply;
+}
+
+/// A call's long lists are left out of its tree when the call reads them in place.
+Json DecodeCall(std::string_view body)
+{
+    const std::span<const std::string_view> inPlace = ListsReadInPlace(engine::Bson::FindString(body, "api"));
+    return inPlace.empty() ? engine::Bson::Decode(body) : engine::Bson::Decode(body, inPlace);
 }
 
 /// Each answer begins by checking the session, and names the player whose it is.
@@ -167,8 +175,7 @@ Route::Handler Serve(std::string (*answer)(Context&, const HttpRequest&, const J
         try
         {
             std::optional<int64_t> player;
-            context.db.Atomically(
-                [&] { response.body = answer(context, request, engine::Bson::Decode(request.body), player); });
+            context.db.Atomically([&] { response.body = answer(context, request, DecodeCall(request.body), player); });
             response.player = player;
         }
         catch (const std::exception&)

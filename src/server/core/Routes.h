@@ -36,6 +36,8 @@ struct BackendCall
     Account account;
     /// The address that the call came from, as its bounds count it.
     const AddressKey& address;
+    /// The request as it came: the members that the call reads in place (`ListsReadInPlace`) are only here.
+    std::string_view body;
 };
 
 /// A table of handlers by name. `Kind` tells apart tables whose handlers look alike.

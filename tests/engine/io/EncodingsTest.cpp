@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace engine
 {
 namespace
@@ -63,6 +65,65 @@ TEST(BsonTest, DepthIsBounded)
     for (int level = 0; level < Bson::MaxDepth; ++level)
         nested = Json::Object{{"x", nested}};
     EXPECT_THROW(Bson::Decode(Bson::Encode(nested)), FormatError);
+}
+
+TEST(BsonTest, ListsLeftOutAreReadInPlaceEntryByEntry)
+{
+    const Json entry = Json::Object{{"s", "abc"}, {"i", 7}, {"l", std::int64_t{1} << 40}, {"b", Json::Binary{1, 2}}};
+    const Json document = Json::Object{{"api", "save"},
+                                       {"list", Json::Array{entry, Json::Object{{"d", 0.5}}, Json::Object()}},
+                                       {"kept", Json::Object{{"list", Json::Array{1}}}},
+                                       {"odd", Json::Array{entry, 3}},
+                                       {"text", "not a list"}};
+    const std::string encoded = Bson::Encode(document);
+    const std::string_view leftOut[] = {"list", "odd", "text"};
+
+    // Only top-level arrays are left out; a member of the same name that is no array, or is nested, is kept.
+    Json kept = document;
+    kept.Remove("list");
+    kept.Remove("odd");
+    EXPECT_EQ(Bson::Decode(encoded, leftOut), kept);
+    EXPECT_EQ(Bson::FindString(encoded, "api"), "save");
+    EXPECT_EQ(Bson::FindString(encoded, "list"), "");
+
+    EXPECT_EQ(Bson::CountEntries(encoded, "list"), 3u);
+    EXPECT_EQ(Bson::CountEntries(encoded, "absent"), 0u);
+    EXPECT_EQ(Bson::CountEntries(encoded, "odd"), std::nullopt);
+    EXPECT_EQ(Bson::CountEntries(encoded, "text"), std::nullopt);
+
+    std::vector<std::vector<Bson::Field>> read;
+    std::vector<Json> whole;
+    std::array<Bson::Field, 4> fields;
+    Bson::ForEachEntry(encoded, "list", fields, [&](std::span<const Bson::Field> members, std::string_view bytes) {
+        read.emplace_back(members.begin(), members.end());
+        whole.push_back(Bson::Decode(bytes));
+    });
+    ASSERT_EQ(read.size(), 3u);
+    ASSERT_EQ(read[0].size(), 4u);
+    EXPECT_EQ(read[0][0].key, "s");
+    EXPECT_EQ(read[0][0].kind, Json::Kind::String);
+    EXPECT_EQ(read[0][0].bytes, "abc");
+    EXPECT_EQ(read[0][1].kind, Json::Kind::Int32);
+    EXPECT_EQ(read[0][1].integer, 7);
+    EXPECT_EQ(read[0][2].kind, Json::Kind::Int64);
+    EXPECT_EQ(read[0][2].integer, std::int64_t{1} << 40);
+    EXPECT_EQ(read[0][3].kind, Json::Kind::Binary);
+    EXPECT_EQ(read[0][3].bytes, std::string_view("\x01\x02", 2));
+    // An entry that holds a kind which is not read in place is read as none, and each entry's bytes decode to it.
+    EXPECT_TRUE(read[1].empty());
+    EXPECT_TRUE(read[2].empty());
+    EXPECT_EQ(whole, (std::vector<Json>{entry, Json::Object{{"d", 0.5}}, Json::Object()}));
+
+    // An entry with more members than there is room for is read as none, for its caller to decode whole.
+    std::array<Bson::Field, 3> fewer;
+    std::vector<std::size_t> counts;
+    Bson::ForEachEntry(encoded, "list", fewer, [&](std::span<const Bson::Field> members, std::string_view) {
+        counts.push_back(members.size());
+    });
+    EXPECT_EQ(counts, (std::vector<std::size_t>{0, 0, 0}));
+
+    for (std::size_t length = 0; length < encoded.size(); ++length)
+        EXPECT_THROW(Bson::CountEntries(encoded.substr(0, length), "list"), FormatError);
 }
 
 TEST(DigestTest, GivesThePublishedValues)
