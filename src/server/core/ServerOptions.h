@@ -26,17 +26,7 @@ struct Rate
 
 /// What lands in a place that all players share: each account and each address at a rate of its own, and everyone
 /// together at another, so that the store and what everyone sees grow by a known amount at most. Everyone's total is
-/// shared among the addresses that used it, or asked for it in vain, in the time it takes to refill its whole burst:
-/// a share is the total's burst divided among them and one more, kept for an address that has not come yet. An ask
-/// is taken only if what is left would still let every other address that has taken less come up to the count that
-/// the ask brings its own to (at most its share), and, once its address has had its share, a newcomer take a whole
-/// share.
-/// So the total is first come while it has room for everyone's share; once it is nearly spent, the address that has
-/// taken the most gives way, and one under its share is served first, with what comes back into the total. An address
-/// that the total has refused in the last `total.every` keeps asking in vain: its ask must also leave a newcomer room
-/// to come up to the count that the ask brings it to, and the others' asks leave no room for it, so that asking again
-/// the moment one more comes back wins nothing from those that ask now and then. Where the address is unknown, the
-/// account stands for it.
+/// shared among the addresses that use it, as `SharedThrottle` shares it.
 struct SharedRate
 {
     Rate perAccount;
@@ -108,9 +98,7 @@ struct StorageLimits
 
 /// What may be sent to the developers in any 24 hours: so many messages, and so many bytes of them together, from
 /// one account, from one address, and from everyone. Everyone's messages and bytes are shared among the addresses that
-/// sent in those 24 hours, or were refused, as a `SharedRate`'s total is, save that none keeps asking in vain: an
-/// address under its share is served before those that have sent more, and a share stays for an address that has not
-/// sent yet.
+/// sent in those 24 hours, or were refused, as `Takers::ShareAllows` says, save that none keeps asking in vain.
 struct FeedbackLimits
 {
     int messagesPerDay = 20;

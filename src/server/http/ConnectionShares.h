@@ -1,17 +1,13 @@
 // The connections that the server holds, and the memory that they make it hold, kept within bounds so that no one
 // can crowd out the players. A connection is a stranger's until a player has logged in on it, and a player's after.
 //
-// Strangers are bounded in number, in all, and in memory, in all and per address. An address may hold any number of
-// strangers while there is room, as a crowd behind one downloads many bundles at once before anyone logs in; a new
-// stranger past the total closes one of an address that holds more than its share, if any, else, of those whose reply
-// is not on its way, the one that has gone the longest without finishing a request; memory past what all of them may
-// hold closes the oldest that hold any; memory past what one address may hold is refused. A player's connections are
-// bounded per account, never per address, as a school or a carrier may put many players behind one; their memory is
-// bounded per account, per address and for all players together. An address's share is a pool that its accounts
-// share, and the total one that the addresses share: once one is full, whoever holds the most of it gives way to one
-// that holds less than its fair part, and past its fair part a newcomer is refused. As all the connections
-// together near what the process may open, a player's connection that idles makes room for the next: HTTP before
-// WebSocket, and of the account that holds the most. All calls come from one thread.
+// Strangers are bounded in number, in all, and in memory, in all and per address; an address may hold any number of
+// strangers while there is room, as a crowd behind one downloads many bundles at once before anyone logs in. A
+// player's connections are bounded per account, never per address, as a school or a carrier may put many players
+// behind one; their memory is bounded per account, per address and for all players together, the last two pools that
+// are shared. Who makes room when a bound is reached is decided in one place each: `StrangerToClose` for strangers'
+// connections, `PlayerToClose` for players' as all the connections together near what the process may open, and
+// `HolderToEnd` with `FairShare` for the shared pools. All calls come from one thread.
 //
 // This is the one place where what a connection makes the server hold is charged: what a request or message brings in
 // and the reply that waits for its reader (`Hold`), and the frames that wait to leave on a WebSocket (`HoldOutgoing`,
@@ -92,11 +88,8 @@ public:
         /// A frame of so many bytes is to wait on the connection's WebSocket until it has left. Answers false when it
         /// does not fit, and then the socket should be cut off at once. To fit a player's frame, others give way
         /// first (they are closed): past the account's share, the account's own sockets that hold the most waiting,
-        /// never one that waits for less than this one would; past the address's share, of the account there that
-        /// holds the most of it, the request, reply or socket that it has held the longest; past the players' total,
-        /// the same of the address that holds the most. That happens only while this one's account (within its
-        /// address) and address (within the total) would hold no more than their fair part of the pool; past that it
-        /// does not fit. A stranger's frame past its address's share or the strangers' total does not fit.
+        /// never one that waits for less than this one would; past the address's share or the players' total, those
+        /// that `HolderToEnd` finds. A stranger's frame past its address's share or the strangers' total does not fit.
         bool HoldOutgoing(size_t bytes);
         /// A frame charged by `HoldOutgoing` has left, or will not be sent.
         void ReleaseOutgoing(size_t bytes);

@@ -33,10 +33,9 @@ struct ListenOptions
     std::chrono::milliseconds requestGrace{3'000};
     size_t slowestRequestRate = 512;
     /// The strangers' connections of one remote address past which, once strangers hold all that they may, its own
-    /// make room for newcomers before any other address's: the one that has gone the longest without finishing a
-    /// request first, its newcomer, which is turned away, last but for those whose reply is under way. While there is
-    /// room an address may hold any number, as players behind one download many bundles at once before they log in.
-    /// Players' connections do not count.
+    /// make room for newcomers before any other address's, as `ConnectionShares::StrangerToClose` picks them. While
+    /// there is room an address may hold any number, as players behind one download many bundles at once before they
+    /// log in. Players' connections do not count.
     size_t connectionsPerAddress = 64;
     /// The bytes that may wait to leave on one WebSocket. A peer that lets more pile up, by not reading, is cut off;
     /// but lines that others said (`Socket::SendShared`) are left out for it first, the oldest first. What waits counts
@@ -52,9 +51,9 @@ struct ListenOptions
     /// How long a stranger's connection may idle between requests, and take over a request's body; also how long a
     /// stranger's WebSocket stays open without a login.
     std::chrono::milliseconds strangerTimeLimit{10'000};
-    /// The strangers' connections, from all addresses: a new one past this closes one of an address past its share,
-    /// else, of those whose reply is not under way, the one that has gone the longest without finishing a request. At
-    /// most half of the descriptors that the process may open, so that there is always room for players.
+    /// The strangers' connections, from all addresses: a new one past this closes another, as
+    /// `ConnectionShares::StrangerToClose` picks it. At most half of the descriptors that the process may open, so
+    /// that there is always room for players.
     size_t strangerConnections = 512;
     /// The memory that strangers' requests and unfinished WebSocket messages may take, in all and from one address. A
     /// request or message that would pass its address's share is refused; past the whole, the oldest of the others
@@ -62,12 +61,11 @@ struct ListenOptions
     size_t strangerBytes = 64 << 20;
     size_t strangerBytesPerAddress = 8 << 20;
 
-    // A player's connections are bounded per account, and what their unfinished requests and WebSocket messages hold
-    // per account and per address. The game opens an HTTP connection for each request under way when no open one is
-    // free: up to twenty bundle downloads, which carry no session, beside the few requests of its services; and two
-    // WebSockets. The memory must take the largest body, which an honest save never comes near. The number of
-    // connections is not bounded per address, as a school, a cafe or a carrier may put many players behind one; the
-    // descriptors bound them all.
+    // A player's connections are bounded per account, never per address (`ConnectionShares` says why), and what their
+    // unfinished requests and WebSocket messages hold per account, per address and in all. The game opens an HTTP
+    // connection for each request under way when no open one is free: up to twenty bundle downloads, which carry no
+    // session, beside the few requests of its services; and two WebSockets. The memory must take the largest body,
+    // which an honest save never comes near.
 
     /// Past this, the account's connection that has idled the longest is closed as the next logs in, HTTP before
     /// WebSocket; when none idles, the new one ends once it has had its reply.
@@ -76,18 +74,15 @@ struct ListenOptions
     /// that wait to leave on a WebSocket. A request or message that would pass the account's share is refused (a
     /// request whose reply would pass it is refused having changed nothing), once the account's sockets that hold
     /// more waiting have been cut off; a frame that would pass it cuts off the account's socket that holds the most
-    /// waiting. The address's share is shared by its accounts: past it, the account there that holds the most gives
-    /// way, its request, reply or socket held the longest being ended, as long as the newcomer's account would hold
-    /// no more than its fair part; past that the newcomer is refused.
+    /// waiting. The address's share is a pool that its accounts share, as `ConnectionShares::HolderToEnd` says.
     size_t playerBytesPerAccount = 8 << 20;
     size_t playerBytesPerAddress = 16 << 20;
-    /// What all the players' connections together may hold, shared by the addresses in the same way: past it, the
-    /// address that holds the most gives way, its account that holds the most there as above.
+    /// What all the players' connections together may hold, a pool that the addresses share in the same way.
     size_t playerBytes = 128 << 20;
     /// The descriptors that the server may use; 0 for as many as the system allows. Connections take all but
     /// `spareDescriptors` of them (or half, when there are few), which the store, asset files and new arrivals need: a
-    /// new connection past that closes a player's connection that idles, HTTP before WebSocket, of the account that
-    /// holds the most, the one that has idled the longest; or else a stranger's.
+    /// new connection past that closes a player's connection that idles, as `ConnectionShares::PlayerToClose` picks
+    /// it, or else a stranger's.
     size_t descriptors = 0;
     size_t spareDescriptors = 128;
     /// What the wider networks of an IPv6 address get of every bound of an address, the server's as well as these.
