@@ -19,6 +19,7 @@ using Systems = std::multimap<std::pair<FramePhase, int>, void (*)()>;
 
 bool drawingIsOn = false;
 std::atomic<bool> quitIsRequested = false;
+double lastStepSeconds = 0;
 
 void RunPhase(FramePhase phase)
 {
@@ -46,6 +47,7 @@ FrameSystem::FrameSystem(FramePhase phase, void (*run)(), int order)
 
 void FrameLoop::Step(float elapsed)
 {
+    const auto started = std::chrono::steady_clock::now();
     World& world = World::Get();
     Time::BeginFrame(elapsed);
     Clock::OnFrame(elapsed);
@@ -72,6 +74,12 @@ void FrameLoop::Step(float elapsed)
     world.DestroyDue();
     Scenes::ApplyChanges();
     world.EndFrame();
+    lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+double FrameLoop::LastStepSeconds()
+{
+    return lastStepSeconds;
 }
 
 void FrameLoop::RunInRealTime()

@@ -33,6 +33,8 @@ inline constexpr float frameTime = 1.0f / 60;
 
 // Runs one frame of that length.
 void Step(float elapsed = frameTime);
+// How long the last Step took on the machine's clock, scene changes and end-of-frame work included.
+double LastStepSeconds();
 // Runs frames, 60 a second on a steady beat, until a quit is requested; then tells the components.
 void RunInRealTime();
 

@@ -1,0 +1,252 @@
+// Plays at random for a long while, as a restless player would, and prints each minute what the process holds: the
+// heap in use, what the allocator keeps from the system without using it, and the resident memory with its anonymous
+// and file-backed parts. Also how long the first frame took and the frame times of the hub and of battles.
+//     glimmets-bench long-play --profile veteran --minutes 60 --seed 3
+#include "apps/glimmets-bench/LongPlay.h"
+
+#include "driver/DeadEndWatch.h"
+#include "driver/Driver.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "game/net/boot/Game.h"
+#include "game/ui/hub/LandingPage.h"
+#include "game/ui/menus/MenuManager.h"
+
+#include <CLI/CLI.hpp>
+#include <malloc.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr double megabyte = 1024.0 * 1024.0;
+
+enum class Place
+{
+    Hub,
+    Battle,
+    Elsewhere
+};
+
+Place PlaceNow()
+{
+    if (Scenes::LoadedNames().size() > 1)
+        return Place::Battle;
+    if (Scenes::ActiveName() == glimmets::Game::EmptyScene && glimmets::MenuManager::Exists() &&
+        glimmets::MenuManager::Instance().Peek().As<glimmets::LandingPage>())
+        return Place::Hub;
+    return Place::Elsewhere;
+}
+
+// Frame times, gathered between two prints into buckets a few percent wide, so that the benchmark's own records
+// stay the same size however long it plays.
+class Histogram
+{
+public:
+    void Add(double milliseconds)
+    {
+        ++counts[Bucket(milliseconds)];
+        ++count;
+        longest = std::max(longest, milliseconds);
+    }
+
+    void Append(const Histogram& other)
+    {
+        for (std::size_t bucket = 0; bucket < buckets; ++bucket)
+            counts[bucket] += other.counts[bucket];
+        count += other.count;
+        longest = std::max(longest, other.longest);
+    }
+
+    // The upper end of the bucket that holds the value at that share.
+    double Percentile(double share) const
+    {
+        const auto wanted = static_cast<std::uint64_t>(share * static_cast<double>(count));
+        std::uint64_t seen = 0;
+        for (std::size_t bucket = 0; bucket < buckets; ++bucket)
+            if ((seen += counts[bucket]) > wanted)
+                return std::min(longest, smallest * std::pow(ratio, static_cast<double>(bucket + 1)));
+        return longest;
+    }
+
+    std::string Summary() const
+    {
+        return fmt::format("{:6} {:6.2f} {:6.2f} {:7.1f}", count, Percentile(0.5), Percentile(0.99), longest);
+    }
+
+private:
+    static constexpr double smallest = 0.001;
+    static constexpr double ratio = 1.03;
+    static constexpr std::size_t buckets = 600;
+
+    static std::size_t Bucket(double milliseconds)
+    {
+        if (milliseconds <= smallest)
+            return 0;
+        const auto bucket = static_cast<std::size_t>(std::log(milliseconds / smallest) / std::log(ratio));
+        return std::min(bucket, buckets - 1);
+    }
+
+    std::array<std::uint64_t, buckets> counts{};
+    std::uint64_t count = 0;
+    double longest = 0;
+};
+
+struct FrameTimes
+{
+    Histogram hub;
+    Histogram battle;
+    Histogram elsewhere;
+
+    void Add(Place place, double milliseconds)
+    {
+        (place == Place::Hub ? hub : place == Place::Battle ? battle : elsewhere).Add(milliseconds);
+    }
+
+    void Append(const FrameTimes& other)
+    {
+        hub.Append(other.hub);
+        battle.Append(other.battle);
+        elsewhere.Append(other.elsewhere);
+    }
+};
+
+// The frame that just ended, and where the game stood when it ended.
+FrameTimes* gathering = nullptr;
+Place placeOfLastFrame = Place::Elsewhere;
+
+void NoteFrame()
+{
+    if (gathering)
+        gathering->Add(placeOfLastFrame, 1000 * FrameLoop::LastStepSeconds());
+    placeOfLastFrame = PlaceNow();
+}
+// The previous frame's time is complete at the start of the next one.
+const FrameSystem noteFrame(FramePhase::Input, NoteFrame, std::numeric_limits<int>::min());
+
+struct Memory
+{
+    double heapInUse = 0;
+    double allocatorFree = 0;
+    double resident = 0;
+    double anonymous = 0;
+    double file = 0;
+    double peak = 0;
+};
+
+Memory MemoryNow()
+{
+    Memory memory;
+    const struct mallinfo2 heap = ::mallinfo2();
+    memory.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte;
+    memory.allocatorFree = static_cast<double>(heap.fordblks) / megabyte;
+    // Lines such as "VmRSS:\t  123456 kB".
+    std::ifstream status("/proc/self/status");
+    const std::map<std::string, double*> wanted{{"VmRSS:", &memory.resident},
+                                                {"RssAnon:", &memory.anonymous},
+                                                {"RssFile:", &memory.file},
+                                                {"VmHWM:", &memory.peak}};
+    for (std::string line; std::getline(status, line);)
+    {
+        std::istringstream fields(line);
+        std::string key;
+        double kilobytes = 0;
+        if (fields >> key >> kilobytes && wanted.contains(key))
+            *wanted.at(key) = kilobytes / 1024;
+    }
+    return memory;
+}
+
+void PrintHeader()
+{
+    fmt::print("{:>6} {:>8} {:>9} {:>8} {:>8} {:>8} {:>8} {:>7} | {:>6} {:>6} {:>6} {:>7} | {:>6} {:>6} {:>6} {:>7} "
+               "| {:>6} {:>6} {:>6} {:>7}\n",
+               "minute", "heapMB", "allocFree", "rssMB", "anonMB", "fileMB", "peakMB", "actions", "hub", "med", "p99",
+               "max", "battle", "med", "p99", "max", "other", "med", "p99", "max");
+}
+
+void PrintMinute(int minute, const Memory& memory, int actions, const FrameTimes& frames)
+{
+    fmt::print("{:6} {:8.1f} {:9.1f} {:8.1f} {:8.1f} {:8.1f} {:8.1f} {:7} | {} | {} | {}\n", minute, memory.heapInUse,
+               memory.allocatorFree, memory.resident, memory.anonymous, memory.file, memory.peak, actions,
+               frames.hub.Summary(), frames.battle.Summary(), frames.elsewhere.Summary());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int LongPlay(int argc, char** argv)
+{
+    launcher::Options options;
+    int minutes = 60;
+    CLI::App commandLine("Plays at random and prints what the game holds in memory each minute.", "long-play");
+    options.AddTo(commandLine);
+    commandLine.add_option("--profile", options.profile, "Start from this prepared account")->type_name("NAME");
+    commandLine.add_option("--minutes", minutes, "How long to play, in minutes of the machine's time");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Log::SetPrintedLevel(LogLevel::Warning);
+    const Clock::time_point started = Clock::now();
+    driver::Driver game(options);
+    const double startSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    fmt::print("start to first frame: {:.3f} s, first frame: {:.1f} ms; memory after it: {:.1f} MB resident\n",
+               startSeconds, 1000 * FrameLoop::LastStepSeconds(), MemoryNow().resident);
+    PrintHeader();
+
+    FrameTimes minute;
+    FrameTimes firstTen;
+    FrameTimes all;
+    gathering = &minute;
+    int actions = 0;
+    int deadEnds = 0;
+    driver::DeadEndWatch watch;
+    double peakOfFirstTen = 0;
+    for (int done = 1; done <= minutes; ++done)
+    {
+        const Clock::time_point due = started + std::chrono::minutes(done);
+        while (Clock::now() < due)
+        {
+            // In small bites, so that each minute is printed on time, under one watch for the whole run; a dead end
+            // or an error that the game logged is noted and played through.
+            constexpr int bite = 10;
+            try
+            {
+                game.Monkey(bite);
+                if (const std::optional<std::string> deadEnd = watch.Look())
+                {
+                    watch = {};
+                    throw driver::DriveError(*deadEnd + " at " + driver::DeadEndWatch::Place());
+                }
+            }
+            catch (const driver::DriveError& error)
+            {
+                ++deadEnds;
+                fmt::print("  dead end {}: {:.300}\n", deadEnds, error.what());
+            }
+            actions += bite;
+        }
+        const Memory memory = MemoryNow();
+        PrintMinute(done, memory, actions, minute);
+        if (done <= 10)
+        {
+            firstTen.Append(minute);
+            peakOfFirstTen = memory.peak;
+        }
+        all.Append(minute);
+        minute = {};
+    }
+    gathering = nullptr;
+    fmt::print("minutes 1 to 10: hub {}, battle {}; peak resident {:.1f} MB\n", firstTen.hub.Summary(),
+               firstTen.battle.Summary(), peakOfFirstTen);
+    fmt::print("all minutes:     hub {}, battle {}; dead ends {}\n", all.hub.Summary(), all.battle.Summary(), deadEnds);
+    game.Quit();
+    return EXIT_SUCCESS;
+}
