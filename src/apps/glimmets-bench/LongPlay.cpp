@@ -6,6 +6,7 @@
 
 #include "driver/DeadEndWatch.h"
 #include "driver/Driver.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "game/net/boot/Game.h"
@@ -235,6 +236,10 @@ int LongPlay(int argc, char** argv)
         }
         const Memory memory = MemoryNow();
         PrintMinute(done, memory, actions, minute);
+        std::string census = "  assets:";
+        for (const auto& [kind, made] : Resources::Census())
+            census += fmt::format(" {} {}/{:.1f}MB", kind, made.first, static_cast<double>(made.second) / megabyte);
+        fmt::print("{}\n", census);
         if (done <= 10)
         {
             firstTen.Append(minute);

@@ -90,6 +90,19 @@ std::vector<std::string> AssetStore::Paths(std::string_view folder) const
     return paths;
 }
 
+std::map<std::string, std::pair<int, std::uint64_t>> AssetStore::Census() const
+{
+    std::map<std::string, std::pair<int, std::uint64_t>> census;
+    for (const auto& [entry, slot] : slots)
+        if (slot.object)
+        {
+            auto& [count, bytes] = census[entry->kind];
+            ++count;
+            bytes += entry->size;
+        }
+    return census;
+}
+
 std::vector<std::string> AssetStore::ScenePaths() const
 {
     std::vector<std::string> paths;

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> ScenePaths() const;
     /// A scene is found by its path or by its name alone.
     std::optional<Json> ReadScene(std::string_view id) const;
+    /// Per kind, how many assets are made and how many packed bytes they came from.
+    std::map<std::string, std::pair<int, std::uint64_t>> Census() const;
 
 private:
     struct Slot

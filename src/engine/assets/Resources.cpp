@@ -113,6 +113,18 @@ bool Exists(std::string_view id)
     return std::ranges::any_of(BuiltIn(), [&](const auto& store) { return store->Contains(id); });
 }
 
+std::map<std::string, std::pair<int, std::uint64_t>> Census()
+{
+    std::map<std::string, std::pair<int, std::uint64_t>> census;
+    for (const auto& store : Everything())
+        for (const auto& [kind, made] : store->Census())
+        {
+            census[kind].first += made.first;
+            census[kind].second += made.second;
+        }
+    return census;
+}
+
 std::vector<std::string> Paths(std::string_view folder)
 {
     std::vector<std::string> paths;

@@ -33,6 +33,7 @@ void Mount(Archive archive);
 void UnmountAll();
 
 bool Exists(std::string_view id);
+std::map<std::string, std::pair<int, std::uint64_t>> Census();
 /// The paths in a folder and below it.
 std::vector<std::string> Paths(std::string_view folder);
 
