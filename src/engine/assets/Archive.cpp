@@ -139,6 +139,7 @@ void Archive::Collect(const std::string& prefix, std::vector<const Entry*>& foun
 std::string Archive::Read(const Entry& entry) const
 {
     std::string bytes(entry.size, '\0');
+    const std::scoped_lock lock(*reading);
     stream->clear();
     stream->seekg(static_cast<std::streamoff>(entry.offset));
     if (!stream->read(bytes.data(), static_cast<std::streamsize>(entry.size)))

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <mutex>
 
 namespace engine
 {
@@ -40,6 +41,7 @@ public:
     std::vector<const Entry*> Find(std::string_view id) const;
     /// The entries at a path, their parts, and everything in the folder of that name.
     std::vector<const Entry*> FindAll(std::string_view id) const;
+    /// From any thread.
     std::string Read(const Entry& entry) const;
 
 private:
@@ -47,6 +49,8 @@ private:
     void Collect(const std::string& prefix, std::vector<const Entry*>& found) const;
 
     std::unique_ptr<std::istream> stream;
+    /// Assets read their packed forms again while they live, so reads may come from wherever they are used.
+    std::unique_ptr<std::mutex> reading = std::make_unique<std::mutex>();
     std::vector<Entry> entries;
     std::multimap<std::string, size_t> indexByKey;
 };

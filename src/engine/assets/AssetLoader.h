@@ -12,6 +12,8 @@ struct AssetData
     std::string bytes;
     /// Makes the asset findable before it is complete, so that assets can refer to one another.
     std::function<void(Object&)> announce;
+    /// Answers the same bytes again for as long as the asset lives, so that it need not keep a copy of them.
+    std::function<std::string()> reread;
 
     Json AsJson() const { return Json::Parse(bytes, path); }
 };

@@ -66,7 +66,9 @@ void AssetStore::Make(const Archive::Entry& entry, Slot& slot)
     try
     {
         const auto announce = [&slot](Object& object) { slot.object = object; };
-        slot.owner = AssetKind::Get(entry.kind).load({entry.path, archive.Read(entry), announce});
+        // The store outlives what it makes, and its archive stays open as long as the store.
+        const auto reread = [this, &entry] { return archive.Read(entry); };
+        slot.owner = AssetKind::Get(entry.kind).load({entry.path, archive.Read(entry), announce, reread});
     }
     catch (const std::exception& error)
     {

@@ -114,15 +114,15 @@ void Mesh::SetGeometry(Geometry value)
     vertexCount = value.vertices.size();
     indexCount = value.indices.size();
     geometry = std::move(value);
-    packed.clear();
+    packed.Clear();
     released = false;
     device.outdated = true;
 }
 
-void Mesh::Unpack(ByteView value)
+void Mesh::Unpack(ByteView value, PackedBytes::Reader reader)
 {
     SetGeometry(Geometry::Unpack(value));
-    packed.assign(value.begin(), value.end());
+    packed = reader ? PackedBytes(std::move(reader), 0) : PackedBytes(value);
     // Unpacked again when the device copies it, so that meshes loaded but not drawn hold only their packed form.
     ReleaseGeometry();
 }
@@ -131,9 +131,11 @@ const Mesh::Geometry& Mesh::Unpacked() const
 {
     if (released)
     {
-        Geometry unpacked = Geometry::Unpack(packed);
-        geometry.vertices = std::move(unpacked.vertices);
-        geometry.indices = std::move(unpacked.indices);
+        packed.Use([this](ByteView bytes) {
+            Geometry unpacked = Geometry::Unpack(bytes);
+            geometry.vertices = std::move(unpacked.vertices);
+            geometry.indices = std::move(unpacked.indices);
+        });
         released = false;
     }
     return geometry;
@@ -141,7 +143,7 @@ const Mesh::Geometry& Mesh::Unpacked() const
 
 void Mesh::ReleaseGeometry() const
 {
-    if (packed.empty())
+    if (packed.Empty())
         return;
     // Swapped with empty ones, as clearing would keep the memory.
     std::vector<Vertex>().swap(geometry.vertices);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Matrix4.h"
 #include "engine/core/Object.h"
+#include "engine/io/PackedBytes.h"
 #include "engine/render/DeviceCopy.h"
 #include "engine/render/Image.h"
 
@@ -33,8 +34,8 @@ struct Vertex
 };
 
 /// Triangles, clockwise seen from the front. A mesh with bones holds each vertex in the space of its bone. One read
-/// from its packed form keeps only that, unpacks its vertices and indices when they are asked for, and lets them go
-/// once the device holds them.
+/// from its packed form keeps only that, or with a reader not even that, unpacks its vertices and indices when they
+/// are asked for, and lets them go once the device holds them.
 class Mesh : public Asset
 {
 public:
@@ -57,8 +58,9 @@ public:
     /// Throws ArgumentError for an index or a bone that does not exist.
     void SetGeometry(Geometry value);
     void Clear() { SetGeometry({}); }
-    /// Takes the packed form of Geometry; throws as SetGeometry and Geometry::Unpack do.
-    void Unpack(ByteView packed);
+    /// Takes the packed form of Geometry; throws as SetGeometry and Geometry::Unpack do. With a reader that answers
+    /// the same bytes again, the mesh keeps no copy of them.
+    void Unpack(ByteView packed, PackedBytes::Reader reader = {});
 
     const std::vector<Vertex>& Vertices() const { return Unpacked().vertices; }
     const std::vector<std::uint32_t>& Indices() const { return Unpacked().indices; }
@@ -81,7 +83,7 @@ private:
 
     mutable Geometry geometry;
     /// The packed form, while the geometry is as it gives it.
-    Bytes packed;
+    PackedBytes packed;
     mutable bool released = false;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;

@@ -11,14 +11,14 @@ namespace
 std::shared_ptr<Texture> LoadTexture(const AssetData& data)
 {
     auto texture = std::make_shared<Texture>();
-    texture->Unpack(AsBytes(data.bytes));
+    texture->Unpack(AsBytes(data.bytes), data.reread);
     return texture;
 }
 
 std::shared_ptr<Mesh> LoadMesh(const AssetData& data)
 {
     auto mesh = std::make_shared<Mesh>();
-    mesh->Unpack(AsBytes(data.bytes));
+    mesh->Unpack(AsBytes(data.bytes), data.reread);
     return mesh;
 }
 

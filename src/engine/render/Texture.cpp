@@ -16,7 +16,7 @@ Bytes Texture::Pack(const Image& image, Sampling sampling)
     return writer.TakeBuffer();
 }
 
-void Texture::Unpack(ByteView packed)
+void Texture::Unpack(ByteView packed, PackedBytes::Reader rereader)
 {
     BinaryReader reader(packed);
     SetSampling({.repeat = reader.ReadByte() != 0, .mipmaps = reader.ReadByte() != 0});
@@ -25,7 +25,7 @@ void Texture::Unpack(ByteView packed)
     // all decoded at once.
     const Image::Size size = Image::ReadSize(file);
     image = Image();
-    picture.assign(file.begin(), file.end());
+    picture = rereader ? PackedBytes(std::move(rereader), packed.size() - file.size()) : PackedBytes(file);
     pictureWidth = size.width;
     pictureHeight = size.height;
     device.outdated = true;
@@ -33,22 +33,22 @@ void Texture::Unpack(ByteView packed)
 
 const Image& Texture::Pixels() const
 {
-    if (!picture.empty() && image.Width() == 0 && pictureWidth > 0)
-        image = Image::Decode(picture);
+    if (!picture.Empty() && image.Width() == 0 && pictureWidth > 0)
+        picture.Use([this](ByteView file) { image = Image::Decode(file); });
     return image;
 }
 
 Image& Texture::EditPixels()
 {
     Pixels();
-    picture.clear();
+    picture.Clear();
     device.outdated = true;
     return image;
 }
 
 void Texture::ReleasePixels() const
 {
-    if (!picture.empty())
+    if (!picture.Empty())
         image = Image();
 }
 

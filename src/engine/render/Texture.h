@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/io/PackedBytes.h"
 #include "engine/render/DeviceCopy.h"
 #include "engine/render/Image.h"
 
@@ -9,7 +10,7 @@ namespace engine
 
 /// A picture that materials and widgets draw. Texture coordinate (0, 0) is its bottom left corner. One read from its
 /// packed form decodes its pixels only when they are asked for, lets them go once the device holds them, and decodes
-/// them again if they are asked for later.
+/// them again if they are asked for later. Read with a reader, it keeps not even the packed form in memory.
 class Texture : public Asset
 {
 public:
@@ -24,10 +25,11 @@ public:
 
     /// The packed form: the sampling, then a PNG file.
     static Bytes Pack(const Image& image, Sampling sampling);
-    void Unpack(ByteView packed);
+    /// With a reader that answers the same bytes again, the texture keeps no copy of them.
+    void Unpack(ByteView packed, PackedBytes::Reader reader = {});
 
-    virtual int Width() const { return picture.empty() ? image.Width() : pictureWidth; }
-    virtual int Height() const { return picture.empty() ? image.Height() : pictureHeight; }
+    virtual int Width() const { return picture.Empty() ? image.Width() : pictureWidth; }
+    virtual int Height() const { return picture.Empty() ? image.Height() : pictureHeight; }
 
     const Image& Pixels() const;
     /// The pixels, to be changed before the next draw. The texture keeps them from then on.
@@ -44,7 +46,7 @@ public:
 private:
     mutable Image image;
     /// The packed file, while the pixels are as it gives them.
-    Bytes picture;
+    PackedBytes picture;
     int pictureWidth = 0;
     int pictureHeight = 0;
     Sampling sampling;
