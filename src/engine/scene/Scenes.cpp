@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Lifetime.h"
+#include "engine/platform/Allocator.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
@@ -105,6 +106,8 @@ bool SendMessage(std::string_view objectName, std::string_view method, const std
 
 void ApplyChanges()
 {
+    if (!state->pending.empty())
+        Allocator::NoteScreenChange();
     for (const Change& change : std::exchange(state->pending, {}))
     {
         Guarded(change.apply);

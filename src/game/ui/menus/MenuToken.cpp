@@ -1,5 +1,6 @@
 #include "game/ui/menus/MenuToken.h"
 
+#include "engine/platform/Allocator.h"
 #include "game/assets/AssetsRegistrar.h"
 #include "game/devtools/analytics/GameReportingManager.h"
 #include "game/ui/menus/MenuCache.h"
@@ -161,7 +162,10 @@ void MenuToken::Tokenize()
     // Also covers a menu that was switched off by other hands, or that never showed.
     FinalizeHide();
     if (const Handle<MenuBase> menu = std::exchange(menuInstance, nullptr))
+    {
         MenuCache::Instance().ReturnMenu(menu);
+        Allocator::NoteScreenChange();
+    }
 }
 
 void MenuToken::LeaveStack()

@@ -1,0 +1,69 @@
+#include "engine/platform/Allocator.h"
+
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+namespace engine
+{
+namespace
+{
+
+using AllocatorTest = EngineTest;
+
+// Where a block is shown to the world, so that the compiler keeps its allocation.
+void* volatile seen = nullptr;
+
+TEST_F(AllocatorTest, FreedMemoryGoesBackAtAScreenChangeAtMostOnceAnInterval)
+{
+    // Without a screen change nothing goes back, however long the run.
+    Time::SkipRealtime(2 * Allocator::giveBackInterval);
+    Step(3);
+    EXPECT_EQ(Allocator::GiveBackCount(), 0);
+
+    // The first change, that of the start, only starts the interval.
+    Allocator::NoteScreenChange();
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 0);
+
+    // A later change gives back at the start of the next frame, once however many changes came in between.
+    Time::SkipRealtime(Allocator::giveBackInterval);
+    Allocator::NoteScreenChange();
+    Allocator::NoteScreenChange();
+    EXPECT_EQ(Allocator::GiveBackCount(), 0);
+    Step(2);
+    EXPECT_EQ(Allocator::GiveBackCount(), 1);
+
+    // Within the interval a change is let pass, and is not remembered for later.
+    Time::SkipRealtime(Allocator::giveBackInterval - 1);
+    Allocator::NoteScreenChange();
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 1);
+    Time::SkipRealtime(2);
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 1);
+
+    Allocator::NoteScreenChange();
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 2);
+}
+
+TEST_F(AllocatorTest, ALargeBlockThatIsFreedGoesBackWholeEvenAfterALargerOne)
+{
+    Allocator::Configure();
+    // Left to itself, the allocator would raise its threshold to the size of this block once it is freed, and take the
+    // next large block into the heap that the small ones share.
+    {
+        const std::vector<std::byte> larger(32 * Allocator::ownMappingSize);
+        seen = const_cast<std::byte*>(larger.data());
+    }
+    const Allocator::Statistics before = Allocator::Now();
+    {
+        const std::vector<std::byte> large(8 * Allocator::ownMappingSize);
+        seen = const_cast<std::byte*>(large.data());
+        EXPECT_GE(Allocator::Now().inUse, before.inUse + large.size());
+    }
+    EXPECT_LE(Allocator::Now().heldFree, before.heldFree + Allocator::ownMappingSize);
+}
+
+} // namespace
+} // namespace engine
