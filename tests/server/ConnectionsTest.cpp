@@ -1521,9 +1521,15 @@ TEST_F(ServerTest, TlsHandshakesCountAsTheWorkOfTheirAddress)
     std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> tls(::SSL_CTX_new(::TLS_client_method()), &::SSL_CTX_free);
     for (int i = 0; i < 40; ++i)
         ASSERT_TRUE(RawConnection(port, "127.0.0.2").StartTls(tls.get()));
+    // Handshakes take turns within a share of the thread, which the crowd's may have used up on a busy machine, so
+    // a TLS 1.3 handshake can still wait on the server once the client has sent its last word. These end with the
+    // server's, so that each is over on both ends before the requests come.
+    std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> serverEnds(::SSL_CTX_new(::TLS_client_method()),
+                                                                   &::SSL_CTX_free);
+    ::SSL_CTX_set_max_proto_version(serverEnds.get(), TLS1_2_VERSION);
     RawConnection holder(port, "127.0.0.4"), crowds(port, "127.0.0.2"), honest(port, "127.0.0.3");
     for (RawConnection* connection : {&holder, &crowds, &honest})
-        ASSERT_TRUE(connection->StartTls(tls.get()));
+        ASSERT_TRUE(connection->StartTls(serverEnds.get()));
     const auto request = [](const Peer& peer, int n) {
         const std::string body = fmt::format(R"({{"n":{}}})", n);
         return PostHead("test/noteTurn", body.size(), peer.headers) + body;
