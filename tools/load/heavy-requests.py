@@ -93,16 +93,21 @@ class Lane(player.Lane):
         answer = asyncio.ensure_future(player.ReadReply(self.reader, path))
         self.writer.write(player.PostHead(self.server, path, len(body), self.headers) + body)
         sending = asyncio.ensure_future(self.writer.drain())
-        await asyncio.wait({answer, sending}, return_when=asyncio.FIRST_COMPLETED)
-        if not answer.done():
-            try:
-                await sending
-            except (OSError, ConnectionError):
-                pass
         try:
+            await asyncio.wait({answer, sending}, return_when=asyncio.FIRST_COMPLETED)
+            if not answer.done():
+                try:
+                    await sending
+                except (OSError, ConnectionError):
+                    pass
             status, reply, closing = await answer
         finally:
-            sending.cancel()
+            # Neither is left behind, also when the phase's deadline ends the request: what failed (the rest of a
+            # refused body, or an answer cut off) has been counted already, or is not counted at all.
+            for task in (answer, sending):
+                if task.done() and not task.cancelled():
+                    task.exception()
+                task.cancel()
         if closing:
             self.Close()
         return status, reply
