@@ -126,24 +126,38 @@ private:
         return ended;
     }
 
-    void Schedule()
+    /// After a turn longer than a round, the next round waits for one more pass of the thread's queue: what was
+    /// ready as the turn ended goes on, and what has come in meanwhile is read and put in line, before another long
+    /// turn can start. Otherwise each step of a short request would wait out a long turn of its own.
+    void Schedule(bool afterLongTurn = false)
     {
         if (isScheduled)
             return;
         isScheduled = true;
-        asio::post(context, [this] {
+        const auto round = [this] {
             isScheduled = false;
             const auto began = Clock::now();
+            bool wasLong = false;
             for (auto now = began; !isStopped && now - began < Round;)
             {
                 const auto ended = TakeTurn(now);
                 if (!ended)
                     return;
+                wasLong = *ended - now > Round;
                 now = *ended;
             }
             if (!isStopped && order.Waiting() > 0)
-                Schedule();
-        });
+                Schedule(wasLong);
+        };
+        if (afterLongTurn)
+            asio::post(context, [this, round] {
+                if (!isStopped)
+                    asio::post(context, round);
+                else
+                    isScheduled = false;
+            });
+        else
+            asio::post(context, round);
     }
 
     asio::io_context& context;
