@@ -3,6 +3,15 @@
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
+// The address and thread sanitizers bring an allocator of their own, which the figures of this one do not show.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GLIMMETS_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define GLIMMETS_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
 namespace engine
 {
 namespace
@@ -49,6 +58,9 @@ TEST_F(AllocatorTest, FreedMemoryGoesBackAtAScreenChangeAtMostOnceAnInterval)
 
 TEST_F(AllocatorTest, ALargeBlockThatIsFreedGoesBackWholeEvenAfterALargerOne)
 {
+#ifdef GLIMMETS_SANITIZER_ALLOCATOR
+    GTEST_SKIP() << "The sanitizer's own allocator stands in for the one whose blocks this follows";
+#endif
     Allocator::Configure();
     // Left to itself, the allocator would raise its threshold to the size of this block once it is freed, and take the
     // next large block into the heap that the small ones share.
