@@ -21,6 +21,14 @@ protected:
 
     void Later(server::Timestamp by) { Server().GetClock().Set(Server().GetClock().Now() + by); }
 
+    /// On the same data folder, at the same time.
+    void Restart()
+    {
+        const server::Timestamp now = Server().GetClock().Now();
+        StopServer();
+        Server().GetClock().Set(now);
+    }
+
     /// A player in a guild of their own, and the running event.
     Peer GuildMember(const std::string& name)
     {
@@ -139,6 +147,46 @@ TEST_F(FoughtResultsTest, ALiberationTileIsTakenOnlyAsShownAndNoSoonerThanABattl
     EXPECT_EQ(EndBattle(alice, "1,0")["errorCode"], "NotShown");
     Summaries(alice);
     EXPECT_EQ(holder(EndBattle(alice, "1,0")), nation);
+}
+
+// What each player was shown, and when they last took a tile, outlast a restart: a battle fought across one takes its
+// tile, once, and a restart neither lets a tile that was never shown be taken nor skips the pace of takes.
+TEST_F(FoughtResultsTest, ATileShownBeforeARestartIsTakenOnceAfterIt)
+{
+    const Peer alice = LogInAs("alice");
+    const std::string nation = NationOf(alice);
+    const auto holder = [&](const Json& reply) {
+        return reply.At("TileStateSummary").ValueOr("NationID", "").AsString();
+    };
+    const Json::Array tiles = Tiles();
+    Json some = Json::Array();
+    for (size_t index = 0; index < 3; ++index)
+        some.Append(tiles.at(index).At("HexPosition"));
+    const auto look = [&] {
+        EXPECT_FALSE(
+            Post(alice, "liberationMap/getTileDetails", Json::Object{{"HexPositions", some}}).Contains("errorCode"));
+        int64_t changes = 0;
+        Server().Transact([&](server::Context& context) { changes = context.db.TotalChanges(); });
+        return changes;
+    };
+    // The marks are written when new, and not again at every look.
+    const int64_t written = look();
+    EXPECT_EQ(look(), written);
+    EXPECT_EQ(holder(EndBattle(alice, "0,-1")), nation);
+
+    Restart();
+    EXPECT_EQ(EndBattle(alice, "1,-1")["errorCode"], "TooSoon");
+    EXPECT_EQ(EndBattle(alice, "1,0")["errorCode"], "NotShown");
+    Later(Second);
+    EXPECT_EQ(holder(EndBattle(alice, "1,-1")), nation);
+    // The report sent again, as when its reply was lost, is answered as won and takes nothing more.
+    EXPECT_EQ(holder(EndBattle(alice, "1,-1")), nation);
+    EXPECT_EQ(EndBattle(alice, "-1,0")["errorCode"], "TooSoon");
+
+    // A mark outlives a restart as long as it would have lived without one.
+    Later(30 * Minute);
+    Restart();
+    EXPECT_EQ(EndBattle(alice, "-1,0")["errorCode"], "NotShown");
 }
 
 // One account that takes a tile each second, as fast as it may, holds at most what the other nations' last tiles

@@ -5,7 +5,7 @@
 #include "server/core/Routes.h"
 
 #include <array>
-#include <list>
+#include <set>
 
 namespace server
 {
@@ -15,70 +15,29 @@ namespace
 constexpr std::array nations{"Temp_Nation_H", "Temp_Nation_J", "Temp_Nation_M", "Temp_Nation_S", "Temp_Nation_W"};
 
 /// The game asks who holds every tile again every few seconds while its map runs, and a battle begun just before it
-/// stops asking must still count, so a tile may be fought for this long after it was last shown.
+/// stops asking must still count, so a tile may be fought for this long after its mark.
 constexpr Timestamp ShowingLife = 30 * Minute;
+/// A tile's mark is written again once it is this old, so that a map that the game asks for every few seconds costs
+/// the store a write only now and then. So a tile may be fought from 25 to 30 minutes after it was last shown.
+constexpr Timestamp MarkRenewal = 5 * Minute;
 /// A won battle ends no sooner than this after the one before it, as no battle of turns is fought faster.
 constexpr Timestamp ShortestBattle = Second;
-/// Past this many players, the tiles shown to those who looked at the map least lately are forgotten first.
-constexpr size_t PlayersShownInAll = 20'000;
 
 const Schema schema{"CREATE TABLE IF NOT EXISTS liberated_tiles (position TEXT PRIMARY KEY, nation TEXT NOT NULL)"};
 
-/// The tiles that each player has lately been shown, which are those they may fight, and when they last took one.
-/// They are kept in memory, so a restart forgets them until the game asks for the map again.
-class ShownTiles
-{
-public:
-    void Show(AccountId player, size_t tile, size_t tiles, Timestamp at)
-    {
-        auto [found, isNew] = players.try_emplace(player);
-        if (!isNew)
-            recency.erase(found->second.recency);
-        found->second.recency = recency.insert(recency.end(), player);
-        found->second.shownAt.resize(tiles);
-        found->second.shownAt.at(tile) = at;
-        while (players.size() > PlayersShownInAll)
-        {
-            players.erase(recency.front());
-            recency.pop_front();
-        }
-    }
-
-    bool WasShown(AccountId player, size_t tile, Timestamp now) const
-    {
-        const auto found = players.find(player);
-        if (found == players.end() || tile >= found->second.shownAt.size())
-            return false;
-        const Timestamp at = found->second.shownAt[tile];
-        return at > 0 && now - at <= ShowingLife;
-    }
-
-    /// Absent before the first, and for a player who has not been shown the map.
-    std::optional<Timestamp> LastTaken(AccountId player) const
-    {
-        const auto found = players.find(player);
-        return found == players.end() ? std::nullopt : found->second.lastTaken;
-    }
-
-    void SetLastTaken(AccountId player, std::optional<Timestamp> at)
-    {
-        if (const auto found = players.find(player); found != players.end())
-            found->second.lastTaken = at;
-    }
-
-private:
-    struct PlayerView
-    {
-        /// By the tile's place in the map; 0 for one never shown.
-        std::vector<Timestamp> shownAt;
-        std::optional<Timestamp> lastTaken;
-        std::list<AccountId>::iterator recency;
-    };
-
-    std::unordered_map<AccountId, PlayerView> players;
-    /// Those who looked least lately first.
-    std::list<AccountId> recency;
-};
+// The tiles that each player has lately been shown, which are those they may fight, and when each was marked; and
+// when each player last took one. Kept in the store, so that a battle fought across a restart still counts once and the
+// pace of takes holds across it. The takes outlast their account, so that starting over does not skip the pace; an
+// account has one row, and one that is gone leaves only the row of its last take.
+const Schema shown{R"(
+    CREATE TABLE IF NOT EXISTS liberation_shown (
+        account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+        position TEXT NOT NULL,
+        shown_at INTEGER NOT NULL,
+        PRIMARY KEY (account_id, position)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS liberation_takes (
+        account_id INTEGER PRIMARY KEY,
+        taken_at INTEGER NOT NULL))"};
 
 const char* NationOf(const Account& account)
 {
@@ -123,24 +82,41 @@ std::vector<std::string> Holders(Call& call)
     return holders;
 }
 
+/// Marks the tiles as shown to the player now, where a mark is missing or due for renewal.
+void Show(Call& call, const std::vector<size_t>& indices)
+{
+    const AccountId player = call.account.Id();
+    const Timestamp now = call.context.Now();
+    std::set<std::string> marked;
+    for (const Row& row : call.db.Query("SELECT position FROM liberation_shown WHERE account_id = ? AND shown_at > ?",
+                                        player, now - MarkRenewal))
+        marked.insert(row[0].Text());
+    for (const size_t index : indices)
+        if (std::string position = Tiles(call)[index].At("HexPosition").AsString(); marked.insert(position).second)
+            call.db.Execute("REPLACE INTO liberation_shown VALUES (?, ?, ?)", player, position, now);
+}
+
+bool WasShown(Call& call, size_t tile)
+{
+    const SqlValue at = call.db.Scalar("SELECT shown_at FROM liberation_shown WHERE account_id = ? AND position = ?",
+                                       call.account.Id(), Tiles(call)[tile].At("HexPosition").AsString());
+    return !at.IsNull() && call.context.Now() - at.Int64() <= ShowingLife;
+}
+
 /// The game asks for the whole map at most. A longer list could only name tiles again, and each costs a look through
 /// the map and the store while every other player waits. What it names, the player is shown.
 Json RequestedTiles(Call& call, const char* listName)
 {
     const Json request = call.Body();
-    const size_t count = Tiles(call).size();
-    if (request.At("HexPositions").Size() > count)
+    if (request.At("HexPositions").Size() > Tiles(call).size())
         throw Refusal("TooManyTiles", "The map has fewer tiles than that");
     std::vector<size_t> indices;
     for (const Json& position : request.At("HexPositions").AsArray())
         indices.push_back(TileIndex(call, position));
-    ShownTiles& shown = call.context.State<ShownTiles>();
+    Show(call, indices);
     Json tiles = Json::Array();
     for (const size_t index : indices)
-    {
-        shown.Show(call.account.Id(), index, count, call.context.Now());
         tiles.Append(TileAt(call, index));
-    }
     return Json::Object{{listName, std::move(tiles)}};
 }
 
@@ -163,15 +139,13 @@ void Take(Call& call, size_t tile)
         return;
     if (!holders[tile].empty() && std::ranges::count(holders, holders[tile]) == 1)
         throw Refusal("LastTile", "A nation's last tile cannot be taken");
-    ShownTiles& shown = call.context.State<ShownTiles>();
     const AccountId player = call.account.Id();
-    const std::optional<Timestamp> last = shown.LastTaken(player);
-    if (last && call.context.Now() - *last < ShortestBattle)
+    const SqlValue last = call.db.Scalar("SELECT taken_at FROM liberation_takes WHERE account_id = ?", player);
+    if (!last.IsNull() && call.context.Now() - last.Int64() < ShortestBattle)
         throw Refusal("TooSoon", "No battle is won so soon after the last");
     call.db.Execute("REPLACE INTO liberated_tiles VALUES (?, ?)", Tiles(call)[tile].At("HexPosition").AsString(),
                     nation);
-    shown.SetLastTaken(player, call.context.Now());
-    call.db.OnRollback([&shown, player, last] { shown.SetLastTaken(player, last); });
+    call.db.Execute("REPLACE INTO liberation_takes VALUES (?, ?)", player, call.context.Now());
 }
 
 /// Counts only for a tile that the player was shown lately.
@@ -180,7 +154,7 @@ Json EndBattle(Call& call)
     const Json request = call.Body();
     const size_t tile = TileIndex(call, request.At("HexPosition"));
     const bool won = request.At("CurrentPlayerIsWinner").AsBool();
-    if (!call.context.State<ShownTiles>().WasShown(call.account.Id(), tile, call.context.Now()))
+    if (!WasShown(call, tile))
         throw Refusal("NotShown", "That tile was not shown to you");
     if (won)
         Take(call, tile);

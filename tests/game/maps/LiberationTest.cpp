@@ -96,6 +96,29 @@ TEST_F(LiberationMap, AWonBattleGivesTheTileToThePlayersNation)
     EXPECT_THROW(liberation.Battle().GetBattleStatusDataProvider(1), KeyNotFoundError);
 }
 
+// The server restarts while the battle is fought, on the same port and store: the game's report still takes the tile,
+// as the server keeps which tiles it showed.
+TEST_F(LiberationMap, ABattleFoughtAcrossARestartOfTheServerStillTakesItsTile)
+{
+    Tile({1, -1}).TryStartBattle();
+    RunFor(1);
+    ASSERT_TRUE(liberation.Battle().CurrentLocalBattle());
+    options.listen.port = Server().Port();
+    StopServer();
+    Server();
+
+    liberation.Battle().RecordLocalBattleResult(true);
+    ASSERT_TRUE(AwaitIdle());
+    Heard<BattleStatusData> status;
+    liberation.Battle().GetBattleStatusDataProvider(77771).SubscribeToData(status.handler);
+    EXPECT_EQ(status.values.back()->Result, BattleStatusData::BattleResult::Victory);
+    const std::string nation = Current(liberation.Players().GetLocalPlayerDataProvider()).value().NationMembership;
+    EXPECT_EQ(Current(Tile({1, -1}))->Defenders->NationID, nation);
+    Server().Transact([&](server::Context& context) {
+        EXPECT_EQ(context.db.Scalar("SELECT nation FROM liberated_tiles WHERE position = '1,-1'").Text(), nation);
+    });
+}
+
 TEST_F(LiberationMap, TheEventEndsNineDaysAndAFifthAfterItsDataArrives)
 {
     const EventData event = Current(liberation.Event().GetEventDataProvider()).value();
