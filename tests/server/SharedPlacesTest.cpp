@@ -341,6 +341,32 @@ TEST(SharedThrottleTest, OneThatKeepsAskingInVainWaitsForThoseThatAskNowAndThen)
     EXPECT_TRUE(take(eager));
 }
 
+// A take that is given back, as its request was undone, leaves the takers as if it had never come: one that was
+// waiting for its first take still shares the total, so whoever has taken leaves it the same room as before.
+TEST(TakersTest, ATakeGivenBackLeavesItsTakerWaitingAsBefore)
+{
+    constexpr int64_t total = 6;
+    const auto allows = [](server::Takers& takers, const std::string& taker, int64_t used) {
+        return takers.ShareAllows(taker, total, used, 1, &server::Takers::Taken::times, Hour);
+    };
+    server::Takers undone(Hour), neverCame(Hour);
+    for (server::Takers* takers : {&undone, &neverCame})
+    {
+        ASSERT_TRUE(allows(*takers, "amy", 0));
+        takers->Add("amy", Hour);
+        // The total is spent, so "ben" waits for its first.
+        ASSERT_FALSE(allows(*takers, "ben", total));
+    }
+    ASSERT_TRUE(allows(undone, "ben", 1));
+    undone.Add("ben", Hour);
+    undone.Remove("ben", Hour);
+
+    // Of six, one is taken and three more are used elsewhere: "amy" must leave "ben" room to come up to its level.
+    for (const auto& [taker, used] : std::vector<std::pair<std::string, int64_t>>{{"amy", 4}, {"amy", 2}, {"cat", 4}})
+        EXPECT_EQ(allows(undone, taker, used), allows(neverCame, taker, used)) << taker << " " << used;
+    EXPECT_FALSE(allows(undone, "amy", 4));
+}
+
 // The day's feedback from everyone is shared among the addresses that send it, and survives a restart.
 TEST_F(SharedPlacesTest, ACrowdOfAddressesLeavesANewcomerItsShareOfTheDaysFeedback)
 {

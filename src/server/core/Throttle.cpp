@@ -131,8 +131,13 @@ namespace server
 
 void Takers::Add(const std::string& taker, Timestamp at, int64_t bytes)
 {
-    waiting.erase(taker);
-    log.push_back({at, taker, bytes});
+    std::optional<Timestamp> waited;
+    if (const auto found = waiting.find(taker); found != waiting.end())
+    {
+        waited = found->second;
+        waiting.erase(found);
+    }
+    log.push_back({at, taker, bytes, waited});
     all = {all.times + 1, all.bytes + bytes};
     if (!taker.empty())
     {
@@ -148,6 +153,9 @@ void Takers::Remove(const std::string& taker, Timestamp at, int64_t bytes)
     });
     if (found == log.rend())
         return;
+    // A taker that waited for its first take waits again, as it shares the total as it did.
+    if (found->waited)
+        waiting[taker] = *found->waited;
     log.erase(std::next(found).base());
     all = {all.times - 1, all.bytes - bytes};
     if (const auto own = byTaker.find(taker); own != byTaker.end())

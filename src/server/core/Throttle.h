@@ -98,6 +98,8 @@ private:
         Timestamp at;
         std::string taker;
         int64_t bytes;
+        /// When the taker, waiting for its first take, had last asked, for a take that is given back.
+        std::optional<Timestamp> waited;
     };
 
     void Forget(Timestamp now);
