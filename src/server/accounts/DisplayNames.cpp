@@ -52,18 +52,12 @@ Json SetMyDisplayName(Call& call)
     const std::string name = Strings::Trim(Strings::PlainSpaces(call.request.body));
     if (!IsAllowed(name) || name == call.account.DisplayName())
         return call.account.DisplayName();
-    Renames& renames = call.context.State<Renames>();
-    const AccountId account = call.account.Id();
-    const Timestamp now = call.context.Now();
-    if (renames.Take(account, call.request.address, now))
-    {
-        // A rename that the store refuses after all is not counted either.
-        call.context.db.OnRollback(
-            [&renames, account, address = call.request.address, now] { renames.GiveBack(account, address, now); });
+    // A rename that the store refuses after all is not counted either.
+    if (call.context.State<Renames>().TakeFor(call))
         call.account.SetDisplayName(name);
-    }
     else
-        call.context.bounds.Note({.bound = "displayNames", .address = call.request.address, .account = account});
+        call.context.bounds.Note(
+            {.bound = "displayNames", .address = call.request.address, .account = call.account.Id()});
     return call.account.DisplayName();
 }
 

@@ -1,5 +1,9 @@
 #include "server/core/Throttle.h"
 
+#include "server/core/Context.h"
+#include "server/core/Refusal.h"
+#include "server/core/Routes.h"
+
 namespace server
 {
 namespace
@@ -262,6 +266,23 @@ void SharedThrottle::GiveBack(int64_t account, const AddressKey& address, Timest
         perAddress.GiveBack(address, now);
     total.GiveBack(std::string(), now);
     takers.Remove(address.IsKnown() ? address.Text() : "account " + accountKey, now);
+}
+
+bool SharedThrottle::TakeFor(Call& call)
+{
+    const AccountId account = call.account.Id();
+    const Timestamp now = call.context.Now();
+    if (!Take(account, call.request.address, now))
+        return false;
+    call.context.db.OnRollback(
+        [this, account, address = call.request.address, now] { GiveBack(account, address, now); });
+    return true;
+}
+
+void SharedThrottle::TakeFor(Call& call, const Refusal& refusal)
+{
+    if (!TakeFor(call))
+        throw refusal.By(refusal.bound, call.account.Id());
 }
 
 } // namespace server

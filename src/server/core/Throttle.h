@@ -8,6 +8,9 @@
 namespace server
 {
 
+struct Call;
+class Refusal;
+
 /// Lets each key (an address, an account) act at a `Rate`, and forgets a key once it could act a whole burst again.
 /// Kept in memory only, as it matters for minutes.
 class Throttle
@@ -135,6 +138,11 @@ public:
     bool Take(int64_t account, const AddressKey& address, Timestamp now);
     /// Stops counting what `Take` counted at `now`, as its request has been undone.
     void GiveBack(int64_t account, const AddressKey& address, Timestamp now);
+    /// Takes for the caller's account and address now, and gives it back if the request's work is then undone, by a
+    /// later step or by the store, so that a request that is refused after all costs nothing. Answers whether it took.
+    bool TakeFor(Call& call);
+    /// The same, throwing `refusal`, said of the caller's account, where it may not take.
+    void TakeFor(Call& call, const Refusal& refusal);
 
 private:
     Throttle perAccount;

@@ -73,19 +73,13 @@ struct GuildNamings : SharedThrottle
 };
 
 /// Founding and renaming take names that no other guild may have, so they come at a rate. Called once the request is
-/// known to be sound, as a refused one must not count.
+/// known to be sound, as a refused one must not count, nor must one that a later step or the store refuses.
 void TakeName(Call& call)
 {
-    GuildNamings& namings = call.context.State<GuildNamings>();
-    const AccountId account = call.account.Id();
-    const Timestamp now = call.context.Now();
-    if (!namings.Take(account, call.request.address, now))
-        throw Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.",
-                      Refusal::TooManyRequests)
-            .By("guildNames", account);
-    // Nor must one that a later step or the store refuses.
-    call.context.db.OnRollback(
-        [&namings, account, address = call.request.address, now] { namings.GiveBack(account, address, now); });
+    call.context.State<GuildNamings>().TakeFor(
+        call,
+        Refusal("TooManyNames", "Guilds have been named too often lately. Try again later.", Refusal::TooManyRequests)
+            .By("guildNames"));
 }
 
 Json Create(Call& call)

@@ -19,15 +19,10 @@ struct Moves : SharedThrottle
 /// A move that is refused, also by the store or a later step, binds nothing and so does not count.
 void TakeMove(Call& call)
 {
-    Moves& moves = call.context.State<Moves>();
-    const AccountId account = call.account.Id();
-    const Timestamp now = call.context.Now();
-    if (!moves.Take(account, call.request.address, now))
-        throw Refusal("TooManyMigrations", "Progress has been moved too often lately. Try again later.",
-                      Refusal::TooManyRequests)
-            .By("migrations", account);
-    call.context.db.OnRollback(
-        [&moves, account, address = call.request.address, now] { moves.GiveBack(account, address, now); });
+    call.context.State<Moves>().TakeFor(call, Refusal("TooManyMigrations",
+                                                      "Progress has been moved too often lately. Try again later.",
+                                                      Refusal::TooManyRequests)
+                                                  .By("migrations"));
 }
 
 void RequireHeld(Call& call, const std::string& socialId)
