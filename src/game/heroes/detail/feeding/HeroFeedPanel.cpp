@@ -79,8 +79,8 @@ void HeroFeedPanel::Reset()
 int HeroFeedPanel::XpToGain() const
 {
     int xp = 0;
-    for (const auto& button : selectedXPPods)
-        xp += Database::Instance().GetItem<GummiesDatabaseItem>().GetXpForGummy(button->GummyID(), HeroTag());
+    for (const PickedGummy& picked : selectedXPPods)
+        xp += Database::Instance().GetItem<GummiesDatabaseItem>().GetXpForGummy(picked.gummyId, HeroTag());
     return xp;
 }
 
@@ -110,15 +110,17 @@ void HeroFeedPanel::UpdateXpMeter() const
                          table.GetLevelProgress(result.newLevel, result.newXp));
 }
 
-void HeroFeedPanel::OnGummyPressed(const std::string&, Handle<UIGummySelectButton> button)
+void HeroFeedPanel::OnGummyPressed(const std::string& gummyId, Handle<UIGummySelectButton> button)
 {
-    const bool wasPicked = std::erase(selectedXPPods, button) > 0;
+    const int unit = UIFeedGummySelect::UnitOf(*button);
+    const bool wasPicked =
+        std::erase_if(selectedXPPods, [&](const PickedGummy& each) { return each.unit == unit; }) > 0;
     if (!wasPicked && (feeding || XpToGain() >= MaxXpToGain()))
         return SoundManager::Instance().PlayClickReject();
     SoundManager::Instance().PlayClick();
     if (!wasPicked)
-        selectedXPPods.push_back(button);
-    button->ShowSelectedBG(!wasPicked);
+        selectedXPPods.push_back({unit, gummyId});
+    uiFeedGummySelect->ShowPicked(unit, !wasPicked);
     UpdateXpMeter();
     UpdateFeedButton();
 }
@@ -164,18 +166,19 @@ void HeroFeedPanel::ConsumeSelection()
     const auto eaten = std::exchange(selectedXPPods, {});
     for (size_t index = 0; index < eaten.size(); ++index)
     {
-        LaunchEatEffect(*eaten[index]);
-        eaten[index]->GetObject().SetActive(false);
-        GummyManager::Instance().RemoveGummy(eaten[index]->GummyID(),
+        const PickedGummy& gummy = eaten[index];
+        LaunchEatEffect(uiFeedGummySelect->UnitPosition(gummy.unit), gummy.gummyId);
+        uiFeedGummySelect->HideUnit(gummy.unit);
+        GummyManager::Instance().RemoveGummy(gummy.gummyId,
                                              Format("Fed {0}/{1} gummies to {2}", index + 1, eaten.size(), HeroTag()));
     }
 }
 
-void HeroFeedPanel::LaunchEatEffect(const UIGummySelectButton& button)
+void HeroFeedPanel::LaunchEatEffect(Vector3 position, const std::string& gummyId)
 {
     const auto effect = UIUtils::AddChild(*eatFXParent, eatFXPrefab);
-    effect->GetTransform().SetPosition(button.GetTransform().Position());
-    const Color color = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(button.GummyID())->Color;
+    effect->GetTransform().SetPosition(position);
+    const Color color = Database::Instance().GetItem<GummiesDatabaseItem>().GetGummy(gummyId)->Color;
     for (const auto& particles : effect->GetComponentsInChildren<ParticleSystem>())
         particles->startColor = color;
     // Only the tints that the effect's own materials use, since the shader multiplies them together.

@@ -38,7 +38,7 @@ public:
 
 private:
     Routine DoFeeding();
-    void LaunchEatEffect(const UIGummySelectButton& button);
+    void LaunchEatEffect(Vector3 position, const std::string& gummyId);
     void ConsumeSelection();
     void ReportLevelUp() const;
     int XpToGain() const;
@@ -56,8 +56,14 @@ private:
     float eatFXDelayTime = 0.2f;
     Handle<UIEffectSpawner> fxLevelUp;
 
+    struct PickedGummy
+    {
+        /// The unit of the grid, which keeps its number while the grid's cells show other units.
+        int unit;
+        std::string gummyId;
+    };
     /// In the order of picking.
-    std::vector<Handle<UIGummySelectButton>> selectedXPPods;
+    std::vector<PickedGummy> selectedXPPods;
     RunningRoutine feeding;
 };
 

@@ -103,11 +103,19 @@ void UIGummySelectButton::SetSortParameterForHero(const std::string& heroTag)
 {
     if (id.empty())
         return SetName("c");
+    ShowBonusEffect(Database::Instance().GetItem<GummiesDatabaseItem>().DoesGummyGiveBonusToHero(id, heroTag));
+    SetName(HeroSortName(id, heroTag));
+}
+
+std::string UIGummySelectButton::HeroSortName(const std::string& gummyId, const std::string& heroTag)
+{
     const auto& gummies = Database::Instance().GetItem<GummiesDatabaseItem>();
-    const bool hasBonus = gummies.DoesGummyGiveBonusToHero(id, heroTag);
-    ShowBonusEffect(hasBonus);
-    SetName(fmt::format("{}.{:06}.{}", hasBonus ? 'a' : 'b', mostXp - gummies.GetXpForGummy(id, heroTag),
-                        nameLabel->Text()));
+    const auto* gummy = gummies.GetGummy(gummyId);
+    if (!gummy)
+        throw InvalidOperationError("No gummy " + gummyId + " to sort for " + heroTag);
+    const bool hasBonus = gummies.DoesGummyGiveBonusToHero(gummyId, heroTag);
+    return fmt::format("{}.{:06}.{}", hasBonus ? 'a' : 'b', mostXp - gummies.GetXpForGummy(gummyId, heroTag),
+                       gummy->LocalizedName());
 }
 
 void UIGummySelectButton::ShowBorder(bool show) const

@@ -32,6 +32,8 @@ public:
     static SortPlace SortParameter(const std::string& gummyId, UIGummySelect::ESort order);
     /// Those with a bonus for the hero come first, and then the most nourishing.
     void SetSortParameterForHero(const std::string& heroTag);
+    /// The name that the cell of a defined gummy takes for that hero.
+    static std::string HeroSortName(const std::string& gummyId, const std::string& heroTag);
     void ShowBorder(bool show) const;
     void ShowSelectedBG(bool show) const;
     void ShowBonusEffect(bool show) const;
