@@ -1,6 +1,7 @@
 // Plays at random for a long while, as a restless player would, and prints each minute what the process holds: the
 // heap in use, what the allocator keeps from the system without using it, and the resident memory with its anonymous
-// and file-backed parts. Also how long the first frame took and the frame times of the hub and of battles.
+// and file-backed parts. Also how long the first frame took, the frame times of the hub and of battles, and which
+// screens hold the heap: the screen on top each minute, and every five minutes the highest heap seen on each screen.
 //     glimmets-bench long-play --profile veteran --minutes 60 --seed 3
 #include "apps/glimmets-bench/LongPlay.h"
 
@@ -120,15 +121,214 @@ struct FrameTimes
     }
 };
 
+double HeapInUse()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte;
+}
+
+// The name of the menu on top, or of the battle, which is what the player sees.
+const std::string& ScreenNow()
+{
+    static const std::string battle = "battle";
+    static const std::string none = "none";
+    if (Scenes::LoadedNames().size() > 1)
+        return battle;
+    if (!glimmets::MenuManager::Exists() || glimmets::MenuManager::Instance().Count() == 0)
+        return none;
+    return glimmets::MenuManager::Instance().EditorStack().front()->MenuType().Name();
+}
+
+int CountSubtree(const Transform& transform)
+{
+    int count = 1;
+    for (int child = 0; child < transform.ChildCount(); ++child)
+        count += CountSubtree(*transform.GetChild(child));
+    return count;
+}
+
+// Where the scene objects are: the largest subtrees a few levels down from the roots, by path, largest first, leaving
+// out those whose objects are nearly all in one child that is itself listed.
+void AddSubtrees(const Transform& transform, const std::string& path, int depth,
+                 std::vector<std::pair<int, std::string>>& subtrees)
+{
+    constexpr int deepest = 6;
+    const std::string here = path.empty() ? transform.GetObject().Name() : path + "/" + transform.GetObject().Name();
+    subtrees.emplace_back(CountSubtree(transform), (transform.GetObject().ActiveSelf() ? "" : "~") + here);
+    if (depth < deepest)
+        for (int child = 0; child < transform.ChildCount(); ++child)
+            AddSubtrees(*transform.GetChild(child), here, depth + 1, subtrees);
+}
+
+std::string ObjectCensus(const Transform* from = nullptr)
+{
+    std::vector<std::pair<int, std::string>> subtrees;
+    if (from)
+        AddSubtrees(*from, "", 0, subtrees);
+    else
+        for (const Handle<SceneObject>& root : Scenes::Roots())
+            AddSubtrees(root->GetTransform(), "", 0, subtrees);
+    std::ranges::sort(subtrees, [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string census;
+    int shown = 0;
+    for (std::size_t index = 0; index < subtrees.size() && shown < 14; ++index)
+    {
+        // A path whose next listed child holds nearly all of it says nothing more.
+        const auto& [count, path] = subtrees[index];
+        if (index + 1 < subtrees.size() && subtrees[index + 1].first * 10 >= count * 9 &&
+            subtrees[index + 1].second.find(path.substr(path[0] == '~')) != std::string::npos)
+            continue;
+        census += fmt::format("\n      {:6} {}", count, path);
+        ++shown;
+    }
+    return census;
+}
+
+const Transform* TopMenu()
+{
+    if (!glimmets::MenuManager::Exists())
+        return nullptr;
+    const Handle<glimmets::MenuBase> top = glimmets::MenuManager::Instance().Peek();
+    return top ? &top->GetTransform() : nullptr;
+}
+
+// The objects in the tree of the menu on top, active or not.
+int ObjectsOfTopMenu()
+{
+    const Transform* top = TopMenu();
+    return top ? CountSubtree(*top) : 0;
+}
+
+// The highest heap in use seen on each screen, sampled often and soon after each change of screen, with the count
+// of scene objects alive at that moment and the most that the screen's own tree held, so that a screen whose holdings
+// grow with play stands out.
+class ScreenHeaps
+{
+public:
+    struct Highest
+    {
+        int visits = 0;
+        double heap = 0;
+        std::size_t objects = 0;
+        int minute = 0;
+        int own = 0;
+        int ownMinute = 0;
+    };
+
+    // With a census, where the objects lie is printed whenever a screen's holdings have grown: that takes a few
+    // milliseconds, so frame times then count for little.
+    bool census = false;
+
+    void Sample(const std::string& screen, int minute)
+    {
+        const Clock::time_point started = Clock::now();
+        Look(screen, minute);
+        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        ++samples;
+        sampling += milliseconds;
+        longestSample = std::max(longestSample, milliseconds);
+    }
+
+    void Enter(const std::string& screen) { ++screens[screen].visits; }
+
+    std::string TakeMinute()
+    {
+        std::string line = fmt::format("highest heap {:.1f} MB on {} ({} objects)", highestThisMinute.heap,
+                                       screenOfHighest, highestThisMinute.objects);
+        highestThisMinute = {};
+        return line;
+    }
+
+    void Print() const
+    {
+        std::vector<std::pair<std::string, Highest>> sorted(screens.begin(), screens.end());
+        std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second.heap > b.second.heap; });
+        fmt::print("  {:<34} {:>6} {:>8} {:>8} {:>6} {:>6} {:>6}\n", "screen", "visits", "heapMB", "objects", "minute",
+                   "own", "minute");
+        for (const auto& [screen, highest] : sorted)
+            fmt::print("  {:<34} {:6} {:8.1f} {:8} {:6} {:6} {:6}\n", screen, highest.visits, highest.heap,
+                       highest.objects, highest.minute, highest.own, highest.ownMinute);
+    }
+
+    // What the samples themselves cost; the frame times include it.
+    std::string Cost() const
+    {
+        return fmt::format("{} samples of the heap by screen, {:.3f} ms each on average, {:.2f} ms at most", samples,
+                           samples ? sampling / static_cast<double>(samples) : 0.0, longestSample);
+    }
+
+private:
+    void Look(const std::string& screen, int minute)
+    {
+        Highest& highest = screens[screen];
+        const double heap = HeapInUse();
+        constexpr double censusStep = 4;
+        if (census && minute > 1 && heap > highest.heap + censusStep)
+            fmt::print("  census at {:.1f} MB on {}:{}\n", heap, screen, ObjectCensus());
+        if (heap > highest.heap)
+        {
+            highest.heap = heap;
+            highest.objects = Scenes::ObjectCount();
+            highest.minute = minute;
+        }
+        if (const int own = ObjectsOfTopMenu(); own > highest.own)
+        {
+            constexpr int censusOwn = 400;
+            if (census && own >= censusOwn && own * 4 > highest.own * 5)
+                fmt::print("  census of {} with {} objects:{}\n", screen, own, ObjectCensus(TopMenu()));
+            highest.own = own;
+            highest.ownMinute = minute;
+        }
+        if (heap > highestThisMinute.heap)
+        {
+            highestThisMinute = {0, heap, Scenes::ObjectCount(), minute};
+            screenOfHighest = screen;
+        }
+    }
+
+    std::map<std::string, Highest> screens;
+    Highest highestThisMinute;
+    std::string screenOfHighest;
+    std::uint64_t samples = 0;
+    double sampling = 0;
+    double longestSample = 0;
+};
+
 // The frame that just ended, and where the game stood when it ended.
 FrameTimes* gathering = nullptr;
+ScreenHeaps* screenHeaps = nullptr;
+int minuteNow = 1;
 Place placeOfLastFrame = Place::Elsewhere;
+const std::string* screenOfLastFrame = nullptr;
+Clock::time_point lastSample;
+bool sampleDue = false;
 
 void NoteFrame()
 {
     if (gathering)
         gathering->Add(placeOfLastFrame, 1000 * FrameLoop::LastStepSeconds());
     placeOfLastFrame = PlaceNow();
+    if (!screenHeaps)
+        return;
+    // The screen as the last frame left it, sampled ten times a second and soon after a change, once the new screen
+    // has had a frame to build itself. A sample costs a fifth of a millisecond, and frames run far faster than on a
+    // phone, so they are spaced by time, not by frames.
+    constexpr auto betweenSamples = std::chrono::milliseconds(100);
+    constexpr auto fewestBetweenSamples = std::chrono::milliseconds(20);
+    const std::string& screen = ScreenNow();
+    const Clock::time_point now = Clock::now();
+    if (screenOfLastFrame != &screen && (!screenOfLastFrame || *screenOfLastFrame != screen))
+    {
+        screenHeaps->Enter(screen);
+        sampleDue = true;
+    }
+    else if (now - lastSample >= (sampleDue ? fewestBetweenSamples : betweenSamples))
+    {
+        screenHeaps->Sample(screen, minuteNow);
+        lastSample = now;
+        sampleDue = false;
+    }
+    screenOfLastFrame = &screen;
 }
 // The previous frame's time is complete at the start of the next one.
 const FrameSystem noteFrame(FramePhase::Input, NoteFrame, std::numeric_limits<int>::min());
@@ -192,6 +392,8 @@ int LongPlay(int argc, char** argv)
     options.AddTo(commandLine);
     commandLine.add_option("--profile", options.profile, "Start from this prepared account")->type_name("NAME");
     commandLine.add_option("--minutes", minutes, "How long to play, in minutes of the machine's time");
+    bool census = false;
+    commandLine.add_flag("--census", census, "Count the objects of a screen by name as its heap grows");
     CLI11_PARSE(commandLine, argc, argv);
 
     Log::SetPrintedLevel(LogLevel::Warning);
@@ -206,6 +408,9 @@ int LongPlay(int argc, char** argv)
     FrameTimes firstTen;
     FrameTimes all;
     gathering = &minute;
+    ScreenHeaps screens;
+    screens.census = census;
+    screenHeaps = &screens;
     int actions = 0;
     int deadEnds = 0;
     driver::DeadEndWatch watch;
@@ -240,6 +445,10 @@ int LongPlay(int argc, char** argv)
         for (const auto& [kind, made] : Resources::Census())
             census += fmt::format(" {} {}/{:.1f}MB", kind, made.first, static_cast<double>(made.second) / megabyte);
         fmt::print("{}\n", census);
+        fmt::print("  on {}, {} objects; {}\n", ScreenNow(), Scenes::ObjectCount(), screens.TakeMinute());
+        if (done % 5 == 0 || done == minutes)
+            screens.Print();
+        minuteNow = done + 1;
         if (done <= 10)
         {
             firstTen.Append(minute);
@@ -249,9 +458,11 @@ int LongPlay(int argc, char** argv)
         minute = {};
     }
     gathering = nullptr;
+    screenHeaps = nullptr;
     fmt::print("minutes 1 to 10: hub {}, battle {}; peak resident {:.1f} MB\n", firstTen.hub.Summary(),
                firstTen.battle.Summary(), peakOfFirstTen);
     fmt::print("all minutes:     hub {}, battle {}; dead ends {}\n", all.hub.Summary(), all.battle.Summary(), deadEnds);
+    fmt::print("{}\n", screens.Cost());
     game.Quit();
     return EXIT_SUCCESS;
 }

@@ -98,6 +98,11 @@ std::vector<Handle<SceneObject>> Roots()
     return roots;
 }
 
+std::size_t ObjectCount()
+{
+    return World::Get().ObjectCount();
+}
+
 bool SendMessage(std::string_view objectName, std::string_view method, const std::any& argument)
 {
     const Handle<SceneObject> object = SceneObject::Find(objectName);

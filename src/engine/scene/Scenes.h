@@ -28,6 +28,8 @@ Event<const std::string&>& Loaded();
 
 // Active or not, including those kept across scenes.
 std::vector<Handle<SceneObject>> Roots();
+// How many scene objects are alive, in scenes, kept across them or as templates: cheap enough to ask every frame.
+std::size_t ObjectCount();
 
 template <class T>
 std::vector<Handle<T>> FindAll(Inactive inactive = Inactive::Skip)

@@ -14,6 +14,8 @@ public:
     // The new object is not active until its activation is refreshed.
     SceneObject& Make(std::string name, Transform* parent, bool isTemplateRoot);
     const std::vector<Transform*>& Roots() const { return roots; }
+    // Every live object, templates and kept ones included.
+    std::size_t ObjectCount() const { return objects.size(); }
     // The list that the object is in when it has no parent.
     std::vector<Transform*>& RootList(const SceneObject& object);
 

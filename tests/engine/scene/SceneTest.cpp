@@ -72,6 +72,7 @@ protected:
 
 TEST_F(SceneTest, HooksWaitForActivationAndDestructionWaitsForTheFrameEnd)
 {
+    const std::size_t objectsBefore = Scenes::ObjectCount();
     const auto object = SceneObject::Create("a");
     object->SetActive(false);
     const auto probe = object->AddComponent<Probe>();
@@ -85,9 +86,11 @@ TEST_F(SceneTest, HooksWaitForActivationAndDestructionWaitsForTheFrameEnd)
 
     Destroy(object);
     EXPECT_TRUE(probe);
+    EXPECT_EQ(Scenes::ObjectCount(), objectsBefore + 2);
     Step();
     EXPECT_EQ(TakeTrace(), "a.update b.update a.disable b.disable a.destroy b.destroy ");
     EXPECT_FALSE(probe);
+    EXPECT_EQ(Scenes::ObjectCount(), objectsBefore);
     EXPECT_THROW(probe->Boost(1), NullReferenceError);
 }
 
