@@ -8,6 +8,7 @@
 #include "driver/DeadEndWatch.h"
 #include "driver/Driver.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Allocator.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "game/net/boot/Game.h"
@@ -303,11 +304,36 @@ const std::string* screenOfLastFrame = nullptr;
 Clock::time_point lastSample;
 bool sampleDue = false;
 
+// The allocator's give-backs between two prints: how long each took and how much resident memory they gave back.
+struct GiveBacks
+{
+    Histogram milliseconds;
+    double released = 0;
+    int screenChanges = 0;
+    int seen = 0;
+    int seenChanges = 0;
+
+    void Look()
+    {
+        const Allocator::Record& record = Allocator::Recorded();
+        if (record.giveBacks != seen)
+        {
+            seen = record.giveBacks;
+            milliseconds.Add(record.lastMilliseconds);
+            released += record.lastReleased;
+        }
+        screenChanges += record.screenChanges - std::exchange(seenChanges, record.screenChanges);
+    }
+};
+GiveBacks giveBacks;
+GiveBacks giveBacksInAll;
+
 void NoteFrame()
 {
     if (gathering)
         gathering->Add(placeOfLastFrame, 1000 * FrameLoop::LastStepSeconds());
     placeOfLastFrame = PlaceNow();
+    giveBacks.Look();
     if (!screenHeaps)
         return;
     // The screen as the last frame left it, sampled ten times a second and soon after a change, once the new screen
@@ -329,6 +355,47 @@ void NoteFrame()
         sampleDue = false;
     }
     screenOfLastFrame = &screen;
+}
+
+// The allocator's heaps other than the main one, which threads other than the main one use: how many, how much they
+// hold from the system and how much of it is free.
+struct Arenas
+{
+    int count = 0;
+    double system = 0;
+    double free = 0;
+};
+
+double SizeAfter(std::string_view text, std::string_view key)
+{
+    const std::size_t at = text.find(key);
+    if (at == std::string_view::npos)
+        return 0;
+    std::string_view rest = text.substr(at + key.size());
+    rest.remove_prefix(std::min(rest.size(), rest.find("size=\"") + 6));
+    return std::strtod(std::string(rest.substr(0, rest.find('"'))).c_str(), nullptr);
+}
+
+Arenas ArenasNow()
+{
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* stream = ::open_memstream(&text, &size);
+    ::malloc_info(0, stream);
+    std::fclose(stream);
+    Arenas arenas;
+    std::string_view all(text, size);
+    for (std::size_t at = all.find("<heap nr="); at != std::string_view::npos; at = all.find("<heap nr=", at + 1))
+    {
+        const std::string_view heap = all.substr(at, all.find("</heap>", at) - at);
+        if (heap.starts_with("<heap nr=\"0\""))
+            continue;
+        ++arenas.count;
+        arenas.system += SizeAfter(heap, "<system type=\"current\"") / megabyte;
+        arenas.free += (SizeAfter(heap, "<total type=\"rest\"") + SizeAfter(heap, "<total type=\"fast\"")) / megabyte;
+    }
+    std::free(text);
+    return arenas;
 }
 // The previous frame's time is complete at the start of the next one.
 const FrameSystem noteFrame(FramePhase::Input, NoteFrame, std::numeric_limits<int>::min());
@@ -445,6 +512,16 @@ int LongPlay(int argc, char** argv)
         for (const auto& [kind, made] : Resources::Census())
             census += fmt::format(" {} {}/{:.1f}MB", kind, made.first, static_cast<double>(made.second) / megabyte);
         fmt::print("{}\n", census);
+        const Arenas arenas = ArenasNow();
+        fmt::print("  allocator: screen changes {}, give-backs {}, released {:.1f} MB, kept {:.1f} MB, after last "
+                   "{:.1f} MB; other arenas {} holding {:.1f} MB, {:.1f} MB free\n",
+                   giveBacks.screenChanges, giveBacks.milliseconds.Summary(), giveBacks.released / megabyte,
+                   memory.anonymous - memory.heapInUse, Allocator::Recorded().keptAfterLast / megabyte, arenas.count,
+                   arenas.system, arenas.free);
+        giveBacksInAll.milliseconds.Append(giveBacks.milliseconds);
+        giveBacks.milliseconds = {};
+        giveBacks.released = 0;
+        giveBacks.screenChanges = 0;
         fmt::print("  on {}, {} objects; {}\n", ScreenNow(), Scenes::ObjectCount(), screens.TakeMinute());
         if (done % 5 == 0 || done == minutes)
             screens.Print();
@@ -463,6 +540,7 @@ int LongPlay(int argc, char** argv)
                firstTen.battle.Summary(), peakOfFirstTen);
     fmt::print("all minutes:     hub {}, battle {}; dead ends {}\n", all.hub.Summary(), all.battle.Summary(), deadEnds);
     fmt::print("{}\n", screens.Cost());
+    fmt::print("give-backs:      {}\n", giveBacksInAll.milliseconds.Summary());
     game.Quit();
     return EXIT_SUCCESS;
 }

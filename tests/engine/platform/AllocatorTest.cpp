@@ -56,6 +56,51 @@ TEST_F(AllocatorTest, FreedMemoryGoesBackAtAScreenChangeAtMostOnceAnInterval)
     EXPECT_EQ(Allocator::GiveBackCount(), 2);
 }
 
+TEST_F(AllocatorTest, MuchLeftUnusedGoesBackAtTheNextScreenChangeWithinTheInterval)
+{
+#ifdef GLIMMETS_SANITIZER_ALLOCATOR
+    GTEST_SKIP() << "The sanitizer's own allocator stands in for the one whose pages this follows";
+#endif
+    // The start's change, and the first give-back, from which what is kept is measured.
+    Allocator::NoteScreenChange();
+    Step();
+    Time::SkipRealtime(Allocator::giveBackInterval);
+    Allocator::NoteScreenChange();
+    Step();
+    ASSERT_EQ(Allocator::GiveBackCount(), 1);
+    // Small blocks, touched, then freed in front of one that lives on: their pages stay resident in the heap's middle,
+    // where the allocator does not give them back by itself.
+    constexpr std::size_t blockSize = 16 * 1024;
+    std::vector<std::unique_ptr<std::byte[]>> blocks(4 * Allocator::giveBackAtOnce / blockSize);
+    for (std::unique_ptr<std::byte[]>& block : blocks)
+        seen = (block = std::make_unique<std::byte[]>(blockSize)).get();
+    const auto pin = std::make_unique<std::byte[]>(blockSize);
+    seen = pin.get();
+    blocks.clear();
+    const Allocator::Statistics before = Allocator::Now();
+    ASSERT_GE(before.heldFree, 3 * Allocator::giveBackAtOnce);
+
+    // The allocator looks at what it keeps at most once a look interval...
+    Time::SkipRealtime(Allocator::lookInterval - 1);
+    Allocator::NoteScreenChange();
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 1);
+
+    // ...and gives it back at the first change after that, long before the give-back interval has passed.
+    Time::SkipRealtime(1);
+    Allocator::NoteScreenChange();
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 2);
+    EXPECT_LE(Allocator::Now().residentAnonymous + 2 * Allocator::giveBackAtOnce, before.residentAnonymous);
+    EXPECT_GE(Allocator::Recorded().lastReleased, 2.0 * Allocator::giveBackAtOnce);
+
+    // What is left unused after that is measured from there, so the next change within the interval lets it be.
+    Time::SkipRealtime(Allocator::lookInterval);
+    Allocator::NoteScreenChange();
+    Step();
+    EXPECT_EQ(Allocator::GiveBackCount(), 2);
+}
+
 TEST_F(AllocatorTest, ALargeBlockThatIsFreedGoesBackWholeEvenAfterALargerOne)
 {
 #ifdef GLIMMETS_SANITIZER_ALLOCATOR
