@@ -769,8 +769,13 @@ TEST_P(IdleConnectionsTest, WhatPlayersIdleConnectionsHoldCountsAgainstAllPlayer
             EXPECT_TRUE(connection->StartTls(tls.get()));
         return connection;
     };
-    // What the client's own TLS library sets up on first use is not the server's.
-    open("127.0.0.1")->Send(StatusRequest);
+    // What the client's own TLS library sets up on first use is not the server's. Nor is what the server holds for the
+    // connection that sets it up, so the count begins once the server has closed it, and so let go of it.
+    {
+        const auto first = open("127.0.0.1");
+        first->Send(std::string(StatusRequest).insert(StatusRequest.find("\r\n") + 2, "Connection: close\r\n"));
+        ASSERT_TRUE(first->IsClosed(5000));
+    }
 
     // Each opens /rooms and logs in, or asks once over HTTP, and then does nothing; any may be refused or closed.
     const size_t heapBefore = HeapInUse();

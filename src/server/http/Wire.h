@@ -45,11 +45,14 @@ constexpr size_t ReadChunkBytes = 16384;
 /// what theirs hold of their own is bounded with their number.
 constexpr size_t ConnectionBytes = 8 << 10;
 constexpr size_t SocketBytes = 20 << 10;
-/// What a TLS stream holds of its own beside them while it waits: four buffers of a record each (17 kB), two that the
-/// stream keeps between the socket and the TLS library and two that the library's pair of ends keeps, for as long as
-/// it lives, and its session. The library's own record buffers are given back while nothing is read or written
-/// (`SSL_MODE_RELEASE_BUFFERS`), so they are not counted.
-constexpr size_t TlsBytes = 68 << 10;
+/// What a TLS stream holds of its own beside them while it waits, for as long as it lives: four buffers of a record
+/// each (68 kB in all), two that the stream keeps between the socket and the TLS library and two that the library's
+/// pair of ends keeps; the buffer in which the stream gathers the pieces of a write into one record, which keeps the
+/// size of the largest that it has gathered, up to 16 kB; and the library's state of the connection, its keys,
+/// ciphers and session, about 18 kB as the allocator hands it out, counted with a little room. The library's own
+/// record buffers are given back while nothing is read or written (`SSL_MODE_RELEASE_BUFFERS`), so they are not
+/// counted.
+constexpr size_t TlsBytes = (68 + 16 + 20) << 10;
 
 /// What a player's stream holds of its own beside the connection's state: only a TLS stream holds much
 /// (`TlsStream`).
