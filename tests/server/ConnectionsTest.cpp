@@ -491,6 +491,36 @@ TEST_F(ServerTest, ASeatThatFallsBehindMissesTheOldestUpdatesAndIsNotCutOff)
     EXPECT_FALSE(slow.IsClosed());
 }
 
+// A socket closed to make room for another has no goodbye to wait for: it is done with at once, so what it held goes,
+// and so does its seat, which the others see.
+TEST_F(ServerTest, ASeatedSocketThatGivesWayLeavesItsRoomAtOnce)
+{
+    options.listen.playerConnectionsPerAccount = 1;
+    const uint16_t port = Server().Port();
+    const auto seat = [&](const Peer& peer, RawConnection& client) {
+        Post(peer, "matchmaker/quickmatch", Json::Object{{"arenaType", "arena"}});
+        OpenRoomSocket(client, &peer.headers);
+        client.SendFrame(server::RoomFrame("relay", "connect", Json::Object()));
+        client.ReadUntil("SAMPLE_SYNCOBJ");
+    };
+    const Peer amy = LogInAs("amy"), bob = LogInAs("bob");
+    RawConnection seated(port, "127.0.0.2");
+    seat(amy, seated);
+    RawConnection other(port, "127.0.0.3");
+    seat(bob, other);
+    other.ReadFor(100);
+
+    // Amy logs in on another socket, and the seated one, which only idles, makes room for it: well before the 2 s
+    // that a goodbye may take.
+    RawConnection newer(port, "127.0.0.2");
+    const auto began = std::chrono::steady_clock::now();
+    OpenRoomSocket(newer, &amy.headers);
+    EXPECT_TRUE(seated.IsClosed(1000));
+    EXPECT_THAT(other.ReadUntil("userLeft"), HasSubstr("userLeft"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_FALSE(newer.IsClosed());
+}
+
 TEST_F(ServerTest, AFloodFromOneAddressLeavesTheChatRoomToOthersWhileACrowdBehindOneIsHeard)
 {
     options.chatRoom = {.lines = {.burst = 12, .every = server::Second}, .burstPerAddress = 1};

@@ -34,8 +34,12 @@ public:
     }
     void Close() override { Post({Frame::Close}); }
 
-    /// Without a goodbye, and at once.
-    void CloseAtOnce() { beast::get_lowest_layer(socket).close(); }
+    /// Without a goodbye, and at once: no closing handshake is waited for any more.
+    void CloseAtOnce()
+    {
+        beast::get_lowest_layer(socket).close();
+        closeWait.cancel();
+    }
 
     /// A socket past its player's share of connections goes, and so does one whose own state does not fit in the
     /// player's shares.
@@ -78,7 +82,9 @@ public:
             Close();
             isClosing = true;
         }
-        if (isClosing && isOpen && !hasClosed)
+        // A socket that has been closed already, as it gave way or was cut off, has no goodbye to wait for, and what
+        // it holds is let go at once, as it no longer counts for anyone.
+        if (isClosing && isOpen && !hasClosed && beast::get_lowest_layer(socket).socket().is_open())
         {
             closeWait.expires_after(DrainLimit);
             beast::error_code ignored;
@@ -223,7 +229,7 @@ private:
                     self->visitor->Bit("outboxBytes", BoundBite::Outcome::Cut);
                 // The outbox only fills while the peer reads nothing, so rather than hold ever more for it, let it go;
                 // so too when it does not fit in what its player or its address may hold.
-                return beast::get_lowest_layer(self->socket).close();
+                return self->CloseAtOnce();
             }
             self->outboxBytes += size;
             self->outbox.push_back(std::move(frame));
