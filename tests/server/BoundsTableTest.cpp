@@ -108,6 +108,7 @@ std::map<std::string, std::string> Defaults()
         {"listen.networks.addressesPer48", Thousands(int64_t(listen.networks.addressesPer48))},
         {"Listener::MaxBodyBytes", Bytes(Listener::MaxBodyBytes)},
         {"Listener::MaxFrameBytes", Bytes(Listener::MaxFrameBytes)},
+        {"Listener::MaxFramingBytes", Bytes(Listener::MaxFramingBytes)},
         {"bodyBytes", Bytes(int64_t(options.bodyBytes))},
         {"guesses.freeFailures", Thousands(options.guesses.freeFailures)},
         {"guesses.firstWait", Duration(options.guesses.firstWait)},

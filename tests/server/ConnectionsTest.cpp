@@ -158,6 +158,13 @@ public:
         return !Send(std::string_view("\x8a\x80\0\0\0\0", 6)) || IsClosed(waitMilliseconds);
     }
 
+    /// Whether something has come to be read, or the connection has ended, looking without reading anything.
+    bool HasCome() const
+    {
+        pollfd state{.fd = descriptor, .events = POLLIN};
+        return ::poll(&state, 1, 0) > 0;
+    }
+
     /// Whether the server has ended the connection, looking without reading anything.
     bool IsClosed(int waitMilliseconds = 0) const
     {
@@ -1026,6 +1033,45 @@ TEST_F(ServerTest, AfterARefusedBodyOnlyALittleMoreIsReadBeforeTheConnectionEnds
             sent += junk.size();
         EXPECT_LT(sent, 1 << 20) << head;
     }
+}
+
+// A body in one-byte chunks is refused once what has come of it, its chunks' extensions and line ends too, passes a
+// little beyond its route's bound (16 kB here), and so is one whose first chunk's extension never ends: else a stranger
+// could have the server read a gigabyte of extensions, or hold one in a single line, before the chunks' sizes reach
+// the bound.
+TEST_F(ServerTest, ABodyInChunksIsRefusedOnceWhatHasComeOfItPassesItsBoundByALittle)
+{
+    const std::string head =
+        "POST /java06/v1/server/status HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::string chunks;
+    while (chunks.size() < (64 << 10))
+        chunks += "1;" + std::string(1024, 'e') + "\r\nj\r\n";
+    const struct
+    {
+        std::string opening, piece;
+    } shapes[] = {{head, chunks}, {head + "1;", std::string(64 << 10, 'e')}};
+    for (const auto& [opening, piece] : shapes)
+    {
+        RawConnection client(Server().Port(), "127.0.0.2");
+        client.LimitSending(64 << 10);
+        client.Send(opening);
+        size_t sent = 0;
+        while (sent < (32 << 20) && !client.HasCome() && client.Send(piece))
+            sent += piece.size();
+        EXPECT_THAT(client.ReadUntil("}"), AllOf(HasSubstr("413"), HasSubstr("TooLarge"))) << piece.substr(0, 8);
+        // What the systems on the way hold, the server's and the client's, comes in too.
+        EXPECT_LT(sent, 2 << 20) << piece.substr(0, 8);
+    }
+
+    // A body as large as the bound, in chunks with extensions of their own, is served as it would be whole.
+    const std::string body = "{" + std::string((16 << 10) - 2, ' ') + "}";
+    std::string whole = head;
+    for (size_t at = 0; at < body.size(); at += 1000)
+        whole +=
+            fmt::format("{:x};part={}\r\n{}\r\n", std::min<size_t>(1000, body.size() - at), at, body.substr(at, 1000));
+    RawConnection client(Server().Port(), "127.0.0.2");
+    client.Send(whole + "0\r\n\r\n");
+    EXPECT_THAT(client.ReadUntil("}"), HasSubstr("200 OK"));
 }
 
 // Which share a crowd of sockets that never read fills, and whose socket goes when more is to wait.

@@ -55,23 +55,40 @@ awaitable<beast::error_code> Listener::Impl::ReadHead(Stream& stream, beast::fla
 template <class Stream>
 awaitable<beast::error_code> Listener::Impl::ReadBody(Stream& stream, beast::flat_buffer& buffer,
                                                       http::request_parser<http::string_body>& parser,
-                                                      ConnectionShares::Visitor& visitor, Arrival& arrival)
+                                                      ConnectionShares::Visitor& visitor, Arrival& arrival,
+                                                      const AddressKey& address, ServingOrder::Account account)
 {
     auto& connection = beast::get_lowest_layer(stream);
     const auto limit = std::chrono::steady_clock::now() + IdleLimitOf(visitor);
+    // What has come of the body on the wire, its chunks' sizes, extensions and line ends too.
+    size_t came = buffer.size();
+    const size_t most = MostBodyBytesOf(parser) + MaxFramingBytes;
+    parser.eager(true);
     beast::error_code error;
-    while (!error && !parser.is_done())
+    while (true)
     {
+        if (buffer.size() > 0)
+            co_await scheduler.Run(address, account, [&] { buffer.consume(parser.put(buffer.data(), error)); });
+        if (error == http::error::need_more)
+            error = {};
+        if (error || parser.is_done())
+            co_return error;
+        if (came > most)
+            co_return http::error::body_limit;
         const size_t body = std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size());
         if (!visitor.Hold(body + OwnOf<Stream>(visitor, buffer)))
             co_return asio::error::no_buffer_space;
         connection.expires_at(DeadlineOf(arrival, limit));
-        const size_t waiting = buffer.size();
-        const size_t used =
-            co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
-        arrival.bytes += buffer.size() + used - waiting;
+        const size_t got =
+            co_await stream.async_read_some(buffer.prepare(BodyReadBytes), asio::redirect_error(use_awaitable, error));
+        buffer.commit(got);
+        arrival.bytes += got;
+        came += got;
+        if (error == asio::error::eof)
+            co_return http::error::partial_message;
+        if (error)
+            co_return error;
     }
-    co_return error;
 }
 
 template <class Stream>
@@ -112,11 +129,16 @@ std::string_view Listener::Impl::LateBound(const Arrival& arrival,
     return visitor.IsStranger() ? "strangerTimeLimit" : "idleLimit";
 }
 
-beast::error_code Listener::Impl::LimitBody(http::request_parser<http::string_body>& parser) const
+size_t Listener::Impl::MostBodyBytesOf(const http::request_parser<http::string_body>& parser) const
 {
     HttpRequest head;
     head.SetTarget(parser.get().target());
-    const size_t most = std::min(MaxBodyBytes, application.MostBodyBytes(head.path));
+    return std::min(MaxBodyBytes, application.MostBodyBytes(head.path));
+}
+
+beast::error_code Listener::Impl::LimitBody(http::request_parser<http::string_body>& parser) const
+{
+    const size_t most = MostBodyBytesOf(parser);
     if (parser.content_length().value_or(0) > most)
         return http::error::body_limit;
     parser.body_limit(most);
@@ -155,7 +177,7 @@ awaitable<void> Listener::Impl::Serve(Stream stream, ConnectionShares::Visitor v
         if (!error)
             error = LimitBody(parser);
         if (!error)
-            error = co_await ReadBody(stream, buffer, parser, visitor, arrival);
+            error = co_await ReadBody(stream, buffer, parser, visitor, arrival, address, account);
         if (error == beast::error::timeout)
         {
             visitor.Bit(LateBound(arrival, parser, visitor), BoundBite::Outcome::Cut);

@@ -95,6 +95,9 @@ class Listener
 public:
     static constexpr size_t MaxBodyBytes = 4 << 20;
     static constexpr size_t MaxFrameBytes = 256 << 10;
+    /// What a body sent in chunks may bring beyond its route's bound in chunk sizes, extensions, line ends and
+    /// trailers before it is refused: far more than a client that sends its chunks whole needs.
+    static constexpr size_t MaxFramingBytes = 64 << 10;
 
     struct Answer
     {
@@ -115,7 +118,7 @@ public:
         virtual ~Application() = default;
         /// The largest body that a request to this path (as `HttpRequest::path` has it) may carry, at most
         /// `MaxBodyBytes`. One that declares more is refused with HTTP 413 before any of it is read, and one sent in
-        /// chunks as soon as it grows past it.
+        /// chunks as soon as it grows past it, or what has come of it passes it by `MaxFramingBytes`.
         virtual size_t MostBodyBytes(const std::string& path) const = 0;
         /// Asks `room` for the room of the reply before what the request changed is kept; when it has none, the
         /// request is refused with HTTP 503 and changes nothing.

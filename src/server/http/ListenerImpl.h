@@ -74,11 +74,15 @@ private:
     awaitable<beast::error_code> ReadHead(Stream& stream, beast::flat_buffer& buffer,
                                           http::request_parser<http::string_body>& parser, Arrival& arrival);
 
-    /// What a stranger's body will take counts from its head, as that much is set aside at once.
+    /// What a stranger's body will take counts from its head, as that much is set aside at once. What comes is parsed
+    /// in the connection's turns, a read at a time, and a body in chunks is refused once what has come of it passes
+    /// its route's bound by more than `MaxFramingBytes`: a chunk's extension, which is thrown away, or one that never
+    /// ends, would otherwise have the server read without end before the chunks' sizes reach the bound.
     template <class Stream>
     awaitable<beast::error_code> ReadBody(Stream& stream, beast::flat_buffer& buffer,
                                           http::request_parser<http::string_body>& parser,
-                                          ConnectionShares::Visitor& visitor, Arrival& arrival);
+                                          ConnectionShares::Visitor& visitor, Arrival& arrival,
+                                          const AddressKey& address, ServingOrder::Account account);
 
     /// After a refused request, what the client still sends is read away for a moment, or its system would answer
     /// the server's closing with a reset, and the client might never see the answer. But only a little, at most
@@ -95,6 +99,7 @@ private:
     /// Each route takes bodies up to its own bound, which the head names, so that a body that no player sends it
     /// costs nothing to refuse.
     beast::error_code LimitBody(http::request_parser<http::string_body>& parser) const;
+    size_t MostBodyBytesOf(const http::request_parser<http::string_body>& parser) const;
 
     template <class Stream>
     awaitable<void> Serve(Stream stream, ConnectionShares::Visitor visitor, AddressKey address);

@@ -37,6 +37,9 @@ constexpr size_t ReadAwayBytes = 256 << 10;
 /// The receive buffer of a connection that is read away, which its peer cannot grow.
 constexpr int ReadAwayRoom = 64 << 10;
 constexpr size_t ReadChunkBytes = 16384;
+/// What is read of a body at a time, each read parsed in a turn of its own: large enough that a save of megabytes takes
+/// only a few dozen turns.
+constexpr size_t BodyReadBytes = 64 << 10;
 /// What a player's connection holds of its own, beside its buffers, request and reply: its stream, its place in the
 /// line and the state of the work under way on it. An HTTP connection holds this beside its read buffer; a WebSocket
 /// holds it all in one, its frame buffers included, while it waits for a message. Both count against the player's
