@@ -34,16 +34,18 @@ Every loop is bounded in count and time, the script only talks to loopback and s
 """
 
 import asyncio
-import fcntl
 import os
+import socket
 import struct
 import sys
-import termios
 import time
 
 sys.dont_write_bytecode = True  # leaves no cache beside the scripts
 import player
 
+# Where the system's connection information holds the bytes that its peer has acknowledged, and how much of it to ask.
+BytesAckedAt = 120
+TcpInfoBytes = 128
 RefusedPath = "/java06/v1/server/status"
 Piece = 16 << 10
 
@@ -73,21 +75,17 @@ async def refused(args, shape, address, until):
     reader, writer = await player.Connect(args.server, address)
     transport = writer.transport
     transport.set_write_buffer_limits(high=Piece)
-    descriptor = writer.get_extra_info("socket").fileno()
-    sent = 0
-    answered = None  # (when, bytes sent by then)
-    taken = 0
+    # The stream closes its socket as soon as the server resets the connection, and the next connection that this
+    # process opens may be given the same number; a socket of the script's own on the same connection is counted
+    # instead, so that the count never reads another connection's, and stays to be read once the stream has let go.
+    counted = socket.socket(fileno=os.dup(writer.get_extra_info("socket").fileno()))
+    answered = None  # (when, bytes taken by then)
 
     def into_connection():
-        """What the server's system has taken of what was sent (acknowledged), as long as the connection is open: what
-        the server has read and what waits in its receive buffer; the last count once it has ended."""
-        nonlocal taken
-        try:
-            unsent = struct.unpack("i", fcntl.ioctl(descriptor, termios.TIOCOUTQ, b"\0" * 4))[0]
-            taken = sent - transport.get_write_buffer_size() - unsent
-        except OSError:
-            pass
-        return taken
+        """What the server's system has taken of what was sent (acknowledged): what the server has read and what
+        waits in its receive buffer. The system's count of acknowledged bytes begins with one for the opening."""
+        info = counted.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, TcpInfoBytes)
+        return struct.unpack_from("Q", info, BytesAckedAt)[0] - 1
 
     async def read_answer():
         nonlocal answered
@@ -105,7 +103,6 @@ async def refused(args, shape, address, until):
     began = time.monotonic()
     try:
         writer.write(opening)
-        sent += len(opening)
         while time.monotonic() < until or answered:
             if answered and (time.monotonic() - answered[0] > args.hold or into_connection() - answered[1] > args.most):
                 still = True
@@ -114,7 +111,6 @@ async def refused(args, shape, address, until):
                 unanswered = True
                 break
             writer.write(piece)
-            sent += len(piece)
             await writer.drain()
             # Reads what comes while it sends, as the game's HTTP client does: the stream would otherwise go on
             # writing for as long as the system takes what it writes.
@@ -128,6 +124,7 @@ async def refused(args, shape, address, until):
         status = await asyncio.wait_for(answer, 1)
     except asyncio.TimeoutError:
         status = None
+    counted.close()
     if not answered:
         return status, 0, 0.0, still, max(0, after - len(opening)), ended - began, unanswered
     return (status, max(0, after - answered[1]), ended - answered[0], still, max(0, answered[1] - len(opening)),
