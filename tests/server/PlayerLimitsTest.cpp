@@ -189,6 +189,70 @@ TEST_F(PlayerLimitsTest, AsTheStoreFillsThoseWhoHoldTheMostAreRefusedFirst)
     check(1, "later newcomer");
 }
 
+// Replies kept for repeats are held too: a crowd that has played grows no record but saves the same items again and
+// again over new sessions, so that each save's reply, which names every item, is kept. As the store nears its bound
+// they are let go from whoever holds the most, so a player who holds little still grows and a new one joins, also after
+// a restart, while the crowd's latest save still gets its first reply.
+TEST_F(PlayerLimitsTest, AsTheStoreFillsTheRepliesKeptForRepeatsAreLetGoFromThoseWhoHoldTheMost)
+{
+    options.storage.bytesInAll = 12 << 20;
+    options.storage.keptFreeBytes = 1 << 20;
+    options.storage.battlesToHavePlayed = 1;
+    options.storage.battleSpacing = 0;
+    const Peer honest = LogInAs("honest");
+    ASSERT_TRUE(SaveRecords(honest, "Honest.", 4, 1000, "127.0.0.9").Contains("reply"));
+    // Each save adds one to 2,000 items: about 150 kB of reply, so that an account's 2 MB of replies would take
+    // fifteen of them, and eight accounts more than the store has.
+    Json::Array items;
+    for (int item = 0; item < 2000; ++item)
+        items.push_back(Json::Object{
+            {"itemId", fmt::format("GEAR.Crowd_{:04}", item)}, {"amount", 1}, {"cause", "test"}, {"transaction", 0}});
+    const Json::Object save{{"items", items}, {"data", Json::Array()}, {"withLimits", true}};
+    struct Member
+    {
+        std::string socialId;
+        std::string address;
+        Json request;
+        Json reply;
+    };
+    std::vector<Member> crowd;
+    for (int member = 0; member < 8; ++member)
+    {
+        crowd.push_back({fmt::format("crowd{}", member), fmt::format("127.0.0.{}", 2 + member / 2)});
+        Post(LogInAs(crowd.back().socialId), "battle/finish");
+    }
+    const auto saveAgain = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round)
+            for (Member& member : crowd)
+            {
+                const Peer peer = LogInAs(member.socialId);
+                for (int repeat = 0; repeat < 2; ++repeat)
+                {
+                    member.request = BackendRequest(peer, "changeItemsAndSaveData", save);
+                    member.reply =
+                        Bson::Decode(SendFrom(member.address, "/v1/session", Bson::Encode(member.request)).body);
+                }
+            }
+    };
+    const auto check = [&](int round, const std::string& newcomer) {
+        SCOPED_TRACE(round);
+        for (const Member& member : crowd)
+        {
+            EXPECT_TRUE(member.reply.Contains("reply")) << member.socialId;
+            EXPECT_EQ(CallBackend(member.request), member.reply) << member.socialId;
+        }
+        EXPECT_TRUE(SaveRecords(honest, fmt::format("More{}.", round), 4, 1000, "127.0.0.9").Contains("reply"));
+        const Json body = Json::Object{{"raveUserID", newcomer}, {"raveAccessToken", "secret.device"}};
+        EXPECT_EQ(SendFrom("127.0.0.10", "/java06/v1/login/ambsession", body.Dump()).status, 200);
+    };
+    saveAgain(8);
+    check(0, "newcomer");
+    options.listen.port = Server().Port();
+    StopServer();
+    saveAgain(2);
+    check(1, "later newcomer");
+}
+
 TEST_F(PlayerLimitsTest, AnAccountSendsSoMuchFeedbackInADay)
 {
     options.feedback = {.messagesPerDay = 3, .bytesPerDay = 10'000};

@@ -274,6 +274,47 @@ TEST_F(StoreTest, NestedWorkIsKeptOrUndoneWithItsOwnCallWheneverItsFirstStatemen
     }
 }
 
+// A statement that finds no room may roll the whole transaction back by itself, whatever depth it comes at. The outer
+// work, which answers that refusal as a request does, keeps nothing and undoes what it had kept in memory; should it
+// write on, it is refused as full rather than writing outside a transaction; and the store goes on.
+TEST_F(StoreTest, OuterWorkThatOutlivesAFullDiskInItsInnerWorkKeepsNothing)
+{
+    Database db(file, false);
+    db.SetLargestSize(int64_t(std::filesystem::file_size(file)) + (256 << 10));
+    int undone = 0;
+    const auto noteThenFill = [&] {
+        db.Execute("INSERT INTO notes (body) VALUES ('new')");
+        db.OnRollback([&] { ++undone; });
+        try
+        {
+            db.Atomically([&] { db.Execute("INSERT INTO notes (body) VALUES (?)", std::string(4 << 20, 'z')); });
+            ADD_FAILURE() << "the store took more than its bound";
+        }
+        catch (const std::exception& error)
+        {
+            EXPECT_TRUE(Database::IsFull(error)) << error.what();
+        }
+    };
+    EXPECT_NO_THROW(db.Atomically(noteThenFill));
+    EXPECT_EQ(undone, 1);
+    try
+    {
+        db.Atomically([&] {
+            noteThenFill();
+            db.Execute("INSERT INTO notes (body) VALUES ('after')");
+        });
+        ADD_FAILURE() << "the outer work wrote on";
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_TRUE(Database::IsFull(error)) << error.what();
+    }
+    EXPECT_EQ(undone, 2);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM notes WHERE body IN ('new', 'after')").Int(), 0);
+    db.Atomically([&] { db.Execute("INSERT INTO notes (body) VALUES ('new')"); });
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM notes WHERE body = 'new'").Int(), 1);
+}
+
 // A table that this build adds to every store, and an upgrade that fills it from the notes of the stores that have
 // them, failing after the first when asked to, as one would on a row that it cannot read.
 const Schema markedNotes{"CREATE TABLE IF NOT EXISTS marked_notes (note_id INTEGER PRIMARY KEY)"};

@@ -48,6 +48,19 @@ const Schema holdings{R"(
         DELETE FROM store_network_holdings WHERE network = old.network AND bytes <= 0;
     END)"};
 
+// What the replies that an account's sessions keep for repeats take, as they were last noted, which its holding counts
+// beside its records and items: a player's calls can keep replies that grow no record, and the pool must weigh those
+// too. An account of a store from before this counts its replies from the next one that it keeps.
+const Schema replies{R"(
+    CREATE TABLE IF NOT EXISTS store_kept_replies (
+        account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+        bytes INTEGER NOT NULL))"};
+
+int64_t KeptReplies(Context& context, const Account& account)
+{
+    return context.db.Scalar("SELECT bytes FROM store_kept_replies WHERE account_id = ?", account.Id()).Int64();
+}
+
 /// Whether the log has been told that the store is full, which it is told once each time, not at every refusal.
 struct FullStore
 {
@@ -128,11 +141,39 @@ int64_t BytesFor(Context& context, const Account& account)
     return std::min(limits.bytesPerAccount, (*unplayed)[0].Int64() + limits.bytesPerNewAccount);
 }
 
-int64_t ReplyBytesFor(Context& context, const Account& account)
+int64_t ReplyBytesFor(Context& context, const Account& account, const AddressKey& address)
 {
     const StorageLimits& limits = context.options.storage;
-    return Unplayed(context, account) ? std::min(limits.replyBytesPerAccount, limits.bytesPerNewAccount)
-                                      : limits.replyBytesPerAccount;
+    int64_t room = Unplayed(context, account) ? std::min(limits.replyBytesPerAccount, limits.bytesPerNewAccount)
+                                              : limits.replyBytesPerAccount;
+    // What is left of the account's part of the pool, and of its address's, once its records and items and the
+    // other accounts of the address are counted.
+    const int64_t spare = context.db.RoomLeft() - limits.keptFreeBytes;
+    if (spare <= 0)
+        return 0;
+    const int64_t stored = account.StoredBytes();
+    if (limits.accountsSharingRoom > 0)
+        room = std::min(room, spare / limits.accountsSharingRoom - stored);
+    if (limits.addressesSharingRoom > 0)
+        for (const Network& network : address.Networks(context.options.listen.networks))
+        {
+            const std::optional<Row> held = context.db.First(
+                "SELECT total.bytes - coalesce((SELECT bytes FROM store_holdings WHERE network = total.network AND "
+                "account_id = ?), 0) FROM store_network_holdings AS total WHERE total.network = ?",
+                account.Id(), network.key);
+            const int64_t others = held ? held->front().Int64() : 0;
+            room = std::min(room, spare * static_cast<int64_t>(network.addresses) / limits.addressesSharingRoom -
+                                      others - stored);
+        }
+    return std::max<int64_t>(room, 0);
+}
+
+void NoteReplies(Context& context, const Account& account, int64_t bytes, const AddressKey& address)
+{
+    if (bytes == KeptReplies(context, account))
+        return;
+    context.db.Execute("REPLACE INTO store_kept_replies VALUES (?, ?)", account.Id(), bytes);
+    NoteHolding(context, account, account.StoredBytes(), address);
 }
 
 void NoteBattle(Context& context, const Account& account)
@@ -156,16 +197,17 @@ void NoteGiven(Context& context, const Account& account)
 
 void NoteHolding(Context& context, const Account& account, int64_t stored, const AddressKey& address)
 {
+    const int64_t held = stored + KeptReplies(context, account);
     context.db.Execute("DELETE FROM store_holdings WHERE account_id = ?", account.Id());
     for (const Network& network : address.Networks(context.options.listen.networks))
-        context.db.Execute("INSERT INTO store_holdings VALUES (?, ?, ?)", network.key, account.Id(), stored);
+        context.db.Execute("INSERT INTO store_holdings VALUES (?, ?, ?)", network.key, account.Id(), held);
 }
 
 void RequireShareOfRoom(Context& context, const Account& account, int64_t stored, const AddressKey& address)
 {
     NoteHolding(context, account, stored, address);
     const int64_t spare = RequireSpare(context, 0);
-    if (stored * context.options.storage.accountsSharingRoom > spare)
+    if ((stored + KeptReplies(context, account)) * context.options.storage.accountsSharingRoom > spare)
         RefuseShare(context, spare, "storage.accountsSharingRoom", account.Id());
     if (!AddressFits(context, address, 0, spare))
         RefuseShare(context, spare, "storage.addressesSharingRoom", account.Id());

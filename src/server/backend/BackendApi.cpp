@@ -79,11 +79,12 @@ void LetGo(Database& db, int64_t sessionId, int64_t id, int64_t requestId)
     db.Execute("DELETE FROM backend_requests WHERE session_id = ? AND id <= ?", sessionId, id);
 }
 
-/// Keeps what all the account's sessions hold within its share of bytes, which is smaller for a new account. The
+/// Keeps what all the account's sessions hold within its share of bytes, which is smaller for a new account, and as
+/// the store nears its bound within what its part of the pool leaves, which its address's accounts share. The
 /// replies that are not their session's latest go first, then the latest of the sessions that have changed nothing
 /// for the longest; the newest reply stays whatever its size. So each session loses its replies oldest first, and the
-/// sessions in use, the newest, keep theirs.
-void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
+/// sessions in use, the newest, keep theirs. What is kept counts in the account's holding, so that the pool weighs it.
+void KeepAccountsShare(Context& context, const Session& session, int64_t newest, const AddressKey& address)
 {
     Database& db = context.db;
     const std::vector<Row> kept =
@@ -95,7 +96,8 @@ void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
     int64_t bytes = 0;
     for (const Row& row : kept)
         bytes += row[3].Int64();
-    const int64_t share = StoreShares::ReplyBytesFor(context, Account(context, session.account));
+    const Account account(context, session.account);
+    const int64_t share = StoreShares::ReplyBytesFor(context, account, address);
     // The newest of each session's requests that go, which is enough to let go of those before it too.
     std::map<int64_t, std::pair<int64_t, int64_t>> lastToGo;
     for (const Row& row : kept)
@@ -109,11 +111,13 @@ void KeepAccountsShare(Context& context, const Session& session, int64_t newest)
     }
     for (const auto& [sessionId, last] : lastToGo)
         LetGo(db, sessionId, last.first, last.second);
+    StoreShares::NoteReplies(context, account, bytes, address);
 }
 
 /// Keeps the reply for a repeat, and lets go of the session's requests beyond the last `RepliesKeptPerSession`, and of
 /// the account's beyond its share of bytes.
-void RememberReply(Context& context, const Session& session, int requestId, const std::string& reply)
+void RememberReply(Context& context, const Session& session, int requestId, const std::string& reply,
+                   const AddressKey& address)
 {
     Database& db = context.db;
     const int64_t id = db.Insert("INSERT INTO backend_requests VALUES (NULL, ?, ?, ?)", session.id, requestId, reply);
@@ -121,7 +125,7 @@ void RememberReply(Context& context, const Session& session, int requestId, cons
                                         "ORDER BY id DESC LIMIT 1 OFFSET ?",
                                         session.id, RepliesKeptPerSession))
         LetGo(db, session.id, forgotten->front().Int64(), forgotten->back().Int64());
-    KeepAccountsShare(context, session, id);
+    KeepAccountsShare(context, session, id, address);
 }
 
 /// Whether the id comes at or before the latest that the session let go, counting round from there.
@@ -156,7 +160,7 @@ std::string CallInSession(Context& context, const HttpRequest& http, const Json&
     BackendCall call{context, request, Account(context, session.account), http.address, http.body};
     const std::string reply = Envelope((*handler)(call));
     if (db.TotalChanges() != changesBefore)
-        RememberReply(context, session, requestId, reply);
+        RememberReply(context, session, requestId, reply, http.address);
     return reply;
 }
 

@@ -92,7 +92,8 @@ struct StorageLimits
     int entriesPerSave = 5'000;
     /// The replies that all of an account's sessions keep for the repeats of their last backend requests, at most, as
     /// much as its records: the account's newest reply is always kept, and the sessions in use keep theirs before
-    /// those that have idled.
+    /// those that have idled. They count in what the account holds of the pool above, and as the store nears its
+    /// bound they keep no more than the account's part and its address's leave beside their records and items.
     int64_t replyBytesPerAccount = 2 * 1024 * 1024;
 };
 

@@ -378,13 +378,23 @@ void Database::Atomically(const std::function<void()>& work)
         if (hadBegun)
             --begun;
         --depth;
-        // A full disk has already rolled back by itself, so this may find nothing to undo. The outermost work is
+        // A statement that found no room may have rolled the whole transaction back by itself, at whatever depth it
+        // came: then no savepoint is left to undo or release, and the work around this one, which may answer the
+        // refusal, must neither write on outside a transaction nor take its own work for kept. The outermost work is
         // the whole transaction, rolled back whole: released after rolling back to it, it would still write and sync
         // every page that it had touched, so that a refused request would cost a wait for the disk.
-        if (hadBegun)
+        if (hadBegun && sqlite3_get_autocommit(connection->getHandle()))
+        {
+            begun = 0;
+            rolledBack = depth > 0;
+        }
+        else if (hadBegun)
             connection->tryExec(depth == 0 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work");
         if (depth == 0)
+        {
             usedStore = false;
+            rolledBack = false;
+        }
         while (undos.size() > undosBefore)
         {
             const std::function<void()> undo = std::move(undos.back());
@@ -395,6 +405,14 @@ void Database::Atomically(const std::function<void()>& work)
     }
     if (depth == 0)
     {
+        // Work that answered a refusal of its inner work, whose failure had rolled all of it back, kept nothing.
+        if (std::exchange(rolledBack, false))
+            while (!undos.empty())
+            {
+                const std::function<void()> undo = std::move(undos.back());
+                undos.pop_back();
+                undo();
+            }
         undos.clear();
         if (std::exchange(usedStore, false))
             GiveBackFreePages();
@@ -403,6 +421,9 @@ void Database::Atomically(const std::function<void()>& work)
 
 void Database::Begin() const
 {
+    if (rolledBack)
+        throw SQLite::Exception("The store has given up the work under way, as the disk had no room for it",
+                                SQLITE_FULL);
     while (begun < depth)
     {
         connection->exec("SAVEPOINT work");

@@ -177,6 +177,9 @@ private:
     mutable int begun = 0;
     /// Whether the work of the outermost call under way has run a statement, and so may have left pages free.
     mutable bool usedStore = false;
+    /// Whether a full disk has rolled back the whole of the work under way while outer calls go on: they may answer,
+    /// but not write, and keep nothing.
+    bool rolledBack = false;
     /// Of the work under way, the oldest first.
     std::vector<std::function<void()>> undos;
 };
