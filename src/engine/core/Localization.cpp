@@ -31,23 +31,30 @@ void AddLine(Table& table, std::string_view line, std::string_view prefix)
     const size_t equals = line.find('=');
     if (line.starts_with("//") || equals == std::string_view::npos)
         return;
-    std::string key = Strings::Trim(line.substr(0, equals));
+    std::string key(Strings::TrimView(line.substr(0, equals)));
     const bool isGroup = key.starts_with('%');
     key.insert(isGroup ? 1 : 0, prefix);
 
     std::vector<std::string>& texts = table[Strings::ToUpper(key)];
     if (!isGroup)
         texts.clear();
-    texts.push_back(Strings::Replace(Strings::Trim(line.substr(equals + 1)), "\\n", "\n"));
+    texts.push_back(Strings::Replace(Strings::TrimView(line.substr(equals + 1)), "\\n", "\n"));
 }
 
+// Read in place, line by line, as the whole source is read at the first lookup, inside the first frame: copies of it
+// and of its lines would only add to what that frame allocates.
 void AddBlock(Table& table, std::string_view block, std::string_view prefix)
 {
-    for (const std::string& line : Strings::Lines(Strings::TrimStart(block)))
+    for (std::string_view rest = Strings::TrimStartView(block); !rest.empty();)
     {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         if (line.empty())
             return;
-        AddLine(table, Strings::TrimStart(line), prefix);
+        AddLine(table, Strings::TrimStartView(line), prefix);
     }
 }
 

@@ -129,26 +129,53 @@ std::string Join(std::string_view separator, const std::vector<std::string>& par
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to)
 {
-    return Join(to, Split(text, from));
+    if (from.empty())
+        throw ArgumentError("Cannot replace an empty text");
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (size_t start = 0;;)
+    {
+        const size_t found = text.find(from, start);
+        replaced.append(text.substr(start, found - start));
+        if (found == std::string_view::npos)
+            return replaced;
+        replaced.append(to);
+        start = found + from.size();
+    }
 }
 
 std::string Trim(std::string_view text)
 {
-    return TrimEnd(TrimStart(text));
+    return std::string(TrimView(text));
 }
 
 std::string TrimStart(std::string_view text)
+{
+    return std::string(TrimStartView(text));
+}
+
+std::string TrimEnd(std::string_view text)
+{
+    return std::string(TrimEndView(text));
+}
+
+std::string_view TrimView(std::string_view text)
+{
+    return TrimEndView(TrimStartView(text));
+}
+
+std::string_view TrimStartView(std::string_view text)
 {
     for (size_t offset = 0; offset < text.size();)
     {
         const size_t start = offset;
         if (!IsWhiteSpace(Next(text, offset)))
-            return std::string(text.substr(start));
+            return text.substr(start);
     }
     return {};
 }
 
-std::string TrimEnd(std::string_view text)
+std::string_view TrimEndView(std::string_view text)
 {
     size_t end = 0;
     for (size_t offset = 0; offset < text.size();)
@@ -156,7 +183,7 @@ std::string TrimEnd(std::string_view text)
         if (!IsWhiteSpace(Next(text, offset)))
             end = offset;
     }
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
 
 bool IsBlank(std::string_view text)

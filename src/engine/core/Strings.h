@@ -17,6 +17,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
+/// The same, as a part of the text given, for reading without a copy.
+std::string_view TrimView(std::string_view text);
+std::string_view TrimStartView(std::string_view text);
+std::string_view TrimEndView(std::string_view text);
 /// Whether the text is empty or only white space.
 bool IsBlank(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);

@@ -85,3 +85,15 @@ TEST(Strings, HandleUnicode)
     EXPECT_EQ(Strings::Utf16Length("é😀"), 3);
     EXPECT_EQ(Strings::Utf16Truncate("é😀", 2), "é");
 }
+
+TEST(Strings, ReplaceEveryOccurrenceOnce)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"", "ab", "x", ""},      {"abab", "ab", "x", "xx"},
+        {"aaa", "aa", "b", "ba"}, {"a\\nb", "\\n", "\n", "a\nb"},
+        {"cab", "ab", "", "c"},   {"no match", "z", "y", "no match"},
+    };
+    for (const auto& [text, from, to, expected] : cases)
+        EXPECT_EQ(Strings::Replace(text, from, to), expected) << text;
+    EXPECT_THROW(Strings::Replace("text", "", "x"), ArgumentError);
+}
