@@ -11,9 +11,10 @@ For --seconds, three players on three addresses, each of another nation:
   - a watcher asks for the map every 100 ms.
 
 It prints how many wins the cheat reported, how many were answered as won and how many tiles it took from others each
-second (by the map that it asked for before the round), how many tiles the watcher saw change to
-the cheat's nation each second, the most tiles that the cheat's nation held and whether it ever held the whole map, and
-how many of the honest wins counted and for how long each tile stayed with the honest nation.
+second (by the map that it asked for before the round) with the shortest time between two of its takes, how many
+tiles the watcher saw change to the cheat's nation each second, the most tiles that the cheat's nation held and whether
+it ever held the whole map, and how many of the honest wins counted and for how long each tile stayed with the honest
+nation.
 
 Run it against a release server alone, on a fresh data folder, and give it the server:
 
@@ -80,6 +81,7 @@ async def Main(args):
     world.tiles = data["AllTilesHexPositions"]
     end = Now() + args.seconds
     cheat_figures = {"reported": 0, "refused": 0, "taken": 0}
+    cheat_takes = []  # when each of the cheat's takes was answered
     honest_wins = []  # (position, when its win was answered, whether it counted)
     seen = []  # (when, map)
 
@@ -87,12 +89,16 @@ async def Main(args):
         while Now() < end and cheat_figures["reported"] < MostReports:
             holders = await world.Map(cheat)
             for position in world.tiles:
+                # A round cut short at the end, so that the takes a second are of the run's own length.
+                if Now() >= end:
+                    break
                 cheat_figures["reported"] += 1
                 holder = await Win(cheat, position)
                 if holder is None:
                     cheat_figures["refused"] += 1
                 elif holder == cheat_nation != holders[position]:
                     cheat_figures["taken"] += 1
+                    cheat_takes.append(Now())
 
     async def Honest():
         while Now() < end:
@@ -120,7 +126,9 @@ async def Main(args):
     most = max((sum(nation == cheat_nation for nation in holders.values()) for _, holders in seen), default=0)
     print(f"the cheat ({cheat_nation}), {args.seconds:.0f} s: {cheat_figures['reported']} wins reported, "
           f"{cheat_figures['reported'] - cheat_figures['refused']} answered as won, "
-          f"{cheat_figures['taken'] / args.seconds:.1f} tiles a second taken from others; the watcher saw "
+          f"{cheat_figures['taken'] / args.seconds:.1f} tiles a second taken from others (two takes "
+          f"{min((b - a for a, b in zip(cheat_takes, cheat_takes[1:])), default=0):.3f} s apart at the least); "
+          f"the watcher saw "
           f"{changes / args.seconds:.1f} tiles a second change to its nation; it held at most {most} of "
           f"{len(world.tiles)} tiles, the whole map {'at times' if most == len(world.tiles) else 'never'}")
 
