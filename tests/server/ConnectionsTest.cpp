@@ -1599,15 +1599,20 @@ TEST_F(ServerTest, TlsHandshakesCountAsTheWorkOfTheirAddress)
     const Peer crowd = LogInAs("crowd"), player = LogInAs("player");
     Http::SetTrustedAuthority({});
     const uint16_t port = Server().Port();
-    std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> tls(::SSL_CTX_new(::TLS_client_method()), &::SSL_CTX_free);
-    for (int i = 0; i < 40; ++i)
-        ASSERT_TRUE(RawConnection(port, "127.0.0.2").StartTls(tls.get()));
     // Handshakes take turns within a share of the thread, which the crowd's may have used up on a busy machine, so
     // a TLS 1.3 handshake can still wait on the server once the client has sent its last word. These end with the
     // server's, so that each is over on both ends before the requests come.
     std::unique_ptr<SSL_CTX, decltype(&::SSL_CTX_free)> serverEnds(::SSL_CTX_new(::TLS_client_method()),
                                                                    &::SSL_CTX_free);
     ::SSL_CTX_set_max_proto_version(serverEnds.get(), TLS1_2_VERSION);
+    // The crowd's connections stay open and idle, so that their handshakes are all that their address has asked of
+    // the thread: a connection that ends is work of its address too.
+    std::vector<std::unique_ptr<RawConnection>> opened;
+    for (int i = 0; i < 40; ++i)
+    {
+        opened.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+        ASSERT_TRUE(opened.back()->StartTls(serverEnds.get()));
+    }
     RawConnection holder(port, "127.0.0.4"), crowds(port, "127.0.0.2"), honest(port, "127.0.0.3");
     for (RawConnection* connection : {&holder, &crowds, &honest})
         ASSERT_TRUE(connection->StartTls(serverEnds.get()));
@@ -1615,6 +1620,13 @@ TEST_F(ServerTest, TlsHandshakesCountAsTheWorkOfTheirAddress)
         const std::string body = fmt::format(R"({{"n":{}}})", n);
         return PostHead("test/noteTurn", body.size(), peer.headers) + body;
     };
+    // The player's address has had more of the thread than a step of the crowd's request takes, so that the crowd's
+    // request would go first were its handshakes not counted.
+    for (int i = 0; i < 10; ++i)
+    {
+        honest.Send(request(player, -1));
+        ASSERT_THAT(honest.ReadUntil("}"), HasSubstr("200 OK"));
+    }
     TurnsTaken().clear();
 
     // The first request holds the thread while it waits for the store, which the test holds; the crowd's request,
