@@ -967,6 +967,38 @@ TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)
     EXPECT_THAT(client->ReadUntil("mail"), HasSubstr("200 OK"));
 }
 
+// A player that pauses in the middle of its body is waited for in a buffer no larger than the one its head was read
+// in, as a crowd that holds many unfinished bodies would otherwise have the server keep a body's larger read buffer
+// for each of them; the body is served once the rest of it comes.
+TEST_F(ServerTest, APlayerWhoPausesInABodyIsWaitedForInASmallBuffer)
+{
+    constexpr size_t bodyBytes = 8000;
+    constexpr size_t headBuffer = 16 << 10;
+    const uint16_t port = Server().Port();
+    std::vector<Peer> players;
+    std::vector<std::unique_ptr<RawConnection>> paused;
+    for (int i = 0; i < 4; ++i)
+    {
+        players.push_back(LogInAs(fmt::format("pauser{}", i)));
+        for (int j = 0; j < 10; ++j)
+            paused.push_back(PlayersConnection(port, fmt::format("127.0.0.{}", 2 + i).c_str(), players.back().headers));
+    }
+    const std::string body = Padding(bodyBytes);
+    const size_t heapBefore = HeapInUse();
+    for (size_t i = 0; i < paused.size(); ++i)
+        paused[i]->Send(PostHead("mailbox/getMail", body.size(), players[i / 10].headers) +
+                        body.substr(0, body.size() - 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t heapAfter = HeapInUse();
+    const size_t perConnection = (heapAfter - std::min(heapBefore, heapAfter)) / paused.size();
+    EXPECT_LT(perConnection, bodyBytes + 2 * headBuffer);
+    for (const auto& connection : paused)
+    {
+        connection->Send(body.substr(body.size() - 1));
+        EXPECT_THAT(connection->ReadUntil("mail"), HasSubstr("200 OK"));
+    }
+}
+
 // Each route takes the bodies that the game sends it, the largest that it may send among them, and refuses a larger
 // one as soon as its head, or a chunk's, says how large it is, so that none of it is read, held or parsed.
 TEST_F(ServerTest, EachRouteRefusesABodyPastItsOwnBoundBeforeReadingIt)

@@ -75,12 +75,19 @@ awaitable<beast::error_code> Listener::Impl::ReadBody(Stream& stream, beast::fla
             co_return error;
         if (came > most)
             co_return http::error::body_limit;
+        // A body that keeps coming is read `BodyReadBytes` at a time; a peer that pauses in it is waited for in no
+        // more than a head's buffer, as a crowd that holds many unfinished bodies would otherwise have the server keep
+        // the larger buffer for each of them. What the read may fill counts before it is waited for.
+        beast::error_code unknown;
+        const bool coming = connection.socket().available(unknown) > 0;
+        if (!coming && buffer.size() == 0 && buffer.capacity() > ReadChunkBytes)
+            buffer.shrink_to_fit();
+        const auto room = buffer.prepare(coming ? BodyReadBytes : ReadChunkBytes);
         const size_t body = std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size());
         if (!visitor.Hold(body + OwnOf<Stream>(visitor, buffer)))
             co_return asio::error::no_buffer_space;
         connection.expires_at(DeadlineOf(arrival, limit));
-        const size_t got =
-            co_await stream.async_read_some(buffer.prepare(BodyReadBytes), asio::redirect_error(use_awaitable, error));
+        const size_t got = co_await stream.async_read_some(room, asio::redirect_error(use_awaitable, error));
         buffer.commit(got);
         arrival.bytes += got;
         came += got;
