@@ -1045,7 +1045,8 @@ TEST_F(ServerTest, EachRouteRefusesABodyPastItsOwnBoundBeforeReadingIt)
 }
 
 // A client that goes on sending once its body has been refused unread, past its declared length or in chunks without
-// end, still sees the answer; but the server reads only a little more of it before it closes the connection.
+// end, still sees the answer, also when it reads only once its sending fails; but the server reads only a little more
+// of it before it closes the connection.
 TEST_F(ServerTest, AfterARefusedBodyOnlyALittleMoreIsReadBeforeTheConnectionEnds)
 {
     const std::string_view heads[] = {
@@ -1053,18 +1054,30 @@ TEST_F(ServerTest, AfterARefusedBodyOnlyALittleMoreIsReadBeforeTheConnectionEnds
         "POST /java06/v1/server/status HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n",
     };
     const std::string junk(16 << 10, 'j');
-    for (const std::string_view head : heads)
-    {
-        RawConnection client(Server().Port(), "127.0.0.2");
-        client.LimitSending(64 << 10);
-        client.Send(head);
-        EXPECT_THAT(client.ReadUntil("}"), AllOf(HasSubstr("413"), HasSubstr("TooLarge"))) << head;
-        // What the systems on the way hold, the server's and the client's, comes in too.
-        size_t sent = 0;
-        while (sent < (64 << 20) && client.Send(junk))
-            sent += junk.size();
-        EXPECT_LT(sent, 1 << 20) << head;
-    }
+    for (const bool readsFirst : {true, false})
+        for (const std::string_view head : heads)
+        {
+            RawConnection client(Server().Port(), "127.0.0.2");
+            client.LimitSending(64 << 10);
+            client.Send(head);
+            if (readsFirst)
+            {
+                EXPECT_THAT(client.ReadUntil("}"), AllOf(HasSubstr("413"), HasSubstr("TooLarge"))) << head;
+                // The answer is followed by the connection's end, which tells a client that is still sending to stop.
+                EXPECT_TRUE(client.IsClosed(500)) << head;
+            }
+            // What the systems on the way hold, the server's and the client's, comes in too.
+            const auto began = std::chrono::steady_clock::now();
+            size_t sent = 0;
+            while (sent < (64 << 20) && client.Send(junk))
+                sent += junk.size();
+            EXPECT_LT(sent, 1 << 20) << head;
+            if (readsFirst)
+                continue;
+            // Not at once: a client whose turn to run comes late must not find its answer gone with a reset.
+            EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << head;
+            EXPECT_THAT(client.ReadUntil("}"), AllOf(HasSubstr("413"), HasSubstr("TooLarge"))) << head;
+        }
 }
 
 // A body in one-byte chunks is refused once what has come of it, its chunks' extensions and line ends too, passes a

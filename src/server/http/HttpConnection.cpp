@@ -107,7 +107,11 @@ awaitable<void> Listener::Impl::ReadAway(Stream& stream, const AddressKey& addre
     socket.non_blocking(true, error);
     // Nor does the system take in much more than is read: what waits there is thrown away with the connection.
     socket.set_option(tcp::socket::receive_buffer_size(ReadAwayRoom), error);
-    for (size_t left = ReadAwayBytes; left > 0 && !error;)
+    // The answer is followed by the connection's end, which a client that is still sending sees as soon as it reads.
+    socket.shutdown(tcp::socket::shutdown_send, error);
+    error = {};
+    size_t left = ReadAwayBytes;
+    while (left > 0 && !error)
     {
         beast::error_code waitError, timeError;
         const auto ready =
@@ -122,6 +126,15 @@ awaitable<void> Listener::Impl::ReadAway(Stream& stream, const AddressKey& addre
         if (error == asio::error::would_block)
             error = {};
         left -= got;
+    }
+    // Closed with what it still sends unread, the connection would be reset at once, and a client that has not yet
+    // read its answer, as its turn to run has not come, would see only the reset. So it is held, read no further,
+    // until the client ends it or the time is up; what it sends meanwhile only fills the little receive buffer.
+    if (left == 0 && !error)
+    {
+        beast::error_code waitError, timeError;
+        co_await (socket.async_wait(tcp::socket::wait_error, asio::redirect_error(use_awaitable, waitError)) ||
+                  limit.async_wait(asio::redirect_error(use_awaitable, timeError)));
     }
 }
 

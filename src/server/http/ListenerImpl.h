@@ -87,8 +87,9 @@ private:
     /// After a refused request, what the client still sends is read away for a moment, or its system would answer
     /// the server's closing with a reset, and the client might never see the answer. But only a little, at most
     /// `ReadAwayBytes` for `DrainLimit`, each piece in the connection's turn: a client that goes on sending a body of
-    /// gigabytes, or a player that sends a refused body back to back, would otherwise hold the thread. It is read
-    /// below TLS, as it is thrown away and the connection then closed.
+    /// gigabytes, or a player that sends a refused body back to back, would otherwise hold the thread. Past that, the
+    /// connection is held unread until the client ends it or the time is up. It is read below TLS, as it is thrown
+    /// away and the connection then closed.
     template <class Stream>
     awaitable<void> ReadAway(Stream& stream, const AddressKey& address, ServingOrder::Account account);
 
