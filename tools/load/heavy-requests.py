@@ -18,7 +18,8 @@ its first byte sent to its answer, beside a cheap request's time in the same way
 Before each phase the script waits until the server has served what the last one left behind. Each phase prints the
 honest player's median, 95th percentile and slowest answer in milliseconds, and what the others were answered. The
 crowd runs in --processes processes beside the honest player's own, at a lower priority, so that the script's own
-work shows as little as it can in the honest player's times.
+work shows as little as it can in the honest player's times; or, with --crowd-cores, on processors of its own at full
+priority, where it presses harder.
 
 Run it against a release server of its own, on loopback, on a fresh data folder:
 
@@ -91,7 +92,9 @@ class Lane(player.Lane):
         if self.writer is None:
             self.reader, self.writer = await player.Connect(self.server, self.source)
         answer = asyncio.ensure_future(player.ReadReply(self.reader, path))
-        self.writer.write(player.PostHead(self.server, path, len(body), self.headers) + body)
+        # The body is written as it is, not copied behind its head, so that it goes as fast as the socket takes it.
+        self.writer.write(player.PostHead(self.server, path, len(body), self.headers))
+        self.writer.write(body)
         sending = asyncio.ensure_future(self.writer.drain())
         try:
             await asyncio.wait({answer, sending}, return_when=asyncio.FIRST_COMPLETED)
@@ -149,7 +152,8 @@ def phase(args, name, honest, crowd, targets):
     """Runs the crowd's processes and the honest player's side by side, and prints what they saw."""
     shares = [(args, crowd[i :: args.processes], targets) for i in range(args.processes)] if crowd else []
     times, answers = player.BesideCrowd(player.Prober(args.server, args.honest_address, honest[1], args.gap),
-                                        args.seconds, flood, [share for share in shares if share[1]])
+                                        args.seconds, flood, [share for share in shares if share[1]],
+                                        cores=args.crowd_cores)
     print(player.BesideLine(name, times, answers, "honest HTTP"), flush=True)
 
 
@@ -207,6 +211,9 @@ def main():
     parser.add_argument("--seconds", type=float, default=8, help="length of each phase")
     player.AddGap(parser)
     parser.add_argument("--processes", type=int, default=4, help="processes that the crowd runs in")
+    parser.add_argument("--crowd-cores", type=lambda text: {int(core) for core in text.split(",")},
+                        help="processors (\"0\", \"0,1\") that the crowd runs on, at full priority, in place of a "
+                             "lower priority on the script's own")
     parser.add_argument("--first-address", default="127.0.9.1")
     parser.add_argument("--honest-address", default="127.0.8.1")
     parser.add_argument("--junk-bytes", type=int, default=(4 << 20) - 4096, help="bytes of each junk body")

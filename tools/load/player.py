@@ -566,16 +566,17 @@ async def Settle(server, source, headers, seconds):
     return quick >= 3
 
 
-def BesideCrowd(honest, seconds, flood, shares, started=None):
+def BesideCrowd(honest, seconds, flood, shares, started=None, cores=None):
     """Runs `honest(until)`, an honest player that times its answers, in a process of its own, beside a crowd of one
     process for each of `shares`, which runs `flood(*share, until)`. The honest player starts once the crowd has had
-    a second to fill the server; `started` is called once all the processes have started. Answers what the honest
-    player answered and what each of the crowd's processes did."""
+    a second to fill the server; `started` is called once all the processes have started. The crowd runs at a lower
+    priority, or with `cores` (a set of processor numbers) on those at full priority. Answers what the honest player
+    answered and what each of the crowd's processes did."""
     context = multiprocessing.get_context("fork")
     results, honest_results = context.Queue(), context.Queue()
     begins = Now() + 0.5
     until = begins + seconds
-    workers = [context.Process(target=_FloodBeside, args=(flood, share, until, results)) for share in shares]
+    workers = [context.Process(target=_FloodBeside, args=(flood, share, until, results, cores)) for share in shares]
     prober = context.Process(target=_HonestBeside,
                              args=(honest, begins + (1 if workers else 0), until, honest_results))
     for worker in workers + [prober]:
@@ -598,10 +599,13 @@ def BesideLine(name, times, tallies, honest="honest", others="the others were an
     return f"{name}: {honest} {Percentiles(times)}" + (f"; {others} {counted}" if counted else "")
 
 
-def _FloodBeside(flood, share, until, results):
+def _FloodBeside(flood, share, until, results, cores):
     # The crowd's own work would stand on other machines: here it yields the processor to the server and the
-    # honest player.
-    os.nice(10)
+    # honest player, unless it has processors of its own, where it presses as hard as it can.
+    if cores:
+        os.sched_setaffinity(0, cores)
+    else:
+        os.nice(10)
     results.put(asyncio.run(flood(*share, until)))
 
 
