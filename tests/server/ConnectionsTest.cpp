@@ -967,6 +967,29 @@ TEST_F(ServerTest, APlayersShareTakesTheLargestBodyThatTheServerReads)
     EXPECT_THAT(client->ReadUntil("mail"), HasSubstr("200 OK"));
 }
 
+// A body that does not fit in its player's share is refused before the server sets aside what its head declares, even
+// when its first bytes come with the head: the refused connection lingers while its answer leaves and what follows is
+// read away, and what it set aside would be held all that while without counting against anyone's share.
+TEST_F(ServerTest, ABodyRefusedForWantOfRoomSetsNothingAsideForIt)
+{
+    constexpr size_t declared = 2 << 20;
+    constexpr int refused = 8;
+    options.bodyBytes = server::Listener::MaxBodyBytes;
+    options.listen.playerBytesPerAccount = 1 << 20;
+    const Peer player = LogInAs("refused");
+    const uint16_t port = Server().Port();
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (int i = 0; i < refused; ++i)
+        connections.push_back(PlayersConnection(port, "127.0.0.2", player.headers));
+    const size_t heapBefore = HeapInUse();
+    for (const auto& connection : connections)
+        connection->Send(PostHead("mailbox/getMail", declared, player.headers) + Padding(4000));
+    for (const auto& connection : connections)
+        EXPECT_THAT(connection->ReadUntil("}"), HasSubstr("503"));
+    const size_t heapAfter = HeapInUse();
+    EXPECT_LT(heapAfter - std::min(heapBefore, heapAfter), refused * declared / 4);
+}
+
 // A player that pauses in the middle of its body is waited for in a buffer no larger than the one its head was read
 // in, as a crowd that holds many unfinished bodies would otherwise have the server keep a body's larger read buffer
 // for each of them; the body is served once the rest of it comes.

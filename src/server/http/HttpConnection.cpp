@@ -67,8 +67,18 @@ awaitable<beast::error_code> Listener::Impl::ReadBody(Stream& stream, beast::fla
     beast::error_code error;
     while (true)
     {
+        // What the parser is about to set aside counts before it does: a body's first bytes make it reserve all that
+        // its head declares, and what comes in chunks grows it by what waits in the buffer. Counted only afterwards,
+        // a body refused for want of room would still hold its reservation, uncounted, while its answer leaves and
+        // what follows is read away, and a crowd refused at once would hold far past all players' total.
         if (buffer.size() > 0)
+        {
+            const size_t parsed = std::max(size_t(parser.content_length().value_or(0)),
+                                           parser.get().body().size() + buffer.size());
+            if (!visitor.Hold(parsed + OwnOf<Stream>(visitor, buffer)))
+                co_return asio::error::no_buffer_space;
             co_await scheduler.Run(address, account, [&] { buffer.consume(parser.put(buffer.data(), error)); });
+        }
         if (error == http::error::need_more)
             error = {};
         if (error || parser.is_done())
