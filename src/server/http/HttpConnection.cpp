@@ -73,8 +73,8 @@ awaitable<beast::error_code> Listener::Impl::ReadBody(Stream& stream, beast::fla
         // what follows is read away, and a crowd refused at once would hold far past all players' total.
         if (buffer.size() > 0)
         {
-            const size_t parsed = std::max(size_t(parser.content_length().value_or(0)),
-                                           parser.get().body().size() + buffer.size());
+            const size_t parsed =
+                std::max(size_t(parser.content_length().value_or(0)), parser.get().body().size() + buffer.size());
             if (!visitor.Hold(parsed + OwnOf<Stream>(visitor, buffer)))
                 co_return asio::error::no_buffer_space;
             co_await scheduler.Run(address, account, [&] { buffer.consume(parser.put(buffer.data(), error)); });
