@@ -875,6 +875,19 @@ std::unique_ptr<RawConnection> PlayersConnection(uint16_t port, const char* addr
     return connection;
 }
 
+/// Opens `perPlayer` such connections for each of the players, from the address that `addressOf` gives its place.
+template <class Player>
+std::vector<std::unique_ptr<RawConnection>> PlayersConnections(uint16_t port, const std::vector<Player>& players,
+                                                               int perPlayer,
+                                                               const std::function<std::string(size_t)>& addressOf)
+{
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (size_t player = 0; player < players.size(); ++player)
+        for (int i = 0; i < perPlayer; ++i)
+            connections.push_back(PlayersConnection(port, addressOf(player).c_str(), players[player].headers));
+    return connections;
+}
+
 TEST_F(ServerTest, APlayersUnfinishedBodiesAndMessagesCountAgainstItsAccountAndItsAddress)
 {
     // Bodies of any size to any route, so that they fill the shares.
@@ -999,13 +1012,10 @@ TEST_F(ServerTest, APlayerWhoPausesInABodyIsWaitedForInASmallBuffer)
     constexpr size_t headBuffer = 16 << 10;
     const uint16_t port = Server().Port();
     std::vector<Peer> players;
-    std::vector<std::unique_ptr<RawConnection>> paused;
     for (int i = 0; i < 4; ++i)
-    {
         players.push_back(LogInAs(fmt::format("pauser{}", i)));
-        for (int j = 0; j < 10; ++j)
-            paused.push_back(PlayersConnection(port, fmt::format("127.0.0.{}", 2 + i).c_str(), players.back().headers));
-    }
+    const std::vector<std::unique_ptr<RawConnection>> paused =
+        PlayersConnections(port, players, 10, [](size_t player) { return fmt::format("127.0.0.{}", 2 + player); });
     const std::string body = Padding(bodyBytes);
     const size_t heapBefore = HeapInUse();
     for (size_t i = 0; i < paused.size(); ++i)
@@ -1317,13 +1327,10 @@ TEST_F(ServerTest, PlayersBehindOneAddressKeepTheirConnectionsAndOnlyItsStranger
 
     // A school's players, each with a few connections, far more than the address's share of strangers.
     std::vector<Peer> players;
-    std::vector<std::unique_ptr<RawConnection>> held;
     for (int player = 0; player < 10; ++player)
-    {
         players.push_back(LogInAs(fmt::format("pupil{}", player)));
-        for (int i = 0; i < 4; ++i)
-            held.push_back(PlayersConnection(port, "127.0.0.2", players.back().headers));
-    }
+    std::vector<std::unique_ptr<RawConnection>> held =
+        PlayersConnections(port, players, 4, [](size_t) { return std::string("127.0.0.2"); });
     EXPECT_EQ(std::ranges::count_if(held, [](const auto& raw) { return raw->IsClosed(); }), 0);
     held.front()->Send(PostHead("mailbox/getMail", 2, players.front().headers) + "{}");
     EXPECT_THAT(held.front()->ReadUntil("mail"), HasSubstr("200 OK"));
