@@ -197,7 +197,7 @@ def measure(args, server):
     marks, blocks, done, answers = fill(args, args.listen, victim.social_id, filling, server.pid)
     counted = ", ".join(f"{status}: {count}" for status, count in sorted(answers.items(), key=str))
     first = f"{marks['first']:.2f} s" if "first" in marks else "not reached"
-    times = f", {marks['all'] / marks['first']:.1f} times as long" if "first" in marks else ""
+    times = f", {marks['all'] / marks['first']:.2f} times as long" if "first" in marks else ""
     print(f"  fill: {args.first_keys} addresses guessed in {first}, {done} in {marks['all']:.2f} s{times} "
           f"(answered {counted})", flush=True)
     for name, column in (("took", 0), ("the server's processor", 1), ("the guessers' processors", 2),
